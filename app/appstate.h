@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/myparser.h"
+#include "model/objecttable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ql {
+
+// Where the program lives on this machine; tests give their own.
+struct Environment {
+    QString programFolder; // E, ends with "/"
+    QString systemFolder;  // S, no trailing "/"
+};
+
+// The settings kept in "Settings.ops".
+struct Settings {
+    QString editorPath;
+    QString appearance = QStringLiteral("Standart QVL");
+    bool showPropertiesDialog = true;
+    bool renderGroupIcons = false;
+    bool renderSelectedObjectIcons = false;
+};
+
+// What the main window owns for the whole run.
+struct AppState {
+    Environment env;
+    Settings settings;
+    QString appearanceFolder; // E + "QVL Skins/"
+    QString workRoot;         // E + "WorkDir/"
+    QString workFolder;       // always ends with "/"
+    ObjectTable objectTable;
+    TMyParser parser;
+
+    // The skin reader's scratch lists.
+    QStringList glyphLines;
+    QStringList selectorLines;
+    QStringList buttonLines;
+    QStringList rebuiltLines;
+
+    bool newSkin = false;
+    QString previewPath;       // chosen preview picture; empty when none
+    QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
+};
+
+} // namespace ql

@@ -1,0 +1,49 @@
+#include "app/errorhandler.h"
+
+#include "model/number.h"
+#include "platform/errors.h"
+
+#include <QMessageBox>
+
+#include <typeinfo>
+
+namespace ql {
+
+bool HandleTopLevelError(std::exception_ptr error, const ErrorSink &sink)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        if (typeid(e) == typeid(ConversionError) || typeid(e) == typeid(OsError))
+            return false;
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Неизвестная ошибка.");
+    }
+    if (sink)
+        sink(message);
+    return true;
+}
+
+void ShowErrorBox(const QString &message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+}
+
+QuiverleafApplication::QuiverleafApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_sink(ShowErrorBox)
+{
+}
+
+bool QuiverleafApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleTopLevelError(std::current_exception(), m_sink);
+        return false;
+    }
+}
+
+} // namespace ql

@@ -1,0 +1,21 @@
+#include "app/startup.h"
+
+#include "app/errorhandler.h"
+#include "app/tform1.h"
+#include "platform/folders.h"
+
+namespace ql {
+
+int Startup(int &argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quiverleaf"));
+    QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
+
+    const Environment env{ProgramFolder(), SystemFolder()};
+    TForm1 form(env);
+    form.show();
+    return QApplication::exec();
+}
+
+} // namespace ql

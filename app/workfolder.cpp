@@ -1,0 +1,99 @@
+#include "app/workfolder.h"
+
+#include "platform/errors.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ql {
+
+namespace {
+
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+QString BadFolderNameMessage(const QString &name)
+{
+    return QStringLiteral("Недопустимое имя папки с ресурсами скина: \"%1\".\n"
+                          "Укажите простое имя папки: без символов \"/\" и \"\\\", "
+                          "без имени диска, и не \".\" или \"..\".")
+        .arg(name);
+}
+
+void InitWorkFolder(AppState &state)
+{
+    state.workRoot = state.env.programFolder + QStringLiteral("WorkDir/");
+    // Failing here is silent; later file operations fail where they happen.
+    QDir().mkpath(state.workRoot);
+    state.workFolder = state.workRoot;
+}
+
+bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)
+{
+    if (!pictureFolderName.isEmpty() && !IsBareName(pictureFolderName))
+        throw Error(BadFolderNameMessage(pictureFolderName));
+
+    const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
+    const QString folder = state.workRoot + name + u'/';
+    QDir().mkpath(folder);
+    state.workFolder = folder;
+
+    if (state.previewPath.isEmpty() || !QFileInfo(state.previewPath).isFile())
+        return false;
+    const QString target = folder + QFileInfo(state.previewPath).fileName();
+    if (SameFile(state.previewPath, target)) {
+        state.previewPath = target;
+        return true;
+    }
+    QFile::remove(target);
+    if (!QFile::copy(state.previewPath, target))
+        return false;
+    state.previewPath = target;
+    return true;
+}
+
+void ClearWorkFolderAfterSave(AppState &state)
+{
+    const QString folder = state.workFolder;
+    if (!QFileInfo(folder).isDir())
+        throw IoError(QStringLiteral("Ошибка ввода-вывода: рабочая папка \"%1\" не найдена, удалить её "
+                                     "нельзя.")
+                          .arg(Shown(folder)));
+    if (!IsStrictlyInside(folder, state.workRoot))
+        throw IoError(QStringLiteral("Рабочая папка \"%1\" лежит вне \"%2\"; она не очищается.")
+                          .arg(Shown(folder), Shown(state.workRoot)));
+
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        // A link is removed itself, never followed; real subfolders stay.
+        if (entry.isSymLink() || entry.isFile())
+            QFile::remove(entry.absoluteFilePath());
+    }
+
+    if (!state.loadedSkinWorkCopy.isEmpty()) {
+        const QFileInfo copy(state.loadedSkinWorkCopy);
+        if (copy.isFile() && SameFile(copy.absolutePath(), state.workRoot))
+            QFile::remove(copy.absoluteFilePath());
+    }
+
+    if (!QDir().rmdir(folder))
+        throw IoError(QStringLiteral("Ошибка ввода-вывода: не удалось удалить рабочую папку \"%1\". "
+                                     "В ней остались вложенные папки.")
+                          .arg(Shown(folder)));
+}
+
+} // namespace ql

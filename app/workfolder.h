@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/appstate.h"
+
+namespace ql {
+
+// Sets up the work root E + "WorkDir/" at start-up (created if missing) and
+// makes it the work folder.
+void InitWorkFolder(AppState &state);
+
+// Entering the design page of a new skin: the work folder becomes the work
+// root's subfolder named by the picture-folder field, or "Temp" when that is
+// empty, created if missing. A chosen preview picture is copied into it and
+// becomes the preview path; returns true when that happened, so the caller
+// can reload the preview dialog's picture.
+// A name that is not a bare folder name raises ql::Error and changes nothing.
+bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName);
+
+// The end of a save: deletes the files directly inside the work folder and
+// removes the folder, and the work copy of a loaded skin file. Acts only on a
+// work folder strictly inside the work root. Raises ql::IoError when the
+// folder cannot be removed (it holds subfolders, or is gone already).
+void ClearWorkFolderAfterSave(AppState &state);
+
+// The Russian message for a picture-folder name that cannot be a folder.
+QString BadFolderNameMessage(const QString &name);
+
+} // namespace ql

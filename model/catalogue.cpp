@@ -1,0 +1,244 @@
+#include "model/catalogue.h"
+
+#include "model/fields.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace ql {
+
+const QStringView DefaultDescriptor = u"StretchBoth,none.png,0,0,0,0,255";
+
+namespace {
+
+using B = Band;
+
+// clang-format off
+const std::array<CatalogueEntry, ObjectCount> kCatalogue = {{
+    {u"Window",           u"MainBG",           u"",                          u"$window:Main,ID=Background",                       {0, 0, 250, 500},   false, u"", -1, B::None},
+    {u"StatusBarPanel",   u"StatusBarPanel",   u"Фон статус панели",         u"$StatusBarPanel:Main,ID=StatusBar",                {5, 451, 240, 20},  false, u"", -1, B::Panels},
+    {u"FrameImg",         u"FrameImg",         u"Фон Frame`а",               u"$FrameImg:Main,ID=FrameCaption",                   {5, 432, 240, 20},  false, u"", -1, B::Panels},
+    {u"EventAreaImg",     u"EventAreaImg",     u"Фон панели событий",        u"$EventAreaImg:Main,ID=EventArea",                  {5, 470, 240, 20},  false, u"", -1, B::Panels},
+    {u"Background",       u"CLBackground",     u"Фон списка контактов",      u"$Background:CL,ID=Background",                     {5, 30, 226, 403},  false, u"", -1, B::ListElements},
+    {u"SelectedObject",   u"SelectedObject",   u"Выделенный объект\r\n",     u"$SelectedObject:CL,ID=Selection",                  {5, 96, 226, 23},   false, u"Пример контакта", -1, B::ListElements},
+    {u"ScrollBarBG",      u"ScrollBarBG",      u"Фон полосы прокрутки",      u"$scrollBack:Main,ID=ScrollBar,Part=Back",          {230, 44, 15, 375}, false, u"", -1, B::ScrollBar},
+    {u"ScrollBarBTNup",   u"ScrollBarBTNup",   u"Кнопка прокрутки в верх",   u"$scrollBtnUp:Main,ID=ScrollBar,Part=UpLineButton", {230, 30, 15, 15},  false, u"", -1, B::ScrollBar},
+    {u"ScrollBarBTNdown", u"ScrollBarBTNdown", u"Кнопка прокрутки в низ",    u"$scrollBtnDn:Main,ID=ScrollBar,Part=DownLineButton", {230, 418, 15, 15}, false, u"", -1, B::ScrollBar},
+    {u"ScrollBarTUMB",    u"ScrollBarTUMB",    u"Ползунок",                  u"$scrollThumb:Main,ID=ScrollBar,Part=Thumb",        {230, 224, 15, 100}, false, u"", -1, B::ScrollBar},
+    {u"MainMenu",         u"BTNMainMenu",      u"Кнопка главного меню",      u"$BTNMainMenu:MButton,ID=mainmenu,sPush,CList/ShowMainMenu,0,0,0,0,-----,0,0,Main Menu",                   {0, 0, 25, 25},   true, u"Кнопка главного меню", 2, B::Buttons},
+    {u"StatusMenu",       u"BTNStatusMenu",    u"Кнопка статус меню",        u"$BTNStatusMenu:MButton,ID=statusmenu,sPush,CList/ShowStatusMenu,0,0,0,0,-----,0,0,Show Status Menu",      {40, 8, 16, 16},  true, u"Кнопка меню статуса", 3, B::Buttons},
+    {u"Close",            u"BTNClose",         u"Кнопка выключения",         u"$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close Miranda",                  {224, 0, 25, 25}, true, u"Кнопка закрытия миранды", 0, B::Buttons},
+    {u"Minimize",         u"BTNMinimize",      u"Кнопка минимизации",        u"$BTNMinimize:MButton,ID=minimize,sPush,CList/ShowHide,0,0,0,0,-----,0,0,Hide Window",                     {200, 0, 25, 25}, true, u"Кнопка минимизации", 1, B::Buttons},
+    {u"Settings",         u"BTNSettings",      u"Кнопка настройки",          u"$BTNSettings:MButton,ID=optionsmenu,sPush,Options/OptionsCommand,0,0,0,0,-----,0,0,Show Options",        {100, 8, 16, 16}, true, u"Кнопка настройки", 4, B::Buttons},
+    {u"ContactSerch",     u"BTNContactSerch",  u"Кнопка поиска контакта",    u"$BTNContactSerch:MButton,ID=findaddmenu,sPush,FindAdd/FindAddCommand,0,0,0,0,-----,0,0,Find/Add Contacts", {115, 8, 16, 16}, true, u"Кнопка поиска контакта", 8, B::Buttons},
+    {u"About",            u"BTNAbout",         u"Кнопка \"О программе ...\"", u"$BTNAbout:MButton,ID=about,sPush,Help/AboutCommand,0,0,0,0,-----,0,0,Miranda About",                      {160, 8, 16, 16}, true, u"Кнопка \"О программе...\"", 5, B::Buttons},
+    {u"MyDetals",         u"BTNMyDetals",      u"Кнопка ред. мои данные",    u"$BTNUserDetails:MButton,ID=details,sPush,UserInfo/ShowDialog,0,0,0,0,-----,0,0,View/Change My Details",   {145, 8, 16, 16}, true, u"Кнопка ред. мои детали", 7, B::Buttons},
+    {u"DBEditorMenu",     u"BTNDBEditorMenu",  u"Кнопка вызова DB++",        u"$BTNDBEditorMenu:MButton,ID=dbeditormenu,sPush,DBEditorpp/MenuCommand,0,0,0,0,-----,0,0,Database Editor++", {175, 8, 16, 16}, true, u"Кнопка редактор базы", 6, B::Buttons},
+    {u"OnlineOffline",    u"BTNOnlineOffline", u"Кнопка OnLine/OffLine",     u"$BTNOnlineOffLine:MButton,ID=onoffline,sSwitch,CList/ToggleHideOffline,CList/HideOffline,b1,0,0,0,0,-----,0,0,Show/Hide offline Users", {55, 8, 16, 16}, true, u"Кнопка OnLine/OffLine", 9, B::Buttons},
+    {u"Groups",           u"BTNGroups",        u"Кнопка Вкл./Выкл. Группы",  u"$BTNGroups:MButton,ID=groupsonoff,sSwitch,CLISTMENUSGroup/UseGroupsHelper,CList/UseGroups,b1,0,0,0,0,-----,0,0,Hide groups",          {70, 8, 16, 16},  true, u"Кнопка Вк./Вык. Группы", 10, B::Buttons},
+    {u"Sound",            u"BTNSound",         u"Кнопка Вкл./Выкл. Звук",    u"$BTNSound:MButton,ID=soundonoff,sSwitch,CList/ToggleSound,Skin/UseSound,b1,0,0,0,0,-----,0,0,Enable/disable sounds",                   {85, 8, 16, 16},  true, u"Кнопка Вк./Вык. Звук", 11, B::Buttons},
+    {u"PopUps",           u"BTNPopUps",        u"Кнопка Вкл./Выкл. PopUp`s", u"$BTNPopups:MButton,ID=popup,sSwitch,PopUp/EnableDisableMenuCommand,PopUp/ModuleIsEnabled,b1,0,0,0,0,-----,0,0,Popups On/Off",        {130, 8, 16, 16}, true, u"Кнопка Вк./Вык. PopUp`s", 12, B::Buttons},
+    {u"OpenGroup",        u"OpenGroup",        u"Открытая группа",           u"$GroupOpen:CL,ID=Row",                             {5, 52, 226, 23},   false, u"Пример открытой группы", -1, B::ListElements},
+    {u"CloseGroup",       u"CloseGroup",       u"Закрытая группа",           u"$GroupClosed:CL,ID=Row",                           {5, 30, 226, 23},   false, u"Пример закрытой группы", -1, B::ListElements},
+    {u"OpenSubGroup",     u"OpenSubGroup",     u"Открытая суб-группа",       u"$SubGroupOpen:CL,ID=Row",                          {5, 74, 226, 23},   false, u"Пример открытой суб-группы", -1, B::ListElements},
+    {u"CloseSubGroup",    u"CloseSubGroup",    u"Закрытая суб-группа",       u"$SubGroupClosed:CL,ID=Row",                        {5, 118, 226, 23},  false, u"Пример закрытой суб-группы", -1, B::ListElements},
+}};
+
+const std::array<QStringView, 13> kCommandEntries = {
+    u"Выход",
+    u"Свернуть",
+    u"Открыть главное меню",
+    u"Открыть меню статуса",
+    u"Открыть окно \"Настройки...\"",
+    u"Открыть окно \"О программе...\"",
+    u"Открыть окно \"Редактор базы\"",
+    u"Открыть окно \"Личные данные...\"",
+    u"Открыть окно \"Найти и добавить контакты...\"",
+    u"Показать/Скрыть отключенных",
+    u"Использовать/Отключить группы",
+    u"Включить/Отключить звуки",
+    u"Включить/Выключить всплывающие окна",
+};
+// clang-format on
+
+const QString kCheckBoxPrefix = QStringLiteral("CheckBox_");
+
+// Fields after the object name that a store restores from the catalogue.
+int FixedFieldCount(int index)
+{
+    switch (KindOf(index)) {
+    case ObjectKind::LC:
+        return IsScrollBarPart(index) ? 3 : 2;
+    case ObjectKind::BC:
+        return 4;
+    case ObjectKind::DBC:
+        return 6;
+    case ObjectKind::CLC:
+        return 2;
+    }
+    return 2;
+}
+
+} // namespace
+
+const std::array<CatalogueEntry, ObjectCount> &Catalogue()
+{
+    return kCatalogue;
+}
+
+const CatalogueEntry &CatalogueAt(int index)
+{
+    if (index < 0 || index >= ObjectCount)
+        throw std::out_of_range("catalogue index out of range");
+    return kCatalogue[static_cast<size_t>(index)];
+}
+
+ObjectKind KindOf(int index)
+{
+    if (index <= 9)
+        return ObjectKind::LC;
+    if (index <= 18)
+        return ObjectKind::BC;
+    if (index <= 22)
+        return ObjectKind::DBC;
+    return ObjectKind::CLC;
+}
+
+bool IsScrollBarPart(int index)
+{
+    return index >= 6 && index <= 9;
+}
+
+bool IsButton(int index)
+{
+    return index >= 10 && index <= 22;
+}
+
+int ElementCount(int index)
+{
+    switch (KindOf(index)) {
+    case ObjectKind::LC:
+        return 1;
+    case ObjectKind::DBC:
+        return 6;
+    case ObjectKind::BC:
+    case ObjectKind::CLC:
+        return 3;
+    }
+    return 1;
+}
+
+QString KindCode(int index)
+{
+    switch (KindOf(index)) {
+    case ObjectKind::LC:
+        return QStringLiteral("LC");
+    case ObjectKind::BC:
+        return QStringLiteral("BC");
+    case ObjectKind::DBC:
+        return QStringLiteral("DBC");
+    case ObjectKind::CLC:
+        return QStringLiteral("CLC");
+    }
+    return QString();
+}
+
+QString StoreKindCode(int index)
+{
+    return u'S' + KindCode(index);
+}
+
+QString CheckBoxName(int index)
+{
+    const CatalogueEntry &e = CatalogueAt(index);
+    return e.caption.isEmpty() ? QString() : kCheckBoxPrefix + e.control.toString();
+}
+
+QString ControlFromCheckBox(const QString &checkBoxName)
+{
+    return checkBoxName.mid(kCheckBoxPrefix.size());
+}
+
+int IndexOfControl(QStringView control)
+{
+    for (int i = 0; i < ObjectCount; ++i)
+        if (kCatalogue[static_cast<size_t>(i)].control == control)
+            return i;
+    return -1;
+}
+
+int IndexOfKey(QStringView key)
+{
+    for (int i = 0; i < ObjectCount; ++i)
+        if (kCatalogue[static_cast<size_t>(i)].key == key)
+            return i;
+    return -1;
+}
+
+QString LoadCommand(int index)
+{
+    return QStringLiteral("Get") + CatalogueAt(index).key.toString();
+}
+
+QString StoreCommand(int index)
+{
+    return QStringLiteral("Set") + CatalogueAt(index).key.toString();
+}
+
+QString DefaultLine(int index)
+{
+    QString line = CatalogueAt(index).defaultHead.toString();
+    for (int i = 0; i < ElementCount(index); ++i)
+        line += u',' + DefaultDescriptor.toString();
+    return line;
+}
+
+QString StoreSuffix(int index)
+{
+    const QString head = CatalogueAt(index).defaultHead.toString();
+    const QStringList fields = head.split(u',');
+    QString suffix = fields.first().mid(head.indexOf(u':'));
+    for (int i = 1; i < FixedFieldCount(index); ++i)
+        suffix += u',' + fields[i];
+    return suffix + u',';
+}
+
+QString ButtonId(int index)
+{
+    return IsButton(index) ? GetFieldValue(DefaultLine(index), 1, 0) : QString();
+}
+
+QString ButtonService(int index)
+{
+    return IsButton(index) ? GetField(DefaultLine(index), 3) : QString();
+}
+
+QString ButtonStateSetting(int index)
+{
+    return KindOf(index) == ObjectKind::DBC ? GetField(DefaultLine(index), 4) : QString();
+}
+
+const std::array<QStringView, 13> &CommandEntries()
+{
+    return kCommandEntries;
+}
+
+QString TypeNameEntry(int entry)
+{
+    return entry == 0 ? QStringLiteral("Кнопка") : QStringLiteral("Кнопка переключатель");
+}
+
+QString TypeName(int index)
+{
+    switch (KindOf(index)) {
+    case ObjectKind::BC:
+        return TypeNameEntry(0);
+    case ObjectKind::DBC:
+        return TypeNameEntry(1);
+    default:
+        return QString();
+    }
+}
+
+} // namespace ql

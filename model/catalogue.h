@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+namespace ql {
+
+// The fixed catalogue of the 27 skin objects. Its index is how all code
+// addresses an object; every list of objects in the program is read from here.
+constexpr int ObjectCount = 27;
+
+enum class ObjectKind { LC, BC, DBC, CLC };
+
+// Where an object's include check box sits in the element list.
+enum class Band { None, Buttons, Panels, ListElements, ScrollBar };
+
+struct CatalogueEntry {
+    QStringView key;         // "Get"/"Set" suffix of the object commands
+    QStringView control;     // mock-up control name
+    QStringView caption;     // include check box caption; empty: no box
+    QStringView defaultHead; // head part of the default definition line
+    QRect bounds;            // built-in place and size on the 250 x 500 mock-up
+    bool movable;
+    QStringView tooltip;     // the mock-up control's own hint; may be empty
+    int commandEntry;        // index into CommandEntries(); -1 for non-buttons
+    Band band;
+};
+
+const std::array<CatalogueEntry, ObjectCount> &Catalogue();
+const CatalogueEntry &CatalogueAt(int index);
+
+ObjectKind KindOf(int index);
+bool IsScrollBarPart(int index);
+bool IsButton(int index);
+int ElementCount(int index);
+
+// "LC", "BC", "DBC", "CLC"; the store commands use "S" + that.
+QString KindCode(int index);
+QString StoreKindCode(int index);
+
+// "CheckBox_" + control; empty for the window background, which has no box.
+QString CheckBoxName(int index);
+// The control name a check box stands for: its name less "CheckBox_".
+QString ControlFromCheckBox(const QString &checkBoxName);
+
+// Index of an object by control name, object key or check box name; -1 if none.
+int IndexOfControl(QStringView control);
+int IndexOfKey(QStringView key);
+
+QString LoadCommand(int index);  // "Get" + key
+QString StoreCommand(int index); // "Set" + key
+
+// The default definition line: head plus its default descriptors.
+QString DefaultLine(int index);
+
+// What a store writes after "$" and the object name: the line's fixed fields
+// up to and including the last one the catalogue fixes, then ",".
+QString StoreSuffix(int index);
+
+// Host ID, service and state setting of buttons, from the default line.
+QString ButtonId(int index);
+QString ButtonService(int index);
+QString ButtonStateSetting(int index);
+
+// The 13 items of the read-only command list, in entry-index order.
+const std::array<QStringView, 13> &CommandEntries();
+
+// The object type names: "Кнопка" for push buttons, "Кнопка переключатель"
+// for switch buttons; empty for other objects.
+QString TypeName(int index);
+QString TypeNameEntry(int entry); // 0 or 1
+
+extern const QStringView DefaultDescriptor; // "StretchBoth,none.png,0,0,0,0,255"
+
+} // namespace ql

@@ -1,0 +1,71 @@
+#include "model/element.h"
+
+#include "model/number.h"
+
+#include <QStringList>
+
+namespace ql {
+
+namespace {
+
+// The record's fields are narrow; wider numbers wrap as they are stored.
+std::uint16_t ToU16(const QString &text)
+{
+    return static_cast<std::uint16_t>(StrToInt(text));
+}
+
+std::uint32_t ToU32(const QString &text)
+{
+    return static_cast<std::uint32_t>(StrToInt(text));
+}
+
+} // namespace
+
+TElement DecodeElement(const Descriptor &fields)
+{
+    TElement e;
+    e.Method = fields[0];
+    e.FileName = fields[1];
+    e.Alpha = ToU16(fields[6]);
+    if (e.Method == u"Solid") {
+        e.Solid = 1;
+        e.Color = ToU32(fields[3]) + ToU32(fields[4]) * 256u + ToU32(fields[5]) * 65536u;
+        e.Left = e.Top = e.Right = e.Bottom = 0;
+    } else {
+        e.Solid = 0;
+        e.Color = 0;
+        e.Left = ToU16(fields[2]);
+        e.Top = ToU16(fields[3]);
+        e.Right = ToU16(fields[4]);
+        e.Bottom = ToU16(fields[5]);
+    }
+    return e;
+}
+
+TElement DecodeElementAt(const Fields &fields, int first)
+{
+    Descriptor d;
+    for (int i = 0; i < 7; ++i) {
+        const int k = first + i;
+        d[static_cast<size_t>(i)] = (k >= 0 && k < MaxFields) ? fields[static_cast<size_t>(k)] : QString();
+    }
+    return DecodeElement(d);
+}
+
+Descriptor EncodeElementFields(const TElement &e)
+{
+    const auto n = [](unsigned v) { return QString::number(v); };
+    if (e.Solid == 1) {
+        return {e.Method, e.FileName, QStringLiteral("0"), n(e.Color & 0xFFu), n((e.Color >> 8) & 0xFFu),
+                n((e.Color >> 16) & 0xFFu), n(e.Alpha)};
+    }
+    return {e.Method, e.FileName, n(e.Left), n(e.Top), n(e.Right), n(e.Bottom), n(e.Alpha)};
+}
+
+QString EncodeElement(const TElement &element)
+{
+    const Descriptor d = EncodeElementFields(element);
+    return QStringList(d.begin(), d.end()).join(u',');
+}
+
+} // namespace ql

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/fields.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace ql {
+
+// One decoded element descriptor: how one visual state of an object is drawn.
+struct TElement {
+    QString FileName = QStringLiteral("none.png");
+    QString Method = QStringLiteral("StretchBoth");
+    std::uint8_t Solid = 0;
+    std::uint32_t Color = 0; // red in bits 0-7, green 8-15, blue 16-23
+    std::uint16_t Alpha = 255;
+    std::uint16_t Left = 0;
+    std::uint16_t Top = 0;
+    std::uint16_t Right = 0;
+    std::uint16_t Bottom = 0;
+
+    friend bool operator==(const TElement &, const TElement &) = default;
+};
+
+// Seven descriptor fields: Method, File, Left, Top, Right, Bottom, Alpha.
+using Descriptor = std::array<QString, 7>;
+
+// "Solid" (exact case) is the solid form; every other method a picture form.
+// A numeric field that is no integer raises ConversionError.
+TElement DecodeElement(const Descriptor &fields);
+
+// The seven fields starting at field `first` of split line fields.
+TElement DecodeElementAt(const Fields &fields, int first);
+
+Descriptor EncodeElementFields(const TElement &element);
+
+// The seven fields joined by ",".
+QString EncodeElement(const TElement &element);
+
+} // namespace ql

@@ -1,0 +1,15 @@
+#include "model/number.h"
+
+#include "platform/numbers.h"
+
+namespace ql {
+
+int StrToInt(QStringView text)
+{
+    int value = 0;
+    if (!TryParseInt(text, value))
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+} // namespace ql

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/errors.h"
+
+#include <QStringView>
+
+namespace ql {
+
+// Text that should have been a number was not. The program's rule: the
+// operation that met it stops where it was, and the top-level handler drops
+// the error without a word.
+class ConversionError : public Error {
+public:
+    using Error::Error;
+};
+
+// Integer text to int; raises ConversionError when the text is no integer.
+int StrToInt(QStringView text);
+
+} // namespace ql

@@ -1,0 +1,80 @@
+#include "model/objecttable.h"
+
+#include "model/myparser.h"
+#include "model/number.h"
+#include "platform/errors.h"
+
+namespace ql {
+
+namespace {
+
+void CheckIndex(int index)
+{
+    if (index < 0 || index >= ObjectCount)
+        throw Error(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+} // namespace
+
+void ObjectTable::FillDefaultTable()
+{
+    m_lines.clear();
+    for (int i = 0; i < ObjectCount; ++i)
+        m_lines.append(DefaultLine(i));
+}
+
+const QString &ObjectTable::LineAt(int index) const
+{
+    CheckIndex(index);
+    return m_lines[index];
+}
+
+void ObjectTable::PutLine(int index, const QString &line)
+{
+    CheckIndex(index);
+    m_lines[index] = line;
+}
+
+int FirstElementLine(const QString &objectName)
+{
+    static const struct {
+        QStringView name;
+        int line;
+    } names[] = {
+        {u"StatusBarPanel", 1}, {u"FrameImg", 2},     {u"EventAreaImg", 3},
+        {u"Background", 4},     {u"SelectedObject", 5}, {u"GroupOpen", 23},
+        {u"GroupClosed", 24},   {u"SubGroupOpen", 25}, {u"SubGroupClosed", 26},
+    };
+    for (const auto &n : names)
+        if (n.name == objectName)
+            return n.line;
+    return 0;
+}
+
+TElement ReadFirstElement(const ObjectTable &table, TMyParser &parser, const QString &objectName)
+{
+    parser.Delimiter = u',';
+    parser.Parse(table.LineAt(FirstElementLine(objectName)) + u',');
+
+    TElement e;
+    e.FileName = parser.Item(4);
+    e.Method = parser.Item(3);
+    e.Alpha = static_cast<std::uint16_t>(StrToInt(parser.Item(9)));
+    if (e.Method != u"Solid") {
+        e.Solid = 0;
+        e.Color = 0;
+        e.Left = static_cast<std::uint16_t>(StrToInt(parser.Item(5)));
+        e.Top = static_cast<std::uint16_t>(StrToInt(parser.Item(6)));
+        e.Right = static_cast<std::uint16_t>(StrToInt(parser.Item(7)));
+        e.Bottom = static_cast<std::uint16_t>(StrToInt(parser.Item(8)));
+    } else {
+        e.Solid = 1;
+        e.Color = static_cast<std::uint32_t>(StrToInt(parser.Item(6)))
+                + static_cast<std::uint32_t>(StrToInt(parser.Item(7))) * 256u
+                + static_cast<std::uint32_t>(StrToInt(parser.Item(8))) * 65536u;
+        e.Left = e.Top = e.Right = e.Bottom = 0;
+    }
+    return e;
+}
+
+} // namespace ql

@@ -1,0 +1,7 @@
+#include "platform/errors.h"
+
+namespace ql {
+
+Error::Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+} // namespace ql

@@ -1,0 +1,100 @@
+#include "platform/folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+namespace ql {
+
+namespace {
+
+bool CanCreateFilesIn(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("ql-write-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+QString WithTrailingSlash(const QString &path)
+{
+    if (path.endsWith(u'/') || path.endsWith(u'\\'))
+        return path;
+    return path + u'/';
+}
+
+QString ChooseProgramFolder(const QString &executableFolder, const QString &userDataFolder)
+{
+    const QString exe = WithTrailingSlash(QDir::fromNativeSeparators(executableFolder));
+    if (CanCreateFilesIn(exe))
+        return exe;
+    QDir().mkpath(userDataFolder);
+    return WithTrailingSlash(QDir::fromNativeSeparators(userDataFolder));
+}
+
+QString ProgramFolder()
+{
+    return ChooseProgramFolder(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString SystemFolder()
+{
+#ifdef Q_OS_WIN
+    wchar_t buffer[MAX_PATH] = {};
+    const UINT n = GetSystemDirectoryW(buffer, MAX_PATH);
+    return QDir::fromNativeSeparators(QString::fromWCharArray(buffer, static_cast<int>(n)));
+#else
+    return QStringLiteral("/usr/bin");
+#endif
+}
+
+QString DefaultEditorPathIn(const QString &systemFolder)
+{
+#ifdef Q_OS_WIN
+    return systemFolder + QStringLiteral("/mspaint.exe");
+#else
+    static const char *const editors[] = {"gimp", "kolourpaint", "pinta", "krita", "mtpaint", "drawing"};
+    for (const char *editor : editors) {
+        const QString path = systemFolder + u'/' + QLatin1String(editor);
+        const QFileInfo info(path);
+        if (info.isFile() && info.isExecutable())
+            return path;
+    }
+    return systemFolder + QStringLiteral("/xdg-open");
+#endif
+}
+
+QString DefaultEditorPath()
+{
+    return DefaultEditorPathIn(SystemFolder());
+}
+
+bool IsBareName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    if (name.contains(u'/') || name.contains(u'\\'))
+        return false;
+    if (name.size() >= 2 && name[1] == u':' && name[0].isLetter())
+        return false;
+    return true;
+}
+
+bool IsStrictlyInside(const QString &path, const QString &root)
+{
+    const QString rootCanonical = QFileInfo(root).canonicalFilePath();
+    const QString pathCanonical = QFileInfo(path).canonicalFilePath();
+    if (rootCanonical.isEmpty() || pathCanonical.isEmpty())
+        return false;
+    return pathCanonical.startsWith(WithTrailingSlash(rootCanonical))
+        && pathCanonical.size() > rootCanonical.size() + 1;
+}
+
+} // namespace ql

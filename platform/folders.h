@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace ql {
+
+// Folder paths use "/" and end with "/"; shown paths use native separators.
+
+// The program folder E: the executable's folder when it is writable (portable
+// use, as on Windows), otherwise the per-user data folder.
+QString ProgramFolder();
+
+// The decision behind ProgramFolder, apart so that it can be tested.
+QString ChooseProgramFolder(const QString &executableFolder, const QString &userDataFolder);
+
+// The system folder S, without a trailing "/".
+QString SystemFolder();
+
+// Full path of the picture editor used until the user picks one: mspaint on
+// Windows; elsewhere the first installed editor of a short list, else the
+// desktop's default application for a file.
+QString DefaultEditorPath();
+QString DefaultEditorPathIn(const QString &systemFolder);
+
+// A name that becomes one component of a path: not empty, no "/" or "\",
+// not "." or "..", no drive prefix such as "C:".
+bool IsBareName(const QString &name);
+
+// Appends "/" unless the path already ends with a separator.
+QString WithTrailingSlash(const QString &path);
+
+// True when `path` lies strictly inside `root`, after resolving links.
+bool IsStrictlyInside(const QString &path, const QString &root);
+
+} // namespace ql

@@ -1,0 +1,139 @@
+#include "platform/inifile.h"
+
+#include "platform/numbers.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace ql {
+
+namespace {
+
+std::optional<QString> SectionName(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return trimmed.mid(1, close - 1).trimmed();
+}
+
+// The key of a "key = value" line; comment lines and lines without "=" have none.
+std::optional<QString> KeyName(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(u';') || trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return std::nullopt;
+    return line.left(eq).trimmed();
+}
+
+bool SameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+struct Location {
+    qsizetype sectionLine = -1; // index of the "[section]" line
+    qsizetype keyLine = -1;     // index of the key's line within that section
+    qsizetype lastContent = -1; // last non-blank line of the section
+};
+
+Location Find(const QStringList &lines, const QString &section, const QString &key)
+{
+    Location loc;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = SectionName(lines[i]);
+        if (!name)
+            continue;
+        if (loc.sectionLine >= 0)
+            break; // the section ended; only its first occurrence counts
+        if (SameName(*name, section)) {
+            loc.sectionLine = i;
+            loc.lastContent = i;
+        }
+        if (loc.sectionLine < 0)
+            continue;
+        for (qsizetype j = i + 1; j < lines.size() && !SectionName(lines[j]); ++j) {
+            if (!lines[j].trimmed().isEmpty())
+                loc.lastContent = j;
+            const auto k = KeyName(lines[j]);
+            if (loc.keyLine < 0 && k && SameName(*k, key))
+                loc.keyLine = j;
+        }
+        break;
+    }
+    return loc;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    if (!QFileInfo(m_path).isFile())
+        return defaultValue;
+    QStringList lines;
+    try {
+        lines = ReadLines(m_path);
+    } catch (const std::exception &) {
+        return defaultValue; // an unreadable profile reads as a missing one
+    }
+    const Location loc = Find(lines, section, key);
+    if (loc.keyLine < 0)
+        return defaultValue;
+    const QString &line = lines[loc.keyLine];
+    return line.mid(line.indexOf(u'=') + 1).trimmed().left(MaxValueLength);
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    int value = 0;
+    return TryParseInt(ReadString(section, key, QString()), value) ? value : defaultValue;
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    TextContent content;
+    // A new file is written as UTF-8 with a byte-order mark, so any path
+    // reads back unchanged; an existing file keeps its own encoding.
+    content.encoding = TextEncoding::Utf8Bom;
+    if (QFileInfo::exists(m_path))
+        content = ReadTextFile(m_path);
+
+    QStringList &lines = content.lines;
+    const Location loc = Find(lines, section, key);
+    if (loc.keyLine >= 0) {
+        // Keep the line's indentation and the key as the file spells it.
+        const QString old = lines[loc.keyLine];
+        qsizetype indent = 0;
+        while (indent < old.size() && old[indent].isSpace())
+            ++indent;
+        lines[loc.keyLine] = old.left(indent) + old.left(old.indexOf(u'=')).trimmed() + u'=' + value;
+    } else if (loc.sectionLine >= 0) {
+        lines.insert(loc.lastContent + 1, key + u'=' + value);
+    } else {
+        lines.append(u'[' + section + u']');
+        lines.append(key + u'=' + value);
+    }
+    WriteTextFile(m_path, lines, content.encoding);
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+} // namespace ql

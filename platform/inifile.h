@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace ql {
+
+// INI text as the Windows profile service reads and writes it: section and
+// key names compared without regard to case, values trimmed and at most 2047
+// characters, writes that keep every other line of the file.
+//
+// Every write reaches the disk at once through a save file, so a refused
+// write leaves the previous file intact and raises ql::Error
+// "Unable to write to <path>".
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+
+    // Writes are already on disk when they return; kept for the callers'
+    // "write, then flush" order.
+    void Flush() {}
+
+    static constexpr int MaxValueLength = 2047;
+
+private:
+    QString m_path;
+};
+
+} // namespace ql

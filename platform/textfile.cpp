@@ -1,0 +1,115 @@
+#include "platform/textfile.h"
+
+#include "platform/ansicodepage.h"
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace ql {
+
+namespace {
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString UnableToWrite(const QString &path)
+{
+    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+TextContent DecodeText(const QByteArray &bytes)
+{
+    TextContent content;
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        content.encoding = TextEncoding::Utf8Bom;
+        text = QStringDecoder(QStringDecoder::Utf8).decode(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        content.encoding = TextEncoding::Utf16LeBom;
+        text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        content.encoding = TextEncoding::Utf16BeBom;
+        text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    } else {
+        text = AnsiDecode(bytes);
+    }
+    content.lines = SplitLines(text);
+    return content;
+}
+
+TextContent ReadTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("Не удаётся открыть файл \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    return DecodeText(file.readAll());
+}
+
+QStringList ReadLines(const QString &path)
+{
+    return ReadTextFile(path).lines;
+}
+
+void WriteTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
+{
+    QString text;
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+
+    QByteArray bytes;
+    switch (encoding) {
+    case TextEncoding::Ansi:
+        bytes = AnsiEncode(text);
+        break;
+    case TextEncoding::Utf8Bom:
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        break;
+    case TextEncoding::Utf16LeBom:
+        bytes = QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+        break;
+    case TextEncoding::Utf16BeBom:
+        bytes = QByteArray("\xFE\xFF", 2) + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+        break;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        throw Error(UnableToWrite(path));
+    }
+}
+
+void WriteLines(const QString &path, const QStringList &lines)
+{
+    WriteTextFile(path, lines, TextEncoding::Ansi);
+}
+
+} // namespace ql
