@@ -3,6 +3,9 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
+#include "platform/errors.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -110,8 +113,14 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     // A new file is written as UTF-8 with a byte-order mark, so any path
     // reads back unchanged; an existing file keeps its own encoding.
     content.encoding = TextEncoding::Utf8Bom;
-    if (QFileInfo::exists(m_path))
-        content = ReadTextFile(m_path);
+    if (QFileInfo::exists(m_path)) {
+        try {
+            content = ReadTextFile(m_path);
+        } catch (const std::exception &) {
+            // Rewriting a file we cannot read would lose it.
+            throw Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path)));
+        }
+    }
 
     QStringList &lines = content.lines;
     const Location loc = Find(lines, section, key);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-apps
-  fonts-dejavu-core
+  fonts-dejavu-core python3
 )
 
 missing=()

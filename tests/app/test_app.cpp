@@ -1,4 +1,446 @@
+#include "app/errorhandler.h"
+#include "app/resurcefreeer.h"
+#include "app/settingsfile.h"
+#include "app/tform1.h"
+#include "app/workfolder.h"
+#include "model/number.h"
+#include "platform/errors.h"
+#include "platform/textfile.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Placeholder)
+
+using namespace ql;
+
+namespace {
+
+// Raises the error it is given when an event reaches it.
+class Thrower : public QObject {
+public:
+    std::function<void()> raise;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            raise();
+        return QObject::event(e);
+    }
+};
+
+class DerivedConversionError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList MainKeys(const QString &path)
+{
+    QStringList keys;
+    for (const QString &line : ReadLines(path))
+        if (line.contains(u'='))
+            keys << line.left(line.indexOf(u'='));
+    return keys;
+}
+
+QString MainValue(const QString &path, const QString &key)
+{
+    for (const QString &line : ReadLines(path))
+        if (line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    return QStringLiteral("<missing>");
+}
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartAndClose();
+    void readSettings_data();
+    void readSettings();
+    void settingsWriteKeepsOtherLines();
+    void refusedSettingsWriteIsReported();
+
+    void designPageWorkFolder_data();
+    void designPageWorkFolder();
+    void refusedFolderNames_data();
+    void refusedFolderNames();
+    void previewFollowsTheWorkFolder();
+    void closingOnDesignPageRecordsWorkFolder();
+
+    void clearAfterSave();
+    void clearTwiceIsAnIoError();
+    void clearKeepsSubfoldersAndReports();
+    void clearRefusesFoldersOutsideTheWorkRoot();
+
+    void topLevelHandler_data();
+    void topLevelHandler();
+
+private:
+    Environment env() const { return {m_dir->path() + QStringLiteral("/E/"), m_dir->path() + QStringLiteral("/S")}; }
+    AppState StateWithRoot() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_shown;
+};
+
+void TestApp::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(env().programFolder));
+    QVERIFY(QDir().mkpath(env().systemFolder));
+    m_shown.clear();
+    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
+}
+
+void TestApp::cleanup()
+{
+    m_dir.reset();
+}
+
+AppState TestApp::StateWithRoot() const
+{
+    AppState s;
+    s.env = env();
+    InitWorkFolder(s);
+    return s;
+}
+
+void TestApp::firstStartAndClose()
+{
+    // An installed editor in the system folder is the default editor.
+    const QString editor = env().systemFolder + QStringLiteral("/kolourpaint");
+    WriteFile(editor, "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const QString settings = env().programFolder + QStringLiteral("Settings.ops");
+    {
+        TForm1 form(env());
+        const AppState &s = form.state();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quiverleaf"));
+        QCOMPARE(form.size(), QSize(840, 558));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(s.settings.editorPath, editor);
+        QCOMPARE(s.settings.appearance, QStringLiteral("Standart QVL"));
+        QVERIFY(s.settings.showPropertiesDialog);
+        QVERIFY(!s.settings.renderGroupIcons);
+        QVERIFY(!s.settings.renderSelectedObjectIcons);
+        QCOMPARE(s.workFolder, env().programFolder + QStringLiteral("WorkDir/"));
+        QVERIFY(QFileInfo(s.workFolder).isDir());
+        QCOMPARE(s.appearanceFolder, env().programFolder + QStringLiteral("QVL Skins/"));
+        QCOMPARE(s.objectTable.Lines().size(), 27);
+        QCOMPARE(s.parser.Delimiter, QChar(u' '));
+
+        QVERIFY(form.labelsManager()->isActive());
+        QCOMPARE(form.labelsManager()->interval(), 10);
+        int ticks = 0;
+        form.setLabelsManagerTask([&ticks] { ++ticks; });
+        QTRY_VERIFY(ticks >= 2);
+        QTRY_VERIFY(form.resourceFreeer()->passes() >= 2);
+        QVERIFY(!QFileInfo::exists(settings));
+
+        form.show();
+        QVERIFY(form.close());
+        QVERIFY(!form.labelsManager()->isActive());
+        QVERIFY(form.resourceFreeer()->stopRequested());
+        QTRY_VERIFY(form.resourceFreeer()->isFinished());
+    }
+    QCOMPARE(MainKeys(settings),
+             (QStringList{"Graphic Editor", "Work Dir", "Skin name", "Show P.D.", "Render Groups Icons",
+                          "Render Selected Object Icons"}));
+    QCOMPARE(MainValue(settings, "Graphic Editor"), QDir::toNativeSeparators(editor));
+    QVERIFY(QFileInfo(MainValue(settings, "Graphic Editor")).isAbsolute());
+    QCOMPARE(MainValue(settings, "Show P.D."), QStringLiteral("1"));
+    QCOMPARE(MainValue(settings, "Render Groups Icons"), QStringLiteral("0"));
+    QCOMPARE(ReadLines(settings).first(), QStringLiteral("[Main]"));
+    QVERIFY(m_shown.isEmpty());
+
+    // The next start reads back what the first one wrote.
+    TForm1 again(env());
+    QCOMPARE(again.state().settings.editorPath, editor);
+}
+
+void TestApp::readSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("appearance");
+    QTest::addColumn<QList<bool>>("flags");
+
+    const QString start = QStringLiteral("/start/editor");
+    QTest::newRow("no-section") << QByteArray("[Other]\r\nSkin name=X\r\n") << start << "Standart QVL"
+                                << QList<bool>{true, false, false};
+    QTest::newRow("sentinel-keeps-start") << QByteArray("[Main]\r\nGraphic Editor=MSPAINT\r\n") << start
+                                          << "Standart QVL" << QList<bool>{true, false, false};
+    QTest::newRow("other-case-is-a-path") << QByteArray("[Main]\r\nGraphic Editor=mspaint\r\n") << "mspaint"
+                                          << "Standart QVL" << QList<bool>{true, false, false};
+    QTest::newRow("full-settings") << QByteArray("[main]\r\n Graphic Editor = /opt/gimp \r\nSkin name=Office 2007\r\n"
+                                                 "Show P.D.=0\r\nRender Groups Icons=1\r\n"
+                                                 "Render Selected Object Icons=0x10\r\n")
+                                   << "/opt/gimp" << "Office 2007" << QList<bool>{false, true, true};
+    QTest::newRow("non-integers-give-defaults")
+        << QByteArray("[Main]\r\nShow P.D.=yes\r\nRender Groups Icons=true\r\nRender Selected Object Icons=1.0\r\n")
+        << start << "Standart QVL" << QList<bool>{true, false, false};
+    QTest::newRow("non-zero-is-true") << QByteArray("[Main]\r\nShow P.D.=0x0\r\nRender Groups Icons=2\r\n"
+                                                    "Render Selected Object Icons=-1\r\n")
+                                      << start << "Standart QVL" << QList<bool>{false, true, true};
+}
+
+void TestApp::readSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, editor);
+    QFETCH(QString, appearance);
+    QFETCH(QList<bool>, flags);
+
+    const QString path = m_dir->filePath(QStringLiteral("Settings.ops"));
+    WriteFile(path, file);
+    Settings start;
+    start.editorPath = QStringLiteral("/start/editor");
+    const Settings s = ReadSettings(path, start);
+    QCOMPARE(s.editorPath, editor);
+    QCOMPARE(s.appearance, appearance);
+    QCOMPARE((QList<bool>{s.showPropertiesDialog, s.renderGroupIcons, s.renderSelectedObjectIcons}), flags);
+}
+
+void TestApp::settingsWriteKeepsOtherLines()
+{
+    // "Work Dir" from an earlier run is not read back; start-up uses its own.
+    const QString path = env().programFolder + QStringLiteral("Settings.ops");
+    WriteFile(path, "; kept\r\n[Main]\r\nWork Dir=/somewhere/else/\r\nExtra=1\r\n[Other]\r\nA=b\r\n");
+    {
+        TForm1 form(env());
+        QCOMPARE(form.state().workFolder, env().programFolder + QStringLiteral("WorkDir/"));
+    }
+    const QStringList lines = ReadLines(path);
+    QCOMPARE(lines.first(), QStringLiteral("; kept"));
+    QVERIFY(lines.contains(QStringLiteral("Extra=1")));
+    QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("[Other]"))), (QStringList{"[Other]", "A=b"}));
+    QCOMPARE(MainValue(path, "Work Dir"), QDir::toNativeSeparators(env().programFolder + QStringLiteral("WorkDir/")));
+}
+
+void TestApp::refusedSettingsWriteIsReported()
+{
+    // A folder where the settings file should be: the write cannot succeed.
+    const QString path = env().programFolder + QStringLiteral("Settings.ops");
+    QVERIFY(QDir().mkpath(path));
+    {
+        TForm1 form(env());
+        form.Shutdown();
+    }
+    QCOMPARE(m_shown, QStringList{QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path))});
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestApp::designPageWorkFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("named") << "MySkin" << "WorkDir/MySkin/";
+    QTest::newRow("empty-uses-temp") << "" << "WorkDir/Temp/";
+    QTest::newRow("blanks-inside") << "my skin" << "WorkDir/my skin/";
+    QTest::newRow("dots-inside") << "..a" << "WorkDir/..a/";
+}
+
+void TestApp::designPageWorkFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    AppState s = StateWithRoot();
+    QVERIFY(!EnterDesignPageWorkFolder(s, name));
+    QCOMPARE(s.workFolder, env().programFolder + folder);
+    QVERIFY(QFileInfo(s.workFolder).isDir());
+    // Entering again keeps what is there.
+    WriteFile(s.workFolder + QStringLiteral("pic.png"), "x");
+    EnterDesignPageWorkFolder(s, name);
+    QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("pic.png")));
+}
+
+void TestApp::refusedFolderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent") << "..";
+    QTest::newRow("self") << ".";
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("climbing") << "../../etc";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("absolute") << "/tmp/x";
+    QTest::newRow("drive") << "C:skins";
+}
+
+void TestApp::refusedFolderNames()
+{
+    QFETCH(QString, name);
+    AppState s = StateWithRoot();
+    const QString before = s.workFolder;
+    const QStringList rootBefore = QDir(s.workRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList eBefore = QDir(env().programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    try {
+        EnterDesignPageWorkFolder(s, name);
+        QFAIL("the name was accepted");
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), BadFolderNameMessage(name));
+        QVERIFY(e.message().contains(name));
+    }
+    QCOMPARE(s.workFolder, before);
+    QCOMPARE(QDir(s.workRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);
+    QCOMPARE(QDir(env().programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), eBefore);
+}
+
+void TestApp::previewFollowsTheWorkFolder()
+{
+    AppState s = StateWithRoot();
+    const QString source = m_dir->filePath(QStringLiteral("preview.png"));
+    WriteFile(source, "preview bytes");
+    s.previewPath = source;
+
+    QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("A")));
+    QCOMPARE(s.previewPath, s.workFolder + QStringLiteral("preview.png"));
+    QVERIFY(QFileInfo::exists(source));
+
+    // An older copy of that name is overwritten; entering again keeps the copy.
+    QVERIFY(QDir().mkpath(s.workRoot + QStringLiteral("B")));
+    WriteFile(s.workRoot + QStringLiteral("B/preview.png"), "old");
+    QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("B")));
+    QFile copy(s.previewPath);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("preview bytes"));
+    QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("B")));
+    QCOMPARE(s.previewPath, s.workRoot + QStringLiteral("B/preview.png"));
+}
+
+void TestApp::closingOnDesignPageRecordsWorkFolder()
+{
+    {
+        TForm1 form(env());
+        EnterDesignPageWorkFolder(form.state(), QStringLiteral("A"));
+    }
+    QCOMPARE(MainValue(env().programFolder + QStringLiteral("Settings.ops"), "Work Dir"),
+             QDir::toNativeSeparators(env().programFolder + QStringLiteral("WorkDir/A/")));
+}
+
+void TestApp::clearAfterSave()
+{
+    AppState s = StateWithRoot();
+    EnterDesignPageWorkFolder(s, QStringLiteral("A"));
+    WriteFile(s.workFolder + QStringLiteral("a.png"), "a");
+    WriteFile(s.workFolder + QStringLiteral(".hidden"), "h");
+    const QString outside = m_dir->filePath(QStringLiteral("outside.png"));
+    WriteFile(outside, "keep me");
+    QVERIFY(QFile::link(outside, s.workFolder + QStringLiteral("link.png")));
+    WriteFile(s.workRoot + QStringLiteral("Other.msf"), "other skin");
+    WriteFile(s.workRoot + QStringLiteral("Loaded.msf"), "loaded skin");
+    s.loadedSkinWorkCopy = s.workRoot + QStringLiteral("Loaded.msf");
+
+    ClearWorkFolderAfterSave(s);
+
+    QVERIFY(!QFileInfo::exists(s.workRoot + QStringLiteral("A")));
+    QVERIFY(!QFileInfo::exists(s.loadedSkinWorkCopy));
+    QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("Other.msf")));
+    QFile kept(outside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    // The path still names the removed folder until the design page is entered again.
+    QCOMPARE(s.workFolder, s.workRoot + QStringLiteral("A/"));
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestApp::clearTwiceIsAnIoError()
+{
+    AppState s = StateWithRoot();
+    EnterDesignPageWorkFolder(s, QString());
+    ClearWorkFolderAfterSave(s);
+    QVERIFY_THROWS_EXCEPTION(IoError, ClearWorkFolderAfterSave(s));
+    QVERIFY(QFileInfo(s.workRoot).isDir());
+}
+
+void TestApp::clearKeepsSubfoldersAndReports()
+{
+    AppState s = StateWithRoot();
+    EnterDesignPageWorkFolder(s, QStringLiteral("A"));
+    WriteFile(s.workFolder + QStringLiteral("top.png"), "t");
+    QVERIFY(QDir().mkpath(s.workFolder + QStringLiteral("sub")));
+    WriteFile(s.workFolder + QStringLiteral("sub/inner.png"), "i");
+
+    QVERIFY_THROWS_EXCEPTION(IoError, ClearWorkFolderAfterSave(s));
+    QVERIFY(!QFileInfo::exists(s.workFolder + QStringLiteral("top.png")));
+    QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("sub/inner.png")));
+}
+
+void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
+{
+    AppState s = StateWithRoot();
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere/"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    WriteFile(elsewhere + QStringLiteral("precious.png"), "p");
+    WriteFile(s.workRoot + QStringLiteral("root-file.msf"), "r");
+
+    // Neither a foreign folder, nor the work root itself, nor a link out of it.
+    QVERIFY(QFile::link(QDir(elsewhere).absolutePath(), s.workRoot + QStringLiteral("Linked")));
+    for (const QString &folder : {elsewhere, s.workRoot, s.workRoot + QStringLiteral("Linked/")}) {
+        s.workFolder = folder;
+        QVERIFY_THROWS_EXCEPTION(Error, ClearWorkFolderAfterSave(s));
+    }
+    QVERIFY(QFileInfo::exists(elsewhere + QStringLiteral("precious.png")));
+    QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("root-file.msf")));
+    QVERIFY(QFileInfo(s.workRoot).isDir());
+}
+
+void TestApp::topLevelHandler_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("program-error") << 0 << true;
+    QTest::newRow("conversion-error-dropped") << 1 << false;
+    QTest::newRow("os-error-dropped") << 2 << false;
+    QTest::newRow("derived-from-conversion-shown") << 3 << true;
+    QTest::newRow("io-error-shown") << 4 << true;
+    QTest::newRow("standard-exception-shown") << 5 << true;
+}
+
+void TestApp::topLevelHandler()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, shown);
+
+    const QString message = QStringLiteral("Сообщение %1").arg(kind);
+    Thrower thrower;
+    thrower.raise = [&] {
+        switch (kind) {
+        case 0: throw Error(message);
+        case 1: throw ConversionError(message);
+        case 2: throw OsError(message);
+        case 3: throw DerivedConversionError(message);
+        case 4: throw IoError(message);
+        default: throw std::runtime_error(message.toStdString());
+        }
+    };
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_shown, shown ? QStringList{message} : QStringList{});
+
+    // The program goes on: the next event is delivered as usual.
+    bool delivered = false;
+    QTimer::singleShot(0, &thrower, [&] { delivered = true; });
+    QTRY_VERIFY(delivered);
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_app.moc"

@@ -1,4 +1,461 @@
+#include "model/binding.h"
+#include "model/catalogue.h"
+#include "model/element.h"
+#include "model/fields.h"
+#include "model/myparser.h"
+#include "model/number.h"
+#include "model/objecttable.h"
+
+#include <QSet>
 #include <QtTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Placeholder)
+
+using namespace ql;
+
+Q_DECLARE_METATYPE(ql::TElement)
+
+namespace {
+
+TElement Picture(const QString &method, const QString &file, int l, int t, int r, int b, int alpha)
+{
+    TElement e;
+    e.Method = method;
+    e.FileName = file;
+    e.Left = std::uint16_t(l);
+    e.Top = std::uint16_t(t);
+    e.Right = std::uint16_t(r);
+    e.Bottom = std::uint16_t(b);
+    e.Alpha = std::uint16_t(alpha);
+    return e;
+}
+
+TElement SolidElement(const QString &file, std::uint32_t color, int alpha)
+{
+    TElement e;
+    e.Method = QStringLiteral("Solid");
+    e.FileName = file;
+    e.Solid = 1;
+    e.Color = color;
+    e.Alpha = std::uint16_t(alpha);
+    return e;
+}
+
+Descriptor D(const QString &csv)
+{
+    const QStringList parts = csv.split(u',');
+    Descriptor d;
+    for (int i = 0; i < 7; ++i)
+        d[size_t(i)] = parts.value(i);
+    return d;
+}
+
+} // namespace
+
+class TestObjectTable : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultTableShape_data();
+    void defaultTableShape();
+    void defaultLinesInFull();
+    void catalogueNamesAreConsistent();
+    void storeSuffixes_data();
+    void storeSuffixes();
+    void buttonsCommandsAndTypes_data();
+    void buttonsCommandsAndTypes();
+    void putLineReplacesOnlyItsEntry();
+    void indexOutOfRangeRaises();
+
+    void decode_data();
+    void decode();
+    void decodeNonIntegerRaisesConversionError_data();
+    void decodeNonIntegerRaisesConversionError();
+    void encode_data();
+    void encode();
+
+    void readFirstElement_data();
+    void readFirstElement();
+    void readFirstElementSolid();
+
+    void storeEdges_data();
+    void storeEdges();
+
+    void strToInt_data();
+    void strToInt();
+};
+
+void TestObjectTable::defaultTableShape_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("window") << 0 << 9;
+    QTest::newRow("selection") << 5 << 9;
+    QTest::newRow("scroll-bar-part") << 6 << 10;
+    QTest::newRow("push-button") << 10 << 33;
+    QTest::newRow("last-push-button") << 18 << 33;
+    QTest::newRow("switch-button") << 19 << 56;
+    QTest::newRow("group-row") << 23 << 23;
+}
+
+void TestObjectTable::defaultTableShape()
+{
+    QFETCH(int, index);
+    QFETCH(int, fields);
+    ObjectTable table;
+    QCOMPARE(table.Lines().size(), 27);
+    QCOMPARE(CountSeparators(table.LineAt(index)) + 1, fields);
+    // The descriptors fill the end of the line, as many as the kind has.
+    QCOMPARE(GetField(table.LineAt(index), fields - 7 * ElementCount(index)), QStringLiteral("StretchBoth"));
+    QCOMPARE(GetField(table.LineAt(index), fields - 7), QStringLiteral("StretchBoth"));
+    QCOMPARE(LastField(table.LineAt(index)), QStringLiteral("255"));
+}
+
+void TestObjectTable::defaultLinesInFull()
+{
+    ObjectTable table;
+    table.PutLine(3, QStringLiteral("changed"));
+    table.FillDefaultTable();
+    QCOMPARE(table.Lines().size(), 27);
+    QCOMPARE(table.LineAt(0), QStringLiteral("$window:Main,ID=Background,StretchBoth,none.png,0,0,0,0,255"));
+    QCOMPARE(table.LineAt(3), QStringLiteral("$EventAreaImg:Main,ID=EventArea,StretchBoth,none.png,0,0,0,0,255"));
+    const QString d = QStringLiteral(",StretchBoth,none.png,0,0,0,0,255");
+    QCOMPARE(table.LineAt(17), QStringLiteral("$BTNUserDetails:MButton,ID=details,sPush,UserInfo/ShowDialog,0,0,0,0,-----,"
+                                              "0,0,View/Change My Details")
+                                   + d + d + d);
+    QCOMPARE(table.LineAt(22), QStringLiteral("$BTNPopups:MButton,ID=popup,sSwitch,PopUp/EnableDisableMenuCommand,"
+                                              "PopUp/ModuleIsEnabled,b1,0,0,0,0,-----,0,0,Popups On/Off")
+                                   + d + d + d + d + d + d);
+    QCOMPARE(table.LineAt(26), QStringLiteral("$SubGroupClosed:CL,ID=Row") + d + d + d);
+}
+
+void TestObjectTable::catalogueNamesAreConsistent()
+{
+    QSet<QString> keys, controls;
+    int boxes = 0;
+    for (int i = 0; i < ObjectCount; ++i) {
+        const CatalogueEntry &e = CatalogueAt(i);
+        keys.insert(e.key.toString());
+        controls.insert(e.control.toString());
+        QCOMPARE(IndexOfKey(e.key), i);
+        QCOMPARE(IndexOfControl(e.control), i);
+        QCOMPARE(LoadCommand(i), QStringLiteral("Get") + e.key.toString());
+        QCOMPARE(StoreCommand(i), QStringLiteral("Set") + e.key.toString());
+        const QString box = CheckBoxName(i);
+        if (i == 0) {
+            QVERIFY(box.isEmpty());
+            continue;
+        }
+        ++boxes;
+        QCOMPARE(box, QStringLiteral("CheckBox_") + e.control.toString());
+        QCOMPARE(ControlFromCheckBox(box), e.control.toString());
+        QCOMPARE(e.movable, IsButton(i));
+    }
+    QCOMPARE(keys.size(), ObjectCount);
+    QCOMPARE(controls.size(), ObjectCount);
+    QCOMPARE(boxes, 26);
+    QCOMPARE(CatalogueAt(0).control, u"MainBG");
+    QCOMPARE(CatalogueAt(4).control, u"CLBackground");
+    QCOMPARE(CatalogueAt(5).caption, u"Выделенный объект\r\n");
+    QCOMPARE(IndexOfKey(u"Nope"), -1);
+}
+
+void TestObjectTable::storeSuffixes_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("kindCode");
+
+    const char *rows[][2] = {
+        {":Main,ID=Background,", "LC"},
+        {":Main,ID=StatusBar,", "LC"},
+        {":Main,ID=FrameCaption,", "LC"},
+        {":Main,ID=EventArea,", "LC"},
+        {":CL,ID=Background,", "LC"},
+        {":CL,ID=Selection,", "LC"},
+        {":Main,ID=ScrollBar,Part=Back,", "LC"},
+        {":Main,ID=ScrollBar,Part=UpLineButton,", "LC"},
+        {":Main,ID=ScrollBar,Part=DownLineButton,", "LC"},
+        {":Main,ID=ScrollBar,Part=Thumb,", "LC"},
+        {":MButton,ID=mainmenu,sPush,CList/ShowMainMenu,", "BC"},
+        {":MButton,ID=statusmenu,sPush,CList/ShowStatusMenu,", "BC"},
+        {":MButton,ID=close,sPush,CLIST/HK/CloseMiranda,", "BC"},
+        {":MButton,ID=minimize,sPush,CList/ShowHide,", "BC"},
+        {":MButton,ID=optionsmenu,sPush,Options/OptionsCommand,", "BC"},
+        {":MButton,ID=findaddmenu,sPush,FindAdd/FindAddCommand,", "BC"},
+        {":MButton,ID=about,sPush,Help/AboutCommand,", "BC"},
+        {":MButton,ID=details,sPush,UserInfo/ShowDialog,", "BC"},
+        {":MButton,ID=dbeditormenu,sPush,DBEditorpp/MenuCommand,", "BC"},
+        {":MButton,ID=onoffline,sSwitch,CList/ToggleHideOffline,CList/HideOffline,b1,", "DBC"},
+        {":MButton,ID=groupsonoff,sSwitch,CLISTMENUSGroup/UseGroupsHelper,CList/UseGroups,b1,", "DBC"},
+        {":MButton,ID=soundonoff,sSwitch,CList/ToggleSound,Skin/UseSound,b1,", "DBC"},
+        {":MButton,ID=popup,sSwitch,PopUp/EnableDisableMenuCommand,PopUp/ModuleIsEnabled,b1,", "DBC"},
+        {":CL,ID=Row,", "CLC"},
+        {":CL,ID=Row,", "CLC"},
+        {":CL,ID=Row,", "CLC"},
+        {":CL,ID=Row,", "CLC"},
+    };
+    for (int i = 0; i < ObjectCount; ++i)
+        QTest::newRow(qPrintable(CatalogueAt(i).key.toString())) << i << QString(rows[i][0]) << QString(rows[i][1]);
+}
+
+void TestObjectTable::storeSuffixes()
+{
+    QFETCH(int, index);
+    QFETCH(QString, suffix);
+    QFETCH(QString, kindCode);
+    QCOMPARE(StoreSuffix(index), suffix);
+    QCOMPARE(KindCode(index), kindCode);
+    QCOMPARE(StoreKindCode(index), u'S' + kindCode);
+}
+
+void TestObjectTable::buttonsCommandsAndTypes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("stateSetting");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("type");
+
+    QTest::newRow("close") << "Close" << "CLIST/HK/CloseMiranda" << "" << "Выход" << "Кнопка";
+    QTest::newRow("minimize") << "Minimize" << "CList/ShowHide" << "" << "Свернуть" << "Кнопка";
+    QTest::newRow("about") << "About" << "Help/AboutCommand" << ""
+                           << "Открыть окно \"О программе...\"" << "Кнопка";
+    QTest::newRow("find") << "ContactSerch" << "FindAdd/FindAddCommand" << ""
+                          << "Открыть окно \"Найти и добавить контакты...\"" << "Кнопка";
+    QTest::newRow("details") << "MyDetals" << "UserInfo/ShowDialog" << ""
+                             << "Открыть окно \"Личные данные...\"" << "Кнопка";
+    QTest::newRow("groups") << "Groups" << "CLISTMENUSGroup/UseGroupsHelper" << "CList/UseGroups"
+                            << "Использовать/Отключить группы" << "Кнопка переключатель";
+    QTest::newRow("popups") << "PopUps" << "PopUp/EnableDisableMenuCommand" << "PopUp/ModuleIsEnabled"
+                            << "Включить/Выключить всплывающие окна" << "Кнопка переключатель";
+    QTest::newRow("not-a-button") << "SelectedObject" << "" << "" << "" << "";
+}
+
+void TestObjectTable::buttonsCommandsAndTypes()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, service);
+    QFETCH(QString, stateSetting);
+    QFETCH(QString, entry);
+    QFETCH(QString, type);
+
+    const int i = IndexOfKey(key);
+    QVERIFY(i >= 0);
+    QCOMPARE(ButtonService(i), service);
+    QCOMPARE(ButtonStateSetting(i), stateSetting);
+    QCOMPARE(TypeName(i), type);
+    const int e = CatalogueAt(i).commandEntry;
+    QCOMPARE(e >= 0 ? CommandEntries()[size_t(e)].toString() : QString(), entry);
+}
+
+void TestObjectTable::putLineReplacesOnlyItsEntry()
+{
+    ObjectTable table;
+    const QStringList before = table.Lines();
+    table.PutLine(12, QStringLiteral("$X:MButton,ID=close"));
+    QCOMPARE(table.LineAt(12), QStringLiteral("$X:MButton,ID=close"));
+    for (int i = 0; i < ObjectCount; ++i)
+        if (i != 12)
+            QCOMPARE(table.LineAt(i), before[i]);
+}
+
+void TestObjectTable::indexOutOfRangeRaises()
+{
+    ObjectTable table;
+    QVERIFY_THROWS_EXCEPTION(ql::Error, table.LineAt(27));
+    QVERIFY_THROWS_EXCEPTION(ql::Error, table.LineAt(-1));
+    QVERIFY_THROWS_EXCEPTION(ql::Error, table.PutLine(27, QString()));
+    QCOMPARE(table.Lines().size(), 27);
+}
+
+void TestObjectTable::decode_data()
+{
+    QTest::addColumn<QString>("descriptor");
+    QTest::addColumn<TElement>("expected");
+
+    QTest::newRow("solid") << "Solid,none.png,0,255,128,0,200" << SolidElement("none.png", 33023, 200);
+    QTest::newRow("solid-ignores-left") << "Solid,a.png,7,1,2,3,9" << SolidElement("a.png", 0x030201, 9);
+    QTest::newRow("tile-horz") << "TileHorz,frame.png,3,4,5,6,255" << Picture("TileHorz", "frame.png", 3, 4, 5, 6, 255);
+    QTest::newRow("lower-case-solid-is-a-picture")
+        << "solid,p.png,1,2,3,4,5" << Picture("solid", "p.png", 1, 2, 3, 4, 5);
+    QTest::newRow("default") << QString(DefaultDescriptor.toString()) << TElement();
+    QTest::newRow("large-margins") << "TileBoth,x.png,65535,0,0,65535,0" << Picture("TileBoth", "x.png", 65535, 0, 0, 65535, 0);
+}
+
+void TestObjectTable::decode()
+{
+    QFETCH(QString, descriptor);
+    QFETCH(TElement, expected);
+    const TElement e = DecodeElement(D(descriptor));
+    QCOMPARE(e.Method, expected.Method);
+    QCOMPARE(e.FileName, expected.FileName);
+    QCOMPARE(e.Solid, expected.Solid);
+    QCOMPARE(e.Color, expected.Color);
+    QCOMPARE(e.Alpha, expected.Alpha);
+    QCOMPARE(e.Left, expected.Left);
+    QCOMPARE(e.Top, expected.Top);
+    QCOMPARE(e.Right, expected.Right);
+    QCOMPARE(e.Bottom, expected.Bottom);
+
+    // Decoded at an offset inside a split line, too.
+    const Fields f = SplitFields(QStringLiteral("$h:CL,ID=Row,") + descriptor);
+    QVERIFY(DecodeElementAt(f, 2) == expected);
+}
+
+void TestObjectTable::decodeNonIntegerRaisesConversionError_data()
+{
+    QTest::addColumn<QString>("descriptor");
+    QTest::newRow("margin") << "StretchBoth,a.png,x,0,0,0,255";
+    QTest::newRow("alpha") << "StretchBoth,a.png,0,0,0,0,";
+    QTest::newRow("colour") << "Solid,a.png,0,red,0,0,255";
+    QTest::newRow("trailing-blank") << "StretchBoth,a.png,0,0,0,0,255 ";
+}
+
+void TestObjectTable::decodeNonIntegerRaisesConversionError()
+{
+    QFETCH(QString, descriptor);
+    try {
+        DecodeElement(D(descriptor));
+        QFAIL("no error raised");
+    } catch (const std::exception &e) {
+        QCOMPARE(typeid(e).name(), typeid(ConversionError).name());
+    }
+}
+
+void TestObjectTable::encode_data()
+{
+    QTest::addColumn<TElement>("element");
+    QTest::addColumn<QString>("descriptor");
+
+    QTest::newRow("picture") << Picture("TileVert", "a.png", 1, 2, 3, 4, 128) << "TileVert,a.png,1,2,3,4,128";
+    QTest::newRow("solid-keeps-file") << SolidElement("pic.png", 0x00C08040, 255) << "Solid,pic.png,0,64,128,192,255";
+    QTest::newRow("solid-ignores-high-byte") << SolidElement("none.png", 0xFF000001, 7) << "Solid,none.png,0,1,0,0,7";
+    QTest::newRow("default") << TElement() << QString(DefaultDescriptor.toString());
+}
+
+void TestObjectTable::encode()
+{
+    QFETCH(TElement, element);
+    QFETCH(QString, descriptor);
+    QCOMPARE(EncodeElement(element), descriptor);
+    if (element.Color <= 0xFFFFFF)
+        QVERIFY(DecodeElement(D(descriptor)) == element);
+}
+
+void TestObjectTable::readFirstElement_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("status-bar") << "StatusBarPanel" << 1;
+    QTest::newRow("frame") << "FrameImg" << 2;
+    QTest::newRow("event-area") << "EventAreaImg" << 3;
+    QTest::newRow("background") << "Background" << 4;
+    QTest::newRow("selection") << "SelectedObject" << 5;
+    QTest::newRow("group-open") << "GroupOpen" << 23;
+    QTest::newRow("group-closed") << "GroupClosed" << 24;
+    QTest::newRow("subgroup-open") << "SubGroupOpen" << 25;
+    QTest::newRow("subgroup-closed") << "SubGroupClosed" << 26;
+    QTest::newRow("window-is-not-listed") << "Window" << 0;
+    QTest::newRow("case-sensitive") << "background" << 0;
+    QTest::newRow("control-name-is-not-listed") << "CLBackground" << 0;
+}
+
+void TestObjectTable::readFirstElement()
+{
+    QFETCH(QString, name);
+    QFETCH(int, line);
+
+    ObjectTable table;
+    for (int i = 0; i < ObjectCount; ++i) {
+        if (KindOf(i) == ObjectKind::LC && !IsScrollBarPart(i))
+            table.PutLine(i, QStringLiteral("$o%1:Main,ID=x,TileBoth,p%1.png,%1,2,3,4,%1").arg(i));
+        else if (KindOf(i) == ObjectKind::CLC)
+            table.PutLine(i, QStringLiteral("$o%1:CL,ID=Row,TileVert,p%1.png,%1,2,3,4,%1,") .arg(i)
+                                 + DefaultDescriptor.toString() + u',' + DefaultDescriptor.toString());
+    }
+    TMyParser parser;
+    const TElement e = ReadFirstElement(table, parser, name);
+    QCOMPARE(e.FileName, QStringLiteral("p%1.png").arg(line));
+    QCOMPARE(int(e.Left), line);
+    QCOMPARE(int(e.Alpha), line);
+    QCOMPARE(int(e.Top), 2);
+    QCOMPARE(int(e.Bottom), 4);
+    QCOMPARE(e.Solid, 0);
+    QCOMPARE(parser.Delimiter, QChar(u','));
+}
+
+void TestObjectTable::readFirstElementSolid()
+{
+    ObjectTable table;
+    table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,255,128,0,200"));
+    TMyParser parser;
+    const TElement e = ReadFirstElement(table, parser, QStringLiteral("Background"));
+    QCOMPARE(e.Solid, 1);
+    QCOMPARE(e.Color, 33023u);
+    QCOMPARE(e.Alpha, 200);
+    QCOMPARE(e.Left, 0);
+    QCOMPARE(e.FileName, QStringLiteral("bg.png"));
+
+    table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,oops,128,0,200"));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, ReadFirstElement(table, parser, QStringLiteral("Background")));
+}
+
+void TestObjectTable::storeEdges_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QList<int>>("edges");
+
+    QTest::newRow("left-top") << "----" << 40 << 8 << 16 << 16 << QList<int>{40, 8, 56, 24};
+    QTest::newRow("right-top") << "R-R-" << 224 << 0 << 25 << 25 << QList<int>{-26, 0, -1, 25};
+    QTest::newRow("left-bottom") << "-B-B" << 10 << 480 << 16 << 16 << QList<int>{10, -20, 26, -4};
+    QTest::newRow("right-bottom") << "RBRB" << 200 << 470 << 25 << 25 << QList<int>{-50, -30, -25, -5};
+    QTest::newRow("centre-top") << "C-C-" << 115 << 8 << 16 << 16 << QList<int>{-10, 8, 6, 24};
+    QTest::newRow("centre-bottom") << "CBCB" << 130 << 490 << 20 << 10 << QList<int>{5, -10, 25, 0};
+    QTest::newRow("read-only-letters") << "LTLT" << 3 << 4 << 5 << 6 << QList<int>{3, 4, 8, 10};
+    QTest::newRow("past-the-right-edge") << "R-R-" << 260 << 0 << 10 << 10 << QList<int>{10, 0, 20, 10};
+}
+
+void TestObjectTable::storeEdges()
+{
+    QFETCH(QString, code);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(QList<int>, edges);
+    const ButtonEdges e = StoreEdges(code, x, y, w, h);
+    QCOMPARE((QList<int>{e.Left, e.Top, e.Right, e.Bottom}), edges);
+}
+
+void TestObjectTable::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << "255" << true << 255;
+    QTest::newRow("negative") << "-26" << true << -26;
+    QTest::newRow("leading-blank") << " 7" << true << 7;
+    QTest::newRow("hex") << "0x1F" << true << 31;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("trailing-blank") << "7 " << false << 0;
+    QTest::newRow("word") << "yes" << false << 0;
+    QTest::newRow("overflow") << "2147483648" << false << 0;
+}
+
+void TestObjectTable::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    if (valid)
+        QCOMPARE(StrToInt(text), value);
+    else
+        QVERIFY_THROWS_EXCEPTION(ConversionError, StrToInt(text));
+}
+
+QTEST_GUILESS_MAIN(TestObjectTable)
 #include "test_objecttable.moc"
