@@ -1,0 +1,84 @@
+#include "platform/ansicodepage.h"
+
+#include <QtTest>
+
+class TestAnsiCodePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bothWays_data();
+    void bothWays();
+    void missingCharacters_data();
+    void missingCharacters();
+    void everyByteSurvivesDecodeAndEncode();
+};
+
+namespace {
+
+QByteArray ByteRange(int first, int last)
+{
+    QByteArray bytes;
+    for (int b = first; b <= last; ++b)
+        bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+} // namespace
+
+void TestAnsiCodePage::bothWays_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ascii") << QByteArray("Glyph=none.png, 0 ;[]") << QStringLiteral("Glyph=none.png, 0 ;[]");
+    QTest::newRow("upper-case-letters") << ByteRange(0xC0, 0xDF)
+                                        << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    QTest::newRow("lower-case-letters") << ByteRange(0xE0, 0xFF)
+                                        << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+    QTest::newRow("yo") << QByteArray("\xA8\xB8") << QStringLiteral("Ёё");
+    QTest::newRow("ukrainian") << QByteArray("\xA5\xB4\xB2\xB3\xAA\xBA\xAF\xBF") << QStringLiteral("ҐґІіЄєЇї");
+    QTest::newRow("euro-numero-quotes") << QByteArray("\x88\xB9\xAB\xBB\x96\x97")
+                                        << QStringLiteral("€№«»–—");
+    QTest::newRow("no-break-space") << QByteArray("\xA0") << QStringLiteral("\u00A0");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestAnsiCodePage::bothWays()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(ql::AnsiDecode(bytes), text);
+    QCOMPARE(ql::AnsiEncode(text), bytes);
+}
+
+void TestAnsiCodePage::missingCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("cjk") << QStringLiteral("a中文b") << QByteArray("a??b");
+    QTest::newRow("latin-accent") << QStringLiteral("é") << QByteArray("?");
+    QTest::newRow("greek") << QStringLiteral("Ω") << QByteArray("?");
+    QTest::newRow("emoji-is-one-character") << QStringLiteral("😀!") << QByteArray("?!");
+    QTest::newRow("lone-surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x");
+}
+
+void TestAnsiCodePage::missingCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ql::AnsiEncode(text), bytes);
+}
+
+// Skin files may hold bytes the code page leaves undefined; loading and
+// saving must not change them.
+void TestAnsiCodePage::everyByteSurvivesDecodeAndEncode()
+{
+    const QByteArray all = ByteRange(0, 255);
+    const QString text = ql::AnsiDecode(all);
+    QCOMPARE(text.size(), all.size());
+    QCOMPARE(ql::AnsiEncode(text), all);
+}
+
+QTEST_GUILESS_MAIN(TestAnsiCodePage)
+#include "test_ansicodepage.moc"

@@ -1,0 +1,200 @@
+#include "filehelpers.h"
+
+#include "platform/folders.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qltest;
+
+class TestFolders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void isBareName_data();
+    void isBareName();
+    void withTrailingSlash_data();
+    void withTrailingSlash();
+    void isStrictlyInside_data();
+    void isStrictlyInside();
+    void chooseProgramFolder_data();
+    void chooseProgramFolder();
+#ifndef Q_OS_WIN
+    void defaultEditorPathIn_data();
+    void defaultEditorPathIn();
+#endif
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFolders::isBareName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+
+    QTest::newRow("plain") << "MySkin" << true;
+    QTest::newRow("with-blank") << "my skin" << true;
+    QTest::newRow("cyrillic") << QStringLiteral("Зима") << true;
+    QTest::newRow("dots-then-letter") << "..a" << true;
+    QTest::newRow("file-name") << "none.png" << true;
+    QTest::newRow("digit-colon") << "1:" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot-dot") << ".." << false;
+    QTest::newRow("slash") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("trailing-slash") << "a/" << false;
+    QTest::newRow("leading-backslash") << "\\a" << false;
+    QTest::newRow("drive") << "C:" << false;
+    QTest::newRow("drive-relative") << "c:x" << false;
+}
+
+void TestFolders::isBareName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(ql::IsBareName(name), bare);
+}
+
+void TestFolders::withTrailingSlash_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("adds") << "/a/b" << "/a/b/";
+    QTest::newRow("keeps-slash") << "/a/b/" << "/a/b/";
+    QTest::newRow("keeps-backslash") << "C:\\a\\" << "C:\\a\\";
+    QTest::newRow("root") << "/" << "/";
+}
+
+void TestFolders::withTrailingSlash()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(ql::WithTrailingSlash(input), expected);
+}
+
+void TestFolders::isStrictlyInside_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("inside");
+
+    QTest::newRow("file") << "work/file" << "work" << true;
+    QTest::newRow("nested-file") << "work/sub/file" << "work" << true;
+    QTest::newRow("folder") << "work/sub" << "work" << true;
+    QTest::newRow("root-with-slash") << "work/file" << "work/" << true;
+    QTest::newRow("root-itself") << "work" << "work" << false;
+    QTest::newRow("root-itself-with-slash") << "work/" << "work" << false;
+    QTest::newRow("root-via-dot") << "work/sub/.." << "work" << false;
+    QTest::newRow("parent") << "." << "work" << false;
+    QTest::newRow("outside") << "outside/file" << "work" << false;
+    QTest::newRow("name-prefix-sibling") << "work2/file" << "work" << false;
+    QTest::newRow("dot-dot-escape") << "work/sub/../../outside/file" << "work" << false;
+    QTest::newRow("link-to-outside") << "work/link-out" << "work" << false;
+    QTest::newRow("through-link-to-outside") << "work/link-out/file" << "work" << false;
+    QTest::newRow("through-link-within") << "work/link-in/file" << "work" << true;
+    QTest::newRow("root-given-as-link") << "work/sub/file" << "work-link" << true;
+    QTest::newRow("outside-root-given-as-link") << "outside/file" << "work-link" << false;
+}
+
+void TestFolders::isStrictlyInside()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, root);
+    QFETCH(bool, inside);
+
+    QDir top(m_dir->path());
+    for (const char *folder : {"work/sub", "outside", "work2"})
+        QVERIFY(top.mkpath(folder));
+    for (const char *file : {"work/file", "work/sub/file", "outside/file", "work2/file"})
+        QVERIFY(WriteBytes(top.filePath(file), "x"));
+    QVERIFY(QFile::link(top.filePath("outside"), top.filePath("work/link-out")));
+    QVERIFY(QFile::link(top.filePath("work/sub"), top.filePath("work/link-in")));
+    QVERIFY(QFile::link(top.filePath("work"), top.filePath("work-link")));
+
+    QCOMPARE(ql::IsStrictlyInside(top.filePath(path), top.filePath(root)), inside);
+}
+
+void TestFolders::chooseProgramFolder_data()
+{
+    QTest::addColumn<QString>("exeFolder");
+    QTest::addColumn<bool>("usesExeFolder");
+
+    QTest::newRow("writable") << "bin" << true;
+    QTest::newRow("writable-with-slash") << "bin/" << true;
+    QTest::newRow("missing") << "nowhere/bin" << false;
+    QTest::newRow("below-a-file") << "plain/bin" << false;
+}
+
+void TestFolders::chooseProgramFolder()
+{
+    QFETCH(QString, exeFolder);
+    QFETCH(bool, usesExeFolder);
+
+    QVERIFY(QDir(m_dir->path()).mkpath("bin"));
+    QVERIFY(WriteBytes(path("plain"), "x"));
+    const QString userData = path("home/.local/share/Quiverleaf");
+
+    const QString chosen = ql::ChooseProgramFolder(path(exeFolder), userData);
+
+    QCOMPARE(chosen, usesExeFolder ? path("bin") + u'/' : userData + u'/');
+    QVERIFY(QFileInfo(chosen).isDir());
+    QCOMPARE(QFileInfo::exists(userData), !usesExeFolder);
+    QCOMPARE(EntryNames(path("bin")), QStringList{}); // no probe file left behind
+}
+
+#ifndef Q_OS_WIN
+void TestFolders::defaultEditorPathIn_data()
+{
+    QTest::addColumn<QStringList>("executables");
+    QTest::addColumn<QStringList>("plainFiles");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none-installed") << QStringList{} << QStringList{} << QStringList{} << "xdg-open";
+    QTest::newRow("one-installed") << QStringList{"kolourpaint"} << QStringList{} << QStringList{}
+                                   << "kolourpaint";
+    QTest::newRow("not-executable-skipped") << QStringList{"mtpaint"} << QStringList{"gimp"} << QStringList{}
+                                            << "mtpaint";
+    QTest::newRow("folder-skipped") << QStringList{"pinta"} << QStringList{} << QStringList{"gimp"} << "pinta";
+    QTest::newRow("only-non-editors") << QStringList{"ls", "cat"} << QStringList{} << QStringList{}
+                                      << "xdg-open";
+}
+
+void TestFolders::defaultEditorPathIn()
+{
+    QFETCH(QStringList, executables);
+    QFETCH(QStringList, plainFiles);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, expected);
+
+    const QString system = path("usr-bin");
+    QVERIFY(QDir().mkpath(system));
+    for (const QString &name : executables + plainFiles) {
+        const QString file = system + u'/' + name;
+        QVERIFY(WriteBytes(file, "#!/bin/sh\n"));
+        const auto perms = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(file, executables.contains(name) ? perms | QFile::ExeOwner : perms));
+    }
+    for (const QString &name : folders)
+        QVERIFY(QDir().mkpath(system + u'/' + name));
+
+    QCOMPARE(ql::DefaultEditorPathIn(system), system + u'/' + expected);
+}
+#endif
+
+QTEST_GUILESS_MAIN(TestFolders)
+#include "test_folders.moc"

@@ -1,4 +1,0 @@
-#include <QtTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Placeholder)
-#include "test_platform.moc"
