@@ -1,6 +1,7 @@
 #include "app/errorhandler.h"
 
 #include "model/number.h"
+#include "platform/errorroute.h"
 #include "platform/errors.h"
 
 #include <QMessageBox>
@@ -31,9 +32,14 @@ void ShowErrorBox(const QString &message)
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
 }
 
-QuiverleafApplication::QuiverleafApplication(int &argc, char **argv)
-    : QApplication(argc, argv), m_sink(ShowErrorBox)
+QuiverleafApplication::QuiverleafApplication(int &argc, char **argv) : QApplication(argc, argv), m_sink(ShowErrorBox)
 {
+    SetErrorReporter([this](std::exception_ptr error) { HandleTopLevelError(error, m_sink); });
+}
+
+QuiverleafApplication::~QuiverleafApplication()
+{
+    SetErrorReporter({});
 }
 
 bool QuiverleafApplication::notify(QObject *receiver, QEvent *event)

@@ -22,6 +22,7 @@ class QuiverleafApplication : public QApplication {
     Q_OBJECT
 public:
     QuiverleafApplication(int &argc, char **argv);
+    ~QuiverleafApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 

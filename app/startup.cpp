@@ -2,6 +2,7 @@
 
 #include "app/errorhandler.h"
 #include "app/tform1.h"
+#include "platform/desktop/qtdesktop.h"
 #include "platform/folders.h"
 
 namespace ql {
@@ -13,7 +14,8 @@ int Startup(int &argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
 
     const Environment env{ProgramFolder(), SystemFolder()};
-    TForm1 form(env);
+    QtDesktop desktop;
+    TForm1 form(env, desktop);
     form.show();
     return QApplication::exec();
 }

@@ -1,31 +1,76 @@
 #include "app/tform1.h"
 
+#include "app/commandicons.h"
 #include "app/errorhandler.h"
+#include "app/infopage.h"
 #include "app/resurcefreeer.h"
 #include "app/settingsfile.h"
+#include "app/teventform.h"
+#include "app/uiutil.h"
 #include "app/workfolder.h"
+#include "designer/designpage.h"
+#include "platform/desktop/desktop.h"
+#include "platform/errorroute.h"
 #include "platform/folders.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ql {
 
 namespace {
 
-// Errors outside an event's own dispatch still go through the top-level rule.
-void ReportError(std::exception_ptr error)
+const QStringList kWelcomeLines = {
+    QStringLiteral("Пошаговый мастер поможет Вам создать в визуальном режиме"),
+    QStringLiteral("полноценный скин для Miranda IM (CLModern)"),
+    QString(),
+    QString(),
+    QStringLiteral("Для создания нового скина нажмите кнопку \"Создать!\"..."),
+    QString(),
+    QStringLiteral("Для редактирования уже созданного скина нажмите кнопку \"Загрузить!\"..."),
+};
+
+QWidget *BuildWelcomePage(QWidget *parent)
 {
-    if (auto *app = qobject_cast<QuiverleafApplication *>(QCoreApplication::instance()))
-        HandleTopLevelError(error, app->errorSink());
-    else
-        HandleTopLevelError(error, ShowErrorBox);
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("WelcomPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch(2);
+
+    auto *title = new QLabel(QStringLiteral("Добро пожаловать в Quiverleaf!"), page);
+    title->setObjectName(QStringLiteral("WelcomeTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 2.4);
+    font.setBold(true);
+    title->setFont(font);
+    title->setStyleSheet(QStringLiteral("color: #2b4f7e;"));
+    layout->addWidget(title);
+    layout->addSpacing(24);
+
+    auto *text = new QLabel(kWelcomeLines.join(u'\n'), page);
+    text->setObjectName(QStringLiteral("WelcomeText"));
+    text->setAlignment(Qt::AlignCenter);
+    QFont textFont = text->font();
+    textFont.setPointSizeF(textFont.pointSizeF() * 1.15);
+    text->setFont(textFont);
+    layout->addWidget(text);
+    layout->addStretch(3);
+    return page;
 }
 
 } // namespace
 
-TForm1::TForm1(const Environment &env, QWidget *parent) : QWidget(parent)
+TForm1::TForm1(const Environment &env, Desktop &desktop, QWidget *parent) : QWidget(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Form1"));
     m_state.env = env;
@@ -35,11 +80,15 @@ TForm1::TForm1(const Environment &env, QWidget *parent) : QWidget(parent)
     m_freeer->start();
 
     FormCreate();
+    BuildPages();
+    BuildCommandBar();
+    m_eventForm = new TEventForm(this);
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
     setFixedSize(ClientWidth, ClientHeight);
     CentreOnScreen();
+    SetActivePage(m_welcomPage);
 }
 
 TForm1::~TForm1()
@@ -77,6 +126,206 @@ void TForm1::FormCreate()
 
     InitWorkFolder(s);
     s.objectTable.FillDefaultTable();
+}
+
+void TForm1::BuildPages()
+{
+    m_notebook = new QStackedWidget(this);
+    m_notebook->setObjectName(QStringLiteral("Notebook1"));
+    m_notebook->setGeometry(7, 6, 825, 506);
+
+    m_welcomPage = BuildWelcomePage(m_notebook);
+    m_infoPage = new InfoPage(m_notebook);
+    m_designPage = new DesignPage(
+        m_state.objectTable, [this] { return m_state.workFolder; }, m_desktop, m_notebook);
+    m_designPage->setObjectName(QStringLiteral("DevPage"));
+    m_savePage = new QWidget(m_notebook);
+    m_savePage->setObjectName(QStringLiteral("SavePage"));
+
+    for (QWidget *page :
+         {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage), m_savePage})
+        m_notebook->addWidget(page);
+    connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { ApplyPageState(); });
+
+    connect(m_infoPage->SkinInfoButton, &QPushButton::clicked, this, Guarded(this, &TForm1::SkinInfoButtonClick));
+    connect(m_infoPage->ShowWorkDirButton, &QToolButton::clicked, this, Guarded(this, &TForm1::ShowWorkDirButtonClick));
+    connect(m_infoPage->ResetWorkDirButton, &QToolButton::clicked, this,
+            Guarded(this, &TForm1::ResetWorkDirButtonClick));
+}
+
+void TForm1::BuildCommandBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("CommandBar"));
+    bar->setGeometry(7, 518, 825, 34);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(4);
+
+    const auto button = [&](const char *name, const QString &hint, CommandIcon icon) {
+        QToolButton *b = MakePictureButton(bar, name, hint, MakeCommandIcon(icon));
+        b->setFixedSize(32, 32);
+        return b;
+    };
+    m_settingsButton = button("SettingsButton", QStringLiteral("Настройки"), CommandIcon::Settings);
+    m_aboutButton = button("AboutButton", QStringLiteral("О программе..."), CommandIcon::About);
+    m_statusLabel = new QLabel(bar);
+    m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    m_fileNameLabel = new QLabel(QStringLiteral("Имя файла:"), bar);
+    m_fileNameLabel->setObjectName(QStringLiteral("sLabel13"));
+    m_saveSkinName = new QLineEdit(QStringLiteral("My New Skin"), bar);
+    m_saveSkinName->setObjectName(QStringLiteral("SaveSkinName"));
+    m_saveSkinName->setAccessibleName(m_fileNameLabel->text());
+    m_saveSkinName->setFixedWidth(200);
+    m_fileNameLabel->setBuddy(m_saveSkinName);
+    m_createSkinButton = button("CreateSkinButton", QStringLiteral("Создать!"), CommandIcon::Create);
+    m_returnButton =
+        button("ReturnButton", QStringLiteral("Перейти к предыдущему шагу создания скина…"), CommandIcon::Return);
+    m_loadSkinButton = button("LoadSkinButton", QStringLiteral("Загрузить!"), CommandIcon::Load);
+    m_nextButton = button("NextButton", QStringLiteral("Перейти к следующему шагу создания скина…"), CommandIcon::Next);
+    m_saveButton = button("SaveButton", QStringLiteral("Сохранить скин…"), CommandIcon::Save);
+    m_closeButton = button("CloseButton", QStringLiteral("Выход из программы."), CommandIcon::Close);
+
+    layout->addWidget(m_settingsButton);
+    layout->addWidget(m_aboutButton);
+    layout->addSpacing(8);
+    layout->addWidget(m_statusLabel, 1);
+    layout->addWidget(m_fileNameLabel);
+    layout->addWidget(m_saveSkinName);
+    layout->addSpacing(8);
+    layout->addWidget(m_createSkinButton);
+    layout->addWidget(m_returnButton);
+    layout->addWidget(m_loadSkinButton);
+    layout->addWidget(m_nextButton);
+    layout->addWidget(m_saveButton);
+    layout->addSpacing(8);
+    layout->addWidget(m_closeButton);
+
+    connect(m_createSkinButton, &QToolButton::clicked, this, Guarded(this, &TForm1::CreateSkinButtonClick));
+    connect(m_loadSkinButton, &QToolButton::clicked, this, Guarded(this, &TForm1::LoadSkinButtonClick));
+    connect(m_nextButton, &QToolButton::clicked, this, Guarded(this, &TForm1::NextButtonClick));
+    connect(m_returnButton, &QToolButton::clicked, this, Guarded(this, &TForm1::ReturnButtonClick));
+    connect(m_saveButton, &QToolButton::clicked, this, Guarded(this, &TForm1::SaveButtonClick));
+    connect(m_settingsButton, &QToolButton::clicked, this, Guarded(this, &TForm1::SettingsButtonClick));
+    connect(m_aboutButton, &QToolButton::clicked, this, Guarded(this, &TForm1::AboutButtonClick));
+    connect(m_closeButton, &QToolButton::clicked, this, Guarded(this, &TForm1::CloseButtonClick));
+}
+
+QString TForm1::ActivePageName() const
+{
+    return m_notebook->currentWidget()->objectName();
+}
+
+void TForm1::SetActivePage(QWidget *page)
+{
+    if (m_notebook->currentWidget() == page)
+        ApplyPageState(); // the first page: no change signal, same states
+    else
+        m_notebook->setCurrentWidget(page);
+}
+
+void TForm1::ApplyPageState()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_saveSkinName, m_fileNameLabel, m_loadSkinButton,
+                                                       m_createSkinButton, m_saveButton, m_returnButton, m_nextButton})
+        w->hide();
+
+    QWidget *page = m_notebook->currentWidget();
+    QString status;
+    QList<QWidget *> shown;
+    if (page == m_welcomPage) {
+        status = QStringLiteral("Этап: Создания / загрузки скина ...");
+        shown = {m_loadSkinButton, m_createSkinButton};
+    } else if (page == m_infoPage) {
+        status = QStringLiteral("Этап: Описания ...");
+        shown = {m_returnButton, m_nextButton};
+    } else if (page == m_designPage) {
+        status = QStringLiteral("Этап: Создания дизайна ...");
+        shown = {m_returnButton, m_nextButton};
+    } else {
+        status = QStringLiteral("Этап: Сохранения скина ...");
+        shown = {m_fileNameLabel, m_saveSkinName, m_saveButton, m_returnButton};
+    }
+    m_statusLabel->setText(status);
+    m_statusLabel->setAccessibleName(status);
+    for (QWidget *w : shown)
+        w->show();
+}
+
+void TForm1::CreateSkinButtonClick()
+{
+    m_state.newSkin = true;
+    SetActivePage(m_infoPage);
+}
+
+void TForm1::LoadSkinButtonClick()
+{
+    // Loading a skin file arrives with the skin reader.
+}
+
+void TForm1::NextButtonClick()
+{
+    QWidget *page = m_notebook->currentWidget();
+    if (page == m_welcomPage) {
+        SetActivePage(m_infoPage);
+    } else if (page == m_infoPage) {
+        // The work folder is ready before the design page can draw from it.
+        if (m_state.newSkin) {
+            EnterDesignPageWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
+        }
+        SetActivePage(m_designPage);
+    } else if (page == m_designPage) {
+        m_designPage->StoreCurrentObject();
+        SetActivePage(m_savePage);
+    }
+}
+
+void TForm1::ReturnButtonClick()
+{
+    QWidget *page = m_notebook->currentWidget();
+    if (page == m_savePage)
+        SetActivePage(m_designPage);
+    else if (page == m_designPage)
+        SetActivePage(m_infoPage);
+}
+
+void TForm1::SaveButtonClick()
+{
+    // The save flow arrives with the skin writer.
+}
+
+void TForm1::SettingsButtonClick()
+{
+    // The settings dialog arrives with its own work.
+}
+
+void TForm1::AboutButtonClick()
+{
+    // The about box arrives with its own work.
+}
+
+void TForm1::CloseButtonClick()
+{
+    close();
+}
+
+void TForm1::SkinInfoButtonClick()
+{
+    const InfoPage &p = *m_infoPage;
+    m_desktop.Message(
+        this, QStringLiteral("Skin information"),
+        SkinInfoText(p.Edit1->text(), p.Memo1->toPlainText(), p.Edit3->text(), p.Edit4->text(), p.Edit5->text()),
+        Desktop::Icon::Information);
+}
+
+void TForm1::ShowWorkDirButtonClick()
+{
+    m_desktop.OpenFolder(m_state.workRoot);
+}
+
+void TForm1::ResetWorkDirButtonClick()
+{
+    m_infoPage->WorkDirEdit->setText(InfoPage::StandardWorkDirText);
 }
 
 void TForm1::CentreOnScreen()

@@ -6,20 +6,29 @@
 
 #include <functional>
 
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
 class QTimer;
+class QToolButton;
 
 namespace ql {
 
+class Desktop;
+class DesignPage;
+class InfoPage;
 class ResurceFreeer;
+class TEventForm;
 
-// The main window: owns the application state for the whole run.
+// The main window: the four wizard pages over the command bar. Owns the
+// application state for the whole run.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 840;
     static constexpr int ClientHeight = 558;
 
-    explicit TForm1(const Environment &env, QWidget *parent = nullptr);
+    TForm1(const Environment &env, Desktop &desktop, QWidget *parent = nullptr);
     ~TForm1() override;
 
     AppState &state() { return m_state; }
@@ -31,22 +40,65 @@ public:
     void setLabelsManagerTask(std::function<void()> task) { m_labelsTask = std::move(task); }
     QTimer *labelsManager() const { return m_lm; }
     ResurceFreeer *resourceFreeer() const { return m_freeer; }
+    TEventForm *eventForm() const { return m_eventForm; }
+    DesignPage *designPage() const { return m_designPage; }
+    InfoPage *infoPage() const { return m_infoPage; }
+
+    // "WelcomPage", "InfoPage", "DevPage" or "SavePage".
+    QString ActivePageName() const;
 
     // The close handler's work; runs once.
     void Shutdown();
+
+    void CreateSkinButtonClick();
+    void LoadSkinButtonClick();
+    void NextButtonClick();
+    void ReturnButtonClick();
+    void SaveButtonClick();
+    void SettingsButtonClick();
+    void AboutButtonClick();
+    void CloseButtonClick();
+    void SkinInfoButtonClick();
+    void ShowWorkDirButtonClick();
+    void ResetWorkDirButtonClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
+    void BuildPages();
+    void BuildCommandBar();
+    void SetActivePage(QWidget *page);
+    void ApplyPageState();
     void CentreOnScreen();
 
     AppState m_state;
+    Desktop &m_desktop;
     ResurceFreeer *m_freeer = nullptr;
     QTimer *m_lm = nullptr;
     std::function<void()> m_labelsTask;
     bool m_shutDown = false;
+
+    QStackedWidget *m_notebook = nullptr;
+    QWidget *m_welcomPage = nullptr;
+    InfoPage *m_infoPage = nullptr;
+    DesignPage *m_designPage = nullptr;
+    QWidget *m_savePage = nullptr;
+
+    QLabel *m_statusLabel = nullptr;
+    QLabel *m_fileNameLabel = nullptr;
+    QLineEdit *m_saveSkinName = nullptr;
+    QToolButton *m_settingsButton = nullptr;
+    QToolButton *m_aboutButton = nullptr;
+    QToolButton *m_createSkinButton = nullptr;
+    QToolButton *m_returnButton = nullptr;
+    QToolButton *m_loadSkinButton = nullptr;
+    QToolButton *m_nextButton = nullptr;
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_closeButton = nullptr;
+
+    TEventForm *m_eventForm = nullptr;
 };
 
 } // namespace ql

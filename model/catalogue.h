@@ -24,8 +24,8 @@ struct CatalogueEntry {
     QStringView defaultHead; // head part of the default definition line
     QRect bounds;            // built-in place and size on the 250 x 500 mock-up
     bool movable;
-    QStringView tooltip;     // the mock-up control's own hint; may be empty
-    int commandEntry;        // index into CommandEntries(); -1 for non-buttons
+    QStringView tooltip; // the mock-up control's own hint; may be empty
+    int commandEntry;    // index into CommandEntries(); -1 for non-buttons
     Band band;
 };
 

@@ -56,8 +56,13 @@ Descriptor EncodeElementFields(const TElement &e)
 {
     const auto n = [](unsigned v) { return QString::number(v); };
     if (e.Solid == 1) {
-        return {e.Method, e.FileName, QStringLiteral("0"), n(e.Color & 0xFFu), n((e.Color >> 8) & 0xFFu),
-                n((e.Color >> 16) & 0xFFu), n(e.Alpha)};
+        return {e.Method,
+                e.FileName,
+                QStringLiteral("0"),
+                n(e.Color & 0xFFu),
+                n((e.Color >> 8) & 0xFFu),
+                n((e.Color >> 16) & 0xFFu),
+                n(e.Alpha)};
     }
     return {e.Method, e.FileName, n(e.Left), n(e.Top), n(e.Right), n(e.Bottom), n(e.Alpha)};
 }

@@ -41,9 +41,9 @@ int FirstElementLine(const QString &objectName)
         QStringView name;
         int line;
     } names[] = {
-        {u"StatusBarPanel", 1}, {u"FrameImg", 2},     {u"EventAreaImg", 3},
+        {u"StatusBarPanel", 1}, {u"FrameImg", 2},       {u"EventAreaImg", 3},
         {u"Background", 4},     {u"SelectedObject", 5}, {u"GroupOpen", 23},
-        {u"GroupClosed", 24},   {u"SubGroupOpen", 25}, {u"SubGroupClosed", 26},
+        {u"GroupClosed", 24},   {u"SubGroupOpen", 25},  {u"SubGroupClosed", 26},
     };
     for (const auto &n : names)
         if (n.name == objectName)
@@ -69,9 +69,9 @@ TElement ReadFirstElement(const ObjectTable &table, TMyParser &parser, const QSt
         e.Bottom = static_cast<std::uint16_t>(StrToInt(parser.Item(8)));
     } else {
         e.Solid = 1;
-        e.Color = static_cast<std::uint32_t>(StrToInt(parser.Item(6)))
-                + static_cast<std::uint32_t>(StrToInt(parser.Item(7))) * 256u
-                + static_cast<std::uint32_t>(StrToInt(parser.Item(8))) * 65536u;
+        e.Color = static_cast<std::uint32_t>(StrToInt(parser.Item(6))) +
+                  static_cast<std::uint32_t>(StrToInt(parser.Item(7))) * 256u +
+                  static_cast<std::uint32_t>(StrToInt(parser.Item(8))) * 65536u;
         e.Left = e.Top = e.Right = e.Bottom = 0;
     }
     return e;

@@ -50,8 +50,7 @@ struct CodePage {
                 size_t inLeft = 1;
                 size_t outLeft = sizeof out;
                 iconv(cd, nullptr, nullptr, nullptr, nullptr);
-                if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)
-                    && outLeft == 2)
+                if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && outLeft == 2)
                     mapped = static_cast<char16_t>(out[0] | (out[1] << 8));
             }
             toUnicode[static_cast<size_t>(b)] = mapped;
@@ -87,8 +86,7 @@ QByteArray AnsiEncode(const QString &text)
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-            && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
             ++i; // one replacement per character, not per code unit
             result.append('?');
             continue;

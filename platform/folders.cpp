@@ -93,8 +93,8 @@ bool IsStrictlyInside(const QString &path, const QString &root)
     const QString pathCanonical = QFileInfo(path).canonicalFilePath();
     if (rootCanonical.isEmpty() || pathCanonical.isEmpty())
         return false;
-    return pathCanonical.startsWith(WithTrailingSlash(rootCanonical))
-        && pathCanonical.size() > rootCanonical.size() + 1;
+    return pathCanonical.startsWith(WithTrailingSlash(rootCanonical)) &&
+           pathCanonical.size() > rootCanonical.size() + 1;
 }
 
 } // namespace ql

@@ -103,8 +103,7 @@ void WriteTextFile(const QString &path, const QStringList &lines, TextEncoding e
     // Small files stay in the write buffer until commit, and commit (Qt 6.4)
     // ignores a failed final flush and renames the cut-off file into place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();
         throw Error(UnableToWrite(path));
     }

@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/workfolder.h"
 #include "model/number.h"
+#include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
@@ -91,6 +92,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_shown;
+    FakeDesktop m_desktop;
 };
 
 void TestApp::init()
@@ -125,7 +127,7 @@ void TestApp::firstStartAndClose()
 
     const QString settings = env().programFolder + QStringLiteral("Settings.ops");
     {
-        TForm1 form(env());
+        TForm1 form(env(), m_desktop);
         const AppState &s = form.state();
         QCOMPARE(form.windowTitle(), QStringLiteral("Quiverleaf"));
         QCOMPARE(form.size(), QSize(840, 558));
@@ -155,9 +157,8 @@ void TestApp::firstStartAndClose()
         QVERIFY(form.resourceFreeer()->stopRequested());
         QTRY_VERIFY(form.resourceFreeer()->isFinished());
     }
-    QCOMPARE(MainKeys(settings),
-             (QStringList{"Graphic Editor", "Work Dir", "Skin name", "Show P.D.", "Render Groups Icons",
-                          "Render Selected Object Icons"}));
+    QCOMPARE(MainKeys(settings), (QStringList{"Graphic Editor", "Work Dir", "Skin name", "Show P.D.",
+                                              "Render Groups Icons", "Render Selected Object Icons"}));
     QCOMPARE(MainValue(settings, "Graphic Editor"), QDir::toNativeSeparators(editor));
     QVERIFY(QFileInfo(MainValue(settings, "Graphic Editor")).isAbsolute());
     QCOMPARE(MainValue(settings, "Show P.D."), QStringLiteral("1"));
@@ -166,7 +167,7 @@ void TestApp::firstStartAndClose()
     QVERIFY(m_shown.isEmpty());
 
     // The next start reads back what the first one wrote.
-    TForm1 again(env());
+    TForm1 again(env(), m_desktop);
     QCOMPARE(again.state().settings.editorPath, editor);
 }
 
@@ -187,7 +188,8 @@ void TestApp::readSettings_data()
     QTest::newRow("full-settings") << QByteArray("[main]\r\n Graphic Editor = /opt/gimp \r\nSkin name=Office 2007\r\n"
                                                  "Show P.D.=0\r\nRender Groups Icons=1\r\n"
                                                  "Render Selected Object Icons=0x10\r\n")
-                                   << "/opt/gimp" << "Office 2007" << QList<bool>{false, true, true};
+                                   << "/opt/gimp"
+                                   << "Office 2007" << QList<bool>{false, true, true};
     QTest::newRow("non-integers-give-defaults")
         << QByteArray("[Main]\r\nShow P.D.=yes\r\nRender Groups Icons=true\r\nRender Selected Object Icons=1.0\r\n")
         << start << "Standart QVL" << QList<bool>{true, false, false};
@@ -219,7 +221,7 @@ void TestApp::settingsWriteKeepsOtherLines()
     const QString path = env().programFolder + QStringLiteral("Settings.ops");
     WriteFile(path, "; kept\r\n[Main]\r\nWork Dir=/somewhere/else/\r\nExtra=1\r\n[Other]\r\nA=b\r\n");
     {
-        TForm1 form(env());
+        TForm1 form(env(), m_desktop);
         QCOMPARE(form.state().workFolder, env().programFolder + QStringLiteral("WorkDir/"));
     }
     const QStringList lines = ReadLines(path);
@@ -235,7 +237,7 @@ void TestApp::refusedSettingsWriteIsReported()
     const QString path = env().programFolder + QStringLiteral("Settings.ops");
     QVERIFY(QDir().mkpath(path));
     {
-        TForm1 form(env());
+        TForm1 form(env(), m_desktop);
         form.Shutdown();
     }
     QCOMPARE(m_shown, QStringList{QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path))});
@@ -246,10 +248,14 @@ void TestApp::designPageWorkFolder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("named") << "MySkin" << "WorkDir/MySkin/";
-    QTest::newRow("empty-uses-temp") << "" << "WorkDir/Temp/";
-    QTest::newRow("blanks-inside") << "my skin" << "WorkDir/my skin/";
-    QTest::newRow("dots-inside") << "..a" << "WorkDir/..a/";
+    QTest::newRow("named") << "MySkin"
+                           << "WorkDir/MySkin/";
+    QTest::newRow("empty-uses-temp") << ""
+                                     << "WorkDir/Temp/";
+    QTest::newRow("blanks-inside") << "my skin"
+                                   << "WorkDir/my skin/";
+    QTest::newRow("dots-inside") << "..a"
+                                 << "WorkDir/..a/";
 }
 
 void TestApp::designPageWorkFolder()
@@ -322,7 +328,7 @@ void TestApp::previewFollowsTheWorkFolder()
 void TestApp::closingOnDesignPageRecordsWorkFolder()
 {
     {
-        TForm1 form(env());
+        TForm1 form(env(), m_desktop);
         EnterDesignPageWorkFolder(form.state(), QStringLiteral("A"));
     }
     QCOMPARE(MainValue(env().programFolder + QStringLiteral("Settings.ops"), "Work Dir"),
@@ -417,12 +423,18 @@ void TestApp::topLevelHandler()
     Thrower thrower;
     thrower.raise = [&] {
         switch (kind) {
-        case 0: throw Error(message);
-        case 1: throw ConversionError(message);
-        case 2: throw OsError(message);
-        case 3: throw DerivedConversionError(message);
-        case 4: throw IoError(message);
-        default: throw std::runtime_error(message.toStdString());
+        case 0:
+            throw Error(message);
+        case 1:
+            throw ConversionError(message);
+        case 2:
+            throw OsError(message);
+        case 3:
+            throw DerivedConversionError(message);
+        case 4:
+            throw IoError(message);
+        default:
+            throw std::runtime_error(message.toStdString());
         }
     };
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));

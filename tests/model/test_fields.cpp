@@ -47,11 +47,16 @@ void TestFields::parserTokens_data()
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<QStringList>("tokens");
 
-    QTest::newRow("text-after-last-delimiter-is-no-token") << "a,b,c" << "," << QStringList{"a", "b"};
-    QTest::newRow("trailing-delimiter") << "a,b,c," << "," << QStringList{"a", "b", "c"};
-    QTest::newRow("empty-tokens") << ",x,," << "," << QStringList{"", "x", ""};
-    QTest::newRow("blank-delimiter-no-trimming") << " a  b " << " " << QStringList{"", "a", "", "b"};
-    QTest::newRow("no-delimiter") << "abc" << "," << QStringList{};
+    QTest::newRow("text-after-last-delimiter-is-no-token") << "a,b,c"
+                                                           << "," << QStringList{"a", "b"};
+    QTest::newRow("trailing-delimiter") << "a,b,c,"
+                                        << "," << QStringList{"a", "b", "c"};
+    QTest::newRow("empty-tokens") << ",x,,"
+                                  << "," << QStringList{"", "x", ""};
+    QTest::newRow("blank-delimiter-no-trimming") << " a  b "
+                                                 << " " << QStringList{"", "a", "", "b"};
+    QTest::newRow("no-delimiter") << "abc"
+                                  << "," << QStringList{};
 }
 
 void TestFields::parserTokens()
@@ -124,13 +129,20 @@ void TestFields::findFrom_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("from-start") << 1 << "abcabc" << "bc" << 2;
-    QTest::newRow("at-start-position") << 2 << "abcabc" << "bc" << 2;
-    QTest::newRow("later") << 3 << "abcabc" << "bc" << 5;
-    QTest::newRow("none") << 1 << "abc" << "x" << 0;
-    QTest::newRow("start-at-last-char") << 3 << "abc" << "c" << 3;
-    QTest::newRow("start-beyond-end") << 4 << "abc" << "c" << 0;
-    QTest::newRow("start-zero") << 0 << "abc" << "a" << 0;
+    QTest::newRow("from-start") << 1 << "abcabc"
+                                << "bc" << 2;
+    QTest::newRow("at-start-position") << 2 << "abcabc"
+                                       << "bc" << 2;
+    QTest::newRow("later") << 3 << "abcabc"
+                           << "bc" << 5;
+    QTest::newRow("none") << 1 << "abc"
+                          << "x" << 0;
+    QTest::newRow("start-at-last-char") << 3 << "abc"
+                                        << "c" << 3;
+    QTest::newRow("start-beyond-end") << 4 << "abc"
+                                      << "c" << 0;
+    QTest::newRow("start-zero") << 0 << "abc"
+                                << "a" << 0;
 }
 
 void TestFields::findFrom()
@@ -207,10 +219,14 @@ void TestFields::buttonLineId_data()
     QTest::newRow("switch") << "#onoffline=sSwitch,CList/ToggleHideOffline,CList/HideOffline,b1,0,0,0,0,-----,0,0,"
                                "Show/Hide offline Users"
                             << "onoffline";
-    QTest::newRow("push") << "#close=sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close Miranda" << "close";
-    QTest::newRow("push-upper-case") << "#close=SPUSH,x" << "close";
-    QTest::newRow("too-short") << "#x" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("push") << "#close=sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close Miranda"
+                          << "close";
+    QTest::newRow("push-upper-case") << "#close=SPUSH,x"
+                                     << "close";
+    QTest::newRow("too-short") << "#x"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestFields::buttonLineId()
@@ -249,12 +265,18 @@ void TestFields::headClass_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("cls");
 
-    QTest::newRow("cl") << "$Background:CL,ID=Background" << "CL";
-    QTest::newRow("main") << "$window:Main,ID=Background" << "Main";
-    QTest::newRow("button") << "$BTNClose:MButton,ID=close,sPush" << "MButton";
-    QTest::newRow("lower-case-ending") << "$x:mbutton,ID=y" << "mbutton";
-    QTest::newRow("unknown") << "$x:Frame,ID=y" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("cl") << "$Background:CL,ID=Background"
+                        << "CL";
+    QTest::newRow("main") << "$window:Main,ID=Background"
+                          << "Main";
+    QTest::newRow("button") << "$BTNClose:MButton,ID=close,sPush"
+                            << "MButton";
+    QTest::newRow("lower-case-ending") << "$x:mbutton,ID=y"
+                                       << "mbutton";
+    QTest::newRow("unknown") << "$x:Frame,ID=y"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestFields::headClass()

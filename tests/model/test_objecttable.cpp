@@ -117,12 +117,13 @@ void TestObjectTable::defaultLinesInFull()
     QCOMPARE(table.LineAt(0), QStringLiteral("$window:Main,ID=Background,StretchBoth,none.png,0,0,0,0,255"));
     QCOMPARE(table.LineAt(3), QStringLiteral("$EventAreaImg:Main,ID=EventArea,StretchBoth,none.png,0,0,0,0,255"));
     const QString d = QStringLiteral(",StretchBoth,none.png,0,0,0,0,255");
-    QCOMPARE(table.LineAt(17), QStringLiteral("$BTNUserDetails:MButton,ID=details,sPush,UserInfo/ShowDialog,0,0,0,0,-----,"
-                                              "0,0,View/Change My Details")
-                                   + d + d + d);
+    QCOMPARE(table.LineAt(17),
+             QStringLiteral("$BTNUserDetails:MButton,ID=details,sPush,UserInfo/ShowDialog,0,0,0,0,-----,"
+                            "0,0,View/Change My Details") +
+                 d + d + d);
     QCOMPARE(table.LineAt(22), QStringLiteral("$BTNPopups:MButton,ID=popup,sSwitch,PopUp/EnableDisableMenuCommand,"
-                                              "PopUp/ModuleIsEnabled,b1,0,0,0,0,-----,0,0,Popups On/Off")
-                                   + d + d + d + d + d + d);
+                                              "PopUp/ModuleIsEnabled,b1,0,0,0,0,-----,0,0,Popups On/Off") +
+                                   d + d + d + d + d + d);
     QCOMPARE(table.LineAt(26), QStringLiteral("$SubGroupClosed:CL,ID=Row") + d + d + d);
 }
 
@@ -214,19 +215,46 @@ void TestObjectTable::buttonsCommandsAndTypes_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("type");
 
-    QTest::newRow("close") << "Close" << "CLIST/HK/CloseMiranda" << "" << "Выход" << "Кнопка";
-    QTest::newRow("minimize") << "Minimize" << "CList/ShowHide" << "" << "Свернуть" << "Кнопка";
-    QTest::newRow("about") << "About" << "Help/AboutCommand" << ""
-                           << "Открыть окно \"О программе...\"" << "Кнопка";
-    QTest::newRow("find") << "ContactSerch" << "FindAdd/FindAddCommand" << ""
-                          << "Открыть окно \"Найти и добавить контакты...\"" << "Кнопка";
-    QTest::newRow("details") << "MyDetals" << "UserInfo/ShowDialog" << ""
-                             << "Открыть окно \"Личные данные...\"" << "Кнопка";
-    QTest::newRow("groups") << "Groups" << "CLISTMENUSGroup/UseGroupsHelper" << "CList/UseGroups"
-                            << "Использовать/Отключить группы" << "Кнопка переключатель";
-    QTest::newRow("popups") << "PopUps" << "PopUp/EnableDisableMenuCommand" << "PopUp/ModuleIsEnabled"
-                            << "Включить/Выключить всплывающие окна" << "Кнопка переключатель";
-    QTest::newRow("not-a-button") << "SelectedObject" << "" << "" << "" << "";
+    QTest::newRow("close") << "Close"
+                           << "CLIST/HK/CloseMiranda"
+                           << ""
+                           << "Выход"
+                           << "Кнопка";
+    QTest::newRow("minimize") << "Minimize"
+                              << "CList/ShowHide"
+                              << ""
+                              << "Свернуть"
+                              << "Кнопка";
+    QTest::newRow("about") << "About"
+                           << "Help/AboutCommand"
+                           << ""
+                           << "Открыть окно \"О программе...\""
+                           << "Кнопка";
+    QTest::newRow("find") << "ContactSerch"
+                          << "FindAdd/FindAddCommand"
+                          << ""
+                          << "Открыть окно \"Найти и добавить контакты...\""
+                          << "Кнопка";
+    QTest::newRow("details") << "MyDetals"
+                             << "UserInfo/ShowDialog"
+                             << ""
+                             << "Открыть окно \"Личные данные...\""
+                             << "Кнопка";
+    QTest::newRow("groups") << "Groups"
+                            << "CLISTMENUSGroup/UseGroupsHelper"
+                            << "CList/UseGroups"
+                            << "Использовать/Отключить группы"
+                            << "Кнопка переключатель";
+    QTest::newRow("popups") << "PopUps"
+                            << "PopUp/EnableDisableMenuCommand"
+                            << "PopUp/ModuleIsEnabled"
+                            << "Включить/Выключить всплывающие окна"
+                            << "Кнопка переключатель";
+    QTest::newRow("not-a-button") << "SelectedObject"
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "";
 }
 
 void TestObjectTable::buttonsCommandsAndTypes()
@@ -277,7 +305,8 @@ void TestObjectTable::decode_data()
     QTest::newRow("lower-case-solid-is-a-picture")
         << "solid,p.png,1,2,3,4,5" << Picture("solid", "p.png", 1, 2, 3, 4, 5);
     QTest::newRow("default") << QString(DefaultDescriptor.toString()) << TElement();
-    QTest::newRow("large-margins") << "TileBoth,x.png,65535,0,0,65535,0" << Picture("TileBoth", "x.png", 65535, 0, 0, 65535, 0);
+    QTest::newRow("large-margins") << "TileBoth,x.png,65535,0,0,65535,0"
+                                   << Picture("TileBoth", "x.png", 65535, 0, 0, 65535, 0);
 }
 
 void TestObjectTable::decode()
@@ -369,8 +398,8 @@ void TestObjectTable::readFirstElement()
         if (KindOf(i) == ObjectKind::LC && !IsScrollBarPart(i))
             table.PutLine(i, QStringLiteral("$o%1:Main,ID=x,TileBoth,p%1.png,%1,2,3,4,%1").arg(i));
         else if (KindOf(i) == ObjectKind::CLC)
-            table.PutLine(i, QStringLiteral("$o%1:CL,ID=Row,TileVert,p%1.png,%1,2,3,4,%1,") .arg(i)
-                                 + DefaultDescriptor.toString() + u',' + DefaultDescriptor.toString());
+            table.PutLine(i, QStringLiteral("$o%1:CL,ID=Row,TileVert,p%1.png,%1,2,3,4,%1,").arg(i) +
+                                 DefaultDescriptor.toString() + u',' + DefaultDescriptor.toString());
     }
     TMyParser parser;
     const TElement e = ReadFirstElement(table, parser, name);

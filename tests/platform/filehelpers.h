@@ -31,13 +31,11 @@ inline QByteArray ReadBytes(const QString &path)
 
 inline QStringList EntryNames(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The message of the ql::Error that `action` raises, or nothing.
-template <typename Action>
-std::optional<QString> ErrorOf(Action action)
+template <typename Action> std::optional<QString> ErrorOf(Action action)
 {
     try {
         action();

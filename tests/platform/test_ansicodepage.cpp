@@ -31,14 +31,11 @@ void TestAnsiCodePage::bothWays_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("ascii") << QByteArray("Glyph=none.png, 0 ;[]") << QStringLiteral("Glyph=none.png, 0 ;[]");
-    QTest::newRow("upper-case-letters") << ByteRange(0xC0, 0xDF)
-                                        << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    QTest::newRow("lower-case-letters") << ByteRange(0xE0, 0xFF)
-                                        << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+    QTest::newRow("upper-case-letters") << ByteRange(0xC0, 0xDF) << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    QTest::newRow("lower-case-letters") << ByteRange(0xE0, 0xFF) << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("yo") << QByteArray("\xA8\xB8") << QStringLiteral("Ёё");
     QTest::newRow("ukrainian") << QByteArray("\xA5\xB4\xB2\xB3\xAA\xBA\xAF\xBF") << QStringLiteral("ҐґІіЄєЇї");
-    QTest::newRow("euro-numero-quotes") << QByteArray("\x88\xB9\xAB\xBB\x96\x97")
-                                        << QStringLiteral("€№«»–—");
+    QTest::newRow("euro-numero-quotes") << QByteArray("\x88\xB9\xAB\xBB\x96\x97") << QStringLiteral("€№«»–—");
     QTest::newRow("no-break-space") << QByteArray("\xA0") << QStringLiteral("\u00A0");
     QTest::newRow("empty") << QByteArray() << QString();
 }

@@ -34,7 +34,10 @@ private slots:
 #endif
 
 private:
-    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    QString path(const QString &relative) const
+    {
+        return m_dir->filePath(relative);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -73,10 +76,14 @@ void TestFolders::withTrailingSlash_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("adds") << "/a/b" << "/a/b/";
-    QTest::newRow("keeps-slash") << "/a/b/" << "/a/b/";
-    QTest::newRow("keeps-backslash") << "C:\\a\\" << "C:\\a\\";
-    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("adds") << "/a/b"
+                          << "/a/b/";
+    QTest::newRow("keeps-slash") << "/a/b/"
+                                 << "/a/b/";
+    QTest::newRow("keeps-backslash") << "C:\\a\\"
+                                     << "C:\\a\\";
+    QTest::newRow("root") << "/"
+                          << "/";
 }
 
 void TestFolders::withTrailingSlash()
@@ -92,22 +99,38 @@ void TestFolders::isStrictlyInside_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<bool>("inside");
 
-    QTest::newRow("file") << "work/file" << "work" << true;
-    QTest::newRow("nested-file") << "work/sub/file" << "work" << true;
-    QTest::newRow("folder") << "work/sub" << "work" << true;
-    QTest::newRow("root-with-slash") << "work/file" << "work/" << true;
-    QTest::newRow("root-itself") << "work" << "work" << false;
-    QTest::newRow("root-itself-with-slash") << "work/" << "work" << false;
-    QTest::newRow("root-via-dot") << "work/sub/.." << "work" << false;
-    QTest::newRow("parent") << "." << "work" << false;
-    QTest::newRow("outside") << "outside/file" << "work" << false;
-    QTest::newRow("name-prefix-sibling") << "work2/file" << "work" << false;
-    QTest::newRow("dot-dot-escape") << "work/sub/../../outside/file" << "work" << false;
-    QTest::newRow("link-to-outside") << "work/link-out" << "work" << false;
-    QTest::newRow("through-link-to-outside") << "work/link-out/file" << "work" << false;
-    QTest::newRow("through-link-within") << "work/link-in/file" << "work" << true;
-    QTest::newRow("root-given-as-link") << "work/sub/file" << "work-link" << true;
-    QTest::newRow("outside-root-given-as-link") << "outside/file" << "work-link" << false;
+    QTest::newRow("file") << "work/file"
+                          << "work" << true;
+    QTest::newRow("nested-file") << "work/sub/file"
+                                 << "work" << true;
+    QTest::newRow("folder") << "work/sub"
+                            << "work" << true;
+    QTest::newRow("root-with-slash") << "work/file"
+                                     << "work/" << true;
+    QTest::newRow("root-itself") << "work"
+                                 << "work" << false;
+    QTest::newRow("root-itself-with-slash") << "work/"
+                                            << "work" << false;
+    QTest::newRow("root-via-dot") << "work/sub/.."
+                                  << "work" << false;
+    QTest::newRow("parent") << "."
+                            << "work" << false;
+    QTest::newRow("outside") << "outside/file"
+                             << "work" << false;
+    QTest::newRow("name-prefix-sibling") << "work2/file"
+                                         << "work" << false;
+    QTest::newRow("dot-dot-escape") << "work/sub/../../outside/file"
+                                    << "work" << false;
+    QTest::newRow("link-to-outside") << "work/link-out"
+                                     << "work" << false;
+    QTest::newRow("through-link-to-outside") << "work/link-out/file"
+                                             << "work" << false;
+    QTest::newRow("through-link-within") << "work/link-in/file"
+                                         << "work" << true;
+    QTest::newRow("root-given-as-link") << "work/sub/file"
+                                        << "work-link" << true;
+    QTest::newRow("outside-root-given-as-link") << "outside/file"
+                                                << "work-link" << false;
 }
 
 void TestFolders::isStrictlyInside()
@@ -165,13 +188,11 @@ void TestFolders::defaultEditorPathIn_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("none-installed") << QStringList{} << QStringList{} << QStringList{} << "xdg-open";
-    QTest::newRow("one-installed") << QStringList{"kolourpaint"} << QStringList{} << QStringList{}
-                                   << "kolourpaint";
-    QTest::newRow("not-executable-skipped") << QStringList{"mtpaint"} << QStringList{"gimp"} << QStringList{}
-                                            << "mtpaint";
+    QTest::newRow("one-installed") << QStringList{"kolourpaint"} << QStringList{} << QStringList{} << "kolourpaint";
+    QTest::newRow("not-executable-skipped")
+        << QStringList{"mtpaint"} << QStringList{"gimp"} << QStringList{} << "mtpaint";
     QTest::newRow("folder-skipped") << QStringList{"pinta"} << QStringList{} << QStringList{"gimp"} << "pinta";
-    QTest::newRow("only-non-editors") << QStringList{"ls", "cat"} << QStringList{} << QStringList{}
-                                      << "xdg-open";
+    QTest::newRow("only-non-editors") << QStringList{"ls", "cat"} << QStringList{} << QStringList{} << "xdg-open";
 }
 
 void TestFolders::defaultEditorPathIn()

@@ -16,8 +16,8 @@ Q_DECLARE_METATYPE(ql::TextEncoding)
 
 namespace {
 
-const QByteArray kTestAnsi = "\xD2\xE5\xF1\xF2";     // "Тест" in windows-1251
-const QByteArray kNewAnsi = "\xCD\xEE\xE2\xEE\xE5";  // "Новое" in windows-1251
+const QByteArray kTestAnsi = "\xD2\xE5\xF1\xF2";    // "Тест" in windows-1251
+const QByteArray kNewAnsi = "\xCD\xEE\xE2\xEE\xE5"; // "Новое" in windows-1251
 
 QByteArray Joined(const QByteArrayList &lines)
 {
@@ -31,18 +31,12 @@ QByteArray Joined(const QByteArrayList &lines)
 QByteArrayList SkinLines()
 {
     return {
-        "; skin for tests",
-        "[skin_description_section]",
-        ";Preview=old.png",
-        "Name = " + kTestAnsi,
-        "Author=Ivan",
-        "",
-        "[ModernSkin]",
-        "Preview=other.png",
-        "Glyph=none.png",
-        "",
-        "[CLUI]",
-        "LeftClientMargin=4",
+        "; skin for tests", "[skin_description_section]",
+        ";Preview=old.png", "Name = " + kTestAnsi,
+        "Author=Ivan",      "",
+        "[ModernSkin]",     "Preview=other.png",
+        "Glyph=none.png",   "",
+        "[CLUI]",           "LeftClientMargin=4",
     };
 }
 
@@ -105,17 +99,34 @@ void TestIniFile::readString_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("lower-case-header-blanks-around-equals")
-        << "Skin_Description_Section" << "Name" << QStringLiteral("Тест");
-    QTest::newRow("names-ignore-case") << "SKIN_description_SECTION" << "nAME" << QStringLiteral("Тест");
-    QTest::newRow("inner-blanks-kept") << "Skin_Description_Section" << "Author" << "Ivan  Petrov";
-    QTest::newRow("text-after-first-equals") << "Skin_Description_Section" << "Formula" << "a=b";
-    QTest::newRow("empty-value-is-not-missing") << "Skin_Description_Section" << "Empty" << "";
-    QTest::newRow("same-key-in-other-section") << "ModernSkin" << "Name" << "Other";
-    QTest::newRow("key-only-in-later-section") << "Skin_Description_Section" << "Glyph" << "default";
-    QTest::newRow("commented-out-key") << "Skin_Description_Section" << "Preview" << "default";
-    QTest::newRow("missing-key") << "Skin_Description_Section" << "Version" << "default";
-    QTest::newRow("missing-section") << "CLUI" << "Name" << "default";
+    QTest::newRow("lower-case-header-blanks-around-equals") << "Skin_Description_Section"
+                                                            << "Name" << QStringLiteral("Тест");
+    QTest::newRow("names-ignore-case") << "SKIN_description_SECTION"
+                                       << "nAME" << QStringLiteral("Тест");
+    QTest::newRow("inner-blanks-kept") << "Skin_Description_Section"
+                                       << "Author"
+                                       << "Ivan  Petrov";
+    QTest::newRow("text-after-first-equals") << "Skin_Description_Section"
+                                             << "Formula"
+                                             << "a=b";
+    QTest::newRow("empty-value-is-not-missing") << "Skin_Description_Section"
+                                                << "Empty"
+                                                << "";
+    QTest::newRow("same-key-in-other-section") << "ModernSkin"
+                                               << "Name"
+                                               << "Other";
+    QTest::newRow("key-only-in-later-section") << "Skin_Description_Section"
+                                               << "Glyph"
+                                               << "default";
+    QTest::newRow("commented-out-key") << "Skin_Description_Section"
+                                       << "Preview"
+                                       << "default";
+    QTest::newRow("missing-key") << "Skin_Description_Section"
+                                 << "Version"
+                                 << "default";
+    QTest::newRow("missing-section") << "CLUI"
+                                     << "Name"
+                                     << "default";
 }
 
 void TestIniFile::readString()
@@ -221,22 +232,27 @@ void TestIniFile::writeKeepsOtherLines_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArrayList skin = SkinLines();
-    QTest::newRow("replace-value")
-        << "Skin_Description_Section" << "Author" << "Petr" << Joined(Replaced(skin, 4, "Author=Petr"));
-    QTest::newRow("replace-ignores-case")
-        << "SKIN_DESCRIPTION_SECTION" << "aUTHOR" << "Petr" << Joined(Replaced(skin, 4, "Author=Petr"));
+    QTest::newRow("replace-value") << "Skin_Description_Section"
+                                   << "Author"
+                                   << "Petr" << Joined(Replaced(skin, 4, "Author=Petr"));
+    QTest::newRow("replace-ignores-case") << "SKIN_DESCRIPTION_SECTION"
+                                          << "aUTHOR"
+                                          << "Petr" << Joined(Replaced(skin, 4, "Author=Petr"));
     QTest::newRow("replace-cyrillic-value")
-        << "Skin_Description_Section" << "Name" << QStringLiteral("Новое")
-        << Joined(Replaced(skin, 3, "Name=" + kNewAnsi));
-    QTest::newRow("replace-in-second-section")
-        << "ModernSkin" << "preview" << "new.png" << Joined(Replaced(skin, 7, "Preview=new.png"));
-    QTest::newRow("add-before-next-section")
-        << "Skin_Description_Section" << "Preview" << "shot.png"
-        << Joined(Inserted(skin, 5, "Preview=shot.png"));
-    QTest::newRow("add-to-last-section")
-        << "CLUI" << "TopClientMargin" << "2" << Joined(Inserted(skin, 12, "TopClientMargin=2"));
-    QTest::newRow("add-missing-section")
-        << "Extra" << "Key" << "v" << Joined(skin + QByteArrayList{"[Extra]", "Key=v"});
+        << "Skin_Description_Section"
+        << "Name" << QStringLiteral("Новое") << Joined(Replaced(skin, 3, "Name=" + kNewAnsi));
+    QTest::newRow("replace-in-second-section") << "ModernSkin"
+                                               << "preview"
+                                               << "new.png" << Joined(Replaced(skin, 7, "Preview=new.png"));
+    QTest::newRow("add-before-next-section") << "Skin_Description_Section"
+                                             << "Preview"
+                                             << "shot.png" << Joined(Inserted(skin, 5, "Preview=shot.png"));
+    QTest::newRow("add-to-last-section") << "CLUI"
+                                         << "TopClientMargin"
+                                         << "2" << Joined(Inserted(skin, 12, "TopClientMargin=2"));
+    QTest::newRow("add-missing-section") << "Extra"
+                                         << "Key"
+                                         << "v" << Joined(skin + QByteArrayList{"[Extra]", "Key=v"});
 }
 
 void TestIniFile::writeKeepsOtherLines()

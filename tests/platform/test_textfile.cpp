@@ -15,8 +15,14 @@ Q_DECLARE_METATYPE(ql::TextEncoding)
 
 namespace {
 
-QByteArray Utf16Le(const QString &text) { return QStringEncoder(QStringEncoder::Utf16LE).encode(text); }
-QByteArray Utf16Be(const QString &text) { return QStringEncoder(QStringEncoder::Utf16BE).encode(text); }
+QByteArray Utf16Le(const QString &text)
+{
+    return QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+}
+QByteArray Utf16Be(const QString &text)
+{
+    return QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+}
 
 const QByteArray kPrivetAnsi = "\xCF\xF0\xE8\xE2\xE5\xF2"; // "Привет" in windows-1251
 
@@ -72,16 +78,14 @@ void TestTextFile::read_data()
                                    << TextEncoding::Ansi;
     QTest::newRow("partial-bom-is-ansi") << QByteArray("\xEF\xBBx") << QStringList{QStringLiteral("п»x")}
                                          << TextEncoding::Ansi;
-    QTest::newRow("utf8-without-bom-is-ansi") << QByteArray("\xD0\xAF") << QStringList{QStringLiteral("РЇ")}
-                                              << TextEncoding::Ansi;
+    QTest::newRow("utf8-without-bom-is-ansi")
+        << QByteArray("\xD0\xAF") << QStringList{QStringLiteral("РЇ")} << TextEncoding::Ansi;
     QTest::newRow("cr") << QByteArray("a\rb\rc") << QStringList{"a", "b", "c"} << TextEncoding::Ansi;
     QTest::newRow("lf") << QByteArray("a\nb\nc") << QStringList{"a", "b", "c"} << TextEncoding::Ansi;
     QTest::newRow("cr-lf") << QByteArray("a\r\nb\r\nc") << QStringList{"a", "b", "c"} << TextEncoding::Ansi;
-    QTest::newRow("mixed-ends") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"}
-                                << TextEncoding::Ansi;
+    QTest::newRow("mixed-ends") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"} << TextEncoding::Ansi;
     QTest::newRow("lf-cr-is-two-ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << TextEncoding::Ansi;
-    QTest::newRow("cr-cr-lf-is-two-ends") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"}
-                                          << TextEncoding::Ansi;
+    QTest::newRow("cr-cr-lf-is-two-ends") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"} << TextEncoding::Ansi;
     QTest::newRow("blank-lines-kept") << QByteArray("a\r\n\r\n  \r\nb\r\n") << QStringList{"a", "", "  ", "b"}
                                       << TextEncoding::Ansi;
     QTest::newRow("last-line-without-end") << QByteArray("a\r\nb") << QStringList{"a", "b"} << TextEncoding::Ansi;
@@ -125,8 +129,7 @@ void TestTextFile::writeLines_data()
                                       << kPrivetAnsi + "\r\n\xA8\xB8\r\n";
     QTest::newRow("euro-and-numero") << QStringList{QStringLiteral("€№")} << QByteArray("\x88\xB9\r\n");
     QTest::newRow("cjk-becomes-question") << QStringList{QStringLiteral("a中b")} << QByteArray("a?b\r\n");
-    QTest::newRow("latin-accent-becomes-question") << QStringList{QStringLiteral("café")}
-                                                   << QByteArray("caf?\r\n");
+    QTest::newRow("latin-accent-becomes-question") << QStringList{QStringLiteral("café")} << QByteArray("caf?\r\n");
     QTest::newRow("emoji-becomes-one-question") << QStringList{QStringLiteral("x😀y")} << QByteArray("x?y\r\n");
 }
 
@@ -150,8 +153,12 @@ void TestTextFile::roundTrip_data()
 {
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("skin-like") << QStringList{"[Skin_Description_Section]", QStringLiteral("Name=Зимний вечер"),
-                                              "", "[ModernSkin]", "Glyph=none.png", ";comment"};
+    QTest::newRow("skin-like") << QStringList{"[Skin_Description_Section]",
+                                              QStringLiteral("Name=Зимний вечер"),
+                                              "",
+                                              "[ModernSkin]",
+                                              "Glyph=none.png",
+                                              ";comment"};
     QTest::newRow("trailing-empty-line") << QStringList{"a", ""};
     QTest::newRow("single-empty-line") << QStringList{""};
     QTest::newRow("blanks-at-ends") << QStringList{"  a\t", "\t"};

@@ -1,0 +1,91 @@
+#include "app/teventform.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace ql {
+
+TEventForm::TEventForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("EventForm"));
+    setWindowTitle(QStringLiteral("Пожалуйста подождите, выполняется загрузка …"));
+    setAccessibleName(windowTitle());
+    setFixedSize(482, 96);
+    setModal(false);
+
+    auto *current = new QGroupBox(QStringLiteral("Текущий элемент:"), this);
+    current->setAccessibleName(current->title());
+    m_label = new QLabel(QStringLiteral("..."), current);
+    m_label->setObjectName(QStringLiteral("EventLabel"));
+    m_label->setAlignment(Qt::AlignCenter);
+    auto *currentLayout = new QVBoxLayout(current);
+    currentLayout->setContentsMargins(6, 2, 6, 2);
+    currentLayout->addWidget(m_label);
+
+    auto *overall = new QGroupBox(QStringLiteral("Общий ход выполнения операции:"), this);
+    overall->setAccessibleName(overall->title());
+    m_bar = new QProgressBar(overall);
+    m_bar->setObjectName(QStringLiteral("EventProgress"));
+    m_bar->setAccessibleName(overall->title());
+    auto *overallLayout = new QVBoxLayout(overall);
+    overallLayout->setContentsMargins(6, 2, 6, 2);
+    overallLayout->addWidget(m_bar);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(current);
+    layout->addWidget(overall);
+}
+
+void TEventForm::ShowProgress()
+{
+    m_bar->setValue(0);
+    m_bar->setTextVisible(false);
+    if (QWidget *owner = parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    QApplication::processEvents();
+}
+
+void TEventForm::SetMaximum(int maximum)
+{
+    m_bar->setMaximum(maximum);
+}
+
+void TEventForm::SetPosition(int position)
+{
+    m_bar->setValue(position);
+    if (m_bar->value() == m_bar->maximum())
+        close();
+}
+
+void TEventForm::SetLabelText(const QString &text)
+{
+    m_label->setText(text);
+    QApplication::processEvents();
+}
+
+QString TEventForm::LabelText() const
+{
+    return m_label->text();
+}
+
+int TEventForm::Position() const
+{
+    return m_bar->value();
+}
+
+int TEventForm::Maximum() const
+{
+    return m_bar->maximum();
+}
+
+} // namespace ql

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+namespace ql {
+
+// The loading progress window. Shown without blocking the main window; it
+// closes itself once the bar reaches its maximum.
+class TEventForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEventForm(QWidget *parent = nullptr);
+
+    // Bar at 0, its own percentage text hidden, centred on the main window.
+    void ShowProgress();
+    void SetMaximum(int maximum);
+    void SetPosition(int position);
+    // Repaints at once, so the window keeps up while loading blocks the loop.
+    void SetLabelText(const QString &text);
+
+    QString LabelText() const;
+    int Position() const;
+    int Maximum() const;
+
+private:
+    QLabel *m_label = nullptr;
+    QProgressBar *m_bar = nullptr;
+};
+
+} // namespace ql

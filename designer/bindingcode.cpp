@@ -1,0 +1,156 @@
+#include "designer/bindingcode.h"
+
+#include "model/binding.h"
+
+#include <cstdlib>
+
+namespace ql {
+
+namespace {
+
+struct BindingRow {
+    QStringView item;
+    std::array<QStringView, 3> codes; // empty entries unused
+};
+
+const std::array<BindingRow, 6> kRows = {{
+    {u"К левому и верхнему краю", {u"----", u"L-L-", u"LTLT"}},
+    {u"К правому и верхнему краю", {u"R-R-", u"RTRT", u""}},
+    {u"К левому и нижнему краю", {u"-B-B", u"LBLB", u""}},
+    {u"К правому и нижнему краю", {u"RBRB", u"", u""}},
+    {u"К центру и верхнему краю", {u"C-C-", u"CTCT", u""}},
+    {u"К центру и нижнему краю", {u"CBCB", u"", u""}},
+}};
+
+QChar LetterAt(QStringView code, int i)
+{
+    return i < code.size() ? code[i] : QChar();
+}
+
+// "-" and the distance back from the far edge while the edge lies inside the
+// window; beyond it the signed offset, which reads back to the same place.
+QString FromFarEdge(int pos, int extent)
+{
+    if (pos <= extent)
+        return u'-' + QString::number(extent - pos);
+    return QString::number(pos - extent);
+}
+
+} // namespace
+
+const std::array<QString, 6> &BindingItems()
+{
+    static const std::array<QString, 6> items = [] {
+        std::array<QString, 6> a;
+        for (size_t i = 0; i < kRows.size(); ++i)
+            a[i] = kRows[i].item.toString();
+        return a;
+    }();
+    return items;
+}
+
+int BindingRowOf(QStringView code)
+{
+    if (code.isEmpty())
+        return -1;
+    for (size_t row = 0; row < kRows.size(); ++row)
+        for (QStringView known : kRows[row].codes)
+            if (!known.isEmpty() && known == code)
+                return static_cast<int>(row);
+    return -1;
+}
+
+QString BindingCodeOf(int row)
+{
+    if (row < 0 || row >= static_cast<int>(kRows.size()))
+        row = 0;
+    return kRows[static_cast<size_t>(row)].codes[0].toString();
+}
+
+void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPosition &boxes)
+{
+    switch (LetterAt(code, 0).unicode()) {
+    case '-':
+    case 'L':
+        boxes.left = left;
+        break;
+    case 'R':
+        boxes.left = left + MockupWidth;
+        break;
+    case 'C':
+        boxes.left = left + MockupWidth / 2;
+        break;
+    default:
+        break;
+    }
+    switch (LetterAt(code, 1).unicode()) {
+    case '-':
+    case 'T':
+        boxes.top = top;
+        break;
+    case 'B':
+        boxes.top = top + MockupHeight;
+        break;
+    default:
+        break;
+    }
+    // The right-anchored width is |Left| + Right, which is Right - Left for
+    // every edge stored inside the window.
+    switch (LetterAt(code, 2).unicode()) {
+    case '-':
+    case 'L':
+        boxes.width = right - boxes.left;
+        break;
+    case 'R':
+        boxes.width = std::abs(left) + right;
+        break;
+    case 'C':
+        boxes.width = right - left;
+        break;
+    default:
+        break;
+    }
+    switch (LetterAt(code, 3).unicode()) {
+    case '-':
+    case 'T':
+        boxes.height = bottom - boxes.top;
+        break;
+    case 'B':
+        boxes.height = std::abs(top) + bottom;
+        break;
+    default:
+        break;
+    }
+}
+
+std::array<QString, 4> StoreEdgeFields(QStringView code, const BoxPosition &boxes)
+{
+    std::array<QString, 4> out;
+    int left = boxes.left;
+    switch (LetterAt(code, 0).unicode()) {
+    case 'R':
+        left = boxes.left - MockupWidth;
+        out[0] = FromFarEdge(boxes.left, MockupWidth);
+        break;
+    case 'C':
+        left = boxes.left - MockupWidth / 2;
+        out[0] = QString::number(left);
+        break;
+    default:
+        out[0] = QString::number(left);
+        break;
+    }
+    int top = boxes.top;
+    if (LetterAt(code, 1) == u'B') {
+        top = boxes.top - MockupHeight;
+        out[1] = FromFarEdge(boxes.top, MockupHeight);
+    } else {
+        out[1] = QString::number(top);
+    }
+    // Anchored or not, the far edge is the near edge's number plus the size.
+    out[2] = QString::number(left + boxes.width);
+    out[3] = QString::number(top + boxes.height);
+    return out;
+}
+
+} // namespace ql

@@ -1,0 +1,209 @@
+#include "designer/designpage.h"
+
+#include "platform/errorroute.h"
+
+#include "designer/editorpanel.h"
+#include "designer/elementlist.h"
+#include "designer/mockup.h"
+#include "designer/picturecontrol.h"
+#include "designer/placementpanel.h"
+#include "model/catalogue.h"
+#include "model/objecttable.h"
+#include "platform/desktop/desktop.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ql {
+
+DesignPage::DesignPage(ObjectTable &table, std::function<QString()> workFolder, Desktop &desktop, QWidget *parent)
+    : QWidget(parent), m_table(table), m_workFolder(std::move(workFolder)), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("DevPage"));
+    setFixedSize(825, 506);
+    buildLayout();
+    connectMockup();
+    connectPositionBoxes();
+    connect(m_editor->selector, &QComboBox::activated, this, Guarded([this] { SelectCurrentObject(); }));
+    connect(m_elements, &ElementList::includeToggled, this, Guarded([this](int index, bool on) {
+                if (on)
+                    IncludeObject(index);
+                else
+                    ExcludeObject(index);
+                if (!IsButton(index))
+                    emit previewPassRequested();
+            }));
+    nameForAccessibility();
+}
+
+void DesignPage::buildLayout()
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 3);
+    row->setSpacing(6);
+
+    m_mockup = new Mockup(this);
+    row->addWidget(m_mockup, 0, Qt::AlignTop);
+
+    auto *middle = new QVBoxLayout;
+    middle->setSpacing(4);
+    m_editor = new EditorPanel(this);
+    m_placement = new PlacementPanel(this);
+    middle->addWidget(m_editor, 1);
+    middle->addWidget(m_placement);
+    auto *middleBox = new QWidget(this);
+    middleBox->setObjectName(QStringLiteral("EditorColumn"));
+    middleBox->setFixedWidth(210);
+    middleBox->setLayout(middle);
+    middle->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(middleBox);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
+    const auto room = [this](const QString &title, const char *name, int height) {
+        auto *group = new QGroupBox(title, this);
+        group->setObjectName(QString::fromLatin1(name));
+        group->setFixedHeight(height);
+        return group;
+    };
+    // Six 50 x 50 slotElements 56 pixels apart, and what one element is made of.
+    m_slotsRoom = room(QStringLiteral("Графика:"), "GraphicsGroup", 84);
+    m_infoRoom = room(QStringLiteral("Информация:"), "InformationGroup", 104);
+    m_elements = new ElementList(this);
+    m_marginsRoom = room(QStringLiteral("Пространство списка контактов:"), "ClientAreaGroup", 78);
+    right->addWidget(m_slotsRoom);
+    right->addWidget(m_infoRoom);
+    right->addWidget(m_elements, 1);
+    right->addWidget(m_marginsRoom);
+    row->addLayout(right, 1);
+}
+
+// Screen readers and scripts find a control by its caption, else its hint,
+// else the name the code gives it.
+void DesignPage::nameForAccessibility()
+{
+    const auto caption = [](QWidget *w) -> QString {
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            return g->title();
+        return QString();
+    };
+    QList<QWidget *> widgets = findChildren<QWidget *>();
+    widgets.prepend(this);
+    for (QWidget *w : widgets) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") || !w->accessibleName().isEmpty())
+            continue;
+        QString name = caption(w).trimmed();
+        name.remove(u'&');
+        if (name.isEmpty())
+            name = w->toolTip();
+        if (name.isEmpty())
+            name = w->objectName();
+        w->setAccessibleName(name);
+    }
+}
+
+void DesignPage::SelectCurrentObject()
+{
+    if (!m_state.building)
+        RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
+    const QString name = m_editor->selector->currentText();
+    m_state.current = m_mockup->controlNamed(name);
+    const int index = IndexOfControl(name);
+    if (index >= 0)
+        RunObjectCommand(LoadCommand(index) + u' ' + m_table.LineAt(index));
+    if (!m_state.building && m_state.current != nullptr)
+        FillPositionFrom(m_state.current);
+    emit elementInfoRequested(1);
+    m_state.editorReady = true;
+}
+
+void DesignPage::IncludeObject(int index)
+{
+    PictureControl *control = m_mockup->control(index);
+    control->show();
+    QComboBox *selector = m_editor->selector;
+    selector->addItem(control->objectName());
+    m_state.current = control;
+    selector->setCurrentIndex(selector->count() - 1);
+    SelectCurrentObject();
+}
+
+void DesignPage::ExcludeObject(int index)
+{
+    PictureControl *control = m_mockup->control(index);
+    control->hide();
+    QComboBox *selector = m_editor->selector;
+    m_state.current = control;
+    const int item = selector->findText(control->objectName());
+    selector->setCurrentIndex(item);
+    SelectCurrentObject();
+
+    // The object leaves the skin without its pictures: storing it from reset
+    // slotElements keeps its name, hint, place and binding only.
+    m_state.ResetSlots();
+    emit slotsChanged(ElementCount(index));
+    if (item > 0)
+        selector->removeItem(item);
+    selector->setCurrentIndex(0);
+    SelectCurrentObject();
+}
+
+void DesignPage::StoreCurrentObject()
+{
+    if (!m_state.loadedKey.isEmpty())
+        RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
+}
+
+bool DesignPage::IsIncluded(int index) const
+{
+    const QCheckBox *box = m_elements->checkBox(index);
+    return box != nullptr && box->isChecked();
+}
+
+void DesignPage::setBuilding(bool building)
+{
+    m_state.building = building;
+    if (!building && m_state.current != nullptr)
+        FillPositionFrom(m_state.current);
+}
+
+void DesignPage::FillPositionFrom(const PictureControl *control)
+{
+    const QRect bounds = control->geometry();
+    m_placement->height->setValue(bounds.height());
+    m_placement->width->setValue(bounds.width());
+    m_placement->left->setValue(bounds.x());
+    m_placement->top->setValue(bounds.y());
+}
+
+void DesignPage::DrawSlot(PictureControl *target, int slot)
+{
+    const RenderOutcome outcome = RenderCurrentObject<PictureControl>(
+        target, m_state.current, m_state.slotElements[static_cast<size_t>(slot - 1)], m_workFolder());
+    switch (outcome.kind) {
+    case RenderOutcome::Kind::Keep:
+        break;
+    case RenderOutcome::Kind::Clear:
+        target->clearPicture();
+        break;
+    case RenderOutcome::Kind::Image:
+        target->setPicture(outcome.image);
+        break;
+    case RenderOutcome::Kind::Error:
+        m_desktop.Message(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
+        break;
+    }
+}
+
+} // namespace ql

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/element.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+
+namespace ql {
+
+class PictureControl;
+
+constexpr int SlotCount = 6;
+
+// What the design page holds for the object being edited. The name, hint,
+// position and binding live in the page's own fields; this is the rest.
+struct EditorState {
+    // Slot k (1 to 6) is slotElements[k - 1]: normal, under the pointer, pressed,
+    // and for switch buttons the same three again for "off".
+    std::array<TElement, SlotCount> slotElements;
+    QString loadedKey;                 // empty until the first load
+    PictureControl *current = nullptr; // the only control drawing reaches
+    bool editorReady = false;          // clear while an object command runs
+    bool building = false;             // a loaded skin is being laid out
+    bool dragging = false;             // left button held on a button or row
+    QPoint dragOrigin;                 // pointer within the control at the press
+
+    void ResetSlots() { slotElements.fill(TElement()); }
+};
+
+} // namespace ql

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "designer/editorstate.h"
+#include "model/catalogue.h"
+#include "model/fields.h"
+
+#include <QString>
+
+#include <array>
+
+namespace ql {
+
+// Where a loaded line keeps each part, by object kind (field numbers from 0).
+struct LineLayout {
+    int firstElement; // field of element 1; the others follow every 7 fields
+    int edges = -1;   // Left; Top, Right, Bottom follow; -1 when none
+    int binding = -1; // the five-letter binding field; -1 when none
+    int hint = -1;    // the tooltip; -1 when none
+};
+
+LineLayout LayoutOf(int index);
+
+// The name the editor shows for field 0 of a loaded line: LC lines up to the
+// ":", buttons less "$" and ":MButton", rows less "$" and ":CL".
+QString ObjectNameFromHead(const QString &head, int index);
+
+// One element as seven fields. Whether it is solid is decided by its method
+// alone, so a solid element always writes its colour.
+QString EncodeDescriptor(const TElement &element);
+
+// The text of the parts a store writes that the caller holds in its fields.
+struct StoreInput {
+    QString name;
+    QString hint;
+    QString bindingField;         // code and service flag, five letters
+    std::array<QString, 4> edges; // Left, Top, Right, Bottom as written
+};
+
+// The whole new definition line for object `index`.
+QString BuildStoreLine(int index, const StoreInput &input, const std::array<TElement, SlotCount> &elements);
+
+// Element `slotIndex` (0-based) of a loaded line. A solid element's colour
+// takes the low byte of each of red, green and blue.
+TElement ReadSlotElement(const Fields &fields, int index, int slotIndex);
+
+} // namespace ql

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+
+namespace ql {
+
+// The four position boxes and the binding group of the design page.
+class PlacementPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlacementPanel(QWidget *parent = nullptr);
+
+    QSpinBox *left = nullptr;     // LeftPos
+    QSpinBox *top = nullptr;      // TopPos
+    QSpinBox *width = nullptr;    // WidthSize
+    QSpinBox *height = nullptr;   // HeightSize
+    QComboBox *binding = nullptr; // BindingSelector
+    QCheckBox *service = nullptr; // MenuStyleCheckBox
+
+    void setPositionEnabled(bool enabled);
+    void setBindingEnabled(bool enabled);
+};
+
+} // namespace ql

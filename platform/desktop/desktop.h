@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ql {
+
+// The one seam to the user's desktop: pickers, message boxes, starting
+// programs and opening folders. Widgets take it by reference; tests hand
+// them the scripted fake so that no modal operating-system dialog runs.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    enum class Icon { Information, Warning, Error, Question };
+
+    // An existing file, or empty when the user cancels. `filters` uses Qt's
+    // form: "PNG (*.png)" entries.
+    virtual QString OpenFile(QWidget *parent, const QString &title, const QString &folder,
+                             const QStringList &filters) = 0;
+    // The same with a picture preview where the platform offers one.
+    virtual QString OpenPicture(QWidget *parent, const QString &title, const QString &folder,
+                                const QStringList &filters) = 0;
+    // An existing folder, or empty when the user cancels.
+    virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
+
+    // A message box with one OK button.
+    virtual void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
+
+    // A question with two buttons of our own captions; true for the first.
+    virtual bool AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
+                                const QString &secondButton) = 0;
+
+    // Starts a program with one argument and does not wait; false when it
+    // could not be started.
+    virtual bool StartProgram(const QString &program, const QString &argument) = 0;
+
+    // Opens a folder in the file manager.
+    virtual bool OpenFolder(const QString &folder) = 0;
+
+    // Shows a file selected in the file manager, or at least its folder.
+    virtual bool ShowFileInFileManager(const QString &file) = 0;
+};
+
+} // namespace ql

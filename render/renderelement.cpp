@@ -1,0 +1,123 @@
+#include "render/renderelement.h"
+
+#include "render/alphamask.h"
+#include "render/regionpainter.h"
+#include "render/regions.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace ql {
+
+namespace {
+
+// Far above any picture a skin uses, and above what the decoder accepts.
+constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
+
+RenderOutcome Failed(const QString &message)
+{
+    return {RenderOutcome::Kind::Error, QImage(), message};
+}
+
+RenderOutcome Shown(QImage image)
+{
+    if (image.isNull()) // too large to allocate: nothing to show
+        return {};
+    return {RenderOutcome::Kind::Image, std::move(image), QString()};
+}
+
+QImage SolidImage(QSize size, QRgb argb)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    if (!image.isNull())
+        image.fill(argb);
+    return image;
+}
+
+// The picture file as Format_ARGB32. A null image means it cannot be read,
+// or with `missing` set that there is no such file.
+QImage ReadPicture(const QString &path, bool &missing)
+{
+    // Read here in one go rather than by the decoder from the name: by name
+    // it would look for other files with the same stem when the name has
+    // no suffix, and its many small reads and seeks cost more than decoding
+    // a small picture. At most the size the file has now, so that neither a
+    // huge file nor a device is read without end.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        missing = !QFileInfo(file).isFile();
+        return {};
+    }
+    const qint64 fileSize = file.size();
+    if (fileSize > MaxPictureFileBytes)
+        return {};
+    QByteArray bytes = file.read(fileSize);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImage picture;
+    if (!QImageReader(&buffer).read(&picture))
+        return {};
+    if (picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+    return picture;
+}
+
+RenderOutcome RenderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder)
+{
+    bool missing = false;
+    const QImage source = ReadPicture(workFolder + element.FileName, missing);
+    if (source.isNull())
+        return missing ? RenderOutcome() : Failed(PictureReadError());
+
+    QImage result(size, QImage::Format_ARGB32);
+    if (result.isNull())
+        return {};
+    // What no region covers is transparent black, faded like the rest.
+    const Opacity opacity(element.Alpha);
+    result.fill(opacity.apply(0));
+    RegionPainter painter(source, result, opacity);
+    const QMargins margins(element.Left, element.Top, element.Right, element.Bottom);
+    ForEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
+    return {RenderOutcome::Kind::Image, std::move(result), QString()};
+}
+
+} // namespace
+
+Drawing ChooseDrawing(const TElement &element)
+{
+    const bool noPicture = element.FileName == u"none.png";
+    if (element.Solid == 0 && noPicture && element.Method == u"StretchBoth")
+        return Drawing::Clear;
+    if (element.Solid != 0)
+        return Drawing::Solid;
+    if (!noPicture && FitMethodFromName(element.Method))
+        return Drawing::Picture;
+    return Drawing::Solid;
+}
+
+QRgb ElementArgb(const TElement &element)
+{
+    const std::uint32_t c = element.Color;
+    return QRgb(element.Alpha & 0xFFu) << 24 | (c & 0xFFu) << 16 | ((c >> 8) & 0xFFu) << 8 | ((c >> 16) & 0xFFu);
+}
+
+RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder)
+{
+    const Drawing drawing = ChooseDrawing(element);
+    if (drawing == Drawing::Clear)
+        return {RenderOutcome::Kind::Clear, QImage(), QString()};
+    if (size.isEmpty())
+        return {};
+    if (drawing == Drawing::Solid)
+        return Shown(SolidImage(size, ElementArgb(element)));
+    return RenderPicture(element, *FitMethodFromName(element.Method), size, workFolder);
+}
+
+QImage RenderSolidSwatch(const TElement &element)
+{
+    return SolidImage(QSize(50, 50), ElementArgb(element));
+}
+
+} // namespace ql

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/element.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace ql {
+
+// What drawing an element asks of its target.
+struct RenderOutcome {
+    enum class Kind {
+        Keep,  // leave the target's picture as it is
+        Clear, // remove the target's picture
+        Image, // show `image` instead
+        Error, // leave the picture and show `error` to the user
+    };
+
+    Kind kind = Kind::Keep;
+    QImage image;  // Image: the target's size, Format_ARGB32, not premultiplied
+    QString error; // Error: the message for the user
+};
+
+// How an element is drawn, decided by its fields alone.
+enum class Drawing { Clear, Solid, Picture };
+
+Drawing ChooseDrawing(const TElement &element);
+
+// The element's colour as an ARGB pixel with its opacity as alpha: byte 0 of
+// Color is red, and only the low byte of Alpha counts.
+QRgb ElementArgb(const TElement &element);
+
+// Draws `element` at `size` (the target's own), reading its picture from
+// `workFolder`, which ends with a separator. Nothing is kept between calls.
+// A missing picture file, or a size that is empty or too large for an
+// image, keeps the target's picture.
+RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder);
+
+// The 50 x 50 swatch a picture slot shows for a solid element: its colour at
+// its opacity, whatever its method and file.
+QImage RenderSolidSwatch(const TElement &element);
+
+// The design page draws only into its current object; any other target, or
+// none, keeps its picture. `Target` is anything with size().
+template <typename Target>
+RenderOutcome RenderCurrentObject(const Target *target, const Target *current, const TElement &element,
+                                  const QString &workFolder)
+{
+    if (target == nullptr || target != current)
+        return {};
+    return RenderElement(element, target->size(), workFolder);
+}
+
+} // namespace ql

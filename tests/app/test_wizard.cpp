@@ -1,0 +1,288 @@
+#include "app/errorhandler.h"
+#include "app/infopage.h"
+#include "app/teventform.h"
+#include "app/tform1.h"
+#include "platform/desktop/fakedesktop.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace ql;
+
+namespace {
+
+const QStringList kSwitchable = {"SaveSkinName", "sLabel13",     "LoadSkinButton", "CreateSkinButton",
+                                 "SaveButton",   "ReturnButton", "NextButton"};
+
+} // namespace
+
+class TestWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOnWelcomePage();
+    void pageStates_data();
+    void pageStates();
+    void createThenWalkThePages();
+    void refusedFolderNameStaysOnDescriptionPage();
+    void skinInformation_data();
+    void skinInformation();
+    void workFolderButtons();
+    void closeButtonEndsAndWritesSettings();
+    void progressWindow();
+    void everyControlHasAnAccessibleName();
+
+private:
+    void Click(const char *name);
+    QWidget *W(const char *name) const { return m_form->findChild<QWidget *>(QLatin1String(name)); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_shown;
+};
+
+void TestWizard::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
+    m_desktop = FakeDesktop();
+    m_shown.clear();
+    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
+    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
+                                      m_desktop);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestWizard::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TestWizard::Click(const char *name)
+{
+    auto *button = m_form->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QVERIFY2(button->isVisible(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestWizard::startsOnWelcomePage()
+{
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    QCOMPARE(m_form->findChild<QLabel *>("StatusLabel")->text(), QStringLiteral("Этап: Создания / загрузки скина ..."));
+    QCOMPARE(W("Notebook1")->size(), QSize(825, 506));
+    QCOMPARE(m_form->findChild<QLineEdit *>("SaveSkinName")->text(), QStringLiteral("My New Skin"));
+    const QString text = m_form->findChild<QLabel *>("WelcomeText")->text();
+    QVERIFY(text.startsWith(QStringLiteral("Пошаговый мастер поможет Вам создать в визуальном режиме\n")));
+    QVERIFY(
+        text.endsWith(QStringLiteral("\n\nДля редактирования уже созданного скина нажмите кнопку \"Загрузить!\"...")));
+}
+
+void TestWizard::pageStates_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("welcome") << QStringList{} << "WelcomPage"
+                             << "Этап: Создания / загрузки скина ..."
+                             << QStringList{"LoadSkinButton", "CreateSkinButton"};
+    QTest::newRow("info") << QStringList{"CreateSkinButton"} << "InfoPage"
+                          << "Этап: Описания ..." << QStringList{"ReturnButton", "NextButton"};
+    QTest::newRow("design") << QStringList{"CreateSkinButton", "NextButton"} << "DevPage"
+                            << "Этап: Создания дизайна ..." << QStringList{"ReturnButton", "NextButton"};
+    QTest::newRow("save") << QStringList{"CreateSkinButton", "NextButton", "NextButton"} << "SavePage"
+                          << "Этап: Сохранения скина ..."
+                          << QStringList{"sLabel13", "SaveSkinName", "SaveButton", "ReturnButton"};
+    QTest::newRow("back-to-design") << QStringList{"CreateSkinButton", "NextButton", "NextButton", "ReturnButton"}
+                                    << "DevPage"
+                                    << "Этап: Создания дизайна ..." << QStringList{"ReturnButton", "NextButton"};
+}
+
+void TestWizard::pageStates()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, page);
+    QFETCH(QString, status);
+    QFETCH(QStringList, shown);
+
+    for (const QString &c : clicks)
+        Click(qPrintable(c));
+    QCOMPARE(m_form->ActivePageName(), page);
+    QCOMPARE(m_form->findChild<QLabel *>("StatusLabel")->text(), status);
+    for (const QString &name : kSwitchable)
+        QVERIFY2(W(qPrintable(name))->isVisible() == shown.contains(name), qPrintable(name));
+    for (const char *always : {"SettingsButton", "AboutButton", "CloseButton"})
+        QVERIFY(W(always)->isVisible());
+}
+
+void TestWizard::createThenWalkThePages()
+{
+    Click("CreateSkinButton");
+    QVERIFY(m_form->state().newSkin);
+    Click("ReturnButton"); // nothing on the description page
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+
+    m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("MySkin"));
+    Click("NextButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("DevPage"));
+    QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("MySkin/"));
+    QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
+
+    // Leaving before any object was chosen stores nothing and still moves on.
+    const QStringList before = m_form->state().objectTable.Lines();
+    Click("NextButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
+    QCOMPARE(m_form->state().objectTable.Lines(), before);
+
+    Click("ReturnButton");
+    Click("ReturnButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    m_form->infoPage()->SkinFolderPach->clear();
+    Click("NextButton");
+    QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("Temp/"));
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestWizard::refusedFolderNameStaysOnDescriptionPage()
+{
+    Click("CreateSkinButton");
+    m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("../outside"));
+    const QString before = m_form->state().workFolder;
+    Click("NextButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    QCOMPARE(m_form->state().workFolder, before);
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_shown.first().contains(QStringLiteral("../outside")));
+    QVERIFY(!QFileInfo::exists(m_form->state().workRoot + QStringLiteral("../outside")));
+}
+
+void TestWizard::skinInformation_data()
+{
+    QTest::addColumn<QStringList>("fields"); // name, description, author, email, url
+    QTest::addColumn<QString>("text");
+
+    const QString sep = QStringLiteral("\n\r");
+    QTest::newRow("empty") << QStringList{"", "", "", "", ""}
+                           << sep + sep + sep + sep + "Автор(ы):       " + sep + "Email:" + sep + "URL:" + sep + sep +
+                                  "Имя файла";
+    QTest::newRow("filled") << QStringList{"My Skin", "Line one\nLine two", "Ann", "a@b.c", "http://x"}
+                            << "My Skin" + sep + sep + "Line one\nLine two" + sep + sep + "Автор(ы):       Ann" + sep +
+                                   "Email:a@b.c" + sep + "URL:http://x" + sep + sep + "Имя файла";
+}
+
+void TestWizard::skinInformation()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, text);
+
+    Click("CreateSkinButton");
+    InfoPage *p = m_form->infoPage();
+    p->Edit1->setText(fields[0]);
+    p->Memo1->setPlainText(fields[1]);
+    p->Edit3->setText(fields[2]);
+    p->Edit4->setText(fields[3]);
+    p->Edit5->setText(fields[4]);
+    p->Edit2->setText(QStringLiteral("style is not shown"));
+    p->SkinFolderPach->setText(QStringLiteral("folder is not shown"));
+    Click("SkinInfoButton");
+
+    const auto messages = m_desktop.CallsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].args[0], QStringLiteral("Skin information"));
+    QCOMPARE(messages[0].args[1], text);
+    QCOMPARE(messages[0].args[2], QString::number(int(Desktop::Icon::Information)));
+}
+
+void TestWizard::workFolderButtons()
+{
+    Click("CreateSkinButton");
+    InfoPage *p = m_form->infoPage();
+    QCOMPARE(p->WorkDirEdit->text(), QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
+    QVERIFY(p->WorkDirEdit->isReadOnly());
+    Click("ShowWorkDirButton");
+    const auto opened = m_desktop.CallsOf(QStringLiteral("OpenFolder"));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].args[0], m_form->state().workRoot);
+
+    p->WorkDirEdit->setText(QStringLiteral("changed"));
+    Click("ResetWorkDirButton");
+    QCOMPARE(p->WorkDirEdit->text(), InfoPage::StandardWorkDirText);
+    const int before = m_desktop.calls.size();
+    Click("ChangeWorkDirButton");
+    QCOMPARE(m_desktop.calls.size(), before);
+}
+
+void TestWizard::closeButtonEndsAndWritesSettings()
+{
+    Click("CloseButton");
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(QFileInfo::exists(m_form->settingsPath()));
+    QVERIFY(!m_form->labelsManager()->isActive());
+}
+
+void TestWizard::progressWindow()
+{
+    TEventForm *f = m_form->eventForm();
+    QCOMPARE(f->windowTitle(), QStringLiteral("Пожалуйста подождите, выполняется загрузка …"));
+    QCOMPARE(f->LabelText(), QStringLiteral("..."));
+    QCOMPARE(f->size(), QSize(482, 96));
+    f->ShowProgress();
+    QVERIFY(f->isVisible());
+    QVERIFY(!f->isModal());
+    f->SetMaximum(3);
+    f->SetLabelText(QStringLiteral("Подготовка к загрузке..."));
+    QCOMPARE(f->LabelText(), QStringLiteral("Подготовка к загрузке..."));
+    f->SetPosition(2);
+    QVERIFY(f->isVisible());
+    f->SetPosition(3);
+    QVERIFY(!f->isVisible());
+    QCOMPARE(f->Position(), 3);
+}
+
+void TestWizard::everyControlHasAnAccessibleName()
+{
+    // Walk every page so that each control has been shown once.
+    Click("CreateSkinButton");
+    Click("NextButton");
+    Click("NextButton");
+
+    QStringList unnamed;
+    const QList<QWidget *> widgets = m_form->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                             qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                             qobject_cast<QAbstractSpinBox *>(w);
+        if (!control || w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QLineEdit *>(w->parent()) ||
+            qobject_cast<QAbstractSpinBox *>(w->parent()) || qobject_cast<QComboBox *>(w->parent()))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                  : w->objectName());
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestWizard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_wizard.moc"

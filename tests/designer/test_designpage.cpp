@@ -1,0 +1,577 @@
+#include "designer/designpage.h"
+#include "designer/picturecontrol.h"
+#include "model/catalogue.h"
+#include "model/number.h"
+#include "model/objecttable.h"
+#include "platform/desktop/fakedesktop.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ql;
+
+namespace {
+
+const QString kNone = QStringLiteral("StretchBoth,none.png,0,0,0,0,255");
+
+QString Solid(int r, int g, int b)
+{
+    return QStringLiteral("Solid,none.png,0,%1,%2,%3,255").arg(r).arg(g).arg(b);
+}
+
+// The default line of `key` with some fields replaced.
+QString LineWith(const QString &key, const QMap<int, QString> &fields)
+{
+    QStringList parts = DefaultLine(IndexOfKey(key)).split(u',');
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        parts[it.key()] = it.value();
+    return parts.join(u',');
+}
+
+// A button line's Left..Bottom and binding field (push: 4..8, switch: 6..10).
+QString PlaceFields(const QString &line, int first)
+{
+    return line.split(u',').mid(first, 5).join(u',');
+}
+
+// One design page on its own table, work folder and scripted desktop.
+struct Page {
+    QTemporaryDir dir;
+    ObjectTable table;
+    FakeDesktop desktop;
+    DesignPage page{table, [this] { return dir.path() + u'/'; }, desktop};
+
+    Page()
+    {
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            qWarning("design page not exposed");
+    }
+
+    template <typename T = QWidget> T *find(const QString &name)
+    {
+        T *w = page.findChild<T *>(name);
+        if (w == nullptr)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+
+    PictureControl *control(const QString &name) { return find<PictureControl>(name); }
+    QComboBox *selector() { return find<QComboBox>(QStringLiteral("ObjectSelector")); }
+    QSpinBox *box(const char *name) { return find<QSpinBox>(QString::fromLatin1(name)); }
+    QString line(const QString &key) { return table.LineAt(IndexOfKey(key)); }
+
+    void tick(const QString &control)
+    {
+        // On the box itself: the label's row is wider than its text.
+        auto *box = find<QCheckBox>(QStringLiteral("CheckBox_") + control);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+
+    QStringList selectorItems()
+    {
+        QStringList items;
+        for (int i = 0; i < selector()->count(); ++i)
+            items << selector()->itemText(i);
+        return items;
+    }
+
+    QRect boxes()
+    {
+        return {box("LeftPos")->value(), box("TopPos")->value(), box("WidthSize")->value(), box("HeightSize")->value()};
+    }
+
+    // Replaces a spin box's text by typing, as a user would.
+    void typeInto(QSpinBox *spin, const QString &text)
+    {
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, text);
+    }
+
+    void typeInto(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
+    QRgb pixel(const QString &control) { return this->control(control)->picture().pixel(5, 5); }
+};
+
+} // namespace
+
+class TestDesignPage : public QObject {
+    Q_OBJECT
+private slots:
+    void mockupHoldsEveryObjectHiddenButTheWindow();
+    void tickingCloseShowsAndLoadsIt();
+    void clearingCloseKeepsPlaceAndDropsPictures();
+    void storeAtBuiltInPlace();
+    void buttonLinePlacement_data();
+    void buttonLinePlacement();
+    void lowerCaseCodeOnSwitchKeepsSelector();
+    void widthZeroBecomesOne();
+    void positionBoxStoresOnMouseRelease();
+    void dragMovesOnlyWithCtrl_data();
+    void dragMovesOnlyWithCtrl();
+    void selectingWindowShowsItsBoundsDisabled();
+    void typedNameReachesLineOnSelection();
+    void fieldsRefuseSeparators();
+    void pointerStatesDrawSlotElements();
+    void pressOnFixedObjectSelectsIt();
+    void drawingErrorIsShown();
+    void brokenLineStoresNothing();
+    void unknownCommandsChangeNothing();
+    void bandsOpenOneAtATime();
+    void everyControlHasAnAccessibleName();
+};
+
+void TestDesignPage::mockupHoldsEveryObjectHiddenButTheWindow()
+{
+    Page p;
+    const QObjectList stack = p.find(QStringLiteral("Panel2"))->children();
+    for (int i = 0; i < ObjectCount; ++i) {
+        const CatalogueEntry &e = CatalogueAt(i);
+        PictureControl *c = p.control(e.control.toString());
+        QCOMPARE(c->geometry(), e.bounds);
+        QCOMPARE(c->isVisible(), i == 0);
+        QCOMPARE(c->toolTip(), e.tooltip.toString());
+    }
+    // Buttons lie above the scroll bar and below the list background.
+    const auto at = [&](const char *name) { return stack.indexOf(p.control(QString::fromLatin1(name))); };
+    QVERIFY(stack.indexOf(p.find(QStringLiteral("Image5"))) < at("MainBG"));
+    QVERIFY(at("ScrollBarBTNup") < at("BTNMainMenu"));
+    QVERIFY(at("BTNDBEditorMenu") < at("EventAreaImg"));
+    QVERIFY(at("CLBackground") < at("CloseGroup"));
+    QVERIFY(p.control(QStringLiteral("ScrollBarBTNup"))->stretch());
+    QVERIFY(!p.control(QStringLiteral("ScrollBarBG"))->stretch());
+}
+
+void TestDesignPage::tickingCloseShowsAndLoadsIt()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+
+    PictureControl *close = p.control(QStringLiteral("BTNClose"));
+    QVERIFY(close->isVisible());
+    QCOMPARE(close->geometry(), QRect(224, 0, 25, 25));
+    QCOMPARE(p.selectorItems(), QStringList({"MainBG", "BTNClose"}));
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("BTNClose"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("ObjectType"))->currentText(), QStringLiteral("Кнопка"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("ObjectCommand"))->currentText(), QStringLiteral("Выход"));
+    QVERIFY(!p.find(QStringLiteral("ObjectType"))->isEnabled());
+    QVERIFY(!p.find(QStringLiteral("ObjectCommand"))->isEnabled());
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("ObjectHint"))->text(), QStringLiteral("Close Miranda"));
+    QVERIFY(p.find(QStringLiteral("ObjectHint"))->isEnabled());
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("ObjectName"))->text(), QStringLiteral("BTNClose"));
+    QCOMPARE(p.boxes(), QRect(224, 0, 25, 25));
+    QVERIFY(p.box("LeftPos")->isEnabled());
+    QVERIFY(p.find(QStringLiteral("BindingSelector"))->isEnabled());
+    QVERIFY(p.page.state().editorReady);
+    QCOMPARE(p.page.state().loadedKey, QStringLiteral("Close"));
+    QVERIFY(p.page.IsIncluded(IndexOfKey(u"Close")));
+}
+
+void TestDesignPage::clearingCloseKeepsPlaceAndDropsPictures()
+{
+    Page p;
+    p.table.PutLine(IndexOfKey(u"Close"), LineWith("Close", {{4, "10"},
+                                                             {5, "20"},
+                                                             {6, "35"},
+                                                             {7, "45"},
+                                                             {12, "Solid"},
+                                                             {13, "none.png"},
+                                                             {15, "255"},
+                                                             {26, "TileHorz"},
+                                                             {27, "a.png"}}));
+    p.tick(QStringLiteral("BTNClose"));
+    QCOMPARE(p.control(QStringLiteral("BTNClose"))->geometry(), QRect(10, 20, 25, 25));
+    QVERIFY(!p.control(QStringLiteral("BTNClose"))->picture().isNull());
+
+    p.tick(QStringLiteral("BTNClose"));
+    QVERIFY(!p.control(QStringLiteral("BTNClose"))->isVisible());
+    QCOMPARE(p.selectorItems(), QStringList({"MainBG"}));
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("MainBG"));
+    QCOMPARE(p.line("Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,10,20,35,45,-----,0,0,"
+                              "Close Miranda," +
+                                  QStringList(3, kNone).join(u','));
+    QVERIFY(!p.page.IsIncluded(IndexOfKey(u"Close")));
+
+    p.tick(QStringLiteral("BTNClose"));
+    QCOMPARE(p.control(QStringLiteral("BTNClose"))->geometry(), QRect(10, 20, 25, 25));
+    QVERIFY(p.control(QStringLiteral("BTNClose"))->picture().isNull());
+}
+
+void TestDesignPage::storeAtBuiltInPlace()
+{
+    Page p;
+    p.page.StoreCurrentObject(); // nothing loaded yet: nothing written
+    QCOMPARE(p.table.Lines(), ObjectTable().Lines());
+
+    p.tick(QStringLiteral("BTNClose"));
+    p.page.StoreCurrentObject();
+    QCOMPARE(p.line("Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,224,0,249,25,-----,0,0,"
+                              "Close Miranda," +
+                                  QStringList(3, kNone).join(u','));
+}
+
+void TestDesignPage::buttonLinePlacement_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("place"); // Left,Top,Right,Bottom,binding as in the line
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("service");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("left-top") << "Close"
+                              << "10,20,35,45,-----" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,-----";
+    QTest::newRow("right-top") << "Close"
+                               << "-30,20,-5,45,R-R--" << QRect(220, 20, 25, 25) << 1 << false << "-30,20,-5,45,R-R--";
+    QTest::newRow("lower-case-on-push") << "Close"
+                                        << "-30,20,-5,45,r-r--" << QRect(220, 20, 25, 25) << 1 << false
+                                        << "-30,20,-5,45,R-R--";
+    QTest::newRow("service-flag") << "Close"
+                                  << "10,20,35,45,----I" << QRect(10, 20, 25, 25) << 0 << true << "10,20,35,45,----I";
+    QTest::newRow("four-letter-field") << "Close"
+                                       << "10,20,35,45,----" << QRect(10, 20, 25, 25) << 0 << true
+                                       << "10,20,35,45,----I";
+    QTest::newRow("centre") << "Close"
+                            << "99,0,124,25,C-C--" << QRect(224, 0, 25, 25) << 4 << false << "99,0,124,25,C-C--";
+    QTest::newRow("right-bottom") << "Close"
+                                  << "-26,-25,-1,0,RBRB-" << QRect(224, 475, 25, 25) << 3 << false
+                                  << "-26,-25,-1,0,RBRB-";
+    QTest::newRow("right-edge-is-minus-zero")
+        << "Close"
+        << "0,0,25,25,R-R--" << QRect(250, 0, 25, 25) << 1 << false << "-0,0,25,25,R-R--";
+    QTest::newRow("beyond-right-edge") << "Close"
+                                       << "5,0,30,25,R-R--" << QRect(255, 0, 35, 25) << 1 << false << "5,0,40,25,R-R--";
+    QTest::newRow("alias-code") << "Close"
+                                << "10,20,35,45,LTLT-" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,-----";
+    QTest::newRow("zeros-keep-built-in") << "Close"
+                                         << "0,0,0,0,-----" << QRect(224, 0, 25, 25) << 0 << false
+                                         << "224,0,249,25,-----";
+    QTest::newRow("zero-size-keeps-size")
+        << "Minimize"
+        << "10,20,10,20,-----" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,-----";
+    QTest::newRow("switch") << "Groups"
+                            << "-30,20,-5,45,R-R--" << QRect(220, 20, 25, 25) << 1 << false << "-30,20,-5,45,R-R--";
+}
+
+void TestDesignPage::buttonLinePlacement()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, place);
+    QFETCH(QRect, bounds);
+    QFETCH(int, row);
+    QFETCH(bool, service);
+    QFETCH(QString, stored);
+
+    Page p;
+    const int index = IndexOfKey(key);
+    const int first = KindOf(index) == ObjectKind::DBC ? 6 : 4;
+    QMap<int, QString> fields;
+    const QStringList parts = place.split(u',');
+    for (int i = 0; i < 5; ++i)
+        fields[first + i] = parts[i];
+    p.table.PutLine(index, LineWith(key, fields));
+
+    const QString control = CatalogueAt(index).control.toString();
+    p.tick(control);
+    QCOMPARE(p.control(control)->geometry(), bounds);
+    QCOMPARE(p.boxes(), bounds);
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("BindingSelector"))->currentIndex(), row);
+    QCOMPARE(p.find<QCheckBox>(QStringLiteral("MenuStyleCheckBox"))->isChecked(), service);
+
+    p.page.StoreCurrentObject();
+    QCOMPARE(PlaceFields(p.line(key), first), stored);
+}
+
+void TestDesignPage::lowerCaseCodeOnSwitchKeepsSelector()
+{
+    Page p;
+    p.table.PutLine(IndexOfKey(u"Close"), LineWith("Close", {{4, "99"}, {6, "124"}, {7, "25"}, {8, "C-C--"}}));
+    p.table.PutLine(IndexOfKey(u"Groups"),
+                    LineWith("Groups", {{6, "-30"}, {7, "20"}, {8, "-5"}, {9, "45"}, {10, "r-r--"}}));
+    p.tick(QStringLiteral("BTNClose"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("BindingSelector"))->currentIndex(), 4);
+
+    p.tick(QStringLiteral("BTNGroups"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("BindingSelector"))->currentIndex(), 4);
+    // Left and width are those the boxes held: the close button's.
+    QCOMPARE(p.control(QStringLiteral("BTNGroups"))->geometry(), QRect(224, 20, 25, 25));
+}
+
+void TestDesignPage::widthZeroBecomesOne()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    p.typeInto(p.box("WidthSize"), QStringLiteral("0"));
+    QCOMPARE(p.box("WidthSize")->value(), 1);
+    QCOMPARE(p.control(QStringLiteral("BTNClose"))->width(), 1);
+
+    p.typeInto(p.box("HeightSize"), QStringLiteral("40"));
+    QCOMPARE(p.control(QStringLiteral("BTNClose"))->height(), 40);
+}
+
+void TestDesignPage::positionBoxStoresOnMouseRelease()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    const QString before = p.line("Close");
+    p.typeInto(p.box("LeftPos"), QStringLiteral("100"));
+    QCOMPARE(p.control(QStringLiteral("BTNClose"))->x(), 100);
+    QCOMPARE(p.line("Close"), before); // not yet in the line
+
+    QTest::mouseClick(p.box("LeftPos")->findChild<QLineEdit *>(), Qt::LeftButton);
+    QCOMPARE(PlaceFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
+
+    // Nothing is stored while a skin is being built.
+    p.page.setBuilding(true);
+    p.typeInto(p.box("TopPos"), QStringLiteral("7"));
+    QTest::mouseClick(p.box("TopPos")->findChild<QLineEdit *>(), Qt::LeftButton);
+    QCOMPARE(PlaceFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
+    p.page.setBuilding(false);
+}
+
+void TestDesignPage::dragMovesOnlyWithCtrl_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("place");
+
+    QTest::newRow("ctrl-left") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(10, 20);
+    QTest::newRow("plain-left") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(0, 0);
+    QTest::newRow("ctrl-right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(0, 0);
+}
+
+void TestDesignPage::dragMovesOnlyWithCtrl()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, place);
+
+    Page p;
+    p.tick(QStringLiteral("BTNMainMenu"));
+    p.tick(QStringLiteral("BTNClose"));
+    const QString lineBefore = p.line("MainMenu");
+    PictureControl *menu = p.control(QStringLiteral("BTNMainMenu"));
+
+    QTest::mousePress(menu, button, modifiers, QPoint(5, 5));
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("BTNMainMenu")); // a press selects
+    // Positions are within the button: once it has followed the pointer, the
+    // pointer is back at the pressed spot and the button stays.
+    QTest::mouseEvent(QTest::MouseMove, menu, Qt::NoButton, modifiers, QPoint(15, 25));
+    QTest::mouseEvent(QTest::MouseMove, menu, Qt::NoButton, modifiers, QPoint(5, 5));
+    QTest::mouseRelease(menu, button, modifiers, QPoint(5, 5));
+
+    QCOMPARE(menu->pos(), place);
+    QCOMPARE(p.boxes(), QRect(place, QSize(25, 25)));
+    QVERIFY(!p.page.state().dragging);
+    QCOMPARE(p.line("MainMenu"), lineBefore); // the new place waits for a store
+    p.page.StoreCurrentObject();
+    QCOMPARE(PlaceFields(p.line("MainMenu"), 4),
+             QStringLiteral("%1,%2,%3,%4,-----").arg(place.x()).arg(place.y()).arg(place.x() + 25).arg(place.y() + 25));
+}
+
+void TestDesignPage::selectingWindowShowsItsBoundsDisabled()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    QTest::keyClick(p.selector(), Qt::Key_Home);
+
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("MainBG"));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("ObjectName"))->text(), QStringLiteral("window"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("ObjectType"))->currentIndex(), -1);
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("ObjectCommand"))->currentIndex(), -1);
+    QVERIFY(p.find<QLineEdit>(QStringLiteral("ObjectHint"))->text().isEmpty());
+    QVERIFY(!p.find(QStringLiteral("ObjectHint"))->isEnabled());
+    QVERIFY(!p.find(QStringLiteral("ObjectHintLabel"))->isEnabled());
+    QCOMPARE(p.boxes(), QRect(0, 0, 250, 500));
+    for (const char *name : {"LeftPos", "TopPos", "WidthSize", "HeightSize"})
+        QVERIFY(!p.box(name)->isEnabled());
+    QVERIFY(!p.find(QStringLiteral("MenuStyleCheckBox"))->isEnabled());
+    QCOMPARE(p.page.state().loadedKey, QStringLiteral("Window"));
+}
+
+void TestDesignPage::typedNameReachesLineOnSelection()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    p.typeInto(p.find<QLineEdit>(QStringLiteral("ObjectName")), QStringLiteral("MyClose"));
+    p.typeInto(p.find<QLineEdit>(QStringLiteral("ObjectHint")), QStringLiteral("Bye now"));
+    QVERIFY(p.line("Close").startsWith(u"$BTNClose:"));
+
+    QTest::keyClick(p.selector(), Qt::Key_Home);
+    QVERIFY(p.line("Close").startsWith(u"$MyClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,224,0,249,25,"
+                                       u"-----,0,0,Bye now,"));
+    QTest::keyClick(p.selector(), Qt::Key_End);
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("ObjectName"))->text(), QStringLiteral("MyClose"));
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("ObjectHint"))->text(), QStringLiteral("Bye now"));
+}
+
+void TestDesignPage::fieldsRefuseSeparators()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    auto *name = p.find<QLineEdit>(QStringLiteral("ObjectName"));
+    auto *hint = p.find<QLineEdit>(QStringLiteral("ObjectHint"));
+    p.typeInto(name, QStringLiteral("a,b:c"));
+    QCOMPARE(name->text(), QStringLiteral("abc"));
+    p.typeInto(hint, QStringLiteral("x,y:z"));
+    QCOMPARE(hint->text(), QStringLiteral("xy:z"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("p,q:r"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(hint, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("abcpqr"));
+    QCOMPARE(hint->text(), QStringLiteral("xy:zpq:r"));
+
+    QTest::keyClick(p.selector(), Qt::Key_Home);
+    QCOMPARE(p.line("Close").split(u',').size(), 33); // still every field in its place
+    QVERIFY(p.line("Close").startsWith(u"$abcpqr:MButton,"));
+}
+
+void TestDesignPage::pointerStatesDrawSlotElements()
+{
+    Page p;
+    p.table.PutLine(IndexOfKey(u"Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,"
+                                          "Close Miranda," +
+                                              Solid(255, 0, 0) + u',' + Solid(0, 255, 0) + u',' + Solid(0, 0, 255));
+    p.tick(QStringLiteral("BTNClose"));
+    PictureControl *close = p.control(QStringLiteral("BTNClose"));
+    QCOMPARE(close->picture().size(), QSize(25, 25));
+    QCOMPARE(p.pixel("BTNClose"), qRgba(255, 0, 0, 255));
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), close->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(close, &enter);
+    QCOMPARE(p.pixel("BTNClose"), qRgba(0, 255, 0, 255));
+    QTest::mousePress(close, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(p.pixel("BTNClose"), qRgba(0, 0, 255, 255));
+    QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(p.pixel("BTNClose"), qRgba(0, 255, 0, 255));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(close, &leave);
+    QCOMPARE(p.pixel("BTNClose"), qRgba(255, 0, 0, 255));
+
+    // Another object's control is never drawn into.
+    p.tick(QStringLiteral("BTNMinimize"));
+    QCoreApplication::sendEvent(close, &enter);
+    QCOMPARE(p.pixel("BTNClose"), qRgba(255, 0, 0, 255));
+}
+
+void TestDesignPage::pressOnFixedObjectSelectsIt()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    p.typeInto(p.box("LeftPos"), QStringLiteral("150"));
+    QTest::mousePress(p.control(QStringLiteral("MainBG")), Qt::RightButton, {}, QPoint(100, 300));
+
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("MainBG"));
+    QCOMPARE(p.page.state().current, p.control(QStringLiteral("MainBG")));
+    QCOMPARE(p.boxes(), QRect(0, 0, 250, 500));
+    QCOMPARE(PlaceFields(p.line("Close"), 4), QStringLiteral("150,0,175,25,-----"));
+
+    // A press on another button selects that one.
+    QTest::mousePress(p.control(QStringLiteral("BTNClose")), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(p.control(QStringLiteral("BTNClose")), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("BTNClose"));
+    QCOMPARE(p.boxes(), QRect(150, 0, 25, 25));
+}
+
+void TestDesignPage::drawingErrorIsShown()
+{
+    Page p;
+    QFile bad(p.dir.filePath(QStringLiteral("bad.png")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    p.table.PutLine(IndexOfKey(u"FrameImg"), "$FrameImg:Main,ID=FrameCaption,StretchBoth,bad.png,0,0,0,0,255");
+    QTest::mouseClick(p.find<QToolButton>(QStringLiteral("Band2")), Qt::LeftButton);
+    p.tick(QStringLiteral("FrameImg"));
+
+    const QList<FakeDesktop::Call> messages = p.desktop.CallsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].args.value(2), QString::number(int(Desktop::Icon::Error)));
+    QVERIFY(!messages[0].args.value(1).isEmpty());
+    QVERIFY(p.page.state().editorReady);
+}
+
+void TestDesignPage::brokenLineStoresNothing()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNMainMenu"));
+    p.page.StoreCurrentObject();
+    const QStringList before = p.table.Lines();
+    const QString broken = LineWith("Close", {{5, "x"}});
+    p.table.PutLine(IndexOfKey(u"Close"), broken);
+
+    QVERIFY_THROWS_EXCEPTION(ConversionError, p.page.RunObjectCommand("GetClose " + broken));
+    QVERIFY(!p.page.state().editorReady);
+    // Neither the broken line nor the object edited before is written over.
+    p.page.StoreCurrentObject();
+    QCOMPARE(p.line("Close"), broken);
+    QCOMPARE(p.line("MainMenu"), before[IndexOfKey(u"MainMenu")]);
+}
+
+void TestDesignPage::unknownCommandsChangeNothing()
+{
+    Page p;
+    p.tick(QStringLiteral("BTNClose"));
+    const QStringList before = p.table.Lines();
+    for (const char *command : {"GetClose", "Bogus x,y", "SetNothing", "getClose $x", ""})
+        p.page.RunObjectCommand(QString::fromLatin1(command));
+    QCOMPARE(p.table.Lines(), before);
+    QCOMPARE(p.page.state().loadedKey, QStringLiteral("Close"));
+    QVERIFY(p.page.state().editorReady);
+}
+
+void TestDesignPage::bandsOpenOneAtATime()
+{
+    Page p;
+    QSignalSpy passes(&p.page, &DesignPage::previewPassRequested);
+    auto *buttons = p.find(QStringLiteral("Band1Body"));
+    auto *panels = p.find(QStringLiteral("Band2Body"));
+    QVERIFY(buttons->isVisible());
+    QVERIFY(!panels->isVisible());
+
+    QTest::mouseClick(p.find<QToolButton>(QStringLiteral("Band2")), Qt::LeftButton);
+    QVERIFY(!buttons->isVisible());
+    QVERIFY(panels->isVisible());
+    QVERIFY(!p.find(QStringLiteral("Band3Body"))->isVisible());
+
+    p.tick(QStringLiteral("StatusBarPanel"));
+    QCOMPARE(passes.size(), 1);
+    QCOMPARE(p.find<QLineEdit>(QStringLiteral("ObjectName"))->text(), QStringLiteral("StatusBarPanel"));
+    QTest::mouseClick(p.find<QToolButton>(QStringLiteral("Band2")), Qt::LeftButton);
+    QVERIFY(!panels->isVisible()); // a second click closes the open band
+    p.find<QCheckBox>(QStringLiteral("CheckBox_BTNClose"))->click();
+    QCOMPARE(passes.size(), 1); // buttons need no preview pass
+}
+
+void TestDesignPage::everyControlHasAnAccessibleName()
+{
+    Page p;
+    for (QWidget *w : p.page.findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(p.find(QStringLiteral("CheckBox_BTNClose"))->accessibleName(), QStringLiteral("Кнопка выключения"));
+    QCOMPARE(p.find(QStringLiteral("BTNClose"))->accessibleName(), QStringLiteral("Кнопка закрытия миранды"));
+    QCOMPARE(p.find(QStringLiteral("InfoButton3"))->accessibleName(), QStringLiteral("InfoButton3"));
+    QCOMPARE(p.find(QStringLiteral("LeftPos"))->accessibleName(), QStringLiteral("LeftPos"));
+}
+
+QTEST_MAIN(TestDesignPage)
+#include "test_designpage.moc"

@@ -1,0 +1,558 @@
+#include "render/alphamask.h"
+#include "render/renderelement.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ql;
+
+namespace {
+
+// Region i of a nine-region picture (0 top-left, row by row) is flat
+// RegionColour(i); its first row and/or first column may carry
+// MarkerColour(i), so that unscaled copies show where each one starts.
+QRgb RegionColour(int i)
+{
+    return qRgba(20 + 25 * i, 230 - 20 * i, (40 + 67 * i) % 256, 255 - 12 * i);
+}
+
+QRgb MarkerColour(int i)
+{
+    return qRgba(5 + 3 * i, 17 * i, 250 - 9 * i, 60 + 7 * i);
+}
+
+enum Markers { NoMarkers = 0, FirstRow = 1, FirstColumn = 2 };
+
+void Fill(QImage &image, const QRect &rect, QRgb colour)
+{
+    const QRect clipped = rect & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            image.setPixel(x, y, colour);
+}
+
+// Paints region `i` at `rect` the way an unscaled or edge-preserving copy
+// of the picture's region looks.
+void Put(QImage &image, const QRect &rect, int i, int markers)
+{
+    Fill(image, rect, RegionColour(i));
+    if (markers & FirstRow)
+        Fill(image, QRect(rect.x(), rect.y(), rect.width(), 1), MarkerColour(i));
+    if (markers & FirstColumn)
+        Fill(image, QRect(rect.x(), rect.y(), 1, rect.height()), MarkerColour(i));
+}
+
+// The bands are cut as the element's margins cut them: the right and
+// bottom bands are one pixel wider than their margin.
+QImage NineRegionPicture(QSize size, const QMargins &m, int markers)
+{
+    const int xs[] = {0, m.left(), size.width() - m.right() - 1, size.width()};
+    const int ys[] = {0, m.top(), size.height() - m.bottom() - 1, size.height()};
+    QImage picture(size, QImage::Format_ARGB32);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            Put(picture, QRect(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1)),
+                row * 3 + column, markers);
+    return picture;
+}
+
+struct Placement {
+    QRect rect;
+    int region;
+};
+
+QImage Expected(QSize size, const QList<Placement> &placements, int markers)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(0);
+    for (const Placement &p : placements)
+        Put(image, p.rect, p.region, markers);
+    return image;
+}
+
+QString FirstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size() || actual.format() != expected.format())
+        return QStringLiteral("size or format differs");
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2): got %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16, QChar(u'0'))
+                    .arg(expected.pixel(x, y), 8, 16, QChar(u'0'));
+    return {};
+}
+
+TElement PictureElement(const QString &file, const QString &method, const QMargins &m, int alpha = 255)
+{
+    TElement e;
+    e.FileName = file;
+    e.Method = method;
+    e.Left = std::uint16_t(m.left());
+    e.Top = std::uint16_t(m.top());
+    e.Right = std::uint16_t(m.right());
+    e.Bottom = std::uint16_t(m.bottom());
+    e.Alpha = std::uint16_t(alpha);
+    return e;
+}
+
+TElement SolidElement(std::uint8_t solid, const QString &method, const QString &file, std::uint32_t colour, int alpha)
+{
+    TElement e;
+    e.Solid = solid;
+    e.Method = method;
+    e.FileName = file;
+    e.Color = colour;
+    e.Alpha = std::uint16_t(alpha);
+    return e;
+}
+
+void Save(const QImage &image, const QString &path)
+{
+    QVERIFY(image.save(path, "PNG"));
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+quint32 Crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A valid 1 x 1 PNG whose header claims 30000 x 30000 pixels.
+QByteArray OversizedPng()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_ARGB32).save(&buffer, "PNG");
+    const QByteArray side = QByteArray::fromHex("00007530");
+    png.replace(16, 4, side);
+    png.replace(20, 4, side);
+    const quint32 crc = Crc32(png.mid(12, 17));
+    const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    png.replace(29, 4, QByteArray(crcBytes, 4));
+    return png;
+}
+
+struct FakeControl {
+    QSize size() const { return {3, 2}; }
+};
+
+} // namespace
+
+class TestRenderElement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void choosesDrawingInRuleOrder_data();
+    void choosesDrawingInRuleOrder();
+    void pictureMethodsPlaceEveryRegion_data();
+    void pictureMethodsPlaceEveryRegion();
+    void opacityTakesLevelsAway_data();
+    void opacityTakesLevelsAway();
+    void solidFill_data();
+    void solidFill();
+    void outcomesThatLeaveNoImage_data();
+    void outcomesThatLeaveNoImage();
+    void extremeSizesAndMarginsGiveAResult_data();
+    void extremeSizesAndMarginsGiveAResult();
+    void otherPictureFormatsAreRead_data();
+    void otherPictureFormatsAreRead();
+    void onePixelTilesCoverTheTarget();
+    void uncoveredPixelsAreTransparent();
+    void swatchIsAlways50x50();
+    void drawsOnlyTheCurrentObject();
+
+private:
+    QString folder() const { return m_dir->path() + u'/'; }
+    RenderOutcome draw(const TElement &e, QSize size) const { return RenderElement(e, size, folder()); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestRenderElement::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestRenderElement::choosesDrawingInRuleOrder_data()
+{
+    QTest::addColumn<int>("solid");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("drawing");
+
+    const int clear = int(Drawing::Clear);
+    const int solid = int(Drawing::Solid);
+    const int picture = int(Drawing::Picture);
+    QTest::newRow("default-clears") << 0 << "none.png"
+                                    << "StretchBoth" << clear;
+    QTest::newRow("solid-flag-clears-nothing") << 1 << "none.png"
+                                               << "StretchBoth" << solid;
+    QTest::newRow("solid-flag-beats-picture") << 1 << "a.png"
+                                              << "TileBoth" << solid;
+    QTest::newRow("solid-flag-any-value") << 7 << "a.png"
+                                          << "Solid" << solid;
+    QTest::newRow("StretchBoth") << 0 << "a.png"
+                                 << "StretchBoth" << picture;
+    QTest::newRow("TileHorz") << 0 << "a.png"
+                              << "TileHorz" << picture;
+    QTest::newRow("TileVert") << 0 << "a.png"
+                              << "TileVert" << picture;
+    QTest::newRow("TileBoth") << 0 << "a.png"
+                              << "TileBoth" << picture;
+    QTest::newRow("none-png-other-method") << 0 << "none.png"
+                                           << "TileBoth" << solid;
+    QTest::newRow("unknown-method") << 0 << "a.png"
+                                    << "Stretch" << solid;
+    QTest::newRow("method-case-matters") << 0 << "a.png"
+                                         << "stretchboth" << solid;
+    QTest::newRow("file-case-matters") << 0 << "None.png"
+                                       << "StretchBoth" << picture;
+}
+
+void TestRenderElement::choosesDrawingInRuleOrder()
+{
+    QFETCH(int, solid);
+    QFETCH(QString, file);
+    QFETCH(QString, method);
+    QFETCH(int, drawing);
+    TElement e = SolidElement(std::uint8_t(solid), method, file, 0x0000FF, 255);
+    QCOMPARE(int(ChooseDrawing(e)), drawing);
+}
+
+void TestRenderElement::pictureMethodsPlaceEveryRegion_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QMargins>("margins");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("markers");
+    QTest::addColumn<QList<Placement>>("placements");
+
+    const QMargins cut(5, 4, 5, 3); // bands 5 | 19 | 6 across, 4 | 12 | 4 down
+
+    // The upper-left 29 x 19 stretched to 99 x 39, the last column and row
+    // stretched along, the corner pixel copied.
+    QTest::newRow("StretchBoth-margins-0")
+        << "StretchBoth" << QMargins() << QSize(100, 40) << int(NoMarkers)
+        << QList<Placement>{
+               {QRect(0, 0, 99, 39), 4}, {QRect(99, 0, 1, 39), 5}, {QRect(0, 39, 99, 1), 7}, {QRect(99, 39, 1, 1), 8}};
+
+    QTest::newRow("StretchBoth-5-4-5-3") << "StretchBoth" << cut << QSize(100, 40) << int(NoMarkers)
+                                         << QList<Placement>{{QRect(0, 0, 5, 4), 0},   {QRect(5, 0, 89, 4), 1},
+                                                             {QRect(94, 0, 6, 4), 2},  {QRect(0, 4, 5, 32), 3},
+                                                             {QRect(5, 4, 89, 32), 4}, {QRect(94, 4, 6, 32), 5},
+                                                             {QRect(0, 36, 5, 4), 6},  {QRect(5, 36, 89, 4), 7},
+                                                             {QRect(94, 36, 6, 4), 8}};
+
+    QList<Placement> horz = {{QRect(0, 0, 5, 4), 0}, {QRect(5, 0, 89, 4), 1}, {QRect(94, 0, 6, 4), 2}};
+    for (int y : {4, 16, 28, 40})
+        horz << Placement{QRect(0, y, 5, 12), 3} << Placement{QRect(5, y, 89, 12), 4}
+             << Placement{QRect(94, y, 6, 12), 5};
+    horz << Placement{QRect(0, 46, 5, 4), 6} << Placement{QRect(5, 46, 89, 4), 7} << Placement{QRect(94, 46, 6, 4), 8};
+    QTest::newRow("TileHorz") << "TileHorz" << cut << QSize(100, 50) << int(FirstRow) << horz;
+
+    QList<Placement> vert = {{QRect(0, 0, 5, 4), 0}, {QRect(0, 4, 5, 32), 3}, {QRect(0, 36, 5, 4), 6}};
+    for (int x : {5, 24, 43, 62})
+        vert << Placement{QRect(x, 0, 19, 4), 1} << Placement{QRect(x, 4, 19, 32), 4}
+             << Placement{QRect(x, 36, 19, 4), 7};
+    vert << Placement{QRect(64, 0, 6, 4), 2} << Placement{QRect(64, 4, 6, 32), 5} << Placement{QRect(64, 36, 6, 4), 8};
+    QTest::newRow("TileVert") << "TileVert" << cut << QSize(70, 40) << int(FirstColumn) << vert;
+
+    QList<Placement> both = {{QRect(0, 0, 5, 4), 0}};
+    for (int y : {4, 16, 28, 40})
+        both << Placement{QRect(0, y, 5, 12), 3};
+    for (int x : {5, 24, 43, 62}) {
+        both << Placement{QRect(x, 0, 19, 4), 1};
+        for (int y : {4, 16, 28, 40})
+            both << Placement{QRect(x, y, 19, 12), 4};
+    }
+    both << Placement{QRect(0, 46, 5, 4), 6};
+    for (int x : {5, 24, 43, 62})
+        both << Placement{QRect(x, 46, 19, 4), 7};
+    both << Placement{QRect(64, 0, 6, 4), 2};
+    for (int y : {4, 16, 28, 40})
+        both << Placement{QRect(64, y, 6, 12), 5};
+    both << Placement{QRect(64, 46, 6, 4), 8};
+    QTest::newRow("TileBoth") << "TileBoth" << cut << QSize(70, 50) << int(FirstRow | FirstColumn) << both;
+}
+
+void TestRenderElement::pictureMethodsPlaceEveryRegion()
+{
+    QFETCH(QString, method);
+    QFETCH(QMargins, margins);
+    QFETCH(QSize, target);
+    QFETCH(int, markers);
+    QFETCH(QList<Placement>, placements);
+
+    Save(NineRegionPicture(QSize(30, 20), margins, markers), folder() + "nine.png");
+    const RenderOutcome out = draw(PictureElement("nine.png", method, margins), target);
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QCOMPARE(out.image.format(), QImage::Format_ARGB32);
+    const QString difference = FirstDifference(out.image, Expected(target, placements, markers));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestRenderElement::opacityTakesLevelsAway_data()
+{
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<int>("alpha");
+
+    QTest::newRow("255-keeps-200") << 255 << 200;
+    QTest::newRow("100-gives-45") << 100 << 45;
+    QTest::newRow("56-gives-1") << 56 << 1;
+    QTest::newRow("55-gives-0") << 55 << 0;
+    QTest::newRow("50-gives-0") << 50 << 0;
+    QTest::newRow("0-gives-0") << 0 << 0;
+    // Out of range: only the low byte of alpha + opacity - 255 is stored.
+    QTest::newRow("300-gives-245") << 300 << 245;
+    QTest::newRow("311-wraps-to-0") << 311 << 0;
+}
+
+void TestRenderElement::opacityTakesLevelsAway()
+{
+    QFETCH(int, opacity);
+    QFETCH(int, alpha);
+    QImage picture(6, 5, QImage::Format_ARGB32);
+    picture.fill(qRgba(10, 20, 30, 200));
+    Save(picture, folder() + "a200.png");
+
+    for (const char *method : {"StretchBoth", "TileBoth"}) {
+        const RenderOutcome out = draw(PictureElement("a200.png", method, QMargins(1, 1, 1, 1), opacity), QSize(13, 7));
+        QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+        QImage expected(13, 7, QImage::Format_ARGB32);
+        expected.fill(qRgba(10, 20, 30, alpha));
+        QCOMPARE(out.image, expected);
+    }
+}
+
+void TestRenderElement::solidFill_data()
+{
+    QTest::addColumn<int>("solid");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<int>("opacity");
+    QTest::addColumn<uint>("pixel");
+
+    const QString none = "none.png";
+    QTest::newRow("red-at-128") << 1 << "Solid" << none << 255u << 128 << 0x80FF0000u;
+    QTest::newRow("low-byte-is-red") << 1 << "Solid" << none << 0x336699u << 255 << 0xFF996633u;
+    QTest::newRow("top-byte-ignored") << 1 << "Solid" << none << 0xAA112233u << 255 << 0xFF332211u;
+    QTest::newRow("opacity-0-transparent") << 1 << "Solid" << none << 0x0000FFu << 0 << 0x00FF0000u;
+    QTest::newRow("solid-flag-beats-StretchBoth") << 1 << "StretchBoth"
+                                                  << "pic.png" << 0x00FF00u << 90 << 0x5A00FF00u;
+    QTest::newRow("none-png-with-TileBoth") << 0 << "TileBoth" << none << 0x010203u << 77 << 0x4D030201u;
+    QTest::newRow("unknown-method-with-picture") << 0 << "Tile"
+                                                 << "pic.png" << 0xFF0000u << 255 << 0xFF0000FFu;
+}
+
+void TestRenderElement::solidFill()
+{
+    QFETCH(int, solid);
+    QFETCH(QString, method);
+    QFETCH(QString, file);
+    QFETCH(uint, colour);
+    QFETCH(int, opacity);
+    QFETCH(uint, pixel);
+
+    // A real picture is there, so drawing it instead would show.
+    Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "pic.png");
+    const TElement element = SolidElement(std::uint8_t(solid), method, file, colour, opacity);
+    const RenderOutcome out = draw(element, QSize(32, 20));
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QImage expected(32, 20, QImage::Format_ARGB32);
+    expected.fill(pixel);
+    QCOMPARE(out.image, expected);
+}
+
+void TestRenderElement::outcomesThatLeaveNoImage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<RenderOutcome::Kind>("kind");
+    QTest::addColumn<QString>("error");
+
+    using Kind = RenderOutcome::Kind;
+    const QSize size(20, 10);
+    QTest::newRow("default-clears-even-with-none-png-present") << "none.png"
+                                                               << "StretchBoth" << size << Kind::Clear << "";
+    QTest::newRow("missing-file-keeps") << "absent.png"
+                                        << "TileVert" << size << Kind::Keep << "";
+    QTest::newRow("folder-is-no-picture") << "folder.png"
+                                          << "StretchBoth" << size << Kind::Keep << "";
+    QTest::newRow("empty-size-keeps") << "good.png"
+                                      << "StretchBoth" << QSize(0, 10) << Kind::Keep << "";
+    QTest::newRow("garbage") << "garbage.png"
+                             << "TileBoth" << size << Kind::Error << "Ошибка чтения изображения!";
+    QTest::newRow("empty-file") << "empty.png"
+                                << "StretchBoth" << size << Kind::Error << "Ошибка чтения изображения!";
+    QTest::newRow("refused-for-size") << "huge.png"
+                                      << "StretchBoth" << size << Kind::Error << "Ошибка чтения изображения!";
+}
+
+void TestRenderElement::outcomesThatLeaveNoImage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, method);
+    QFETCH(QSize, size);
+    QFETCH(RenderOutcome::Kind, kind);
+    QFETCH(QString, error);
+
+    Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "none.png");
+    Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "good.png");
+    QVERIFY(QDir(folder()).mkdir("folder.png"));
+    WriteBytes(folder() + "garbage.png", "\x89PNG\r\n\x1a\nthis is not a picture");
+    WriteBytes(folder() + "empty.png", {});
+    WriteBytes(folder() + "huge.png", OversizedPng());
+
+    if (file == u"huge.png") // refused before any pixel is decoded
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("allocation limit"));
+    const RenderOutcome out = draw(PictureElement(file, method, QMargins()), size);
+    QCOMPARE(out.kind, kind);
+    QCOMPARE(out.error, error);
+    QVERIFY(out.image.isNull());
+}
+
+void TestRenderElement::extremeSizesAndMarginsGiveAResult_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<QSize>("target");
+
+    for (const char *method : {"StretchBoth", "TileHorz", "TileVert", "TileBoth"}) {
+        QTest::addRow("%s-largest-margins-largest-target", method)
+            << method << QSize(30, 20) << 65535 << QSize(4096, 4096);
+        QTest::addRow("%s-largest-margins-1x1", method) << method << QSize(30, 20) << 65535 << QSize(1, 1);
+        QTest::addRow("%s-1x1-picture-wide-target", method) << method << QSize(1, 1) << 0 << QSize(4096, 3);
+        QTest::addRow("%s-tall-target", method) << method << QSize(3, 2) << 0 << QSize(2, 4096);
+    }
+}
+
+void TestRenderElement::extremeSizesAndMarginsGiveAResult()
+{
+    QFETCH(QString, method);
+    QFETCH(QSize, picture);
+    QFETCH(int, margin);
+    QFETCH(QSize, target);
+    Save(NineRegionPicture(picture, QMargins(), NoMarkers), folder() + "p.png");
+    const QMargins m(margin, margin, margin, margin);
+    const RenderOutcome out = draw(PictureElement("p.png", method, m), target);
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QCOMPARE(out.image.size(), target);
+}
+
+void TestRenderElement::otherPictureFormatsAreRead_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<uint>("pixel");
+
+    QImage opaque(4, 4, QImage::Format_RGB32);
+    opaque.fill(0xFF102030u);
+    QImage palette(4, 4, QImage::Format_Indexed8);
+    palette.setColorTable({0x80102030u});
+    palette.fill(0);
+
+    // Without an alpha channel a picture is opaque; the content decides the
+    // format, not the file name.
+    QTest::newRow("png-without-alpha") << opaque << "PNG" << 0xFF102030u;
+    QTest::newRow("png-palette-with-alpha") << palette << "PNG" << 0x80102030u;
+    QTest::newRow("bmp-named-png") << opaque << "BMP" << 0xFF102030u;
+}
+
+void TestRenderElement::otherPictureFormatsAreRead()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QString, format);
+    QFETCH(uint, pixel);
+    QVERIFY(picture.save(folder() + "other.png", qPrintable(format)));
+    const RenderOutcome out = draw(PictureElement("other.png", "StretchBoth", {}), QSize(9, 5));
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QImage expected(9, 5, QImage::Format_ARGB32);
+    expected.fill(pixel);
+    QCOMPARE(out.image, expected);
+}
+
+void TestRenderElement::onePixelTilesCoverTheTarget()
+{
+    // A 2 x 2 picture with margins 0 tiles its top-left pixel across the
+    // target in steps of one pixel; the last column and row come from the
+    // picture's right and bottom bands.
+    Save(NineRegionPicture(QSize(2, 2), QMargins(), NoMarkers), folder() + "two.png");
+    const QSize target(300, 200);
+    const RenderOutcome out = draw(PictureElement("two.png", "TileBoth", QMargins()), target);
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    const QImage expected = Expected(target,
+                                     {{QRect(0, 0, 299, 199), 4},
+                                      {QRect(299, 0, 1, 199), 5},
+                                      {QRect(0, 199, 299, 1), 7},
+                                      {QRect(299, 199, 1, 1), 8}},
+                                     NoMarkers);
+    const QString difference = FirstDifference(out.image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestRenderElement::uncoveredPixelsAreTransparent()
+{
+    // An 8 pixels wide picture leaves TileVert's centre column -3 wide:
+    // nothing is drawn between the left and the right band.
+    const QMargins cut(5, 4, 5, 3);
+    Save(NineRegionPicture(QSize(8, 20), QMargins(), NoMarkers), folder() + "narrow.png");
+    const RenderOutcome out = draw(PictureElement("narrow.png", "TileVert", cut), QSize(100, 40));
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    for (int x : {0, 4, 5, 50, 93, 94, 99}) {
+        const bool band = x < 5 || x >= 94;
+        QCOMPARE(qAlpha(out.image.pixel(x, 20)) != 0, band);
+        if (!band)
+            QCOMPARE(out.image.pixel(x, 20), 0u);
+    }
+}
+
+void TestRenderElement::swatchIsAlways50x50()
+{
+    // Method, file and margins do not matter; only colour and opacity do.
+    TElement e = PictureElement("pic.png", "TileBoth", QMargins(1, 2, 3, 4), 64);
+    e.Color = 0x00C08040;
+    QImage expected(50, 50, QImage::Format_ARGB32);
+    expected.fill(0x404080C0u);
+    QCOMPARE(RenderSolidSwatch(e), expected);
+    e.Solid = 1;
+    e.Method = "Solid";
+    QCOMPARE(RenderSolidSwatch(e), expected);
+}
+
+void TestRenderElement::drawsOnlyTheCurrentObject()
+{
+    const TElement red = SolidElement(1, "Solid", "none.png", 0xFF, 255);
+    const FakeControl current;
+    const FakeControl other;
+    QCOMPARE(RenderCurrentObject<FakeControl>(nullptr, &current, red, folder()).kind, RenderOutcome::Kind::Keep);
+    QCOMPARE(RenderCurrentObject(&other, &current, red, folder()).kind, RenderOutcome::Kind::Keep);
+    QCOMPARE(RenderCurrentObject<FakeControl>(nullptr, nullptr, red, folder()).kind, RenderOutcome::Kind::Keep);
+    const RenderOutcome drawn = RenderCurrentObject(&current, &current, red, folder());
+    QCOMPARE(drawn.kind, RenderOutcome::Kind::Image);
+    QCOMPARE(drawn.image.size(), QSize(3, 2));
+}
+
+QTEST_GUILESS_MAIN(TestRenderElement)
+#include "test_renderelement.moc"
