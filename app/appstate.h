@@ -40,6 +40,7 @@ struct AppState {
     QStringList rebuiltLines;
 
     bool newSkin = false;
+    QString previewName;        // file name recorded under "Preview"; empty when none
     QString previewPath;        // chosen preview picture; empty when none
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
 };

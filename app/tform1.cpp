@@ -4,14 +4,18 @@
 #include "app/errorhandler.h"
 #include "app/infopage.h"
 #include "app/resurcefreeer.h"
+#include "app/savepage.h"
 #include "app/settingsfile.h"
 #include "app/teventform.h"
+#include "app/tprevedit.h"
 #include "app/uiutil.h"
 #include "app/workfolder.h"
 #include "designer/designpage.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/folders.h"
+#include "skinfile/savequestion.h"
+#include "skinfile/skinsave.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -83,6 +87,9 @@ TForm1::TForm1(const Environment &env, Desktop &desktop, QWidget *parent) : QWid
     BuildPages();
     BuildCommandBar();
     m_eventForm = new TEventForm(this);
+    m_prevEdit = new TPrevEdit(m_desktop, this);
+    // Leaving the preview dialog in any way ends the program.
+    connect(m_prevEdit, &TPrevEdit::closed, this, [this] { close(); });
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
@@ -136,14 +143,23 @@ void TForm1::BuildPages()
 
     m_welcomPage = BuildWelcomePage(m_notebook);
     m_infoPage = new InfoPage(m_notebook);
-    m_designPage = new DesignPage(
-        m_state.objectTable, [this] { return m_state.workFolder; }, m_desktop, m_notebook);
+    m_designPage = new DesignPage(m_state.objectTable,
+                                  {.workFolder = [this] { return m_state.workFolder; },
+                                   .editorPath = [this] { return m_state.settings.editorPath; },
+                                   .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
+                                   .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
+                                   .parser = &m_state.parser},
+                                  m_desktop, m_notebook);
+    setLabelsManagerTask([this] {
+        if (m_notebook->currentWidget() == m_designPage)
+            m_designPage->RunLabelsManager();
+    });
     m_designPage->setObjectName(QStringLiteral("DevPage"));
-    m_savePage = new QWidget(m_notebook);
-    m_savePage->setObjectName(QStringLiteral("SavePage"));
+    m_savePage = new SavePage(m_notebook);
 
     for (QWidget *page :
-         {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage), m_savePage})
+         {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage),
+          static_cast<QWidget *>(m_savePage)})
         m_notebook->addWidget(page);
     connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { ApplyPageState(); });
 
@@ -270,9 +286,8 @@ void TForm1::NextButtonClick()
         SetActivePage(m_infoPage);
     } else if (page == m_infoPage) {
         // The work folder is ready before the design page can draw from it.
-        if (m_state.newSkin) {
-            EnterDesignPageWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
-        }
+        if (m_state.newSkin && EnterDesignPageWorkFolder(m_state, m_infoPage->SkinFolderPach->text()))
+            m_prevEdit->ShowPicture(m_state.previewPath);
         SetActivePage(m_designPage);
     } else if (page == m_designPage) {
         m_designPage->StoreCurrentObject();
@@ -289,9 +304,43 @@ void TForm1::ReturnButtonClick()
         SetActivePage(m_infoPage);
 }
 
+SkinWriterInput TForm1::WriterInput() const
+{
+    const InfoPage &p = *m_infoPage;
+    SkinWriterInput input;
+    input.description = {p.Edit1->text(),          p.Edit2->text(), p.Edit3->text(),         p.Edit4->text(),
+                          p.Edit5->text(),          p.Memo1->toPlainText(), p.SkinFolderPach->text()};
+    input.previewName = m_state.previewName;
+    input.tableLines = m_state.objectTable.Lines();
+    for (int i = 0; i < ObjectCount; ++i)
+        input.included[size_t(i)] = m_designPage->IsIncluded(i);
+    const ClientAreaMargins m = m_designPage->Margins();
+    input.margins = {m.top, m.left, m.right, m.bottom};
+    input.newSkin = m_state.newSkin;
+    input.clock = m_clock();
+    return input;
+}
+
 void TForm1::SaveButtonClick()
 {
-    // The save flow arrives with the skin writer.
+    // A failed write raises here: no question and no clean-up follow.
+    const SavedSkin saved =
+        WriteSkinFile(m_savePage->SelectedFolder(), m_saveSkinName->text(), m_state.workFolder, WriterInput());
+    m_infoPage->Memo1->setPlainText(saved.memo);
+
+    const ClosingQuestion question =
+        ChooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
+    const Desktop::Answer answer = m_desktop.AskWithButtons(this, windowTitle(), question.text,
+                                                            question.firstButton, question.secondButton);
+    if (answer == Desktop::Answer::First) {
+        hide();
+        m_prevEdit->Prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
+                            saved.paths.skinFolder + m_state.previewName);
+        m_prevEdit->open();
+    } else if (answer == Desktop::Answer::Second) {
+        close();
+    }
+    ClearWorkFolderAfterSave(m_state);
 }
 
 void TForm1::SettingsButtonClick()

@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -18,7 +19,10 @@ class Desktop;
 class DesignPage;
 class InfoPage;
 class ResurceFreeer;
+class SavePage;
 class TEventForm;
+class TPrevEdit;
+struct SkinWriterInput;
 
 // The main window: the four wizard pages over the command bar. Owns the
 // application state for the whole run.
@@ -43,6 +47,11 @@ public:
     TEventForm *eventForm() const { return m_eventForm; }
     DesignPage *designPage() const { return m_designPage; }
     InfoPage *infoPage() const { return m_infoPage; }
+    SavePage *savePage() const { return m_savePage; }
+    TPrevEdit *prevEdit() const { return m_prevEdit; }
+
+    // The local time a save stamps into the skin file.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // "WelcomPage", "InfoPage", "DevPage" or "SavePage".
     QString ActivePageName() const;
@@ -70,6 +79,7 @@ private:
     void BuildPages();
     void BuildCommandBar();
     void SetActivePage(QWidget *page);
+    SkinWriterInput WriterInput() const;
     void ApplyPageState();
     void CentreOnScreen();
 
@@ -84,7 +94,7 @@ private:
     QWidget *m_welcomPage = nullptr;
     InfoPage *m_infoPage = nullptr;
     DesignPage *m_designPage = nullptr;
-    QWidget *m_savePage = nullptr;
+    SavePage *m_savePage = nullptr;
 
     QLabel *m_statusLabel = nullptr;
     QLabel *m_fileNameLabel = nullptr;
@@ -99,6 +109,8 @@ private:
     QToolButton *m_closeButton = nullptr;
 
     TEventForm *m_eventForm = nullptr;
+    TPrevEdit *m_prevEdit = nullptr;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace ql

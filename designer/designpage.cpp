@@ -3,10 +3,13 @@
 #include "platform/errorroute.h"
 
 #include "designer/editorpanel.h"
+#include "designer/elementinfopanel.h"
 #include "designer/elementlist.h"
+#include "designer/marginspanel.h"
 #include "designer/mockup.h"
 #include "designer/picturecontrol.h"
 #include "designer/placementpanel.h"
+#include "designer/slotspanel.h"
 #include "model/catalogue.h"
 #include "model/objecttable.h"
 #include "platform/desktop/desktop.h"
@@ -19,18 +22,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ql {
 
-DesignPage::DesignPage(ObjectTable &table, std::function<QString()> workFolder, Desktop &desktop, QWidget *parent)
-    : QWidget(parent), m_table(table), m_workFolder(std::move(workFolder)), m_desktop(desktop)
+DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &desktop, QWidget *parent)
+    : QWidget(parent), m_table(table), m_inputs(std::move(inputs)),
+      m_parser(m_inputs.parser != nullptr ? *m_inputs.parser : m_ownParser), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("DevPage"));
     setFixedSize(825, 506);
+    m_passTimer = new QTimer(this);
+    m_passTimer->setObjectName(QStringLiteral("Render"));
+    m_passTimer->setSingleShot(true);
+    m_passTimer->setInterval(1);
+    connect(m_passTimer, &QTimer::timeout, this, Guarded([this] { RunPreviewPass(); }));
+
     buildLayout();
     connectMockup();
+    connectRows();
     connectPositionBoxes();
+    connectMargins();
+    connectSlots();
     connect(m_editor->selector, &QComboBox::activated, this, Guarded([this] { SelectCurrentObject(); }));
     connect(m_elements, &ElementList::includeToggled, this, Guarded([this](int index, bool on) {
                 if (on)
@@ -38,7 +52,7 @@ DesignPage::DesignPage(ObjectTable &table, std::function<QString()> workFolder, 
                 else
                     ExcludeObject(index);
                 if (!IsButton(index))
-                    emit previewPassRequested();
+                    RunPreviewPass();
             }));
     nameForAccessibility();
 }
@@ -60,28 +74,21 @@ void DesignPage::buildLayout()
     middle->addWidget(m_placement);
     auto *middleBox = new QWidget(this);
     middleBox->setObjectName(QStringLiteral("EditorColumn"));
-    middleBox->setFixedWidth(210);
+    middleBox->setFixedWidth(200);
     middleBox->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
     row->addWidget(middleBox);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
-    const auto room = [this](const QString &title, const char *name, int height) {
-        auto *group = new QGroupBox(title, this);
-        group->setObjectName(QString::fromLatin1(name));
-        group->setFixedHeight(height);
-        return group;
-    };
-    // Six 50 x 50 slotElements 56 pixels apart, and what one element is made of.
-    m_slotsRoom = room(QStringLiteral("Графика:"), "GraphicsGroup", 84);
-    m_infoRoom = room(QStringLiteral("Информация:"), "InformationGroup", 104);
+    m_slots = new SlotsPanel(this);
+    m_info = new ElementInfoPanel(this);
     m_elements = new ElementList(this);
-    m_marginsRoom = room(QStringLiteral("Пространство списка контактов:"), "ClientAreaGroup", 78);
-    right->addWidget(m_slotsRoom);
-    right->addWidget(m_infoRoom);
+    m_margins = new MarginsPanel(this);
+    right->addWidget(m_slots);
+    right->addWidget(m_info);
     right->addWidget(m_elements, 1);
-    right->addWidget(m_marginsRoom);
+    right->addWidget(m_margins);
     row->addLayout(right, 1);
 }
 
@@ -124,7 +131,7 @@ void DesignPage::SelectCurrentObject()
         RunObjectCommand(LoadCommand(index) + u' ' + m_table.LineAt(index));
     if (!m_state.building && m_state.current != nullptr)
         FillPositionFrom(m_state.current);
-    emit elementInfoRequested(1);
+    SelectSlot(1);
     m_state.editorReady = true;
 }
 
@@ -152,7 +159,7 @@ void DesignPage::ExcludeObject(int index)
     // The object leaves the skin without its pictures: storing it from reset
     // slotElements keeps its name, hint, place and binding only.
     m_state.ResetSlots();
-    emit slotsChanged(ElementCount(index));
+    m_slots->clearPictures();
     if (item > 0)
         selector->removeItem(item);
     selector->setCurrentIndex(0);
@@ -187,10 +194,25 @@ void DesignPage::FillPositionFrom(const PictureControl *control)
     m_placement->top->setValue(bounds.y());
 }
 
-void DesignPage::DrawSlot(PictureControl *target, int slot)
+QString DesignPage::WorkFolder() const
 {
-    const RenderOutcome outcome = RenderCurrentObject<PictureControl>(
-        target, m_state.current, m_state.slotElements[static_cast<size_t>(slot - 1)], m_workFolder());
+    return m_inputs.workFolder ? m_inputs.workFolder() : QString();
+}
+
+// Selects a control as the selector would: the object edited so far is
+// stored and this one loaded, even when it was current already.
+void DesignPage::SelectControl(PictureControl *control)
+{
+    m_state.current = control;
+    QComboBox *selector = m_editor->selector;
+    selector->setCurrentIndex(selector->findText(control->objectName()));
+    SelectCurrentObject();
+}
+
+void DesignPage::DrawSlot(PictureControl *target, int slot, bool quiet)
+{
+    const RenderOutcome outcome =
+        RenderCurrentObject<PictureControl>(target, m_state.current, SlotElement(slot), WorkFolder());
     switch (outcome.kind) {
     case RenderOutcome::Kind::Keep:
         break;
@@ -201,7 +223,8 @@ void DesignPage::DrawSlot(PictureControl *target, int slot)
         target->setPicture(outcome.image);
         break;
     case RenderOutcome::Kind::Error:
-        m_desktop.Message(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
+        if (!quiet)
+            m_desktop.Message(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
         break;
     }
 }

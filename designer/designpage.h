@@ -1,33 +1,52 @@
 #pragma once
 
 #include "designer/editorstate.h"
+#include "designer/previewlayout.h"
+#include "designer/previewcontrols.h"
 #include "model/fields.h"
+#include "model/myparser.h"
 #include "render/renderelement.h"
 
 #include <QWidget>
 
 #include <functional>
 
-class QGroupBox;
+class QTimer;
 
 namespace ql {
 
 class Desktop;
 class EditorPanel;
+class ElementInfoPanel;
 class ElementList;
+class MarginBox;
+class MarginsPanel;
 class Mockup;
 class ObjectTable;
 class PictureControl;
 class PlacementPanel;
+class SlotsPanel;
+
+// What the design page reads from the rest of the program. Each is asked
+// when needed, so changed settings count at once; a missing one reads as
+// empty or false.
+struct DesignPageInputs {
+    std::function<QString()> workFolder;  // ends with "/"
+    std::function<QString()> editorPath;  // the external picture editor
+    std::function<bool()> groupIcons;     // icons on the group rows' captions
+    std::function<bool()> selectionIcons; // contact icons on the selection bar
+    TMyParser *parser = nullptr;          // the shared tokenizer; the page's own when null
+};
 
 // The design page ("DevPage"): the mock-up, the object editor, the position
-// and binding fields and the element list, working on one object at a time.
-// The object table is the lasting store; the page loads a line into its
-// editor state and writes it back whole at fixed moments.
+// and binding fields, the picture slots, the element list and the client-area
+// margins, working on one object at a time. The object table is the lasting
+// store; the page loads a line into its editor state and writes it back whole
+// at fixed moments.
 class DesignPage : public QWidget {
     Q_OBJECT
 public:
-    DesignPage(ObjectTable &table, std::function<QString()> workFolder, Desktop &desktop, QWidget *parent = nullptr);
+    DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &desktop, QWidget *parent = nullptr);
 
     // "Get<key> <line>" loads a line into the editor and places its control;
     // "Set<key>" writes the editor state back as the object's line. Anything
@@ -55,22 +74,52 @@ public:
     void setBuilding(bool building);
     bool isBuilding() const { return m_state.building; }
 
+    // The contact-list area: lays it out from the margins and what is
+    // included, and redraws the included rows, panels and background from
+    // their stored lines. The current object and slot element 1 are given
+    // back afterwards, also when a line cannot be read.
+    void RunPreviewPass();
+    // One pass about 1 ms later; requests made before it runs join it.
+    void RequestPreviewPass();
+    bool previewPassPending() const;
+
+    // Shows or hides the row captions and icons by the include boxes and the
+    // two icon settings. Run every 10 ms while the page is shown.
+    void RunLabelsManager();
+
+    // The four client-area margin boxes, for the skin writer and reader.
+    ClientAreaMargins Margins() const;
+    // Values outside a box's range are pulled to the nearer bound.
+    void SetMargins(const ClientAreaMargins &margins);
+
+    // The element information group shows one element.
+    void ShowElementInfo(const TElement &element);
+    // Slot `slot` (1-6) becomes the selected one and is shown in the information.
+    void SelectSlot(int slot);
+    // Slot `slot` shows its slot element's picture or colour swatch, or nothing.
+    void FillSlot(int slot);
+    void SetSlotPicture(int slot, const QImage &picture);
+    // Draws slot element 1 into the current object.
+    void RedrawCurrentObject();
+
+    // Mouse and menu handlers of the picture slots.
+    void PictureClick(int slot);
+    void PictureRightPressed(int slot);
+    void EditSlotPicture(int slot);
+    void ResetSlot(int slot);
+
     Mockup *mockup() const { return m_mockup; }
     ElementList *elementList() const { return m_elements; }
-    // Room kept for the picture slots, the element information and the
-    // client-area margins, which come with their own widgets.
-    QGroupBox *slotsRoom() const { return m_slotsRoom; }
-    QGroupBox *infoRoom() const { return m_infoRoom; }
-    QGroupBox *marginsRoom() const { return m_marginsRoom; }
+    SlotsPanel *slotsPanel() const { return m_slots; }
+    ElementInfoPanel *infoPanel() const { return m_info; }
+    MarginsPanel *marginsPanel() const { return m_margins; }
 
 signals:
-    // The slot elements were replaced as a whole (reset or loaded); the
-    // object uses the first `slotsInUse` of them.
-    void slotsChanged(int slotsInUse);
-    // Show slot element `slot` in the element information.
-    void elementInfoRequested(int slot);
-    // A panel or contact-list object was included or excluded.
-    void previewPassRequested();
+    // The second click on the selected slot while an object is selected: the
+    // graphic parameters of that slot's element are to be edited.
+    void slotOpenRequested(int slot);
+    // A preview pass has laid out and redrawn the contact-list area.
+    void previewPassRun();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,17 +128,22 @@ private:
     void buildLayout();
     void nameForAccessibility();
     void connectMockup();
+    void connectRows();
     void connectPositionBoxes();
+    void connectMargins();
+    void connectSlots();
 
     void LoadObject(int index, const Fields &fields);
     void LoadButtonPlace(int index, const Fields &fields);
     void StoreObject(int index);
 
     // Draws slot element `slot` (1 to 6) into `target` if it is the current
-    // object; a drawing error is shown to the user.
-    void DrawSlot(PictureControl *target, int slot);
+    // object; a drawing error is shown to the user unless `quiet` is set,
+    // and the target keeps its picture.
+    void DrawSlot(PictureControl *target, int slot, bool quiet = false);
     void SelectByMouse(PictureControl *control);
     void FillPositionFrom(const PictureControl *control);
+    void SelectControl(PictureControl *control);
 
     void ButtonEntered(PictureControl *button);
     void ButtonLeft(PictureControl *button);
@@ -98,24 +152,53 @@ private:
     void ButtonReleased(PictureControl *button);
     void FixedObjectPressed(PictureControl *control);
 
+    void RowEntered(PictureControl *row);
+    void RowLeft(PictureControl *row);
+    void RowPressed(PictureControl *row, Qt::MouseButton which, QPoint pos);
+    void RowReleased(PictureControl *row);
+    void SelectedObjectLabelPressed();
+    PictureControl *RowOfCaption(const CaptionLabel *label) const;
+    void PlaceLaidOut(const PreviewLayout &layout);
+    void RedrawFromTable();
+
     void LeftPosChanged(int value);
     void TopPosChanged(int value);
     void WidthSizeChanged(int value);
     void HeightSizeChanged(int value);
     bool PositionHandlersIdle() const;
 
+    void MarginChanged();
+    void StepMargin(GuideSide side, int direction);
+    void RedrawBottomPanels();
+    bool LeftRightTouch() const;
+    bool TopBottomTouch() const;
+    MarginBox *BoxOf(GuideSide side) const;
+    void SetMarginFromGuide(GuideSide side);
+    void GuidePressed(GuideSide side, Qt::MouseButton which, QPoint pos);
+    void GuideMoved(GuideSide side, QPoint pos);
+    void ShowGridToggled(bool on);
+
+    TElement &SlotElement(int slot) { return m_state.slotElements[static_cast<size_t>(slot - 1)]; }
+    // Whether any element but slot `slot` of the editor, or any stored line
+    // but the loaded object's, names the slot's picture file.
+    bool PictureNamedElsewhere(int slot) const;
+    QString WorkFolder() const;
+
     ObjectTable &m_table;
-    std::function<QString()> m_workFolder;
+    DesignPageInputs m_inputs;
+    TMyParser m_ownParser;
+    TMyParser &m_parser;
     Desktop &m_desktop;
     EditorState m_state;
+    QTimer *m_passTimer = nullptr;
 
     Mockup *m_mockup = nullptr;
     EditorPanel *m_editor = nullptr;
     PlacementPanel *m_placement = nullptr;
     ElementList *m_elements = nullptr;
-    QGroupBox *m_slotsRoom = nullptr;
-    QGroupBox *m_infoRoom = nullptr;
-    QGroupBox *m_marginsRoom = nullptr;
+    SlotsPanel *m_slots = nullptr;
+    ElementInfoPanel *m_info = nullptr;
+    MarginsPanel *m_margins = nullptr;
 };
 
 } // namespace ql

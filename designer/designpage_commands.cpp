@@ -4,10 +4,12 @@
 #include "designer/bindingcode.h"
 #include "designer/designpage.h"
 #include "designer/editorpanel.h"
+#include "designer/elementinfopanel.h"
 #include "designer/mockup.h"
 #include "designer/objectline.h"
 #include "designer/picturecontrol.h"
 #include "designer/placementpanel.h"
+#include "designer/slotspanel.h"
 #include "model/number.h"
 #include "model/objecttable.h"
 
@@ -64,7 +66,8 @@ void DesignPage::LoadObject(int index, const Fields &fields)
     const int slotsInUse = ElementCount(index);
 
     m_state.ResetSlots();
-    emit slotsChanged(slotsInUse);
+    m_slots->clearPictures();
+    m_slots->setSlotsInUse(slotsInUse);
 
     m_editor->name->setText(ObjectNameFromHead(fields[0], index));
     m_editor->type->setCurrentIndex(kind == ObjectKind::BC ? 0 : kind == ObjectKind::DBC ? 1 : -1);
@@ -82,10 +85,13 @@ void DesignPage::LoadObject(int index, const Fields &fields)
     for (int k = 0; k < slotsInUse; ++k)
         m_state.slotElements[static_cast<size_t>(k)] = ReadSlotElement(fields, index, k);
 
+    m_info->ShowMargins(m_state.slotElements[0]);
+
     const bool button = IsButton(index);
     if (button)
         LoadButtonPlace(index, fields);
-    emit slotsChanged(slotsInUse);
+    for (int k = 1; k <= slotsInUse; ++k)
+        FillSlot(k);
     DrawSlot(m_mockup->control(index), 1);
 
     // Left at 0: the selection fills them from the control afterwards.

@@ -60,18 +60,15 @@ bool DesignPage::eventFilter(QObject *watched, QEvent *event)
 
 void DesignPage::SelectByMouse(PictureControl *control)
 {
-    m_state.current = control;
-    QComboBox *selector = m_editor->selector;
-    selector->setCurrentIndex(selector->findText(control->objectName()));
-    SelectCurrentObject();
-    emit elementInfoRequested(1);
+    SelectControl(control);
+    ShowElementInfo(SlotElement(1));
     FillPositionFrom(control);
     m_state.editorReady = true;
 }
 
 void DesignPage::ButtonEntered(PictureControl *button)
 {
-    button->raise();
+    m_mockup->bringToFront(button);
     DrawSlot(button, 2);
 }
 

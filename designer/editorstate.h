@@ -24,7 +24,8 @@ struct EditorState {
     bool editorReady = false;          // clear while an object command runs
     bool building = false;             // a loaded skin is being laid out
     bool dragging = false;             // left button held on a button or row
-    QPoint dragOrigin;                 // pointer within the control at the press
+    bool guideDragging = false;        // left button held on a margin guide
+    QPoint dragOrigin;                 // pointer within the control or guide at the press
 
     void ResetSlots() { slotElements.fill(TElement()); }
 };

@@ -1,6 +1,7 @@
 #include "designer/mockup.h"
 
 #include "designer/ridleyimg.h"
+#include "designer/rowicons.h"
 #include "model/binding.h"
 
 #include <QLabel>
@@ -18,6 +19,13 @@ constexpr std::array<QStringView, ObjectCount> kStackingOrder = {
     u"BTNGroups",      u"BTNSound",        u"BTNSettings",   u"BTNContactSerch", u"BTNPopUps",     u"BTNMyDetals",
     u"BTNAbout",       u"BTNDBEditorMenu", u"EventAreaImg",  u"CLBackground",    u"CloseGroup",    u"OpenGroup",
     u"SelectedObject", u"OpenSubGroup",    u"CloseSubGroup",
+};
+
+// The list area over the background, bottom to top; the icons and the guides
+// follow. Rows and captions interleave as the host paints them.
+constexpr std::array<QStringView, 10> kListStacking = {
+    u"CloseGroup",          u"CloseLabel",   u"OpenGroup",     u"OpenLabel",     u"SelectedObject",
+    u"SelectedObjectLabel", u"OpenSubGroup", u"CloseSubGroup", u"SubCloseLabel", u"SubOpenLabel",
 };
 
 // Buttons and list rows report the pointer passing over them.
@@ -50,6 +58,64 @@ Mockup::Mockup(QWidget *parent) : QWidget(parent)
         c->setVisible(index == 0); // the window background is always there
         m_controls[static_cast<size_t>(index)] = c;
     }
+    addCaptionsAndIcons();
+    addGuides();
+}
+
+void Mockup::addCaptionsAndIcons()
+{
+    for (int row = 0; row < RowCount; ++row) {
+        const RowEntry &entry = Rows()[static_cast<size_t>(row)];
+        auto *label = new CaptionLabel(entry.caption.toString(), this);
+        label->setObjectName(entry.label.toString());
+        label->setGeometry(rowControl(row)->geometry());
+        label->hide();
+        m_captions[static_cast<size_t>(row)] = label;
+    }
+    for (QStringView name : kListStacking)
+        findChild<QWidget *>(name.toString(), Qt::FindDirectChildrenOnly)->raise();
+
+    for (int i = 0; i < IconCount; ++i) {
+        const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+        auto *icon = new QLabel(this);
+        icon->setObjectName(entry.name.toString());
+        const QImage art = PaintRowIcon(entry.art);
+        icon->setPixmap(QPixmap::fromImage(art));
+        icon->resize(art.size());
+        // Clicks on an icon reach the caption under it.
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon->hide();
+        m_icons[static_cast<size_t>(i)] = icon;
+    }
+}
+
+void Mockup::addGuides()
+{
+    const ClientAreaMargins margins;
+    const std::array<std::pair<GuideSide, int>, 4> places = {{
+        {GuideSide::Left, margins.left},
+        {GuideSide::Right, GuideXForRight(margins.right)},
+        {GuideSide::Top, margins.top},
+        {GuideSide::Bottom, GuideYForBottom(margins.bottom)},
+    }};
+    for (const auto &[side, place] : places) {
+        auto *guide = new MarginGuide(side, this);
+        guide->setPlace(place);
+        guide->hide();
+        m_guides[static_cast<size_t>(side)] = guide;
+    }
+}
+
+PictureControl *Mockup::rowControl(int row) const
+{
+    return controlNamed(Rows()[static_cast<size_t>(row)].control);
+}
+
+void Mockup::bringToFront(QWidget *control)
+{
+    control->raise();
+    for (MarginGuide *guide : m_guides)
+        guide->raise();
 }
 
 PictureControl *Mockup::controlNamed(QStringView name) const

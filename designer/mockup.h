@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designer/previewcontrols.h"
+#include "designer/previewlayout.h"
 #include "model/catalogue.h"
 
 #include <QWidget>
@@ -10,8 +12,9 @@ namespace ql {
 
 class PictureControl;
 
-// The 250 x 500 model of the contact-list window ("Panel2"): the backdrop and
-// one picture control per catalogue object, stacked as the host draws them.
+// The 250 x 500 model of the contact-list window ("Panel2"): the backdrop,
+// one picture control per catalogue object stacked as the host draws them,
+// the rows' captions and icons, and the four margin guides over everything.
 class Mockup : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +30,23 @@ public:
     // Objects that can be placed by the user; the others are fixed.
     static bool IsFixed(int index) { return !CatalogueAt(index).movable; }
 
+    // `row` indexes Rows(), `icon` Icons().
+    PictureControl *rowControl(int row) const;
+    CaptionLabel *caption(int row) const { return m_captions[static_cast<size_t>(row)]; }
+    QLabel *icon(int icon) const { return m_icons[static_cast<size_t>(icon)]; }
+    MarginGuide *guide(GuideSide side) const { return m_guides[static_cast<size_t>(side)]; }
+
+    // Brings a button to the front; the guides stay above it.
+    void bringToFront(QWidget *control);
+
 private:
+    void addCaptionsAndIcons();
+    void addGuides();
+
     std::array<PictureControl *, ObjectCount> m_controls{};
+    std::array<CaptionLabel *, RowCount> m_captions{};
+    std::array<QLabel *, IconCount> m_icons{};
+    std::array<MarginGuide *, 4> m_guides{};
 };
 
 // The built-in artwork under everything: an empty contact-list window.

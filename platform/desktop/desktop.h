@@ -29,9 +29,11 @@ public:
     // A message box with one OK button.
     virtual void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
 
-    // A question with two buttons of our own captions; true for the first.
-    virtual bool AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                                const QString &secondButton) = 0;
+    // A question with two buttons of our own captions. Closing the box
+    // without either button is an answer of its own.
+    enum class Answer { Dismissed, First, Second };
+    virtual Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text,
+                                  const QString &firstButton, const QString &secondButton) = 0;
 
     // Starts a program with one argument and does not wait; false when it
     // could not be started.

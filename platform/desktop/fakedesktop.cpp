@@ -34,11 +34,11 @@ void FakeDesktop::Message(QWidget *, const QString &title, const QString &text, 
     calls.append({QStringLiteral("Message"), {title, text, QString::number(int(icon))}});
 }
 
-bool FakeDesktop::AskWithButtons(QWidget *, const QString &title, const QString &text, const QString &firstButton,
-                                 const QString &secondButton)
+Desktop::Answer FakeDesktop::AskWithButtons(QWidget *, const QString &title, const QString &text,
+                                            const QString &firstButton, const QString &secondButton)
 {
     calls.append({QStringLiteral("AskWithButtons"), {title, text, firstButton, secondButton}});
-    return TakeOr(askAnswers, false);
+    return TakeOr(askAnswers, Answer::Dismissed);
 }
 
 bool FakeDesktop::StartProgram(const QString &program, const QString &argument)

@@ -17,7 +17,7 @@ public:
 
     QStringList fileAnswers;   // OpenFile and OpenPicture
     QStringList folderAnswers; // ChooseFolder
-    QList<bool> askAnswers;    // AskWithButtons
+    QList<Answer> askAnswers;  // AskWithButtons
     bool startSucceeds = true;
 
     QList<Call> calls;
@@ -27,8 +27,8 @@ public:
                         const QStringList &filters) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
     void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
-    bool AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                        const QString &secondButton) override;
+    Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
+                          const QString &secondButton) override;
     bool StartProgram(const QString &program, const QString &argument) override;
     bool OpenFolder(const QString &folder) override;
     bool ShowFileInFileManager(const QString &file) override;

@@ -9,6 +9,13 @@
 #include <QPushButton>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#endif
+
 namespace ql {
 
 namespace {
@@ -56,15 +63,24 @@ void QtDesktop::Message(QWidget *parent, const QString &title, const QString &te
     box.exec();
 }
 
-bool QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                               const QString &secondButton)
+Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text,
+                                          const QString &firstButton, const QString &secondButton)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton *first = box.addButton(firstButton, QMessageBox::AcceptRole);
-    box.addButton(secondButton, QMessageBox::RejectRole);
+    QPushButton *second = box.addButton(secondButton, QMessageBox::RejectRole);
     box.setDefaultButton(first);
+    // Escape and the title bar's close are neither answer: a hidden button
+    // takes them, so they do not count as the second one.
+    QPushButton *dismiss = box.addButton(QMessageBox::Cancel);
+    dismiss->hide();
+    box.setEscapeButton(dismiss);
     box.exec();
-    return box.clickedButton() == first;
+    if (box.clickedButton() == first)
+        return Answer::First;
+    if (box.clickedButton() == second)
+        return Answer::Second;
+    return Answer::Dismissed;
 }
 
 bool QtDesktop::StartProgram(const QString &program, const QString &argument)
@@ -79,7 +95,28 @@ bool QtDesktop::OpenFolder(const QString &folder)
 
 bool QtDesktop::ShowFileInFileManager(const QString &file)
 {
-    return OpenFolder(QFileInfo(file).absolutePath());
+    const QFileInfo info(file);
+#ifdef Q_OS_LINUX
+    // The freedesktop file manager interface selects the file. The call is
+    // not waited for: a file manager that has to start first may take
+    // seconds. When no file manager answers, the folder is opened instead.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)} << QString();
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+        const QString folder = info.absolutePath();
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [folder](QDBusPendingCallWatcher *done) {
+            if (done->isError())
+                QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+            done->deleteLater();
+        });
+        return true;
+    }
+#endif
+    return OpenFolder(info.absolutePath());
 }
 
 } // namespace ql

@@ -12,8 +12,8 @@ public:
                         const QStringList &filters) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
     void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
-    bool AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                        const QString &secondButton) override;
+    Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
+                          const QString &secondButton) override;
     bool StartProgram(const QString &program, const QString &argument) override;
     bool OpenFolder(const QString &folder) override;
     bool ShowFileInFileManager(const QString &file) override;

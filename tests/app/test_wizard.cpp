@@ -1,8 +1,11 @@
 #include "app/errorhandler.h"
 #include "app/infopage.h"
+#include "app/savepage.h"
 #include "app/teventform.h"
+#include "app/tprevedit.h"
 #include "app/tform1.h"
 #include "platform/desktop/fakedesktop.h"
+#include "platform/textfile.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -42,8 +45,17 @@ private slots:
     void progressWindow();
     void everyControlHasAnAccessibleName();
 
+    void saveWithoutFolderWritesNothing();
+    void saveAndLeave();
+    void saveDismissedStaysOnSavePage();
+    void saveThenAttachPreview();
+    void failedSaveAsksNothingAndKeepsWorkFolder();
+
 private:
     void Click(const char *name);
+    // Creates a skin with the close button and a picture, up to the save page.
+    void DesignUpToSavePage();
+    QString SkinFile() const { return m_dir->path() + QStringLiteral("/out/Skin One.msf"); }
     QWidget *W(const char *name) const { return m_form->findChild<QWidget *>(QLatin1String(name)); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -276,6 +288,121 @@ void TestWizard::everyControlHasAnAccessibleName()
                                                   : w->objectName());
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+}
+
+void TestWizard::DesignUpToSavePage()
+{
+    m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
+    Click("CreateSkinButton");
+    m_form->infoPage()->Edit1->setText(QStringLiteral("Skin One"));
+    m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("SkinOne"));
+    Click("NextButton");
+    QFile picture(m_form->state().workFolder + QStringLiteral("close.png"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("png bytes");
+    picture.close();
+    auto *box = m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"));
+    QVERIFY(box);
+    box->setChecked(true);
+    Click("NextButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
+    m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("Skin One"));
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/out")));
+}
+
+void TestWizard::saveWithoutFolderWritesNothing()
+{
+    DesignUpToSavePage();
+    Click("SaveButton");
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_desktop.CallsOf(QStringLiteral("AskWithButtons")).isEmpty());
+    QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
+}
+
+void TestWizard::saveAndLeave()
+{
+    DesignUpToSavePage();
+    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_desktop.askAnswers = {Desktop::Answer::Second};
+    Click("SaveButton");
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+
+    const QStringList lines = ReadLines(SkinFile());
+    QCOMPARE(lines.first(), QStringLiteral("[Skin_Description_Section]"));
+    QVERIFY(lines.contains(QStringLiteral("Name=Skin One")));
+    QVERIFY(lines.contains(QStringLiteral("SkinFolder=SkinOne")));
+    QVERIFY(lines.contains(QStringLiteral("[CLUI]")));
+    QCOMPARE(lines.last(), QStringLiteral(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9"));
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("#close=sPush,")); }));
+    QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/close.png")));
+    QVERIFY(m_form->infoPage()->Memo1->toPlainText().endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
+
+    const auto asked = m_desktop.CallsOf(QStringLiteral("AskWithButtons"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].args[2], QStringLiteral("Добавить"));
+    QCOMPARE(asked[0].args[3], QStringLiteral("Выход"));
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!QFileInfo::exists(m_form->state().workFolder));
+}
+
+void TestWizard::saveDismissedStaysOnSavePage()
+{
+    DesignUpToSavePage();
+    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    Click("SaveButton");
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
+    QVERIFY(QFileInfo::exists(SkinFile()));
+    QVERIFY(!QFileInfo::exists(m_form->state().workFolder));
+
+    // A second save finds no work folder: the skin is written again and the
+    // missing folder is reported.
+    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    Click("SaveButton");
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(QFileInfo::exists(SkinFile()));
+}
+
+void TestWizard::saveThenAttachPreview()
+{
+    DesignUpToSavePage();
+    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_desktop.askAnswers = {Desktop::Answer::First};
+    Click("SaveButton");
+    QVERIFY(!m_form->isVisible());
+    TPrevEdit *dialog = m_form->prevEdit();
+    QVERIFY(dialog->isVisible());
+
+    // Choose a real picture, then apply.
+    const QString picture = m_dir->path() + QStringLiteral("/shot.png");
+    QImage image(40, 60, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+    m_desktop.fileAnswers = {picture};
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn2"), Qt::LeftButton);
+    QCOMPARE(dialog->PreviewName(), QStringLiteral("shot.png"));
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn3"), Qt::LeftButton);
+
+    QVERIFY(ReadLines(SkinFile()).contains(QStringLiteral("Preview=shot.png")));
+    QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/shot.png")));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(QFileInfo::exists(m_form->settingsPath())); // the program ended normally
+}
+
+void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
+{
+    DesignUpToSavePage();
+    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    // A folder where the skin file should go: the write cannot succeed.
+    QVERIFY(QDir().mkpath(SkinFile()));
+    Click("SaveButton");
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_shown.first().contains(QStringLiteral("Unable to write to")));
+    QVERIFY(m_desktop.CallsOf(QStringLiteral("AskWithButtons")).isEmpty());
+    QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
+    QVERIFY(m_form->isVisible());
 }
 
 int main(int argc, char **argv)

@@ -48,7 +48,7 @@ struct Page {
     QTemporaryDir dir;
     ObjectTable table;
     FakeDesktop desktop;
-    DesignPage page{table, [this] { return dir.path() + u'/'; }, desktop};
+    DesignPage page{table, {.workFolder = [this] { return dir.path() + u'/'; }}, desktop};
 
     Page()
     {
@@ -539,7 +539,7 @@ void TestDesignPage::unknownCommandsChangeNothing()
 void TestDesignPage::bandsOpenOneAtATime()
 {
     Page p;
-    QSignalSpy passes(&p.page, &DesignPage::previewPassRequested);
+    QSignalSpy passes(&p.page, &DesignPage::previewPassRun);
     auto *buttons = p.find(QStringLiteral("Band1Body"));
     auto *panels = p.find(QStringLiteral("Band2Body"));
     QVERIFY(buttons->isVisible());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QFileSystemModel;
+class QLineEdit;
+class QTreeView;
+
+namespace ql {
+
+// The save page: a folder tree over the file system and a path box that
+// follow each other. The selected folder is where the skin file goes.
+class SavePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SavePage(QWidget *parent = nullptr);
+
+    // The selected folder, empty when none is selected.
+    QString SelectedFolder() const;
+    void SelectFolder(const QString &folder);
+
+private:
+    void PathEntered();
+    void TreeSelectionChanged();
+
+    QFileSystemModel *m_model = nullptr;
+    QTreeView *m_tree = nullptr;
+    QLineEdit *m_path = nullptr;
+    QString m_selected;
+};
+
+} // namespace ql

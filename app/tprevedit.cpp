@@ -1,0 +1,154 @@
+#include "app/tprevedit.h"
+
+#include "app/commandicons.h"
+#include "app/uiutil.h"
+#include "platform/desktop/desktop.h"
+#include "platform/errorroute.h"
+#include "skinfile/previewkey.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ql {
+
+const QStringList TPrevEdit::PictureFilters = {
+    QStringLiteral("All (*.png *.jpg *.jpeg)"),
+    QStringLiteral("Portable Network Graphics (*.png)"),
+    QStringLiteral("JPEG Image File (*.jpg)"),
+    QStringLiteral("JPEG Image File (*.jpeg)"),
+};
+
+TPrevEdit::TPrevEdit(Desktop &desktop, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("PrevEdit"));
+    setWindowTitle(QStringLiteral("Добавление пред. просмотра"));
+    setAccessibleName(windowTitle());
+    setFixedSize(352, 284);
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setAccessibleName(QStringLiteral("Изображение для пред. просмотра"));
+    m_image->setGeometry(8, 8, 148, 270);
+    m_image->setAlignment(Qt::AlignCenter);
+    m_image->setFrameShape(QFrame::StyledPanel);
+
+    auto *box = new QGroupBox(QStringLiteral("Информация о скине:"), this);
+    box->setObjectName(QStringLiteral("sGroupBox1"));
+    box->setAccessibleName(box->title());
+    box->setGeometry(162, 8, 185, 81);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(6, 2, 6, 2);
+    boxLayout->setSpacing(0);
+    auto *nameLabel = new QLabel(QStringLiteral("Название:"), box);
+    nameLabel->setObjectName(QStringLiteral("sLabel1"));
+    m_title = new QLabel(box);
+    m_title->setObjectName(QStringLiteral("sLabel3"));
+    m_title->setAlignment(Qt::AlignCenter);
+    auto *empty = new QLabel(box);
+    empty->setObjectName(QStringLiteral("sLabel4"));
+    empty->setAlignment(Qt::AlignCenter);
+    boxLayout->addWidget(nameLabel);
+    boxLayout->addWidget(m_title);
+    boxLayout->addWidget(empty);
+
+    auto *rule = new QLabel(QStringLiteral("Изображение для пред. просмотра должно быть размером 148х270"), this);
+    rule->setObjectName(QStringLiteral("sLabel5"));
+    rule->setWordWrap(true);
+    rule->setGeometry(166, 180, 178, 60);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("sPanel1"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(162, 246, 185, 32);
+    const auto button = [&](const char *name, const QString &hint, CommandIcon icon, int x) {
+        QToolButton *b = MakePictureButton(panel, name, hint, MakeCommandIcon(icon));
+        b->setIconSize(QSize(20, 20));
+        b->setGeometry(x, 4, 24, 24);
+        return b;
+    };
+    QToolButton *choose = button("sBitBtn2", QStringLiteral("Выбрать изображение…"), CommandIcon::Load, 9);
+    QToolButton *apply = button("sBitBtn3", QStringLiteral("Применить"), CommandIcon::Save, 46);
+    QToolButton *leave = button("sBitBtn1", QStringLiteral("Выход"), CommandIcon::Close, 152);
+    for (int x : {39, 145}) {
+        auto *line = new QFrame(panel);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(x, 4, 2, 24);
+    }
+
+    connect(choose, &QToolButton::clicked, this, Guarded(this, &TPrevEdit::sBitBtn2Click));
+    connect(apply, &QToolButton::clicked, this, Guarded(this, &TPrevEdit::sBitBtn3Click));
+    connect(leave, &QToolButton::clicked, this, Guarded(this, &TPrevEdit::sBitBtn1Click));
+}
+
+void TPrevEdit::Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
+                        const QString &previewPath)
+{
+    m_previewFolder = previewFolder;
+    m_savedSkinPath = savedSkinPath;
+    m_previewName = previewName;
+    m_previewPath = previewPath;
+    m_image->clear();
+    if (!previewName.isEmpty() && QFileInfo(previewPath).isFile())
+        ShowPicture(previewPath);
+}
+
+void TPrevEdit::SetSkinTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+bool TPrevEdit::ShowPicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    m_image->setPixmap(QPixmap::fromImage(
+        image.size().boundedTo(QSize(148, 270)) == image.size()
+            ? image
+            : image.scaled(QSize(148, 270), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return true;
+}
+
+void TPrevEdit::sBitBtn2Click()
+{
+    const QString chosen = m_desktop.OpenPicture(this, windowTitle(), m_previewFolder, PictureFilters);
+    if (chosen.isEmpty())
+        return;
+    if (!ShowPicture(chosen)) {
+        m_desktop.Message(this, windowTitle(), QStringLiteral("Ошибка чтения изображения!"), Desktop::Icon::Error);
+        return;
+    }
+    m_previewPath = chosen;
+    m_previewName = PreviewNameOf(chosen);
+}
+
+void TPrevEdit::sBitBtn3Click()
+{
+    // A refused write raises here and the dialog stays open.
+    ApplyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
+    close();
+}
+
+void TPrevEdit::sBitBtn1Click()
+{
+    close();
+}
+
+void TPrevEdit::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    emit closed();
+}
+
+} // namespace ql

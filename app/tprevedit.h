@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QToolButton;
+
+namespace ql {
+
+class Desktop;
+
+// Attaches a preview picture to the skin just saved. Whichever way it
+// closes, the program ends: the main window listens to `closed`.
+class TPrevEdit : public QDialog {
+    Q_OBJECT
+public:
+    TPrevEdit(Desktop &desktop, QWidget *parent = nullptr);
+
+    // Set by the save flow right before the dialog opens.
+    void Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
+                 const QString &previewPath);
+    void SetSkinTitle(const QString &title);
+
+    QString PreviewName() const { return m_previewName; }
+    QString PreviewPath() const { return m_previewPath; }
+
+    // Shows the picture at `path` scaled to fit; false when it does not decode.
+    bool ShowPicture(const QString &path);
+
+    void sBitBtn2Click(); // choose
+    void sBitBtn3Click(); // apply
+    void sBitBtn1Click(); // leave
+
+    static const QStringList PictureFilters;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Desktop &m_desktop;
+    QLabel *m_image = nullptr;
+    QLabel *m_title = nullptr;
+    QString m_previewFolder;
+    QString m_savedSkinPath;
+    QString m_previewName;
+    QString m_previewPath;
+};
+
+} // namespace ql

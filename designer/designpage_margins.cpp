@@ -1,0 +1,206 @@
+// The client-area margins of the design page: the four boxes, their arrow
+// steps and the red guides that can be dragged on the mock-up.
+
+#include "designer/designpage.h"
+
+#include "designer/editorpanel.h"
+#include "designer/marginspanel.h"
+#include "designer/mockup.h"
+#include "designer/picturecontrol.h"
+#include "model/binding.h"
+#include "platform/errorroute.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace ql {
+
+namespace {
+
+constexpr int GuideThickness = 2;
+constexpr std::array<GuideSide, 4> kSides = {GuideSide::Left, GuideSide::Right, GuideSide::Top, GuideSide::Bottom};
+constexpr std::array<QStringView, 3> kPanelsToRedraw = {u"FrameImg", u"StatusBarPanel", u"EventAreaImg"};
+
+bool Horizontal(GuideSide side)
+{
+    return side == GuideSide::Left || side == GuideSide::Right;
+}
+
+} // namespace
+
+void DesignPage::connectMargins()
+{
+    for (GuideSide side : kSides) {
+        MarginBox *box = BoxOf(side);
+        connect(box, &QSpinBox::valueChanged, this, Guarded([this] { MarginChanged(); }));
+        connect(box, &MarginBox::stepRequested, this, Guarded([this, side](int d) { StepMargin(side, d); }));
+
+        GuideGrip *grip = m_mockup->guide(side)->grip();
+        connect(grip, &GuideGrip::mousePressed, this,
+                Guarded([this, side](Qt::MouseButton b, QPoint p) { GuidePressed(side, b, p); }));
+        connect(grip, &GuideGrip::mouseMoved, this, Guarded([this, side](QPoint p) { GuideMoved(side, p); }));
+        connect(grip, &GuideGrip::mouseReleased, this, [this] { m_state.guideDragging = false; });
+    }
+    connect(m_margins->showGrid, &QCheckBox::toggled, this, Guarded(this, &DesignPage::ShowGridToggled));
+}
+
+ClientAreaMargins DesignPage::Margins() const
+{
+    return m_margins->margins();
+}
+
+void DesignPage::SetMargins(const ClientAreaMargins &margins)
+{
+    m_margins->setMargins(margins);
+}
+
+MarginBox *DesignPage::BoxOf(GuideSide side) const
+{
+    switch (side) {
+    case GuideSide::Left:
+        return m_margins->left;
+    case GuideSide::Right:
+        return m_margins->right;
+    case GuideSide::Top:
+        return m_margins->top;
+    case GuideSide::Bottom:
+        return m_margins->bottom;
+    }
+    return nullptr;
+}
+
+bool DesignPage::LeftRightTouch() const
+{
+    return m_mockup->guide(GuideSide::Left)->x() + GuideThickness == m_mockup->guide(GuideSide::Right)->x();
+}
+
+bool DesignPage::TopBottomTouch() const
+{
+    return m_mockup->guide(GuideSide::Top)->y() + GuideThickness == m_mockup->guide(GuideSide::Bottom)->y();
+}
+
+// While a pair of guides touches, the area is not laid out again.
+void DesignPage::MarginChanged()
+{
+    if (!TopBottomTouch() && !LeftRightTouch())
+        RequestPreviewPass();
+}
+
+// Arrows never step a pair of touching guides towards each other; every
+// step towards the other guide is an increase of the margin.
+void DesignPage::StepMargin(GuideSide side, int direction)
+{
+    MarginBox *box = BoxOf(side);
+    const int value = box->value();
+    if (direction < 0) {
+        if (value == box->minimum())
+            return;
+    } else if ((Horizontal(side) ? LeftRightTouch() : TopBottomTouch()) || value == box->maximum()) {
+        return;
+    }
+    box->setValue(value + direction);
+
+    const int margin = box->value();
+    MarginGuide *guide = m_mockup->guide(side);
+    switch (side) {
+    case GuideSide::Left:
+    case GuideSide::Top:
+        guide->setPlace(margin);
+        break;
+    case GuideSide::Right:
+        guide->setPlace(GuideXForRight(margin));
+        break;
+    case GuideSide::Bottom:
+        guide->setPlace(GuideYForBottom(margin));
+        break;
+    }
+    if (Horizontal(side))
+        RedrawBottomPanels();
+}
+
+// As if each shown bottom panel were clicked, then the object being edited
+// chosen again: it is stored, the panels redrawn, and it is loaded anew.
+void DesignPage::RedrawBottomPanels()
+{
+    QComboBox *selector = m_editor->selector;
+    selector->setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([selector] {
+        selector->setUpdatesEnabled(true);
+        selector->update();
+    });
+    PictureControl *const remembered = m_state.current;
+    for (QStringView name : kPanelsToRedraw) {
+        PictureControl *panel = m_mockup->controlNamed(name);
+        if (!panel->isHidden())
+            FixedObjectPressed(panel);
+    }
+    m_state.current = remembered;
+    if (remembered != nullptr)
+        SelectControl(remembered);
+}
+
+void DesignPage::GuidePressed(GuideSide, Qt::MouseButton which, QPoint pos)
+{
+    m_state.guideDragging = which == Qt::LeftButton;
+    if (m_state.guideDragging)
+        m_state.dragOrigin = pos;
+}
+
+// A guide follows the pointer within the mock-up and never passes the other
+// guide of its pair: a move towards it puts it against it.
+void DesignPage::GuideMoved(GuideSide side, QPoint pos)
+{
+    if (!m_state.guideDragging)
+        return;
+    const bool horizontal = Horizontal(side);
+    MarginGuide *guide = m_mockup->guide(side);
+    MarginGuide *first = m_mockup->guide(horizontal ? GuideSide::Left : GuideSide::Top);
+    MarginGuide *second = m_mockup->guide(horizontal ? GuideSide::Right : GuideSide::Bottom);
+    const int delta = horizontal ? pos.x() - m_state.dragOrigin.x() : pos.y() - m_state.dragOrigin.y();
+    const int last = (horizontal ? MockupWidth : MockupHeight) - GuideThickness;
+    const bool touching = first->place() + GuideThickness >= second->place();
+    const bool isFirst = guide == first;
+    const int against = isFirst ? second->place() - GuideThickness : first->place() + GuideThickness;
+    const bool towards = isFirst ? delta > 0 : delta < 0;
+
+    if (touching && towards) {
+        guide->setPlace(against);
+    } else {
+        const int place = guide->place() + delta;
+        if (place >= 0 && place <= last) {
+            if (towards)
+                guide->setPlace(isFirst ? std::min(place, against) : std::max(place, against));
+            else
+                guide->setPlace(place);
+        }
+    }
+    SetMarginFromGuide(side);
+}
+
+void DesignPage::SetMarginFromGuide(GuideSide side)
+{
+    const int place = m_mockup->guide(side)->place();
+    switch (side) {
+    case GuideSide::Left:
+    case GuideSide::Top:
+        BoxOf(side)->setValue(place);
+        break;
+    case GuideSide::Right:
+        BoxOf(side)->setValue(RightForGuideX(place));
+        break;
+    case GuideSide::Bottom:
+        BoxOf(side)->setValue(BottomForGuideY(place));
+        break;
+    }
+}
+
+void DesignPage::ShowGridToggled(bool on)
+{
+    for (GuideSide side : kSides)
+        m_mockup->guide(side)->setVisible(on);
+}
+
+} // namespace ql

@@ -1,0 +1,222 @@
+// The contact-list preview of the design page: laying the list area out,
+// redrawing it from the stored lines, the rows' mouse handling and the task
+// that shows the captions and icons.
+
+#include "designer/designpage.h"
+
+#include "designer/editorpanel.h"
+#include "designer/elementlist.h"
+#include "designer/marginspanel.h"
+#include "designer/mockup.h"
+#include "designer/objectline.h"
+#include "designer/ridleyimg.h"
+#include "model/objecttable.h"
+#include "platform/errorroute.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace ql {
+
+namespace {
+
+// The objects a pass redraws, in the order it redraws them.
+constexpr std::array<QStringView, 9> kRedrawOrder = {
+    u"OpenGroup",    u"CloseGroup",     u"OpenSubGroup", u"CloseSubGroup", u"SelectedObject",
+    u"FrameImg",     u"StatusBarPanel", u"EventAreaImg", u"Background",
+};
+
+// The bottom panels by their place in the stack.
+constexpr std::array<QStringView, BottomPanelCount> kPanelKeys = {u"EventAreaImg", u"StatusBarPanel", u"FrameImg"};
+
+// The name the table reader picks an object's line by: its default line's
+// object name ("GroupOpen" for the open group row).
+QString FirstElementName(int index)
+{
+    const QString head = CatalogueAt(index).defaultHead.toString().section(u',', 0, 0);
+    return ObjectNameFromHead(head, index);
+}
+
+} // namespace
+
+void DesignPage::connectRows()
+{
+    for (int row = 0; row < RowCount; ++row) {
+        auto *control = static_cast<TRidleyImg *>(m_mockup->rowControl(row));
+        connect(control, &TRidleyImg::mouseEntered, this, Guarded(this, &DesignPage::RowEntered));
+        connect(control, &TRidleyImg::mouseLeft, this, Guarded(this, &DesignPage::RowLeft));
+        connect(control, &PictureControl::mousePressed, this, Guarded(this, &DesignPage::RowPressed));
+        connect(control, &PictureControl::mouseReleased, this,
+                Guarded([this](PictureControl *c) { RowReleased(c); }));
+
+        CaptionLabel *label = m_mockup->caption(row);
+        if (Rows()[static_cast<size_t>(row)].control == u"SelectedObject") {
+            // The selection bar's caption only selects it.
+            connect(label, &CaptionLabel::mousePressed, this, Guarded([this] { SelectedObjectLabelPressed(); }));
+            continue;
+        }
+        connect(label, &CaptionLabel::mouseEntered, this,
+                Guarded([this](CaptionLabel *l) { RowEntered(RowOfCaption(l)); }));
+        connect(label, &CaptionLabel::mouseLeft, this, Guarded([this](CaptionLabel *l) { RowLeft(RowOfCaption(l)); }));
+        connect(label, &CaptionLabel::mousePressed, this,
+                Guarded([this](CaptionLabel *l, Qt::MouseButton b, QPoint p) { RowPressed(RowOfCaption(l), b, p); }));
+        connect(label, &CaptionLabel::mouseReleased, this,
+                Guarded([this](CaptionLabel *l) { RowReleased(RowOfCaption(l)); }));
+    }
+}
+
+PictureControl *DesignPage::RowOfCaption(const CaptionLabel *label) const
+{
+    return m_mockup->rowControl(RowOfLabel(label->objectName()));
+}
+
+void DesignPage::RequestPreviewPass()
+{
+    if (!m_passTimer->isActive())
+        m_passTimer->start();
+}
+
+bool DesignPage::previewPassPending() const
+{
+    return m_passTimer->isActive();
+}
+
+void DesignPage::RunPreviewPass()
+{
+    {
+        PictureControl *const current = m_state.current;
+        const TElement first = m_state.slotElements[0];
+        const auto giveBack = qScopeGuard([this, current, first] {
+            m_state.current = current;
+            m_state.slotElements[0] = first;
+        });
+
+        const auto shown = [this](QStringView control) { return !m_mockup->controlNamed(control)->isHidden(); };
+        PreviewInput in;
+        in.margins = Margins();
+        for (int index = 0; index < ObjectCount; ++index)
+            in.scrollBarShown = in.scrollBarShown || (IsScrollBarPart(index) && !m_mockup->control(index)->isHidden());
+        in.scrollDownShown = shown(u"ScrollBarBTNdown");
+        for (int p = 0; p < BottomPanelCount; ++p)
+            in.panels[static_cast<size_t>(p)] = shown(CatalogueAt(IndexOfKey(kPanelKeys[static_cast<size_t>(p)])).control);
+        for (int row = 0; row < RowCount; ++row)
+            in.rows[static_cast<size_t>(row)] = IsIncluded(IndexOfControl(Rows()[static_cast<size_t>(row)].control));
+
+        const PreviewLayout layout = ComputePreviewLayout(in);
+        PlaceLaidOut(layout);
+        RedrawFromTable();
+
+        for (int i = 0; i < IconCount; ++i) {
+            const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+            const QRect label = m_mockup->caption(entry.row)->geometry();
+            m_mockup->icon(i)->move(entry.atRightEnd ? label.x() + label.width() - 24 : label.x() + 8, label.y() + 3);
+        }
+
+        PictureControl *up = m_mockup->controlNamed(u"ScrollBarBTNup");
+        PictureControl *back = m_mockup->controlNamed(u"ScrollBarBG");
+        PictureControl *down = m_mockup->controlNamed(u"ScrollBarBTNdown");
+        up->move(up->x(), layout.scrollUpTop);
+        back->setGeometry(back->x(), layout.scrollBackTop, back->width(), layout.scrollBackHeight);
+        down->move(down->x(), layout.scrollDownTop);
+    }
+    emit previewPassRun();
+}
+
+void DesignPage::PlaceLaidOut(const PreviewLayout &layout)
+{
+    m_mockup->controlNamed(u"CLBackground")->setGeometry(layout.background);
+    m_mockup->guide(GuideSide::Top)->setPlace(layout.guideTop);
+    m_mockup->guide(GuideSide::Left)->setPlace(layout.guideLeft);
+    m_mockup->guide(GuideSide::Right)->setPlace(layout.guideRight);
+    m_mockup->guide(GuideSide::Bottom)->setPlace(layout.guideBottom);
+
+    for (int row = 0; row < RowCount; ++row) {
+        const int top = layout.rowTops[static_cast<size_t>(row)];
+        for (QWidget *w : {static_cast<QWidget *>(m_mockup->rowControl(row)),
+                           static_cast<QWidget *>(m_mockup->caption(row))})
+            w->setGeometry(layout.listLeft, top, layout.rowWidth, w->height());
+    }
+    for (int p = 0; p < BottomPanelCount; ++p) {
+        PictureControl *panel = m_mockup->control(IndexOfKey(kPanelKeys[static_cast<size_t>(p)]));
+        const int top = layout.panelTops ? (*layout.panelTops)[static_cast<size_t>(p)] : panel->y();
+        panel->setGeometry(layout.listLeft, top, layout.panelWidth, panel->height());
+    }
+    for (int index = 0; index < ObjectCount; ++index) {
+        PictureControl *part = m_mockup->control(index);
+        if (IsScrollBarPart(index))
+            part->move(layout.scrollLeft, part->y());
+    }
+}
+
+// Each included object shows its normal state as stored, not as being edited.
+// Passes follow every margin step and guide move: a picture that cannot be
+// drawn is reported when its object is selected, not by every pass.
+void DesignPage::RedrawFromTable()
+{
+    for (QStringView key : kRedrawOrder) {
+        const int index = IndexOfKey(key);
+        if (!IsIncluded(index))
+            continue;
+        m_state.slotElements[0] = ReadFirstElement(m_table, m_parser, FirstElementName(index));
+        m_state.current = m_mockup->control(index);
+        DrawSlot(m_state.current, 1, true);
+    }
+}
+
+void DesignPage::RunLabelsManager()
+{
+    std::array<bool, RowCount> captions{};
+    for (int row = 0; row < RowCount; ++row) {
+        captions[static_cast<size_t>(row)] = IsIncluded(IndexOfControl(Rows()[static_cast<size_t>(row)].control));
+        m_mockup->caption(row)->setVisible(captions[static_cast<size_t>(row)]);
+    }
+    const bool groupIcons = m_inputs.groupIcons && m_inputs.groupIcons();
+    const bool selectionIcons = m_inputs.selectionIcons && m_inputs.selectionIcons();
+    for (int i = 0; i < IconCount; ++i) {
+        const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+        const bool setting = entry.selectionIcon ? selectionIcons : groupIcons;
+        m_mockup->icon(i)->setVisible(setting && captions[static_cast<size_t>(entry.row)]);
+    }
+}
+
+void DesignPage::RowEntered(PictureControl *row)
+{
+    DrawSlot(row, 2);
+}
+
+void DesignPage::RowLeft(PictureControl *row)
+{
+    m_state.dragging = false;
+    DrawSlot(row, 1);
+}
+
+void DesignPage::RowPressed(PictureControl *row, Qt::MouseButton which, QPoint pos)
+{
+    SelectControl(row);
+    m_state.dragging = which == Qt::LeftButton;
+    if (m_state.dragging)
+        m_state.dragOrigin = pos;
+    ShowElementInfo(SlotElement(1));
+    FillPositionFrom(row);
+    m_state.editorReady = true;
+    DrawSlot(row, 3);
+}
+
+void DesignPage::RowReleased(PictureControl *row)
+{
+    m_state.dragging = false;
+    DrawSlot(row, 2);
+}
+
+void DesignPage::SelectedObjectLabelPressed()
+{
+    PictureControl *bar = m_mockup->controlNamed(u"SelectedObject");
+    SelectControl(bar);
+    ShowElementInfo(SlotElement(1));
+    FillPositionFrom(bar);
+    m_state.editorReady = true;
+}
+
+} // namespace ql

@@ -1,0 +1,148 @@
+#include "designer/elementinfopanel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ql {
+
+namespace {
+
+const QString kNoPicture = QStringLiteral("none.png");
+const QString kSolid = QStringLiteral("Solid");
+
+enum class Arrow { Left, Up, Right, Down };
+
+// A small arrow pointing at the edge a margin belongs to.
+QPixmap ArrowPicture(Arrow arrow)
+{
+    QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(6, 6);
+    p.rotate(90.0 * static_cast<int>(arrow));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3f, 0x7f, 0xc6));
+    QPainterPath path;
+    path.moveTo(-5, 0);
+    path.lineTo(0, -4.5);
+    path.lineTo(0, -1.5);
+    path.lineTo(5, -1.5);
+    path.lineTo(5, 1.5);
+    path.lineTo(0, 1.5);
+    path.lineTo(0, 4.5);
+    path.closeSubpath();
+    p.drawPath(path);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QColor ElementColour(const TElement &e)
+{
+    return QColor(static_cast<int>(e.Color & 0xFFu), static_cast<int>((e.Color >> 8) & 0xFFu),
+                  static_cast<int>((e.Color >> 16) & 0xFFu));
+}
+
+ColorPatch::ColorPatch(QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(16, 16);
+}
+
+void ColorPatch::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void ColorPatch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_colour);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(QStringLiteral("Информация:"), parent)
+{
+    setObjectName(QStringLiteral("InformationGroup"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+
+    int row = 0;
+    const auto label = [this](const char *name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    const auto addRow = [&](const char *captionName, const QString &caption, QWidget *value) {
+        grid->addWidget(label(captionName, caption), row, 0);
+        grid->addWidget(value, row++, 1, Qt::AlignLeft);
+    };
+    graphType = label("GraphTypeLabel", QStringLiteral("нет графики."));
+    alpha = label("AlphaLabel", QStringLiteral("255"));
+    stretchMethod = label("StretchMethodLabel", QStringLiteral("не применён."));
+    colour = new ColorPatch(this);
+    colour->setObjectName(QStringLiteral("SolidColor"));
+    addRow("GraphTypeCaption", QStringLiteral("Тип графики:"), graphType);
+    addRow("AlphaCaption", QStringLiteral("Прозрачность"), alpha);
+    addRow("StretchMethodCaption", QStringLiteral("Метод растяжения:"), stretchMethod);
+    addRow("SolidColorCaption", QStringLiteral("Цвет:"), colour);
+
+    auto *margins = new QWidget(this);
+    margins->setObjectName(QStringLiteral("StrechMargins"));
+    auto *line = new QHBoxLayout(margins);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(2);
+    const auto margin = [&](const char *name, const char *iconName, Arrow arrow) {
+        auto *icon = new QLabel(margins);
+        icon->setObjectName(QString::fromLatin1(iconName));
+        icon->setPixmap(ArrowPicture(arrow));
+        auto *value = new QLabel(QStringLiteral("0"), margins);
+        value->setObjectName(QString::fromLatin1(name));
+        value->setMinimumWidth(22);
+        line->addWidget(icon);
+        line->addWidget(value);
+        return value;
+    };
+    left = margin("StrechLeftLabel", "StrechLeftIcon", Arrow::Left);
+    top = margin("StrechTopLabel", "StrechTopIcon", Arrow::Up);
+    right = margin("StrechRightLabel", "StrechRightIcon", Arrow::Right);
+    bottom = margin("StrechBottomLabel", "StrechBottomIcon", Arrow::Down);
+    line->addStretch(1);
+    addRow("StrechMarginsCaption", QStringLiteral("Отступы:"), margins);
+    grid->setColumnStretch(1, 1);
+}
+
+void ElementInfoPanel::ShowMargins(const TElement &e)
+{
+    left->setText(QString::number(e.Left));
+    top->setText(QString::number(e.Top));
+    right->setText(QString::number(e.Right));
+    bottom->setText(QString::number(e.Bottom));
+}
+
+// Each test that holds overwrites the one before; an element that meets none
+// of them keeps the graph type shown before.
+void ElementInfoPanel::ShowElement(const TElement &e)
+{
+    stretchMethod->setText(e.Method);
+    alpha->setText(QString::number(e.Alpha));
+    colour->setColour(ElementColour(e));
+    ShowMargins(e);
+    const bool noFile = e.FileName == kNoPicture;
+    if (noFile && e.Solid == 0 && e.Method == u"StretchBoth")
+        graphType->setText(QStringLiteral("нет графики."));
+    if (e.Solid == 1 && e.Method == kSolid)
+        graphType->setText(QStringLiteral("сплошная заливка."));
+    if (!noFile && e.Solid == 0 && e.Method != kSolid)
+        graphType->setText(QStringLiteral("изображение."));
+}
+
+} // namespace ql

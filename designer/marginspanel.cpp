@@ -1,0 +1,83 @@
+#include "designer/marginspanel.h"
+
+#include "model/binding.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace ql {
+
+MarginBox::MarginBox(const char *objectName, int maximum, int value, QWidget *parent) : QSpinBox(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setRange(0, maximum);
+    setValue(value);
+    setAlignment(Qt::AlignRight);
+}
+
+void MarginBox::stepBy(int steps)
+{
+    const int direction = steps < 0 ? -1 : 1;
+    for (int i = 0; i < qAbs(steps); ++i)
+        emit stepRequested(direction);
+}
+
+QValidator::State MarginBox::validate(QString &input, int &) const
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?\\d{0,9}\\s*$"));
+    return number.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+int MarginBox::valueFromText(const QString &text) const
+{
+    // The spin box bounds what this gives into the range.
+    return text.trimmed().toInt();
+}
+
+MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Пространство списка контактов:"), parent)
+{
+    setObjectName(QStringLiteral("ClientAreaGroup"));
+    const ClientAreaMargins defaults;
+    top = new MarginBox("TopFreeSpace", MockupHeight, defaults.top, this);
+    left = new MarginBox("LeftFreeSpace", MockupWidth, defaults.left, this);
+    right = new MarginBox("RightFreeSpace", MockupWidth, defaults.right, this);
+    bottom = new MarginBox("BottomFreeSpace", MockupHeight, defaults.bottom, this);
+    showGrid = new QCheckBox(QStringLiteral("Сетка редактирования"), this);
+    showGrid->setObjectName(QStringLiteral("ShowGrid"));
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    const auto add = [this, grid](const QString &text, MarginBox *box, int row, int column) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(box->objectName() + QStringLiteral("Label"));
+        label->setBuddy(box);
+        grid->addWidget(label, row, column);
+        grid->addWidget(box, row, column + 1);
+    };
+    add(QStringLiteral("Отступ сверху:"), top, 0, 0);
+    add(QStringLiteral("Отступ слева:"), left, 0, 2);
+    add(QStringLiteral("Отступ снизу:"), bottom, 1, 0);
+    add(QStringLiteral("Отступ справа:"), right, 1, 2);
+    grid->addWidget(showGrid, 2, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+ClientAreaMargins MarginsPanel::margins() const
+{
+    return {top->value(), left->value(), right->value(), bottom->value()};
+}
+
+void MarginsPanel::setMargins(const ClientAreaMargins &m)
+{
+    top->setValue(m.top);
+    left->setValue(m.left);
+    right->setValue(m.right);
+    bottom->setValue(m.bottom);
+}
+
+} // namespace ql

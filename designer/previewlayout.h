@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QRect>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace ql {
+
+// The gaps between the mock-up's edges and the contact-list area.
+struct ClientAreaMargins {
+    int top = 30;
+    int left = 5;
+    int right = 5;
+    int bottom = 10;
+
+    friend bool operator==(const ClientAreaMargins &, const ClientAreaMargins &) = default;
+};
+
+// The list rows, in the order they stack downwards from the top margin. Each
+// row control lies under a caption label of the same place and size.
+constexpr int RowCount = 5;
+constexpr int RowHeight = 23;
+
+struct RowEntry {
+    QStringView control;
+    QStringView label;
+    QStringView caption;
+};
+
+const std::array<RowEntry, RowCount> &Rows();
+// The row whose control or caption label has this name; -1 for none.
+int RowOfControl(QStringView control);
+int RowOfLabel(QStringView label);
+
+// The small pictures drawn on the rows' captions.
+enum class IconArt { ClosedGroup, OpenGroup, ContactOnline, ContactMessage };
+
+struct IconEntry {
+    QStringView name;
+    int row;             // index into Rows()
+    IconArt art;
+    bool atRightEnd;     // at the label's right end rather than its left
+    bool selectionIcon;  // follows the selection-icon setting, not the group one
+};
+
+constexpr int IconCount = 6;
+const std::array<IconEntry, IconCount> &Icons();
+
+// The bottom panels, from the lowest up.
+enum BottomPanel { EventArea, StatusBar, FrameCaption, BottomPanelCount };
+
+// Everything the preview lays out, from the margins and what is shown.
+struct PreviewInput {
+    ClientAreaMargins margins;
+    bool scrollBarShown = false;  // any of the four scroll-bar parts
+    bool scrollDownShown = false; // the lower scroll button
+    std::array<bool, BottomPanelCount> panels{};
+    std::array<bool, RowCount> rows{}; // included, in Rows() order
+};
+
+struct PreviewLayout {
+    QRect background;
+    int guideTop = 0;
+    int guideLeft = 0;
+    int guideRight = 0;
+    int guideBottom = 0;
+
+    int listLeft = 0;
+    int rowWidth = 0;
+    std::array<int, RowCount> rowTops{};
+
+    int panelWidth = 0;
+    // Empty when no panel is shown: the panels keep their tops.
+    std::optional<std::array<int, BottomPanelCount>> panelTops;
+
+    int scrollLeft = 0;
+    int scrollUpTop = 0;
+    int scrollBackTop = 0;
+    int scrollBackHeight = 0;
+    int scrollDownTop = 0;
+};
+
+PreviewLayout ComputePreviewLayout(const PreviewInput &input);
+
+// Where a guide lies for a margin, and the margin a guide's place gives.
+int GuideXForRight(int right);
+int GuideYForBottom(int bottom);
+int RightForGuideX(int x);
+int BottomForGuideY(int y);
+
+} // namespace ql

@@ -1,0 +1,171 @@
+#include "designer/slotspanel.h"
+
+#include "designer/editorpanel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace ql {
+
+namespace {
+
+constexpr int SlotSize = 50;
+constexpr int SlotPitch = 56;
+constexpr int SlotLeft = 16;
+constexpr int SlotTop = 20;
+constexpr int FrameMargin = 2;
+constexpr int InUseHeight = 52;
+constexpr int CollapsedHeight = 2;
+
+int SlotX(int slot)
+{
+    return SlotLeft + SlotPitch * (slot - 1);
+}
+
+} // namespace
+
+SlotPicture::SlotPicture(int slot, QWidget *parent) : QWidget(parent), m_slot(slot)
+{
+    setObjectName(QStringLiteral("Picture%1").arg(slot));
+    setProperty("tag", slot);
+}
+
+void SlotPicture::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void SlotPicture::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSize size = m_picture.size();
+    if (size.width() > width() || size.height() > height())
+        size.scale(this->size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(), size);
+    target.moveCenter(rect().center());
+    painter.drawImage(target, m_picture);
+}
+
+void SlotPicture::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        emit rightPressed(m_slot);
+}
+
+void SlotPicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(m_slot);
+}
+
+void SlotFrame::setBoxLook(bool box)
+{
+    m_box = box;
+    update();
+}
+
+void SlotFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &p = palette();
+    if (m_box) {
+        painter.fillRect(rect(), p.color(QPalette::Highlight));
+        return;
+    }
+    painter.setPen(p.color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(p.color(QPalette::Light));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Графика:"), parent)
+{
+    setObjectName(QStringLiteral("GraphicsGroup"));
+    for (int k = 1; k <= SlotCount; ++k) {
+        auto *frame = new SlotFrame(this);
+        frame->setObjectName(QStringLiteral("Select%1").arg(k));
+        frame->setProperty("tag", k);
+        frame->setGeometry(SlotX(k) - FrameMargin, SlotTop - FrameMargin, SlotSize + 2 * FrameMargin,
+                           SlotSize + 2 * FrameMargin);
+        auto *picture = new SlotPicture(k, this);
+        picture->setGeometry(SlotX(k), SlotTop, SlotSize, SlotSize);
+        picture->setEnabled(k == 1);
+        connect(picture, &SlotPicture::clicked, this, &SlotsPanel::slotClicked);
+        connect(picture, &SlotPicture::rightPressed, this, &SlotsPanel::slotRightPressed);
+        m_frames[static_cast<size_t>(k - 1)] = frame;
+        m_pictures[static_cast<size_t>(k - 1)] = picture;
+    }
+    addMenu(1, "N1", "N2");
+    for (int k = 2; k <= SlotCount; ++k) {
+        const QByteArray edit = "MenuItem" + QByteArray::number(2 * k - 3);
+        const QByteArray reset = "MenuItem" + QByteArray::number(2 * k - 2);
+        addMenu(k, edit.constData(), reset.constData());
+    }
+
+    const auto help = [this](const char *name, int x) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(InfoIcon());
+        button->setIconSize(QSize(14, 14));
+        button->setAutoRaise(true);
+        button->setGeometry(x, SlotTop + InUseHeight + 4, 20, 20);
+        return button;
+    };
+    infoButton7 = help("InfoButton7", SlotLeft - FrameMargin);
+    information8 = help("Information8", SlotLeft - FrameMargin + 22);
+    setFixedHeight(SlotTop + InUseHeight + 4 + 22);
+    setMinimumWidth(SlotX(SlotCount) + SlotSize + FrameMargin + 4);
+}
+
+void SlotsPanel::addMenu(int slot, const char *editName, const char *resetName)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu%1").arg(slot));
+    QAction *edit = menu->addAction(QStringLiteral("Редактировать"));
+    edit->setObjectName(QString::fromLatin1(editName));
+    QAction *reset = menu->addAction(QStringLiteral("Сброс"));
+    reset->setObjectName(QString::fromLatin1(resetName));
+    connect(edit, &QAction::triggered, this, [this, slot] { emit editTriggered(slot); });
+    connect(reset, &QAction::triggered, this, [this, slot] { emit resetTriggered(slot); });
+    m_menus[static_cast<size_t>(slot - 1)] = menu;
+    m_edit[static_cast<size_t>(slot - 1)] = edit;
+    m_reset[static_cast<size_t>(slot - 1)] = reset;
+}
+
+void SlotsPanel::setSlotsInUse(int inUse)
+{
+    for (int k = 2; k <= SlotCount; ++k) {
+        const bool used = k <= inUse;
+        const int height = used ? InUseHeight : CollapsedHeight;
+        picture(k)->setEnabled(used);
+        picture(k)->resize(SlotSize, height);
+        frame(k)->resize(SlotSize + 2 * FrameMargin, height + 2 * FrameMargin);
+    }
+}
+
+void SlotsPanel::markSelected(int slot)
+{
+    for (int k = 1; k <= SlotCount; ++k)
+        frame(k)->setBoxLook(k == slot);
+}
+
+void SlotsPanel::clearPictures()
+{
+    for (SlotPicture *p : m_pictures)
+        p->clearPicture();
+}
+
+void SlotsPanel::popUpMenu(int slot)
+{
+    SlotPicture *p = picture(slot);
+    menu(slot)->popup(p->mapToGlobal(QPoint(-1, p->height())));
+}
+
+} // namespace ql

@@ -1,0 +1,43 @@
+#include "graphic_dialog/accessiblenames.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace ql {
+
+namespace {
+
+QString VisibleText(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+} // namespace
+
+void NameForAccessibility(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") || !w->accessibleName().isEmpty())
+            continue;
+        // A label's own text is its accessible name, also after it changes.
+        if (qobject_cast<QLabel *>(w) != nullptr)
+            continue;
+        QString name = VisibleText(w).trimmed();
+        name.remove(u'&');
+        if (name.isEmpty())
+            name = w->toolTip();
+        if (name.isEmpty())
+            name = w->objectName();
+        w->setAccessibleName(name);
+    }
+}
+
+} // namespace ql

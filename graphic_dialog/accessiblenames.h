@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace ql {
+
+// Gives every named control under `root` an accessible name: its visible
+// text, else its hint, else its object name. Labels keep their own text.
+void NameForAccessibility(QWidget *root);
+
+} // namespace ql

@@ -1,0 +1,55 @@
+#include "graphic_dialog/guideline.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ql {
+
+GuideLine::GuideLine(const char *name, GuideSide side, QWidget *parent) : QWidget(parent), m_side(side)
+{
+    setObjectName(QLatin1String(name));
+    setCursor(IsVertical(side) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+}
+
+int GuideLine::position() const
+{
+    return IsVertical(m_side) ? x() : y();
+}
+
+void GuideLine::setPosition(int position)
+{
+    if (IsVertical(m_side))
+        move(position, y());
+    else
+        move(x(), position);
+}
+
+void GuideLine::setLength(int length)
+{
+    if (IsVertical(m_side))
+        resize(GuideThickness, length);
+    else
+        resize(length, GuideThickness);
+}
+
+void GuideLine::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Qt::red);
+}
+
+void GuideLine::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(this, event->button(), event->position().toPoint());
+}
+
+void GuideLine::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(this, event->position().toPoint());
+}
+
+void GuideLine::mouseReleaseEvent(QMouseEvent *)
+{
+    emit released(this);
+}
+
+} // namespace ql

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace ql {
+
+class Desktop;
+
+// False when no file exists at `path`; otherwise shows the file selected in
+// the system file manager (or at least its folder) and gives true.
+bool ShowFileInShell(Desktop &desktop, const QString &path);
+
+// A shell window's location URL as a folder path ending with "\": drops
+// "file:///", turns "/" into "\" and "%20" into a space, and decodes nothing
+// else. Any other URL comes back unchanged.
+QString FileUrlToPath(const QString &url);
+
+// Width and height from a PNG file's header (the low 16 bits of each);
+// 0 x 0 when the file is no PNG or cannot be read.
+QSize ReadPngSize(const QString &path);
+
+// The size of the file in bytes; -1 when there is no such file.
+qint64 QueryFileSize(const QString &path);
+
+// "~N kb", N the whole kilobytes, truncated; -1 bytes shows "~0 kb".
+QString FileSizeText(qint64 bytes);
+// "W x H".
+QString PixelSizeText(QSize size);
+
+enum class PictureRead { Ok, Missing, Unreadable };
+
+// Decodes a picture file. Unreadable also covers a picture too large for
+// the decoder's allocation limit.
+PictureRead ReadPictureFile(const QString &path, QImage &picture);
+
+// Whether two paths name the same existing file.
+bool SameFile(const QString &a, const QString &b);
+
+// Copies `from` to `to`, replacing `to` only once the copy is complete.
+bool CopyReplacing(const QString &from, const QString &to);
+
+// Deletes the picture `name` from the work folder, unless it is the
+// no-picture name, not a bare file name, a name another element still uses
+// (compared without case: when in doubt, keep), or the file `keep`.
+void DeleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
+                         const QString &keep = QString());
+
+extern const QString NoPicture; // "none.png"
+
+} // namespace ql

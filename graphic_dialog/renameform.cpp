@@ -1,0 +1,203 @@
+#include "graphic_dialog/renameform.h"
+
+#include "graphic_dialog/accessiblenames.h"
+#include "graphic_dialog/pictureimport.h"
+#include "platform/desktop/desktop.h"
+#include "platform/errorroute.h"
+#include "platform/folders.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ql {
+
+namespace {
+
+QLabel *Caption(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLabel *Value(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = Caption(text, name, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+QString NameWithExtension(const QString &typed)
+{
+    if (typed.isEmpty() || typed.contains(u'.'))
+        return typed;
+    return typed + QStringLiteral(".png");
+}
+
+TRenameForm::TRenameForm(Desktop &desktop, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("RenameForm"));
+    setWindowTitle(QStringLiteral("Переименовать..."));
+    setModal(true);
+    buildLayout();
+    NameForAccessibility(this);
+}
+
+void TRenameForm::buildLayout()
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+
+    grid->addWidget(Caption(QStringLiteral("Текущие имя файла:"), "sLabel1", this), 0, 0);
+    m_fileName = Value(QStringLiteral("File Name"), "FileNameLabel", this);
+    grid->addWidget(m_fileName, 0, 1, 1, 3);
+
+    grid->addWidget(Caption(QStringLiteral("Новое имя файла:"), "sLabel3", this), 1, 0);
+    m_newEdit = new QLineEdit(this);
+    m_newEdit->setObjectName(QStringLiteral("NewElementNameEdit"));
+    grid->addWidget(m_newEdit, 1, 1, 1, 3);
+
+    auto *note = Caption(QStringLiteral("Данный файл уже находится в рабочей папке, при желании вы можете изменить его "
+                                        "имя, если вы оставите поле с новым именем пустым, то имя файла не будет "
+                                        "изменено."),
+                         "sLabel4", this);
+    note->setWordWrap(true);
+    grid->addWidget(note, 2, 0, 1, 4);
+
+    grid->addWidget(Caption(QStringLiteral("Рабочая папка:"), "sLabel5", this), 3, 0);
+    m_workDir = Value(QStringLiteral("WorkDir"), "WorkDirLabel", this);
+    m_workDir->setMinimumWidth(100);
+    m_workDir->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(m_workDir, 3, 1, 1, 3);
+
+    grid->addWidget(Caption(QStringLiteral("Размер файла:"), "sLabel6", this), 4, 0);
+    m_fileSize = Value(QStringLiteral("File size"), "FileSizeLabel", this);
+    grid->addWidget(m_fileSize, 4, 1);
+    grid->addWidget(Caption(QStringLiteral("Ширина х Высота:"), "sLabel7", this), 4, 2);
+    m_size = Value(QStringLiteral("Width x Hegth"), "SizeLabel", this);
+    grid->addWidget(m_size, 4, 3);
+
+    m_dontShow = new QCheckBox(QStringLiteral("Не показывать больше этот диалог"), this);
+    m_dontShow->setObjectName(QStringLiteral("ShowThisDialogCheckBox"));
+    grid->addWidget(m_dontShow, 5, 0, 1, 4);
+
+    auto *buttons = new QHBoxLayout;
+    auto *openFolder = new QPushButton(QStringLiteral("Открыть рабочую папку"), this);
+    openFolder->setObjectName(QStringLiteral("OpenWorkDirButton"));
+    openFolder->setAutoDefault(false);
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(openFolder);
+    buttons->addWidget(ok);
+    grid->addLayout(buttons, 6, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    setFixedWidth(497);
+    setMinimumHeight(201);
+
+    connect(ok, &QPushButton::clicked, this, Guarded(this, &TRenameForm::OkButtonClick));
+    connect(openFolder, &QPushButton::clicked, this, Guarded(this, &TRenameForm::OpenWorkDirButtonClick));
+    connect(m_dontShow, &QCheckBox::toggled, this, Guarded(this, &TRenameForm::ShowThisDialogCheckBoxClick));
+}
+
+void TRenameForm::setFileName(const QString &name)
+{
+    m_fileName->setText(name);
+}
+
+void TRenameForm::setWorkFolder(const QString &folder)
+{
+    m_workFolder = folder;
+    ShowWorkFolder();
+}
+
+void TRenameForm::setShowPropertiesDialog(bool show)
+{
+    m_showPropertiesDialog = show;
+    const QSignalBlocker quiet(m_dontShow);
+    m_dontShow->setChecked(!show);
+}
+
+void TRenameForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_newName.clear();
+    m_newEdit->clear();
+    m_newEdit->setFocus();
+    ShowWorkFolder();
+    const QString path = m_workFolder + m_fileName->text();
+    m_fileSize->setText(FileSizeText(QueryFileSize(path)));
+    m_size->setText(PixelSizeText(ReadPngSize(path)));
+}
+
+void TRenameForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    ShowWorkFolder();
+}
+
+void TRenameForm::ShowWorkFolder()
+{
+    const QString shown = QDir::toNativeSeparators(m_workFolder);
+    const int room = m_workDir->contentsRect().width() - 2 * m_workDir->margin() - 6;
+    m_workDir->setText(m_workDir->fontMetrics().elidedText(shown, Qt::ElideMiddle, qMax(room, 20)));
+    m_workDir->setToolTip(shown);
+}
+
+void TRenameForm::OkButtonClick()
+{
+    const QString name = NameWithExtension(m_newEdit->text());
+    if (!name.isEmpty()) {
+        if (!IsBareName(name)) {
+            m_desktop.Message(this, QStringLiteral("Ошибка!"),
+                              QStringLiteral("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
+                                             "Файл не переименован.")
+                                  .arg(name),
+                              Desktop::Icon::Error);
+            return;
+        }
+        if (name.compare(NoPicture, Qt::CaseInsensitive) == 0) {
+            m_desktop.Message(this, QStringLiteral("Ошибка!"),
+                              QStringLiteral("Имя «%1» означает «нет рисунка» и не может быть именем файла. "
+                                             "Файл не переименован.")
+                                  .arg(name),
+                              Desktop::Icon::Error);
+            return;
+        }
+        m_newEdit->setText(name);
+    }
+    m_newName = name;
+    m_showPropertiesDialog = !m_dontShow->isChecked();
+    accept();
+}
+
+void TRenameForm::ShowThisDialogCheckBoxClick(bool checked)
+{
+    m_showPropertiesDialog = !checked;
+}
+
+void TRenameForm::OpenWorkDirButtonClick()
+{
+    if (!ShowFileInShell(m_desktop, m_workFolder + m_fileName->text()))
+        m_desktop.Message(this, QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!"), Desktop::Icon::Error);
+}
+
+} // namespace ql

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ql {
+
+class Desktop;
+
+// "Переименовать...": shown after a picture was copied into the work folder.
+// It shows the copy's name, size and pixel size, takes a new name for it and
+// can show it in the file manager. Fill it through the setters, run it, then
+// read newName() and showPropertiesDialog().
+class TRenameForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRenameForm(Desktop &desktop, QWidget *parent = nullptr);
+
+    void setFileName(const QString &name);     // the copied file's name
+    void setWorkFolder(const QString &folder); // ends with "/"
+    // The "Show P.D." setting; the check box shows its opposite.
+    void setShowPropertiesDialog(bool show);
+    bool showPropertiesDialog() const { return m_showPropertiesDialog; }
+
+    // The name "Ok" gave, ".png" added when it had no extension; empty when
+    // the name stays (an empty field, or closed with the close box).
+    QString newName() const { return m_newName; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildLayout();
+    void ShowWorkFolder();
+    void OkButtonClick();
+    void ShowThisDialogCheckBoxClick(bool checked);
+    void OpenWorkDirButtonClick();
+
+    Desktop &m_desktop;
+    QString m_workFolder;
+    QString m_newName;
+    bool m_showPropertiesDialog = true;
+
+    QLabel *m_fileName = nullptr;    // FileNameLabel
+    QLineEdit *m_newEdit = nullptr;  // NewElementNameEdit
+    QLabel *m_workDir = nullptr;     // WorkDirLabel
+    QLabel *m_fileSize = nullptr;    // FileSizeLabel
+    QLabel *m_size = nullptr;        // SizeLabel
+    QCheckBox *m_dontShow = nullptr; // ShowThisDialogCheckBox
+};
+
+// The name a typed new name becomes: ".png" appended when it has no
+// extension (no "." at all); empty stays empty.
+QString NameWithExtension(const QString &typed);
+
+} // namespace ql

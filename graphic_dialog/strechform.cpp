@@ -1,0 +1,295 @@
+#include "graphic_dialog/strechform.h"
+
+#include "graphic_dialog/accessiblenames.h"
+#include "graphic_dialog/colorbutton.h"
+#include "graphic_dialog/guideline.h"
+#include "graphic_dialog/pictureview.h"
+#include "graphic_dialog/renameform.h"
+#include "graphic_dialog/spinfield.h"
+#include "platform/errorroute.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ql {
+
+namespace {
+
+constexpr int PictureAreaWidth = 250;
+constexpr int PictureAreaHeight = 500;
+constexpr int PropertiesWidth = 307;
+constexpr int PictureAreaX = 313;
+
+QLabel *FieldCaption(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QToolButton *SmallPictureButton(const char *name, const QString &hint, QStyle::StandardPixmap icon, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+TStrechForm::TStrechForm(Desktop &desktop, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("StrechForm"));
+    setWindowTitle(QStringLiteral("Настройка графическиех параметров обекта..."));
+    setModal(true);
+    m_rename = new TRenameForm(desktop, this);
+    buildLayout();
+    connectEvents();
+    NameForAccessibility(this);
+    ApplyGraphType(0);
+}
+
+TStrechForm::~TStrechForm() = default;
+
+void TStrechForm::buildLayout()
+{
+    QWidget *properties = buildProperties();
+    properties->setGeometry(2, 2, PropertiesWidth, properties->sizeHint().height());
+    QWidget *area = buildPictureArea();
+    area->move(PictureAreaX, 5);
+    const int height = qMax(510, qMax(properties->height() + 4, area->geometry().bottom() + 6));
+    properties->resize(PropertiesWidth, height - 4);
+    setFixedHeight(height);
+}
+
+QWidget *TStrechForm::buildProperties()
+{
+    auto *group = new QGroupBox(QStringLiteral("Свойства:"), this);
+    group->setObjectName(QStringLiteral("sGroupBox1"));
+    auto *grid = new QGridLayout(group);
+    grid->setContentsMargins(3, 3, 3, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+
+    m_graphType = new QComboBox(group);
+    m_graphType->setObjectName(QStringLiteral("GraphType"));
+    m_graphType->addItems({QStringLiteral("Нету"), QStringLiteral("Заливка цветом"), QStringLiteral("Рисунок")});
+    auto *apply = new QPushButton(QStringLiteral("Применить"), group);
+    apply->setObjectName(QStringLiteral("sButton1"));
+    apply->setAutoDefault(false);
+    connect(apply, &QPushButton::clicked, this, Guarded([this] { accept(); }));
+    grid->addWidget(FieldCaption(QStringLiteral("Тип графики:"), m_graphType, group), 0, 0);
+    grid->addWidget(m_graphType, 0, 1);
+    grid->addWidget(apply, 0, 2);
+
+    m_solidColor = new ColorButton("SolidColor", group);
+    m_alpha = new SpinField("Alpha", 0, 255, 255, group);
+    auto *colourRow = new QHBoxLayout;
+    colourRow->addWidget(m_solidColor);
+    colourRow->addStretch(1);
+    colourRow->addWidget(FieldCaption(QStringLiteral("Прозрачность:"), m_alpha, group));
+    colourRow->addWidget(m_alpha);
+    grid->addWidget(FieldCaption(QStringLiteral("Цвет:"), m_solidColor, group), 1, 0);
+    grid->addLayout(colourRow, 1, 1, 1, 2);
+
+    m_fileName = new QLabel(QStringLiteral("none.png"), group);
+    m_fileName->setObjectName(QStringLiteral("FileName"));
+    m_fileName->setAlignment(Qt::AlignCenter);
+    m_fileName->setFrameShape(QFrame::StyledPanel);
+    m_fileName->setFrameShadow(QFrame::Sunken);
+    m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_changeAll = SmallPictureButton("ChangeAllButton", QStringLiteral("Выбрать изображение..."),
+                                     QStyle::SP_DialogOpenButton, group);
+    m_reset =
+        SmallPictureButton("ResetButton", QStringLiteral("Убрать изображение"), QStyle::SP_DialogResetButton, group);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->setSpacing(2);
+    fileRow->addWidget(m_fileName, 1);
+    fileRow->addWidget(m_changeAll);
+    fileRow->addWidget(m_reset);
+    grid->addWidget(FieldCaption(QStringLiteral("Изображение:"), m_changeAll, group), 2, 0);
+    grid->addLayout(fileRow, 2, 1, 1, 2);
+
+    m_method = new QComboBox(group);
+    m_method->setObjectName(QStringLiteral("StretchMethod"));
+    m_method->addItems({QStringLiteral("Растянуть в обе стороны"), QStringLiteral("Растянуть вер., замостить гор."),
+                        QStringLiteral("Замостить вер., растянуть гор."), QStringLiteral("Замостить в обе стороны")});
+    grid->addWidget(FieldCaption(QStringLiteral("Метод:"), m_method, group), 3, 0);
+    grid->addWidget(m_method, 3, 1, 1, 2);
+
+    grid->addWidget(buildMarginPanel(), 4, 0, 1, 3);
+    grid->addWidget(buildSample(), 5, 0, 1, 3);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QWidget *TStrechForm::buildMarginPanel()
+{
+    m_marginPanel = new QFrame;
+    m_marginPanel->setObjectName(QStringLiteral("sPanel1"));
+    m_marginPanel->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(m_marginPanel);
+    grid->setContentsMargins(4, 3, 4, 3);
+    grid->setVerticalSpacing(3);
+
+    struct Margin {
+        GuideSide side;
+        const char *name;
+        int maximum;
+        QStyle::StandardPixmap icon;
+        const char *hint;
+        int row, column;
+    };
+    const Margin margins[] = {
+        {GuideSide::Left, "LeftFreeSpace", 255, QStyle::SP_ArrowLeft, "Отступ слева", 0, 0},
+        {GuideSide::Top, "TopFreeSpace", 500, QStyle::SP_ArrowUp, "Отступ сверху", 0, 2},
+        {GuideSide::Right, "RightFreeSpace", 250, QStyle::SP_ArrowRight, "Отступ справа", 1, 0},
+        {GuideSide::Bottom, "BottomFreeSpace", 500, QStyle::SP_ArrowDown, "Отступ снизу", 1, 2},
+    };
+    for (const Margin &m : margins) {
+        auto *field = new SpinField(m.name, 0, m.maximum, 0, m_marginPanel);
+        field->setOwnerSteps(true);
+        field->setToolTip(QString::fromUtf8(m.hint));
+        auto *icon = new QLabel(m_marginPanel);
+        icon->setPixmap(style()->standardIcon(m.icon).pixmap(16, 16));
+        icon->setBuddy(field);
+        grid->addWidget(icon, m.row, m.column);
+        grid->addWidget(field, m.row, m.column + 1);
+        m_margins[static_cast<size_t>(m.side)] = field;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return m_marginPanel;
+}
+
+QWidget *TStrechForm::buildSample()
+{
+    // The caption is longer than the group is wide in most fonts, and a
+    // group's own title does not wrap: it goes in a label of its own.
+    const QString caption = QStringLiteral("Пример изображения после изменения параметров:");
+    auto *group = new QGroupBox;
+    group->setObjectName(QStringLiteral("sGroupBox2"));
+    group->setAccessibleName(caption);
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(3, 3, 3, 3);
+    column->setSpacing(3);
+    auto *title = new QLabel(caption, group);
+    title->setWordWrap(true);
+    column->addWidget(title);
+
+    m_sampleHolder = new QWidget(group);
+    m_sampleHolder->setFixedSize(290, 230);
+    m_sample = new PictureView("Image2", PictureView::Mode::Fitted, m_sampleHolder);
+    m_sample->setGeometry(0, 0, 290, 230);
+    column->addWidget(m_sampleHolder, 0, Qt::AlignHCenter);
+
+    m_sampleFixed = new QCheckBox(QStringLiteral("Расстянуть 290х230 (Пример)"), group);
+    m_sampleFixed->setObjectName(QStringLiteral("sCheckBox1"));
+    m_sampleFixed->setChecked(true);
+    column->addWidget(m_sampleFixed);
+
+    m_sampleHeight = new SpinField("sSpinEdit1", 1, 230, 5, group);
+    m_sampleWidth = new SpinField("sSpinEdit2", 1, 290, 5, group);
+    m_sampleHeight->setEnabled(false);
+    m_sampleWidth->setEnabled(false);
+    auto *sizes = new QGridLayout;
+    sizes->setVerticalSpacing(3);
+    sizes->addWidget(FieldCaption(QStringLiteral("Увеличение по вертикали на:"), m_sampleHeight, group), 0, 0);
+    sizes->addWidget(m_sampleHeight, 0, 1);
+    sizes->addWidget(FieldCaption(QStringLiteral("Увеличение по горизонтали на:"), m_sampleWidth, group), 1, 0);
+    sizes->addWidget(m_sampleWidth, 1, 1);
+    column->addLayout(sizes);
+    return group;
+}
+
+QWidget *TStrechForm::buildPictureArea()
+{
+    auto *area = new QFrame(this);
+    area->setObjectName(QStringLiteral("sScrollBox1"));
+    area->setFixedSize(PictureAreaWidth, PictureAreaHeight);
+    area->setAutoFillBackground(true);
+    area->setBackgroundRole(QPalette::Base);
+
+    m_picture = new PictureView("Image1", PictureView::Mode::Natural, area);
+    m_picture->setGeometry(0, 0, PictureAreaWidth, PictureAreaHeight);
+
+    struct Guide {
+        GuideSide side;
+        const char *name;
+        QRect geometry;
+    };
+    const Guide guides[] = {
+        {GuideSide::Left, "Image6", {0, 0, GuideThickness, PictureAreaHeight}},
+        {GuideSide::Top, "Image4", {0, 0, PictureAreaWidth, GuideThickness}},
+        {GuideSide::Right, "Image5", {PictureAreaWidth - GuideThickness, 0, GuideThickness, PictureAreaHeight}},
+        {GuideSide::Bottom, "Image3", {0, PictureAreaHeight - GuideThickness, PictureAreaWidth, GuideThickness}},
+    };
+    for (const Guide &g : guides) {
+        auto *line = new GuideLine(g.name, g.side, area);
+        line->setGeometry(g.geometry);
+        m_guides[static_cast<size_t>(g.side)] = line;
+    }
+    return area;
+}
+
+void TStrechForm::connectEvents()
+{
+    connect(m_graphType, &QComboBox::currentIndexChanged, this, Guarded([this](int) { GraphTypeChange(); }));
+    connect(m_solidColor, &ColorButton::colorChanged, this, Guarded([this] { DrawSample(); }));
+    connect(m_alpha, &QSpinBox::valueChanged, this, Guarded([this] { DrawSample(); }));
+    connect(m_method, &QComboBox::currentIndexChanged, this, Guarded([this] { DrawSample(); }));
+    for (GuideSide side : {GuideSide::Left, GuideSide::Top, GuideSide::Right, GuideSide::Bottom}) {
+        SpinField *field = marginField(side);
+        connect(field, &QSpinBox::valueChanged, this, Guarded([this, side] { MarginChange(side); }));
+        connect(field, &SpinField::stepRequested, this, Guarded([this, side](bool up) { MarginStep(side, up); }));
+        GuideLine *line = guide(side);
+        connect(line, &GuideLine::pressed, this, Guarded(this, &TStrechForm::GuideMouseDown));
+        connect(line, &GuideLine::moved, this, Guarded(this, &TStrechForm::GuideMouseMove));
+        connect(line, &GuideLine::released, this, Guarded([this] { GuideMouseUp(); }));
+    }
+    connect(m_sampleFixed, &QCheckBox::toggled, this, Guarded([this] { sCheckBox1Click(); }));
+    connect(m_sampleHeight, &QSpinBox::valueChanged, this, Guarded([this] { SampleSizeChange(); }));
+    connect(m_sampleWidth, &QSpinBox::valueChanged, this, Guarded([this] { SampleSizeChange(); }));
+    connect(m_reset, &QToolButton::clicked, this, Guarded([this] { ResetButtonClick(); }));
+    connect(m_changeAll, &QToolButton::clicked, this, Guarded([this] { ChangeAllButtonClick(); }));
+}
+
+void TStrechForm::setWorkFolder(const QString &folder)
+{
+    m_workFolder = folder;
+}
+
+void TStrechForm::setNamesInUse(const QStringList &names)
+{
+    m_namesInUse = names;
+}
+
+void TStrechForm::setShowPropertiesDialog(bool show)
+{
+    m_showPropertiesDialog = show;
+}
+
+SpinField *TStrechForm::marginField(GuideSide side) const
+{
+    return m_margins[static_cast<size_t>(side)];
+}
+
+GuideLine *TStrechForm::guide(GuideSide side) const
+{
+    return m_guides[static_cast<size_t>(side)];
+}
+
+} // namespace ql

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "graphic_dialog/guides.h"
+#include "model/element.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace ql {
+
+class ColorButton;
+class Desktop;
+class GuideLine;
+class PictureView;
+class SpinField;
+class TRenameForm;
+
+// "Настройка графическиех параметров обекта...": edits one slot element of
+// the design page's current object. There is no cancel: every way of
+// closing commits, and the caller then reads the results.
+//
+//   form.setWorkFolder(folder);
+//   form.setNamesInUse(namesOfEveryOtherElement);
+//   form.setShowPropertiesDialog(settings.showPropertiesDialog);
+//   form.Edit(slotElement, slot, objectIndex, objectControl->size());
+//   slotElement = form.element();  slot picture = form.slotPicture();
+//   if (form.objectSize()) resize the object and its size fields;
+//   settings.showPropertiesDialog = form.showPropertiesDialog();
+//
+// The form is made once and reused: its check box, sample size fields,
+// margin maxima and last method carry over between openings.
+class TStrechForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TStrechForm(Desktop &desktop, QWidget *parent = nullptr);
+    ~TStrechForm() override;
+
+    // The work folder, ending with "/".
+    void setWorkFolder(const QString &folder);
+    // Picture names that elements other than the edited one still use, in
+    // the object table and in the editor state: reset and import never
+    // delete them. The edited element's own name belongs here only when
+    // another element names it too.
+    void setNamesInUse(const QStringList &names);
+    // The "Show P.D." setting: whether the rename dialog follows an import.
+    void setShowPropertiesDialog(bool show);
+    bool showPropertiesDialog() const { return m_showPropertiesDialog; }
+
+    // Fills the form for slot `slot` (1 to 6) of catalogue object
+    // `objectIndex`, whose control is `objectSize` large. Show it afterwards.
+    void Open(const TElement &start, int slot, int objectIndex, QSize objectSize);
+    // Open, then run modally until closed.
+    void Edit(const TElement &start, int slot, int objectIndex, QSize objectSize);
+
+    // Results of the last close.
+    int slot() const { return m_slot; }
+    const TElement &element() const { return m_element; }
+    // What the slot shows: the picture for "Рисунок", else the sample.
+    const QImage &slotPicture() const { return m_slotPicture; }
+    // The size a command button takes from its picture; nothing when the
+    // object keeps its size (a fixed object, or no picture graph type).
+    std::optional<QSize> objectSize() const { return m_objectResize; }
+
+    TRenameForm *renameForm() const { return m_rename; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLayout();
+    QWidget *buildProperties();
+    QWidget *buildMarginPanel();
+    QWidget *buildSample();
+    QWidget *buildPictureArea();
+    void connectEvents();
+
+    // Opening and showing.
+    void ShowSteps();
+    void SetSampleSizeFromObject();
+    bool LoadPictureArea(const QString &fileName);
+
+    // Events.
+    void GraphTypeChange();
+    void ApplyGraphType(int type);
+    void MarginChange(GuideSide side);
+    void MarginStep(GuideSide side, bool up);
+    void sCheckBox1Click();
+    void SampleSizeChange();
+    void SetSampleSize(QSize size);
+    void ResetButtonClick();
+    void ChangeAllButtonClick();
+    void GuideMouseDown(GuideLine *guide, Qt::MouseButton button, QPoint pos);
+    void GuideMouseMove(GuideLine *guide, QPoint pos);
+    void GuideMouseUp();
+
+    // Margins and guides.
+    SpinField *marginField(GuideSide side) const;
+    GuideLine *guide(GuideSide side) const;
+    int pictureExtent(GuideSide side) const;
+    void PlaceGuide(GuideSide side);
+    void PlaceGuidesAtEdges();
+    void SizeGuides();
+
+    // Sample and commit.
+    QSize SampleSize() const;
+    TElement SampleElement() const;
+    void DrawSample();
+    void ReportPictureError(const QString &fileName);
+    void Commit();
+
+    // Import.
+    void ResetPicture(const QString &keep);
+    bool ImportPicture(const QString &picked);
+
+    Desktop &m_desktop;
+    TRenameForm *m_rename = nullptr;
+
+    QString m_workFolder;
+    QStringList m_namesInUse;
+    bool m_showPropertiesDialog = true;
+
+    int m_slot = 1;
+    int m_objectIndex = 0;
+    QSize m_objectControlSize;
+    TElement m_start;
+
+    bool m_sampleReady = false;
+    GuideLine *m_dragged = nullptr; // the guide being dragged
+    QPoint m_pressPos;
+    QString m_reportedPicture; // the picture whose read error was shown last
+
+    TElement m_element;
+    QImage m_slotPicture;
+    std::optional<QSize> m_objectResize;
+
+    QComboBox *m_graphType = nullptr;       // GraphType
+    ColorButton *m_solidColor = nullptr;    // SolidColor
+    SpinField *m_alpha = nullptr;           // Alpha
+    QLabel *m_fileName = nullptr;           // FileName
+    QToolButton *m_changeAll = nullptr;     // ChangeAllButton
+    QToolButton *m_reset = nullptr;         // ResetButton
+    QComboBox *m_method = nullptr;          // StretchMethod
+    QFrame *m_marginPanel = nullptr;        // sPanel1
+    std::array<SpinField *, 4> m_margins{}; // by GuideSide
+    QWidget *m_sampleHolder = nullptr;      // the 290 x 230 room of the sample
+    PictureView *m_sample = nullptr;        // Image2
+    QCheckBox *m_sampleFixed = nullptr;     // sCheckBox1
+    SpinField *m_sampleHeight = nullptr;    // sSpinEdit1
+    SpinField *m_sampleWidth = nullptr;     // sSpinEdit2
+    PictureView *m_picture = nullptr;       // Image1
+    std::array<GuideLine *, 4> m_guides{};  // by GuideSide
+};
+
+} // namespace ql

@@ -1,0 +1,292 @@
+#include "graphic_dialog/colorbutton.h"
+#include "graphic_dialog/guideline.h"
+#include "graphic_dialog/pictureimport.h"
+#include "graphic_dialog/pictureview.h"
+#include "graphic_dialog/spinfield.h"
+#include "graphic_dialog/strechform.h"
+#include "model/catalogue.h"
+#include "platform/desktop/desktop.h"
+#include "platform/folders.h"
+#include "render/alphamask.h"
+#include "render/renderelement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include <array>
+
+namespace ql {
+
+namespace {
+
+enum GraphTypeIndex { NoGraphics = 0, SolidFill = 1, Picture = 2 };
+
+constexpr int WideWidth = 569;
+constexpr int NarrowWidth = 311;
+constexpr QSize FixedSampleSize(290, 230);
+
+const std::array<QString, 4> &MethodNames()
+{
+    static const std::array<QString, 4> names{QStringLiteral("StretchBoth"), QStringLiteral("TileHorz"),
+                                              QStringLiteral("TileVert"), QStringLiteral("TileBoth")};
+    return names;
+}
+
+int MethodIndex(const QString &method)
+{
+    const auto &names = MethodNames();
+    const auto found = std::find(names.begin(), names.end(), method);
+    return found == names.end() ? -1 : int(found - names.begin());
+}
+
+// The graph type an element opens with; -1 for one that fits none.
+int GraphTypeOf(const TElement &e)
+{
+    if (e.FileName == NoPicture && e.Solid == 0 && e.Method == u"StretchBoth")
+        return NoGraphics;
+    if (e.Solid == 1 && e.Method == u"Solid")
+        return SolidFill;
+    if (e.FileName != NoPicture && e.Solid == 0 && e.Method != u"Solid")
+        return Picture;
+    return -1;
+}
+
+constexpr std::array<GuideSide, 4> AllSides{GuideSide::Left, GuideSide::Top, GuideSide::Right, GuideSide::Bottom};
+
+} // namespace
+
+void TStrechForm::Open(const TElement &start, int slot, int objectIndex, QSize objectSize)
+{
+    // Nothing is drawn while the form is filled: the showing draws once.
+    m_sampleReady = false;
+    m_start = start;
+    m_slot = slot;
+    m_objectIndex = objectIndex;
+    m_objectControlSize = objectSize;
+    m_objectResize.reset();
+
+    m_picture->clearPicture();
+    m_picture->resize(250, 500);
+    m_fileName->setText(start.FileName);
+    marginField(GuideSide::Left)->setValue(start.Left);
+    marginField(GuideSide::Top)->setValue(start.Top);
+    marginField(GuideSide::Right)->setValue(start.Right);
+    marginField(GuideSide::Bottom)->setValue(start.Bottom);
+    const int type = GraphTypeOf(start);
+    if (type >= 0) {
+        const QSignalBlocker quiet(m_graphType);
+        m_graphType->setCurrentIndex(type);
+    }
+    GraphTypeChange();
+    m_alpha->setValue(start.Alpha);
+    const int method = MethodIndex(start.Method);
+    if (method >= 0)
+        m_method->setCurrentIndex(method);
+    DrawSample();
+    m_solidColor->setColor(start.Color);
+    // Opened again while still shown: no new showing will come.
+    if (isVisible())
+        ShowSteps();
+}
+
+void TStrechForm::Edit(const TElement &start, int slot, int objectIndex, QSize objectSize)
+{
+    Open(start, slot, objectIndex, objectSize);
+    exec();
+}
+
+void TStrechForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ShowSteps();
+}
+
+void TStrechForm::ShowSteps()
+{
+    m_sampleReady = false;
+    m_sample->clearPicture();
+    m_reportedPicture.clear();
+    LoadPictureArea(m_start.FileName);
+    SetSampleSizeFromObject();
+    PlaceGuidesAtEdges();
+    SizeGuides();
+    for (GuideSide side : AllSides)
+        PlaceGuide(side);
+    m_sampleReady = true;
+    // The size fields may have changed while the flag was clear.
+    SetSampleSize(SampleSize());
+    DrawSample();
+}
+
+void TStrechForm::SetSampleSizeFromObject()
+{
+    m_sampleWidth->setValue(m_objectControlSize.width());
+    m_sampleHeight->setValue(m_objectControlSize.height());
+}
+
+bool TStrechForm::LoadPictureArea(const QString &fileName)
+{
+    if (fileName == NoPicture || !IsBareName(fileName))
+        return false;
+    QImage picture;
+    switch (ReadPictureFile(m_workFolder + fileName, picture)) {
+    case PictureRead::Ok:
+        m_picture->setPicture(picture);
+        return true;
+    case PictureRead::Missing:
+        return false;
+    case PictureRead::Unreadable:
+        ReportPictureError(fileName);
+        return false;
+    }
+    return false;
+}
+
+void TStrechForm::GraphTypeChange()
+{
+    ApplyGraphType(m_graphType->currentIndex());
+}
+
+void TStrechForm::ApplyGraphType(int type)
+{
+    const bool picture = type == Picture;
+    m_solidColor->setEnabled(type == SolidFill);
+    for (QWidget *w : {static_cast<QWidget *>(m_changeAll), static_cast<QWidget *>(m_reset),
+                       static_cast<QWidget *>(m_method), static_cast<QWidget *>(m_marginPanel)})
+        w->setEnabled(picture);
+    setFixedWidth(picture ? WideWidth : NarrowWidth);
+    if (type == NoGraphics) {
+        m_picture->clearPicture();
+        m_sample->clearPicture();
+        return;
+    }
+    DrawSample();
+}
+
+void TStrechForm::sCheckBox1Click()
+{
+    const bool fixed = m_sampleFixed->isChecked();
+    m_sampleHeight->setEnabled(!fixed);
+    m_sampleWidth->setEnabled(!fixed);
+    if (fixed)
+        SetSampleSize(FixedSampleSize);
+    else
+        SampleSizeChange();
+    DrawSample();
+}
+
+void TStrechForm::SampleSizeChange()
+{
+    if (!m_sampleReady)
+        return;
+    SetSampleSize(SampleSize());
+    DrawSample();
+}
+
+void TStrechForm::SetSampleSize(QSize size)
+{
+    const QSize room = m_sampleHolder->size();
+    m_sample->setGeometry((room.width() - size.width()) / 2, (room.height() - size.height()) / 2, size.width(),
+                          size.height());
+}
+
+QSize TStrechForm::SampleSize() const
+{
+    if (m_sampleFixed->isChecked())
+        return FixedSampleSize;
+    return {m_sampleWidth->value(), m_sampleHeight->value()};
+}
+
+TElement TStrechForm::SampleElement() const
+{
+    TElement e;
+    e.FileName = m_fileName->text();
+    e.Color = m_solidColor->color();
+    e.Alpha = std::uint16_t(m_alpha->value());
+    e.Left = std::uint16_t(marginField(GuideSide::Left)->value());
+    e.Top = std::uint16_t(marginField(GuideSide::Top)->value());
+    e.Right = std::uint16_t(marginField(GuideSide::Right)->value());
+    e.Bottom = std::uint16_t(marginField(GuideSide::Bottom)->value());
+    if (m_graphType->currentIndex() == SolidFill) {
+        e.Solid = 1;
+        e.Method = QStringLiteral("Solid");
+    } else {
+        e.Method = MethodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
+    }
+    return e;
+}
+
+void TStrechForm::DrawSample()
+{
+    if (!m_sampleReady)
+        return;
+    m_sample->clearPicture();
+    const int type = m_graphType->currentIndex();
+    if (type != SolidFill && type != Picture)
+        return;
+    const TElement e = SampleElement();
+    // A picture element without a picture has nothing to show.
+    if (type == Picture && (e.FileName == NoPicture || !IsBareName(e.FileName)))
+        return;
+    const RenderOutcome outcome = RenderElement(e, m_sample->size(), m_workFolder);
+    if (outcome.kind == RenderOutcome::Kind::Image)
+        m_sample->setPicture(outcome.image);
+    else if (outcome.kind == RenderOutcome::Kind::Error)
+        ReportPictureError(e.FileName);
+}
+
+void TStrechForm::ReportPictureError(const QString &fileName)
+{
+    // Once per picture: every field change redraws the sample, and a box at
+    // each of them would leave the form unusable.
+    if (fileName == m_reportedPicture)
+        return;
+    m_reportedPicture = fileName;
+    m_desktop.Message(this, QStringLiteral("Ошибка!"), PictureReadError(), Desktop::Icon::Error);
+}
+
+void TStrechForm::done(int result)
+{
+    Commit();
+    QDialog::done(result);
+}
+
+void TStrechForm::Commit()
+{
+    TElement e;
+    e.Left = std::uint16_t(marginField(GuideSide::Left)->value());
+    e.Top = std::uint16_t(marginField(GuideSide::Top)->value());
+    e.Right = std::uint16_t(marginField(GuideSide::Right)->value());
+    e.Bottom = std::uint16_t(marginField(GuideSide::Bottom)->value());
+    e.Color = 0;
+    e.Solid = 0;
+    e.FileName = m_fileName->text();
+    const int type = m_graphType->currentIndex();
+    m_objectResize.reset();
+    if (type == Picture) {
+        const bool fixedObject =
+            m_objectIndex < 0 || m_objectIndex >= ObjectCount || !CatalogueAt(m_objectIndex).movable;
+        if (!fixedObject)
+            m_objectResize = m_picture->size();
+        e.Method = MethodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
+    } else {
+        e.Left = e.Top = e.Right = e.Bottom = 0;
+        if (type == SolidFill) {
+            e.Solid = 1;
+            e.Method = QStringLiteral("Solid");
+            e.Color = m_solidColor->color();
+        } else {
+            e.FileName = NoPicture;
+            e.Method = QStringLiteral("StretchBoth");
+        }
+    }
+    e.Alpha = std::uint16_t(m_alpha->value());
+    m_element = e;
+    m_slotPicture = type == Picture ? m_picture->picture() : m_sample->picture();
+}
+
+} // namespace ql

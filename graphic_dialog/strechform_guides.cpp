@@ -1,0 +1,80 @@
+#include "graphic_dialog/guideline.h"
+#include "graphic_dialog/pictureview.h"
+#include "graphic_dialog/spinfield.h"
+#include "graphic_dialog/strechform.h"
+
+namespace ql {
+
+int TStrechForm::pictureExtent(GuideSide side) const
+{
+    return IsVertical(side) ? m_picture->width() : m_picture->height();
+}
+
+void TStrechForm::PlaceGuide(GuideSide side)
+{
+    guide(side)->setPosition(GuideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
+}
+
+void TStrechForm::PlaceGuidesAtEdges()
+{
+    guide(GuideSide::Left)->setPosition(0);
+    guide(GuideSide::Top)->setPosition(0);
+    guide(GuideSide::Right)->setPosition(m_picture->width() - GuideThickness);
+    guide(GuideSide::Bottom)->setPosition(m_picture->height() - GuideThickness);
+}
+
+void TStrechForm::SizeGuides()
+{
+    guide(GuideSide::Left)->setLength(m_picture->height());
+    guide(GuideSide::Right)->setLength(m_picture->height());
+    guide(GuideSide::Top)->setLength(m_picture->width());
+    guide(GuideSide::Bottom)->setLength(m_picture->width());
+}
+
+void TStrechForm::MarginChange(GuideSide side)
+{
+    PlaceGuide(side);
+    DrawSample();
+}
+
+void TStrechForm::MarginStep(GuideSide side, bool up)
+{
+    SpinField *field = marginField(side);
+    if (up) {
+        const GuideSide near = IsFarSide(side) ? PartnerOf(side) : side;
+        if (GuidesAdjacent(guide(near)->position(), guide(PartnerOf(near))->position()))
+            return;
+        field->setValue(field->value() + 1);
+    } else {
+        if (field->value() == 0)
+            return;
+        field->setValue(field->value() - 1);
+    }
+    PlaceGuide(side);
+}
+
+void TStrechForm::GuideMouseDown(GuideLine *line, Qt::MouseButton button, QPoint pos)
+{
+    m_dragged = button == Qt::LeftButton ? line : nullptr;
+    m_pressPos = pos;
+}
+
+void TStrechForm::GuideMouseMove(GuideLine *line, QPoint pos)
+{
+    if (line != m_dragged)
+        return;
+    const GuideSide side = line->side();
+    const int delta = IsVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
+    const int extent = pictureExtent(side);
+    const int position = DragGuide(side, line->position(), guide(PartnerOf(side))->position(), delta, extent);
+    line->setPosition(position);
+    // The field clamps; a changed value places the guide again from it.
+    marginField(side)->setValue(MarginFromGuide(side, position, extent));
+}
+
+void TStrechForm::GuideMouseUp()
+{
+    m_dragged = nullptr;
+}
+
+} // namespace ql

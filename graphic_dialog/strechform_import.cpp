@@ -1,0 +1,102 @@
+#include "graphic_dialog/guideline.h"
+#include "graphic_dialog/pictureimport.h"
+#include "graphic_dialog/pictureview.h"
+#include "graphic_dialog/renameform.h"
+#include "graphic_dialog/spinfield.h"
+#include "graphic_dialog/strechform.h"
+#include "platform/desktop/desktop.h"
+#include "render/alphamask.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace ql {
+
+void TStrechForm::ResetButtonClick()
+{
+    ResetPicture(QString());
+}
+
+void TStrechForm::ResetPicture(const QString &keep)
+{
+    DeleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
+    m_fileName->setText(NoPicture);
+    m_reportedPicture.clear();
+    for (GuideSide side : {GuideSide::Left, GuideSide::Top, GuideSide::Right, GuideSide::Bottom})
+        marginField(side)->setValue(0);
+    m_picture->clearPicture();
+    // The sample would otherwise go on showing the picture just removed.
+    DrawSample();
+}
+
+void TStrechForm::ChangeAllButtonClick()
+{
+    const QString picked = m_desktop.OpenPicture(this, QStringLiteral("Открыть"), QString(),
+                                                 {QStringLiteral("Portable Network Graphics (*.png)")});
+    if (!picked.isEmpty())
+        ImportPicture(picked);
+}
+
+bool TStrechForm::ImportPicture(const QString &picked)
+{
+    // A picture that cannot be decoded changes nothing, not even the
+    // element's current picture.
+    {
+        QImage probe;
+        if (ReadPictureFile(picked, probe) != PictureRead::Ok) {
+            m_desktop.Message(this, QStringLiteral("Ошибка!"), PictureReadError(), Desktop::Icon::Error);
+            return false;
+        }
+    }
+    const QString pickedName = QFileInfo(picked).fileName();
+    const QString copy = m_workFolder + pickedName;
+
+    // The picked file may be the very one the element uses: kept, not copied.
+    ResetPicture(picked);
+    m_fileName->setText(pickedName);
+    if (!SameFile(picked, copy) && !CopyReplacing(picked, copy)) {
+        m_desktop.Message(this, QStringLiteral("Ошибка!"),
+                          QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку.").arg(pickedName),
+                          Desktop::Icon::Error);
+        return false;
+    }
+
+    if (m_showPropertiesDialog) {
+        m_rename->setFileName(pickedName);
+        m_rename->setWorkFolder(m_workFolder);
+        m_rename->setShowPropertiesDialog(true);
+        m_rename->exec();
+        m_showPropertiesDialog = m_rename->showPropertiesDialog();
+        if (!m_rename->newName().isEmpty())
+            m_fileName->setText(m_rename->newName());
+    }
+    const QString name = m_fileName->text();
+    // Never replaces: with the new name taken, the element gets that picture.
+    if (name != pickedName)
+        QFile::rename(copy, m_workFolder + name);
+
+    QImage picture;
+    if (ReadPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {
+        ReportPictureError(name);
+        return false;
+    }
+    m_picture->setPicture(picture);
+    SetSampleSizeFromObject();
+    PlaceGuidesAtEdges();
+    const int width = m_picture->width();
+    const int height = m_picture->height();
+    marginField(GuideSide::Left)->setMaximum(width);
+    marginField(GuideSide::Right)->setMaximum(width);
+    marginField(GuideSide::Top)->setMaximum(height);
+    marginField(GuideSide::Bottom)->setMaximum(height);
+    SizeGuides();
+    if (marginField(GuideSide::Right)->value() == 0)
+        guide(GuideSide::Right)->setPosition(width - 1);
+    if (marginField(GuideSide::Bottom)->value() == 0)
+        guide(GuideSide::Bottom)->setPosition(height - 1);
+    DrawSample();
+    return true;
+}
+
+} // namespace ql

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace ql {
+
+// Copies `source` to `destination`, replacing a file of that name. The old
+// destination stays intact when the copy fails. Copying a file onto itself
+// is a success that changes nothing. Returns whether the destination now
+// holds the source's bytes.
+bool CopyFileReplacing(const QString &source, const QString &destination);
+
+// Does nothing unless `source` is an existing folder. Creates `destination`
+// with any missing parents, then copies every file of `source` into it,
+// replacing files of the same name, and every subfolder recursively. What
+// cannot be copied is skipped silently; files already in the destination
+// under other names stay. Linked folders are not entered and a destination
+// that lies inside the source is not copied into itself, so the walk always
+// ends.
+void CopyFolderTree(const QString &source, const QString &destination);
+
+// Deletes every file directly inside `folder` (a link is removed, never
+// followed); subfolders and their contents stay. An empty path names no
+// folder and deletes nothing. Failures are ignored.
+void DeleteFolderFiles(const QString &folder);
+
+} // namespace ql

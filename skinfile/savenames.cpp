@@ -1,0 +1,35 @@
+#include "skinfile/savenames.h"
+
+#include "platform/errors.h"
+#include "platform/folders.h"
+
+namespace ql {
+
+const QString PreviewNameWhat = QStringLiteral("имя изображения для пред. просмотра");
+
+void RequireBareName(const QString &name, const QString &what)
+{
+    if (IsBareName(name))
+        return;
+    throw Error(QStringLiteral("Недопустимое %1: \"%2\".\n"
+                               "Имя становится частью пути, поэтому в нём не должно быть символов \"/\" и \"\\\" "
+                               "и имени диска, и оно не может быть \".\" или \"..\".")
+                    .arg(what, name));
+}
+
+void CheckSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,
+                    const QString &previewName)
+{
+    if (targetFolder.trimmed().isEmpty())
+        throw Error(QStringLiteral("Не выбрана папка для сохранения скина.\n"
+                                   "Выберите папку в дереве папок и нажмите \"Сохранить скин…\" ещё раз."));
+    if (skinName.isEmpty())
+        throw Error(QStringLiteral("Не указано имя скина. Введите имя, под которым сохранить скин."));
+    RequireBareName(skinName, QStringLiteral("имя скина"));
+    if (!pictureFolderName.isEmpty())
+        RequireBareName(pictureFolderName, QStringLiteral("имя папки с ресурсами скина"));
+    if (!previewName.isEmpty())
+        RequireBareName(previewName, PreviewNameWhat);
+}
+
+} // namespace ql

@@ -1,0 +1,169 @@
+#include "skinfile/skinblocks.h"
+
+#include "model/catalogue.h"
+#include "model/fields.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ql {
+
+namespace {
+
+const QString kNoPicture = QStringLiteral("none.png");
+const QString kSolid = QStringLiteral("Solid");
+
+// Offsets inside an element descriptor: Method, File, Left, Top, Right, Bottom, Alpha.
+enum Offset { Method, File, Left, Top, Right, Bottom, Alpha };
+
+QString Join(const Fields &f, int first, int last)
+{
+    QStringList parts;
+    for (int k = first; k <= last; ++k)
+        parts.append(f[static_cast<size_t>(k)]);
+    return parts.join(u',');
+}
+
+const QString &At(const Fields &f, int k)
+{
+    return f[static_cast<size_t>(k)];
+}
+
+// A solid colour keeps red, green and blue in the Top, Right and Bottom fields.
+QString GlyphLine(const QString &glyphName, const Fields &f, int first)
+{
+    if (At(f, first + Method) == kSolid)
+        return glyphName + QStringLiteral("=sGlyph,Solid,") + Join(f, first + Top, first + Alpha);
+    return glyphName + QStringLiteral("=sGlyph,Image,") + At(f, first + File) + u',' + At(f, first + Method) + u',' +
+           Join(f, first + Left, first + Alpha);
+}
+
+bool HasPictureOrColour(const Fields &f, int first)
+{
+    return At(f, first + Method) == kSolid || At(f, first + File) != kNoPicture;
+}
+
+void AppendBackground(const Fields &f, SkinBlocks &blocks)
+{
+    blocks.glyphs.append(GlyphLine(ObjectName(At(f, 0)), f, 2));
+    blocks.selectors.append(u's' + At(f, 0) + u',' + At(f, 1));
+}
+
+void AppendScrollBarPart(const Fields &f, SkinBlocks &blocks)
+{
+    blocks.glyphs.append(GlyphLine(ObjectName(At(f, 0)), f, 3));
+    blocks.selectors.append(u's' + At(f, 0) + u',' + At(f, 1) + u',' + At(f, 2));
+}
+
+struct RowState {
+    const char *suffix;
+    int first;
+    const char *condition; // inserted after "Open=True" or "Open=False"
+};
+
+void AppendGroupRow(int index, const Fields &f, SkinBlocks &blocks)
+{
+    static constexpr std::array<RowState, 3> kStates = {{
+        {"Normal", 2, ""},
+        {"Focused", 9, ",Hot=True"},
+        {"Selected", 16, ",Selected=True"},
+    }};
+    // The row's conditions follow its catalogue entry, not the name the user gave it.
+    const QStringView key = CatalogueAt(index).key;
+    const bool open = key.startsWith(u"Open");
+    const bool subGroup = key.contains(u"SubGroup");
+    const QString name = ObjectName(At(f, 0));
+    for (const RowState &state : kStates) {
+        if (!HasPictureOrColour(f, state.first))
+            continue;
+        const QString glyph = name + QLatin1String(state.suffix);
+        blocks.glyphs.append(GlyphLine(glyph, f, state.first));
+        blocks.selectors.append(u's' + glyph + QStringLiteral(":CL,ID=Row,Type=Group,Open=") +
+                                (open ? QStringLiteral("True") : QStringLiteral("False")) +
+                                QLatin1String(state.condition) + (subGroup ? QStringLiteral(",Indent^0") : QString()));
+    }
+}
+
+struct ButtonState {
+    const char *suffix;
+    int first;
+};
+
+struct ButtonSelector {
+    const char *suffix;
+    const char *condition;
+};
+
+void AppendButton(const QString &form, int lastButtonField, const std::initializer_list<ButtonState> &glyphs,
+                  const std::initializer_list<ButtonSelector> &selectors, const Fields &f, SkinBlocks &blocks)
+{
+    const QString name = ObjectName(At(f, 0));
+    for (const ButtonState &state : glyphs)
+        blocks.glyphs.append(GlyphLine(name + QLatin1String(state.suffix), f, state.first));
+    for (const ButtonSelector &selector : selectors)
+        blocks.selectors.append(u's' + name + QLatin1String(selector.suffix) + QStringLiteral(":MButton,") + At(f, 1) +
+                                QLatin1String(selector.condition));
+    blocks.buttons.append(u'#' + At(f, 1).mid(3) + u'=' + form + u',' + Join(f, 3, lastButtonField));
+}
+
+void AppendPushButton(const Fields &f, SkinBlocks &blocks)
+{
+    AppendButton(QStringLiteral("sPush"), 11, {{"Normal", 12}, {"Focused", 19}, {"Pressed", 26}},
+                 {{"Pressed", ",Down=1"}, {"Focused", ",Hovered=1"}, {"Normal", ""}}, f, blocks);
+}
+
+void AppendSwitchButton(const Fields &f, SkinBlocks &blocks)
+{
+    AppendButton(QStringLiteral("sSwitch"), 13,
+                 {{"OnNormal", 14},
+                  {"OnFocused", 21},
+                  {"OnPressed", 28},
+                  {"OffNormal", 35},
+                  {"OffFocused", 42},
+                  {"OffPressed", 49}},
+                 {{"OnPressed", ",Down=1,Value=1"},
+                  {"OnFocused", ",Hovered=1,Value=1"},
+                  {"OnNormal", ",Value=1"},
+                  {"OffPressed", ",Down=1,Value=0"},
+                  {"OffFocused", ",Hovered=1,Value=0"},
+                  {"OffNormal", ",Value=0"}},
+                 f, blocks);
+}
+
+} // namespace
+
+QString ObjectName(const QString &head)
+{
+    const QString tail = head.right(2).toLower();
+    const qsizetype suffix = tail == u"in" ? 5 : tail == u"on" ? 8 : tail == u"cl" ? 3 : 0;
+    return head.left(std::max<qsizetype>(0, head.size() - suffix));
+}
+
+bool WindowBackgroundIncluded(const QString &line)
+{
+    return HasPictureOrColour(SplitFields(line), 2);
+}
+
+void AppendObjectBlocks(int index, const QString &line, SkinBlocks &blocks)
+{
+    const Fields f = SplitFields(line);
+    switch (KindOf(index)) {
+    case ObjectKind::LC:
+        if (IsScrollBarPart(index))
+            AppendScrollBarPart(f, blocks);
+        else
+            AppendBackground(f, blocks);
+        break;
+    case ObjectKind::BC:
+        AppendPushButton(f, blocks);
+        break;
+    case ObjectKind::DBC:
+        AppendSwitchButton(f, blocks);
+        break;
+    case ObjectKind::CLC:
+        AppendGroupRow(index, f, blocks);
+        break;
+    }
+}
+
+} // namespace ql

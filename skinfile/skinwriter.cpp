@@ -1,0 +1,107 @@
+#include "skinfile/skinwriter.h"
+
+#include "skinfile/skinblocks.h"
+
+#include <QRegularExpression>
+
+namespace ql {
+
+namespace {
+
+// A memo may hold CR LF, LF or CR; each break starts a new file line.
+QStringList MemoLines(const QString &text)
+{
+    static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(kBreak);
+}
+
+QStringList DescriptionSection(const SkinWriterInput &input)
+{
+    const SkinDescription &d = input.description;
+    QStringList lines = {
+        QStringLiteral("[Skin_Description_Section]"), QStringLiteral("Name=") + d.name,
+        QStringLiteral("SubStyle=") + d.subStyle,     QStringLiteral("Author=") + d.author,
+        QStringLiteral("Contact=") + d.contact,       QStringLiteral("URL=") + d.url,
+    };
+    if (!input.previewName.isEmpty())
+        lines.append(QStringLiteral("Preview=") + input.previewName);
+    QStringList description = MemoLines(d.description);
+    description.first().prepend(QStringLiteral("Description="));
+    lines.append(description);
+    lines.append(QStringLiteral("SkinFolder=") + d.skinFolder);
+    return lines;
+}
+
+SkinBlocks ObjectBlocks(const SkinWriterInput &input)
+{
+    std::array<bool, ObjectCount> included = input.included;
+    included[0] = WindowBackgroundIncluded(input.tableLines.value(0));
+    SkinBlocks blocks;
+    for (int i = 0; i < ObjectCount; ++i) {
+        if (included[static_cast<size_t>(i)])
+            AppendObjectBlocks(i, input.tableLines.value(i), blocks);
+    }
+    return blocks;
+}
+
+QStringList ClientSection(const ClientMargins &m)
+{
+    return {
+        QStringLiteral("[CLUI]"),
+        QStringLiteral("TopClientMargin=b%1").arg(m.top),
+        QStringLiteral("LeftClientMargin=b%1").arg(m.left),
+        QStringLiteral("RightClientMargin=b%1").arg(m.right),
+        QStringLiteral("BottomClientMargin=b%1").arg(m.bottom),
+    };
+}
+
+} // namespace
+
+QString SaveTimeStamp(const QDateTime &clock)
+{
+    const QDate date = clock.date();
+    const QTime time = clock.time();
+    return QStringLiteral("%1/%2/%3 %4:%5:%6")
+        .arg(date.day())
+        .arg(date.month())
+        .arg(date.year())
+        .arg(time.hour())
+        .arg(time.minute())
+        .arg(time.second());
+}
+
+QString MemoWithLocalTime(const QString &memo, const QDateTime &clock)
+{
+    const bool needsBreak = !memo.isEmpty() && !memo.endsWith(u'\n') && !memo.endsWith(u'\r');
+    return memo + (needsBreak ? QStringLiteral("\n") : QString()) + QStringLiteral("LocalTime = ") +
+           SaveTimeStamp(clock);
+}
+
+SkinFileText BuildSkinFile(const SkinWriterInput &input)
+{
+    SkinFileText text;
+    QStringList &lines = text.lines;
+    lines = DescriptionSection(input);
+    lines.append(QString());
+
+    const SkinBlocks blocks = ObjectBlocks(input);
+    lines.append(QStringLiteral("[ModernSkin]"));
+    lines.append(blocks.glyphs);
+    lines.append(QString());
+    for (qsizetype n = 0; n < blocks.selectors.size(); ++n)
+        lines.append(u'@' + QString::number(n) + u'=' + blocks.selectors[n]);
+    lines.append(QString());
+    lines.append(blocks.buttons);
+    lines.append(QString());
+
+    lines.append(ClientSection(input.margins));
+    lines.append(QString());
+    lines.append((input.newSkin ? QStringLiteral(";Created by Quiverleaf 0.7.1 at ")
+                                : QStringLiteral(";Mod by Quiverleaf 0.7.1 at ")) +
+                 SaveTimeStamp(input.clock));
+
+    text.memo = MemoWithLocalTime(input.description.description, input.clock);
+    return text;
+}
+
+} // namespace ql

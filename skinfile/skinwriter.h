@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/catalogue.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace ql {
+
+// The values of the description page.
+struct SkinDescription {
+    QString name;
+    QString subStyle;
+    QString author;
+    QString contact;
+    QString url;
+    QString description; // the memo's text; its line breaks start new file lines
+    QString skinFolder;  // picture-folder name; may be empty
+};
+
+struct ClientMargins {
+    int top = 30;
+    int left = 5;
+    int right = 5;
+    int bottom = 10;
+};
+
+// Everything a skin file is made from, read at the moment of saving.
+struct SkinWriterInput {
+    SkinDescription description;
+    QString previewName;    // empty when the skin has no preview picture
+    QStringList tableLines; // the object table; lines past the catalogue are ignored
+    // One flag per catalogue object from its check box. The window background
+    // has no box: its flag is ignored and taken from its line instead.
+    std::array<bool, ObjectCount> included{};
+    ClientMargins margins;
+    bool newSkin = false;
+    QDateTime clock; // local date and time of the save
+};
+
+struct SkinFileText {
+    QStringList lines; // each is followed by CR LF in the file
+    QString memo;      // the description with its "LocalTime = " line added
+};
+
+// The skin file's lines and the description memo after the save.
+SkinFileText BuildSkinFile(const SkinWriterInput &input);
+
+// "d/M/yyyy h:m:s" without leading zeros, e.g. "5/3/2009 7:4:9".
+QString SaveTimeStamp(const QDateTime &clock);
+
+// The memo text with one more line "LocalTime = " + time stamp.
+QString MemoWithLocalTime(const QString &memo, const QDateTime &clock);
+
+} // namespace ql

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "graphic_dialog/strechform.h"
+#include "model/catalogue.h"
+#include "model/element.h"
+#include "platform/desktop/fakedesktop.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace testing {
+
+// Writes a PNG of one colour; gives its full path.
+inline QString WritePng(const QString &folder, const QString &name, int width, int height,
+                        QRgb colour = qRgba(200, 40, 40, 255))
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(colour);
+    const QString path = QDir(folder).filePath(name);
+    if (!picture.save(path, "PNG"))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+inline QString WriteBytes(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Acts on the next modal dialog of type T once its own event loop runs, so
+// that a test can click through a dialog that a handler runs with exec().
+template <typename T> void WhenModal(std::function<void(T *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+    });
+    timer->start();
+}
+
+inline void TypeInto(QAbstractSpinBox *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+// Picks an item with the keyboard, as a user can on a closed list.
+inline void ChooseItem(QComboBox *list, int index)
+{
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    if (list->currentIndex() != index)
+        qFatal("could not choose item %d of %s", index, qPrintable(list->objectName()));
+}
+
+// One graphic parameters dialog on its own work folder and scripted desktop.
+struct Dialog {
+    QTemporaryDir work;
+    QTemporaryDir outside;
+    ql::FakeDesktop desktop;
+    ql::TStrechForm form{desktop};
+
+    QString workFolder() const { return work.path() + u'/'; }
+
+    template <typename T = QWidget> T *find(const char *name)
+    {
+        T *w = form.findChild<T *>(QLatin1String(name));
+        if (w == nullptr)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QSpinBox *field(const char *name) { return find<QSpinBox>(name); }
+    QComboBox *list(const char *name) { return find<QComboBox>(name); }
+
+    void open(const ql::TElement &element, int slot, const QString &control, QSize objectSize,
+              const QStringList &namesInUse = {})
+    {
+        form.setWorkFolder(workFolder());
+        form.setNamesInUse(namesInUse);
+        form.Open(element, slot, ql::IndexOfControl(control), objectSize);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("dialog not exposed");
+    }
+
+    void apply() { QTest::mouseClick(find(("sButton1")), Qt::LeftButton); }
+
+    QList<ql::FakeDesktop::Call> messages() const { return desktop.CallsOf(QStringLiteral("Message")); }
+};
+
+inline ql::TElement PictureElement(const QString &file, const QString &method = QStringLiteral("StretchBoth"))
+{
+    ql::TElement e;
+    e.FileName = file;
+    e.Method = method;
+    return e;
+}
+
+} // namespace testing

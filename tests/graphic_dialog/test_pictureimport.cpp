@@ -1,0 +1,492 @@
+#include "dialogdriver.h"
+
+#include "graphic_dialog/pictureimport.h"
+#include "graphic_dialog/pictureview.h"
+#include "graphic_dialog/renameform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ql;
+using namespace testing;
+
+namespace {
+
+// Counts showings of a dialog and closes it at once, so that a test that
+// expects none does not hang when one comes.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++shows;
+            QTimer::singleShot(0, static_cast<QWidget *>(watched), &QWidget::close);
+        }
+        return false;
+    }
+};
+
+QImage Picture(const QString &path)
+{
+    return QImage(path);
+}
+
+template <typename T = QWidget> T *Child(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (w == nullptr)
+        qFatal("no control %s", name);
+    return w;
+}
+
+// The rename dialog's answer: what to type, and how to leave it.
+void AnswerRename(const QString &typed, bool tickDontShow = false, bool closeBox = false)
+{
+    WhenModal<TRenameForm>([=](TRenameForm *dialog) {
+        if (tickDontShow)
+            QTest::mouseClick(Child(dialog, "ShowThisDialogCheckBox"), Qt::LeftButton, {}, QPoint(8, 8));
+        auto *edit = Child<QLineEdit>(dialog, "NewElementNameEdit");
+        QTest::keyClicks(edit, typed);
+        if (closeBox)
+            dialog->close();
+        else
+            QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+    });
+}
+
+struct Import : Dialog {
+    QString picked;
+
+    explicit Import(int width = 48, int height = 32, const TElement &start = PictureElement("none.png"),
+                    const QStringList &namesInUse = {})
+    {
+        picked = WritePng(outside.path(), "pic.png", width, height);
+        open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
+        ChooseItem(list("GraphType"), 2);
+    }
+
+    void run(const QString &path)
+    {
+        desktop.fileAnswers << path;
+        QTest::mouseClick(find("ChangeAllButton"), Qt::LeftButton);
+    }
+    void run() { run(picked); }
+
+    QString caption() { return find<QLabel>("FileName")->text(); }
+    QSize area() { return find<PictureView>("Image1")->picture().size(); }
+};
+
+} // namespace
+
+class TestPictureImport : public QObject {
+    Q_OBJECT
+private slots:
+    void fileUrlToPath_data();
+    void fileUrlToPath();
+    void readPngSize();
+    void fileSizes_data();
+    void fileSizes();
+    void showFileInShell();
+    void renameDialogShowsTheFile();
+    void openWorkDirButton();
+    void importCopiesAndRenames_data();
+    void importCopiesAndRenames();
+    void renameRefusesNamesThatAreNoBareFileName_data();
+    void renameRefusesNamesThatAreNoBareFileName();
+    void dontShowAgain_data();
+    void dontShowAgain();
+    void guidesAndMaximaFollowThePicture();
+    void pickingThePictureInUseKeepsIt();
+    void previousPictureDeletedOnlyWhenUnused_data();
+    void previousPictureDeletedOnlyWhenUnused();
+    void sameNameReplacesTheWorkFile();
+    void renameOntoTakenNameUsesThatPicture();
+    void cancelChangesNothing();
+    void unreadablePickChangesNothing();
+    void failedCopyIsReported();
+};
+
+void TestPictureImport::fileUrlToPath_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("drive-and-space") << "file:///C:/My%20Skins/work"
+                                     << "C:\\My Skins\\work\\";
+    QTest::newRow("already-ends") << "file:///D:/a/"
+                                  << "D:\\a\\";
+    QTest::newRow("other-escapes-stay") << "file:///C:/caf%C3%A9"
+                                        << "C:\\caf%C3%A9\\";
+    QTest::newRow("not-file-url") << "http://example.org/a"
+                                  << "http://example.org/a";
+    QTest::newRow("host-file-url") << "file://server/share"
+                                   << "file://server/share";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestPictureImport::fileUrlToPath()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QCOMPARE(FileUrlToPath(url), path);
+}
+
+void TestPictureImport::readPngSize()
+{
+    QTemporaryDir dir;
+    QCOMPARE(ReadPngSize(WritePng(dir.path(), "a.png", 48, 32)), QSize(48, 32));
+    QCOMPARE(ReadPngSize(WriteBytes(dir.path(), "b.png", "GIF89a plus enough bytes for a header")), QSize(0, 0));
+    QCOMPARE(ReadPngSize(WriteBytes(dir.path(), "c.png", QByteArray("\x89PNG\r\n\x1a\n", 8))), QSize(0, 0));
+    QCOMPARE(ReadPngSize(dir.path() + "/missing.png"), QSize(0, 0));
+    // Only the low 16 bits of the header's width and height count.
+    QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x11\x70\0\0\0\x05", 24);
+    QCOMPARE(ReadPngSize(WriteBytes(dir.path(), "d.png", header)), QSize(0x1170, 5));
+}
+
+void TestPictureImport::fileSizes_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5000") << 5000 << "~4 kb";
+    QTest::newRow("1023") << 1023 << "~0 kb";
+    QTest::newRow("1024") << 1024 << "~1 kb";
+    QTest::newRow("empty") << 0 << "~0 kb";
+}
+
+void TestPictureImport::fileSizes()
+{
+    QFETCH(int, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = WriteBytes(dir.path(), "f.bin", QByteArray(bytes, 'x'));
+    QCOMPARE(QueryFileSize(path), qint64(bytes));
+    QCOMPARE(FileSizeText(QueryFileSize(path)), text);
+    QCOMPARE(QueryFileSize(dir.path() + "/none"), qint64(-1));
+    QCOMPARE(QueryFileSize(dir.path()), qint64(-1));
+    QCOMPARE(FileSizeText(-1), QStringLiteral("~0 kb"));
+}
+
+void TestPictureImport::showFileInShell()
+{
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    QVERIFY(!ShowFileInShell(desktop, dir.path() + "/missing.png"));
+    QVERIFY(!ShowFileInShell(desktop, dir.path()));
+    QVERIFY(desktop.calls.isEmpty());
+    const QString path = WritePng(dir.path(), "a.png", 2, 2);
+    QVERIFY(ShowFileInShell(desktop, path));
+    QCOMPARE(desktop.CallsOf("ShowFileInFileManager").size(), 1);
+    QCOMPARE(desktop.CallsOf("ShowFileInFileManager").first().args, QStringList{path});
+}
+
+void TestPictureImport::renameDialogShowsTheFile()
+{
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    TRenameForm form(desktop);
+    const QString folder = dir.path() + u'/';
+    WriteBytes(dir.path(), "data.bin", QByteArray(5000, 'x'));
+    WritePng(dir.path(), "pic.png", 48, 32);
+
+    form.setWorkFolder(folder);
+    form.setFileName("data.bin");
+    form.show();
+    QCOMPARE(Child<QLabel>(&form, "FileNameLabel")->text(), QStringLiteral("data.bin"));
+    QCOMPARE(Child<QLabel>(&form, "FileSizeLabel")->text(), QStringLiteral("~4 kb"));
+    QCOMPARE(Child<QLabel>(&form, "SizeLabel")->text(), QStringLiteral("0 x 0"));
+    QCOMPARE(form.focusWidget(), Child(&form, "NewElementNameEdit"));
+    auto *workDir = Child<QLabel>(&form, "WorkDirLabel");
+    QCOMPARE(workDir->toolTip(), QDir::toNativeSeparators(folder));
+    QVERIFY(workDir->fontMetrics().horizontalAdvance(workDir->text()) <= workDir->width());
+    form.close();
+
+    form.setFileName("pic.png");
+    form.show();
+    QCOMPARE(Child<QLabel>(&form, "SizeLabel")->text(), QStringLiteral("48 x 32"));
+    QCOMPARE(Child<QLabel>(&form, "FileSizeLabel")->text(), FileSizeText(QFileInfo(folder + "pic.png").size()));
+    form.close();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Переименовать..."));
+}
+
+void TestPictureImport::openWorkDirButton()
+{
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    TRenameForm form(desktop);
+    WritePng(dir.path(), "pic.png", 4, 4);
+    form.setWorkFolder(dir.path() + u'/');
+    form.setFileName("pic.png");
+    form.show();
+    QTest::mouseClick(Child(&form, "OpenWorkDirButton"), Qt::LeftButton);
+    QCOMPARE(desktop.CallsOf("ShowFileInFileManager").first().args, QStringList{dir.path() + "/pic.png"});
+    QVERIFY(desktop.CallsOf("Message").isEmpty());
+
+    QFile::remove(dir.path() + "/pic.png");
+    QTest::mouseClick(Child(&form, "OpenWorkDirButton"), Qt::LeftButton);
+    QCOMPARE(desktop.CallsOf("Message").size(), 1);
+    QCOMPARE(desktop.CallsOf("Message").first().args.mid(0, 2),
+             QStringList({QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!")}));
+    QVERIFY(form.isVisible());
+}
+
+void TestPictureImport::importCopiesAndRenames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no-extension") << "logo"
+                                  << "logo.png";
+    QTest::newRow("other-extension") << "logo.gif"
+                                     << "logo.gif";
+    QTest::newRow("empty-keeps-name") << ""
+                                      << "pic.png";
+}
+
+void TestPictureImport::importCopiesAndRenames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    Import d;
+    QStringList shown;
+    WhenModal<TRenameForm>([&](TRenameForm *dialog) {
+        shown << Child<QLabel>(dialog, "FileNameLabel")->text() << Child<QLabel>(dialog, "SizeLabel")->text();
+        QTest::keyClicks(Child(dialog, "NewElementNameEdit"), typed);
+        QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+        shown << Child<QLineEdit>(dialog, "NewElementNameEdit")->text();
+    });
+    d.run();
+
+    const QStringList call = d.desktop.CallsOf("OpenPicture").first().args;
+    QCOMPARE(call.last(), QStringLiteral("Portable Network Graphics (*.png)"));
+    QCOMPARE(shown.mid(0, 2), QStringList({"pic.png", "48 x 32"}));
+    QCOMPARE(shown.last(), typed.isEmpty() ? QString() : name);
+    QCOMPARE(d.caption(), name);
+    QVERIFY(QFile::exists(d.workFolder() + name));
+    QCOMPARE(QFile::exists(d.workFolder() + "pic.png"), name == "pic.png");
+    QVERIFY(QFile::exists(d.picked));
+    QCOMPARE(d.area(), QSize(48, 32));
+    QVERIFY(!d.find<PictureView>("Image2")->picture().isNull());
+    QVERIFY(d.form.showPropertiesDialog());
+    d.apply();
+    QCOMPARE(d.form.element().FileName, name);
+    QCOMPARE(*d.form.objectSize(), QSize(48, 32));
+}
+
+void TestPictureImport::renameRefusesNamesThatAreNoBareFileName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("parent-folder") << "../escape.png";
+    QTest::newRow("sub-folder") << "sub/x";
+    QTest::newRow("backslash") << "a\\b.png";
+    QTest::newRow("drive") << "C:x.png";
+    QTest::newRow("dot-dot") << "..";
+    QTest::newRow("no-picture-name") << "none";
+}
+
+void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
+{
+    QFETCH(QString, typed);
+    Import d;
+    bool stayedOpen = false;
+    WhenModal<TRenameForm>([&](TRenameForm *dialog) {
+        QTest::keyClicks(Child(dialog, "NewElementNameEdit"), typed);
+        QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+        stayedOpen = dialog->isVisible();
+        dialog->close();
+    });
+    d.run();
+    QVERIFY(stayedOpen);
+    QCOMPARE(d.messages().size(), 1);
+    QVERIFY(d.messages().first().args.at(1).contains(u"не переименован"));
+    QCOMPARE(d.caption(), QStringLiteral("pic.png"));
+    QCOMPARE(QDir(d.work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"pic.png"});
+    QCOMPARE(QDir(d.work.path() + "/..").entryList({"escape.png"}), QStringList());
+    QCOMPARE(d.area(), QSize(48, 32));
+}
+
+void TestPictureImport::dontShowAgain_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("ok") << false;
+    QTest::newRow("close-box") << true;
+}
+
+void TestPictureImport::dontShowAgain()
+{
+    QFETCH(bool, closeBox);
+    Import d;
+    AnswerRename(QStringLiteral("typed"), true, closeBox);
+    d.run();
+    QVERIFY(!d.form.showPropertiesDialog());
+    QCOMPARE(d.caption(), closeBox ? QStringLiteral("pic.png") : QStringLiteral("typed.png"));
+
+    const QString second = WritePng(d.outside.path(), "second.png", 8, 8);
+    {
+        ShowCounter counter(d.form.renameForm());
+        d.run(second);
+        QCOMPARE(counter.shows, 0);
+    }
+    QCOMPARE(d.caption(), QStringLiteral("second.png"));
+    QVERIFY(QFile::exists(d.workFolder() + "second.png"));
+
+    // Switched on again by the settings, the box starts unticked.
+    d.form.setShowPropertiesDialog(true);
+    bool ticked = true;
+    WhenModal<TRenameForm>([&](TRenameForm *dialog) {
+        ticked = Child<QCheckBox>(dialog, "ShowThisDialogCheckBox")->isChecked();
+        QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+    });
+    d.run(second);
+    QVERIFY(!ticked);
+    QVERIFY(d.form.showPropertiesDialog());
+}
+
+void TestPictureImport::guidesAndMaximaFollowThePicture()
+{
+    TElement start = PictureElement("none.png");
+    Import d(100, 60, start);
+    d.form.setShowPropertiesDialog(false);
+    TypeInto(d.field("RightFreeSpace"), QStringLiteral("7"));
+    d.run();
+    QCOMPARE(d.area(), QSize(100, 60));
+    QCOMPARE(d.field("LeftFreeSpace")->maximum(), 100);
+    QCOMPARE(d.field("RightFreeSpace")->maximum(), 100);
+    QCOMPARE(d.field("TopFreeSpace")->maximum(), 60);
+    QCOMPARE(d.field("BottomFreeSpace")->maximum(), 60);
+    QCOMPARE(d.field("RightFreeSpace")->value(), 0);
+    QCOMPARE(d.find("Image6")->geometry(), QRect(0, 0, 2, 60));
+    QCOMPARE(d.find("Image4")->geometry(), QRect(0, 0, 100, 2));
+    QCOMPARE(d.find("Image5")->geometry(), QRect(99, 0, 2, 60));
+    QCOMPARE(d.find("Image3")->geometry(), QRect(0, 59, 100, 2));
+    QCOMPARE(d.field("sSpinEdit2")->value(), 25);
+    d.apply();
+
+    // The maxima stay for later openings.
+    TElement next = PictureElement("pic.png");
+    next.Left = 200;
+    next.Top = 200;
+    d.open(next, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 100);
+    QCOMPARE(d.field("TopFreeSpace")->value(), 60);
+}
+
+void TestPictureImport::pickingThePictureInUseKeepsIt()
+{
+    Dialog d;
+    const QString inUse = WritePng(d.work.path(), "mine.png", 30, 20);
+    const QByteArray before = [&] {
+        QFile f(inUse);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    d.open(PictureElement("mine.png"), 2, QStringLiteral("BTNClose"), QSize(25, 25));
+    d.form.setShowPropertiesDialog(false);
+    d.desktop.fileAnswers << inUse;
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QFile after(inUse);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("mine.png"));
+    QCOMPARE(d.find<PictureView>("Image1")->picture().size(), QSize(30, 20));
+    QVERIFY(d.messages().isEmpty());
+}
+
+void TestPictureImport::previousPictureDeletedOnlyWhenUnused_data()
+{
+    QTest::addColumn<QStringList>("namesInUse");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("only-this-element") << QStringList() << false;
+    QTest::newRow("another-element-names-it") << QStringList{"old.png"} << true;
+}
+
+void TestPictureImport::previousPictureDeletedOnlyWhenUnused()
+{
+    QFETCH(QStringList, namesInUse);
+    QFETCH(bool, kept);
+    QTemporaryDir scratch;
+    Import d(48, 32, PictureElement("none.png"));
+    WritePng(d.work.path(), "old.png", 5, 5);
+    d.open(PictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
+    d.form.setShowPropertiesDialog(false);
+    d.run();
+    QCOMPARE(QFile::exists(d.workFolder() + "old.png"), kept);
+    QCOMPARE(d.caption(), QStringLiteral("pic.png"));
+}
+
+void TestPictureImport::sameNameReplacesTheWorkFile()
+{
+    Import d(20, 10);
+    WritePng(d.work.path(), "pic.png", 4, 4, qRgba(0, 0, 255, 255));
+    d.form.setShowPropertiesDialog(false);
+    d.form.setNamesInUse({"pic.png"});
+    d.run();
+    QCOMPARE(Picture(d.workFolder() + "pic.png").size(), QSize(20, 10));
+    QCOMPARE(d.area(), QSize(20, 10));
+}
+
+void TestPictureImport::renameOntoTakenNameUsesThatPicture()
+{
+    Import d;
+    WritePng(d.work.path(), "taken.png", 10, 10);
+    AnswerRename(QStringLiteral("taken"));
+    d.run();
+    QCOMPARE(d.caption(), QStringLiteral("taken.png"));
+    QCOMPARE(Picture(d.workFolder() + "taken.png").size(), QSize(10, 10));
+    QVERIFY(QFile::exists(d.workFolder() + "pic.png"));
+    QCOMPARE(d.area(), QSize(10, 10));
+}
+
+void TestPictureImport::cancelChangesNothing()
+{
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 30, 20);
+    TElement e = PictureElement("a.png");
+    e.Left = 4;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+    QCOMPARE(d.desktop.CallsOf("OpenPicture").size(), 1);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 4);
+    QCOMPARE(d.find<PictureView>("Image1")->picture().size(), QSize(30, 20));
+    QVERIFY(QFile::exists(d.workFolder() + "a.png"));
+}
+
+void TestPictureImport::unreadablePickChangesNothing()
+{
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 30, 20);
+    TElement e = PictureElement("a.png");
+    e.Top = 3;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    d.desktop.fileAnswers << WriteBytes(d.outside.path(), "broken.png", "\x89PNG\r\n\x1a\n broken");
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QCOMPARE(d.messages().size(), 1);
+    QCOMPARE(d.messages().first().args.at(1), QStringLiteral("Ошибка чтения изображения!"));
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
+    QCOMPARE(d.field("TopFreeSpace")->value(), 3);
+    QVERIFY(QFile::exists(d.workFolder() + "a.png"));
+    QVERIFY(!QFile::exists(d.workFolder() + "broken.png"));
+    QVERIFY(d.form.isVisible());
+}
+
+void TestPictureImport::failedCopyIsReported()
+{
+    Import d;
+    d.form.setShowPropertiesDialog(false);
+    d.form.setWorkFolder(d.work.path() + "/no such folder/");
+    d.run();
+    QCOMPARE(d.messages().size(), 1);
+    QVERIFY(d.messages().first().args.at(1).contains(u"pic.png"));
+    QVERIFY(d.area().isNull());
+    QVERIFY(d.form.isVisible());
+}
+
+QTEST_MAIN(TestPictureImport)
+#include "test_pictureimport.moc"

@@ -1,0 +1,595 @@
+#include "dialogdriver.h"
+
+#include "graphic_dialog/colorbutton.h"
+#include "graphic_dialog/pictureview.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace ql;
+using namespace testing;
+
+Q_DECLARE_METATYPE(ql::TElement)
+
+namespace {
+
+int GuideX(Dialog &d, const char *name)
+{
+    return d.find(name)->x();
+}
+
+int GuideY(Dialog &d, const char *name)
+{
+    return d.find(name)->y();
+}
+
+PictureView *View(Dialog &d, const char *name)
+{
+    return d.find<PictureView>(name);
+}
+
+} // namespace
+
+class TestStrechForm : public QObject {
+    Q_OBJECT
+private slots:
+    void startsAsDesigned();
+    void openingFillsControls_data();
+    void openingFillsControls();
+    void closingWithNoneAfterAlpha();
+    void solidAfterPickingAPicture();
+    void pictureWithTileBothAndMargins();
+    void pictureResizesButtonsOnly_data();
+    void pictureResizesButtonsOnly();
+    void everyWayOfClosingCommits_data();
+    void everyWayOfClosingCommits();
+    void noneClearsAndNarrows();
+    void noneThenPictureDrawsTheOldFileAgain();
+    void sampleSize();
+    void openingClampsSampleSize();
+    void emptyFieldReadsAsMinimum();
+    void marginStepsKeepGuidesApart_data();
+    void marginStepsKeepGuidesApart();
+    void draggingRightGuideOntoLeft();
+    void draggingLeftGuideStopsAtRight();
+    void onlyTheLeftButtonDrags();
+    void showingKeepsMarginsAtTheirMaximum();
+    void marginsAboveMaximumAreClamped();
+    void missingPictureOpensEmpty();
+    void unreadablePictureReportsOnce_data();
+    void unreadablePictureReportsOnce();
+    void resetDeletesOnlyUnusedPictures_data();
+    void resetDeletesOnlyUnusedPictures();
+    void everyControlHasAnAccessibleName();
+};
+
+void TestStrechForm::startsAsDesigned()
+{
+    Dialog d;
+    QCOMPARE(d.form.windowTitle(), QStringLiteral("Настройка графическиех параметров обекта..."));
+    struct Range {
+        const char *name;
+        int minimum, maximum, value;
+        bool enabled;
+    };
+    for (const Range &r : {Range{"Alpha", 0, 255, 255, true}, Range{"LeftFreeSpace", 0, 255, 0, false},
+                           Range{"TopFreeSpace", 0, 500, 0, false}, Range{"RightFreeSpace", 0, 250, 0, false},
+                           Range{"BottomFreeSpace", 0, 500, 0, false}, Range{"sSpinEdit1", 1, 230, 5, false},
+                           Range{"sSpinEdit2", 1, 290, 5, false}}) {
+        QSpinBox *f = d.field(r.name);
+        QCOMPARE(f->minimum(), r.minimum);
+        QCOMPARE(f->maximum(), r.maximum);
+        QCOMPARE(f->value(), r.value);
+        QCOMPARE(f->isEnabledTo(&d.form), r.enabled);
+    }
+    QCOMPARE(d.list("GraphType")->currentIndex(), 0);
+    QCOMPARE(d.list("GraphType")->count(), 3);
+    QCOMPARE(d.list("StretchMethod")->itemText(1), QStringLiteral("Растянуть вер., замостить гор."));
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("none.png"));
+    QVERIFY(d.find<QCheckBox>("sCheckBox1")->isChecked());
+    QCOMPARE(d.form.width(), 311);
+    QCOMPARE(d.find("sScrollBox1")->size(), QSize(250, 500));
+    QCOMPARE(d.find("Image5")->geometry(), QRect(248, 0, 2, 500));
+    QCOMPARE(d.find("Image3")->geometry(), QRect(0, 498, 250, 2));
+}
+
+void TestStrechForm::openingFillsControls_data()
+{
+    QTest::addColumn<TElement>("element");
+    QTest::addColumn<int>("graphType");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("width");
+
+    TElement solid;
+    solid.Solid = 1;
+    solid.Method = QStringLiteral("Solid");
+    solid.Color = 0x00336699;
+    QTest::newRow("none") << TElement() << 0 << 0 << 311;
+    QTest::newRow("solid") << solid << 1 << 0 << 311;
+    QTest::newRow("picture-tilevert") << PictureElement("a.png", "TileVert") << 2 << 2 << 569;
+    TElement odd = PictureElement("none.png", "TileHorz");
+    // Fits no graph type: the list keeps what it had (here its start).
+    QTest::newRow("none-with-tilehorz") << odd << 0 << 1 << 311;
+}
+
+void TestStrechForm::openingFillsControls()
+{
+    QFETCH(TElement, element);
+    QFETCH(int, graphType);
+    QFETCH(int, method);
+    QFETCH(int, width);
+    Dialog d;
+    element.Alpha = 77;
+    element.Left = 1;
+    element.Top = 2;
+    element.Right = 3;
+    element.Bottom = 4;
+    d.open(element, 2, QStringLiteral("BTNClose"), QSize(25, 25));
+    QCOMPARE(d.list("GraphType")->currentIndex(), graphType);
+    QCOMPARE(d.list("StretchMethod")->currentIndex(), method);
+    QCOMPARE(d.form.width(), width);
+    QCOMPARE(d.field("Alpha")->value(), 77);
+    QCOMPARE(d.find<ColorButton>("SolidColor")->color(), element.Color);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), element.FileName);
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 1);
+    QCOMPARE(d.field("BottomFreeSpace")->value(), 4);
+    QCOMPARE(d.find("SolidColor")->isEnabled(), graphType == 1);
+    QCOMPARE(d.find("sPanel1")->isEnabled(), graphType == 2);
+    QCOMPARE(d.find("ChangeAllButton")->isEnabled(), graphType == 2);
+}
+
+void TestStrechForm::closingWithNoneAfterAlpha()
+{
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 20, 10);
+    TElement start = PictureElement("a.png", "TileHorz");
+    start.Left = 3;
+    start.Color = 0x112233;
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    ChooseItem(d.list("GraphType"), 0);
+    TypeInto(d.field("Alpha"), QStringLiteral("100"));
+    d.apply();
+
+    QVERIFY(!d.form.isVisible());
+    TElement expected;
+    expected.Alpha = 100;
+    QCOMPARE(d.form.element(), expected);
+    QVERIFY(!d.form.objectSize());
+    QVERIFY(QFile::exists(d.workFolder() + "a.png"));
+}
+
+void TestStrechForm::solidAfterPickingAPicture()
+{
+    Dialog d;
+    d.open(PictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    d.form.setShowPropertiesDialog(false);
+    d.desktop.fileAnswers << WritePng(d.outside.path(), "picked.png", 30, 20);
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+    TypeInto(d.field("LeftFreeSpace"), QStringLiteral("5"));
+
+    ChooseItem(d.list("GraphType"), 1);
+    WhenModal<QColorDialog>([](QColorDialog *dialog) {
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        dialog->accept();
+    });
+    QTest::mouseClick(d.find("SolidColor"), Qt::LeftButton);
+    d.apply();
+
+    const TElement e = d.form.element();
+    QCOMPARE(e.FileName, QStringLiteral("picked.png"));
+    QCOMPARE(e.Method, QStringLiteral("Solid"));
+    QCOMPARE(e.Solid, std::uint8_t(1));
+    QCOMPARE(e.Color, std::uint32_t(0x1E140A));
+    QCOMPARE(QList<int>({e.Left, e.Top, e.Right, e.Bottom}), QList<int>({0, 0, 0, 0}));
+    // The slot shows the sample: the colour over the whole 290 x 230.
+    QCOMPARE(d.form.slotPicture().size(), QSize(290, 230));
+    QCOMPARE(d.form.slotPicture().pixel(100, 100), qRgba(10, 20, 30, 255));
+}
+
+void TestStrechForm::pictureWithTileBothAndMargins()
+{
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 40, 30);
+    d.open(PictureElement("a.png"), 3, QStringLiteral("BTNClose"), QSize(25, 25));
+    ChooseItem(d.list("StretchMethod"), 3);
+    TypeInto(d.field("LeftFreeSpace"), QStringLiteral("3"));
+    TypeInto(d.field("TopFreeSpace"), QStringLiteral("4"));
+    TypeInto(d.field("RightFreeSpace"), QStringLiteral("5"));
+    TypeInto(d.field("BottomFreeSpace"), QStringLiteral("6"));
+    // The guides follow the fields: the far ones from the picture's edge.
+    QCOMPARE(GuideX(d, "Image6"), 3);
+    QCOMPARE(GuideY(d, "Image4"), 4);
+    QCOMPARE(GuideX(d, "Image5"), 40 - 5 - 2);
+    QCOMPARE(GuideY(d, "Image3"), 30 - 6 - 2);
+    d.apply();
+
+    const TElement e = d.form.element();
+    QCOMPARE(e.Method, QStringLiteral("TileBoth"));
+    QCOMPARE(e.FileName, QStringLiteral("a.png"));
+    QCOMPARE(QList<int>({e.Left, e.Top, e.Right, e.Bottom}), QList<int>({3, 4, 5, 6}));
+    QCOMPARE(d.form.slot(), 3);
+    // A picture slot shows the picture itself.
+    QCOMPARE(d.form.slotPicture().size(), QSize(40, 30));
+}
+
+void TestStrechForm::pictureResizesButtonsOnly_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("graphType");
+    QTest::addColumn<bool>("resized");
+    QTest::newRow("button-picture") << "BTNClose" << 2 << true;
+    QTest::newRow("switch-button-picture") << "BTNSound" << 2 << true;
+    QTest::newRow("window-picture") << "MainBG" << 2 << false;
+    QTest::newRow("group-row-picture") << "OpenGroup" << 2 << false;
+    QTest::newRow("button-solid") << "BTNClose" << 1 << false;
+}
+
+void TestStrechForm::pictureResizesButtonsOnly()
+{
+    QFETCH(QString, control);
+    QFETCH(int, graphType);
+    QFETCH(bool, resized);
+    Dialog d;
+    WritePng(d.work.path(), "b.png", 40, 30);
+    d.open(PictureElement("b.png"), 1, control, QSize(250, 500));
+    ChooseItem(d.list("GraphType"), graphType);
+    d.apply();
+    QCOMPARE(d.form.objectSize().has_value(), resized);
+    if (resized)
+        QCOMPARE(*d.form.objectSize(), QSize(40, 30));
+}
+
+void TestStrechForm::everyWayOfClosingCommits_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("apply-button") << 0;
+    QTest::newRow("escape") << 1;
+    QTest::newRow("window-close") << 2;
+}
+
+void TestStrechForm::everyWayOfClosingCommits()
+{
+    QFETCH(int, way);
+    Dialog d;
+    d.open(TElement(), 1, QStringLiteral("MainBG"), QSize(250, 500));
+    TypeInto(d.field("Alpha"), QStringLiteral("42"));
+    if (way == 0)
+        d.apply();
+    else if (way == 1)
+        QTest::keyClick(&d.form, Qt::Key_Escape);
+    else
+        d.form.close();
+    QVERIFY(!d.form.isVisible());
+    QCOMPARE(d.form.element().Alpha, std::uint16_t(42));
+}
+
+void TestStrechForm::noneClearsAndNarrows()
+{
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 40, 30);
+    d.open(PictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QCOMPARE(d.form.width(), 569);
+    QVERIFY(!View(d, "Image1")->picture().isNull());
+    QVERIFY(!View(d, "Image2")->picture().isNull());
+
+    ChooseItem(d.list("GraphType"), 0);
+    QCOMPARE(d.form.width(), 311);
+    QVERIFY(View(d, "Image1")->picture().isNull());
+    QVERIFY(View(d, "Image2")->picture().isNull());
+    // No sample either when something else would draw it.
+    TypeInto(d.field("Alpha"), QStringLiteral("9"));
+    QVERIFY(View(d, "Image2")->picture().isNull());
+    for (const char *name : {"SolidColor", "ChangeAllButton", "ResetButton", "StretchMethod", "sPanel1"})
+        QVERIFY2(!d.find(name)->isEnabled(), name);
+    QVERIFY(d.field("Alpha")->isEnabled());
+}
+
+void TestStrechForm::noneThenPictureDrawsTheOldFileAgain()
+{
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 40, 30);
+    d.open(PictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    ChooseItem(d.list("GraphType"), 0);
+    ChooseItem(d.list("GraphType"), 2);
+    QCOMPARE(d.form.width(), 569);
+    QVERIFY(View(d, "Image1")->picture().isNull());
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
+    QVERIFY(!View(d, "Image2")->picture().isNull());
+    d.apply();
+    QVERIFY(d.form.slotPicture().isNull());
+    QCOMPARE(d.form.element().FileName, QStringLiteral("a.png"));
+    // The picture area kept the picture's size after it was cleared.
+    QCOMPARE(*d.form.objectSize(), QSize(40, 30));
+}
+
+void TestStrechForm::sampleSize()
+{
+    Dialog d;
+    TElement solid;
+    solid.Solid = 1;
+    solid.Method = QStringLiteral("Solid");
+    solid.Color = 0xFF;
+    d.open(solid, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QCOMPARE(View(d, "Image2")->picture().size(), QSize(290, 230));
+
+    auto *fixed = d.find<QCheckBox>("sCheckBox1");
+    QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
+    QVERIFY(!fixed->isChecked());
+    QVERIFY(d.field("sSpinEdit1")->isEnabled());
+    QCOMPARE(View(d, "Image2")->size(), QSize(25, 25));
+    TypeInto(d.field("sSpinEdit1"), QStringLiteral("120"));
+    TypeInto(d.field("sSpinEdit2"), QStringLiteral("60"));
+    QCOMPARE(View(d, "Image2")->size(), QSize(60, 120));
+    QCOMPARE(View(d, "Image2")->picture().size(), QSize(60, 120));
+    QCOMPARE(View(d, "Image2")->picture().pixel(0, 0), qRgba(255, 0, 0, 255));
+
+    QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
+    QVERIFY(!d.field("sSpinEdit2")->isEnabled());
+    QCOMPARE(View(d, "Image2")->picture().size(), QSize(290, 230));
+
+    // Unticked, the next opening draws at the new object's size.
+    QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
+    d.apply();
+    d.open(solid, 1, QStringLiteral("BTNClose"), QSize(33, 44));
+    QCOMPARE(View(d, "Image2")->picture().size(), QSize(33, 44));
+}
+
+void TestStrechForm::openingClampsSampleSize()
+{
+    Dialog d;
+    d.open(TElement(), 1, QStringLiteral("MainBG"), QSize(250, 500));
+    QCOMPARE(d.field("sSpinEdit2")->value(), 250);
+    QCOMPARE(d.field("sSpinEdit1")->value(), 230);
+}
+
+void TestStrechForm::emptyFieldReadsAsMinimum()
+{
+    Dialog d;
+    TElement solid;
+    solid.Solid = 1;
+    solid.Method = QStringLiteral("Solid");
+    d.open(solid, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    auto *fixed = d.find<QCheckBox>("sCheckBox1");
+    QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
+    TypeInto(d.field("sSpinEdit1"), QString());
+    QCOMPARE(d.field("sSpinEdit1")->value(), 1);
+    QCOMPARE(View(d, "Image2")->height(), 1);
+    TypeInto(d.field("Alpha"), QString());
+    d.apply();
+    QCOMPARE(d.form.element().Alpha, std::uint16_t(0));
+}
+
+void TestStrechForm::marginStepsKeepGuidesApart_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<int>("guideAt");
+    // A 10 x 10 picture with margins left 4, right 3 (guides at 4 and 5: adjacent),
+    // top 0 and bottom 2 (guides at 0 and 6).
+    QTest::newRow("left-up-adjacent") << "LeftFreeSpace" << int(Qt::Key_Up) << 4 << "Image6" << 4;
+    QTest::newRow("right-up-adjacent") << "RightFreeSpace" << int(Qt::Key_Up) << 3 << "Image5" << 5;
+    QTest::newRow("left-down") << "LeftFreeSpace" << int(Qt::Key_Down) << 3 << "Image6" << 3;
+    QTest::newRow("right-down") << "RightFreeSpace" << int(Qt::Key_Down) << 2 << "Image5" << 6;
+    QTest::newRow("top-up") << "TopFreeSpace" << int(Qt::Key_Up) << 1 << "Image4" << 1;
+    QTest::newRow("top-down-at-zero") << "TopFreeSpace" << int(Qt::Key_Down) << 0 << "Image4" << 0;
+    QTest::newRow("bottom-up") << "BottomFreeSpace" << int(Qt::Key_Up) << 3 << "Image3" << 5;
+}
+
+void TestStrechForm::marginStepsKeepGuidesApart()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QFETCH(QString, guide);
+    QFETCH(int, guideAt);
+    Dialog d;
+    WritePng(d.work.path(), "s.png", 10, 10);
+    TElement e = PictureElement("s.png");
+    e.Left = 4;
+    e.Right = 3;
+    e.Bottom = 2;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QSpinBox *f = d.field(field.toLatin1().constData());
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key(key));
+    QCOMPARE(f->value(), expected);
+    QWidget *g = d.find(guide.toLatin1().constData());
+    QCOMPARE(guide == "Image6" || guide == "Image5" ? g->x() : g->y(), guideAt);
+}
+
+void TestStrechForm::draggingRightGuideOntoLeft()
+{
+    Dialog d;
+    WritePng(d.work.path(), "w.png", 100, 60);
+    TElement e = PictureElement("w.png");
+    e.Left = 10;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QWidget *right = d.find("Image5");
+    QCOMPARE(right->x(), 98);
+
+    QTest::mousePress(right, Qt::LeftButton, {}, QPoint(1, 20));
+    QTest::mouseMove(right, QPoint(1 - 90, 20)); // onto x 8, past the left guide
+    QCOMPARE(right->x(), 8);
+    QCOMPARE(d.field("RightFreeSpace")->value(), 90);
+    QTest::mouseMove(right, QPoint(0, 20)); // one more pixel towards the left guide
+    QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(0, 20));
+    QCOMPARE(right->x(), 11);
+    QCOMPARE(d.field("RightFreeSpace")->value(), 87);
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 10);
+
+    // Released: moves no longer drag.
+    QTest::mouseMove(right, QPoint(30, 20));
+    QCOMPARE(right->x(), 11);
+}
+
+void TestStrechForm::draggingLeftGuideStopsAtRight()
+{
+    Dialog d;
+    WritePng(d.work.path(), "w.png", 100, 60);
+    TElement e = PictureElement("w.png");
+    e.Right = 50; // right guide at 48
+    d.open(e, 1, QStringLiteral("MainBG"), QSize(250, 500));
+    QWidget *left = d.find("Image6");
+    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(1, 5));
+    QTest::mouseMove(left, QPoint(1 + 47, 5)); // to x 47: adjacent to 48
+    QCOMPARE(left->x(), 47);
+    QTest::mouseMove(left, QPoint(1 + 10, 5)); // further right: refused
+    QCOMPARE(left->x(), 47);
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 47);
+    QTest::mouseMove(left, QPoint(1 - 200, 5)); // out of the picture: refused
+    QCOMPARE(left->x(), 47);
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(1, 5));
+
+    QWidget *bottom = d.find("Image3");
+    QCOMPARE(bottom->y(), 58);
+    QTest::mousePress(bottom, Qt::LeftButton, {}, QPoint(5, 1));
+    QTest::mouseMove(bottom, QPoint(5, 1 - 20));
+    QTest::mouseRelease(bottom, Qt::LeftButton, {}, QPoint(5, 1));
+    QCOMPARE(bottom->y(), 38);
+    QCOMPARE(d.field("BottomFreeSpace")->value(), 20);
+}
+
+void TestStrechForm::onlyTheLeftButtonDrags()
+{
+    Dialog d;
+    WritePng(d.work.path(), "w.png", 100, 60);
+    d.open(PictureElement("w.png"), 1, QStringLiteral("MainBG"), QSize(250, 500));
+    QWidget *top = d.find("Image4");
+    QTest::mousePress(top, Qt::RightButton, {}, QPoint(5, 1));
+    QTest::mouseMove(top, QPoint(5, 11));
+    QTest::mouseRelease(top, Qt::RightButton, {}, QPoint(5, 11));
+    QCOMPARE(top->y(), 0);
+    QCOMPARE(d.field("TopFreeSpace")->value(), 0);
+}
+
+void TestStrechForm::showingKeepsMarginsAtTheirMaximum()
+{
+    Dialog d;
+    WritePng(d.work.path(), "w.png", 100, 60);
+    TElement e = PictureElement("w.png");
+    e.Left = 255;
+    e.Top = 500;
+    e.Right = 250;
+    e.Bottom = 7;
+    d.open(e, 1, QStringLiteral("MainBG"), QSize(250, 500));
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 255);
+    QCOMPARE(d.field("TopFreeSpace")->value(), 500);
+    QCOMPARE(d.field("RightFreeSpace")->value(), 250);
+    QCOMPARE(d.field("BottomFreeSpace")->value(), 7);
+    QCOMPARE(GuideX(d, "Image6"), 255);
+    QCOMPARE(GuideX(d, "Image5"), 100 - 250 - 2);
+    QCOMPARE(GuideY(d, "Image3"), 60 - 7 - 2);
+    // The guides span the picture, not the area.
+    QCOMPARE(d.find("Image6")->height(), 60);
+    QCOMPARE(d.find("Image4")->width(), 100);
+}
+
+void TestStrechForm::marginsAboveMaximumAreClamped()
+{
+    Dialog d;
+    WritePng(d.work.path(), "w.png", 10, 10);
+    TElement e = PictureElement("w.png");
+    e.Left = 300;
+    e.Right = 251;
+    e.Bottom = 65535;
+    d.open(e, 1, QStringLiteral("MainBG"), QSize(250, 500));
+    d.apply();
+    QCOMPARE(d.form.element().Left, std::uint16_t(255));
+    QCOMPARE(d.form.element().Right, std::uint16_t(250));
+    QCOMPARE(d.form.element().Bottom, std::uint16_t(500));
+}
+
+void TestStrechForm::missingPictureOpensEmpty()
+{
+    Dialog d;
+    d.open(PictureElement("gone.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QVERIFY(View(d, "Image1")->picture().isNull());
+    QCOMPARE(View(d, "Image1")->size(), QSize(250, 500));
+    QVERIFY(View(d, "Image2")->picture().isNull());
+    QVERIFY(d.messages().isEmpty());
+    d.apply();
+    QCOMPARE(*d.form.objectSize(), QSize(250, 500));
+}
+
+void TestStrechForm::unreadablePictureReportsOnce_data()
+{
+    QTest::addColumn<bool>("overLimit");
+    QTest::newRow("not-a-picture") << false;
+    QTest::newRow("over-allocation-limit") << true;
+}
+
+void TestStrechForm::unreadablePictureReportsOnce()
+{
+    QFETCH(bool, overLimit);
+    Dialog d;
+    const int limit = QImageReader::allocationLimit();
+    if (overLimit) {
+        WritePng(d.work.path(), "bad.png", 800, 800); // 2.5 MB decoded
+        QImageReader::setAllocationLimit(1);
+    } else {
+        WriteBytes(d.work.path(), "bad.png", QByteArray("\x89PNG\r\n\x1a\n not really", 19));
+    }
+    d.open(PictureElement("bad.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    TypeInto(d.field("Alpha"), QStringLiteral("12"));
+    TypeInto(d.field("LeftFreeSpace"), QStringLiteral("3"));
+    QImageReader::setAllocationLimit(limit);
+
+    QCOMPARE(d.messages().size(), 1);
+    QCOMPARE(d.messages().first().args.at(1), QStringLiteral("Ошибка чтения изображения!"));
+    QVERIFY(View(d, "Image1")->picture().isNull());
+    QVERIFY(View(d, "Image2")->picture().isNull());
+    QVERIFY(d.form.isVisible());
+    // Still usable: another graph type draws, and closing commits.
+    ChooseItem(d.list("GraphType"), 1);
+    QVERIFY(!View(d, "Image2")->picture().isNull());
+    d.apply();
+    QCOMPARE(d.form.element().Alpha, std::uint16_t(12));
+}
+
+void TestStrechForm::resetDeletesOnlyUnusedPictures_data()
+{
+    QTest::addColumn<QStringList>("namesInUse");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("unused") << QStringList{"other.png"} << true;
+    QTest::newRow("named-elsewhere") << QStringList{"other.png", "a.png"} << false;
+    QTest::newRow("named-elsewhere-other-case") << QStringList{"A.PNG"} << false;
+}
+
+void TestStrechForm::resetDeletesOnlyUnusedPictures()
+{
+    QFETCH(QStringList, namesInUse);
+    QFETCH(bool, deleted);
+    Dialog d;
+    WritePng(d.work.path(), "a.png", 40, 30);
+    TElement e = PictureElement("a.png");
+    e.Left = 3;
+    e.Bottom = 2;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
+    QTest::mouseClick(d.find("ResetButton"), Qt::LeftButton);
+    QCOMPARE(QFile::exists(d.workFolder() + "a.png"), !deleted);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("none.png"));
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 0);
+    QCOMPARE(d.field("BottomFreeSpace")->value(), 0);
+    QVERIFY(View(d, "Image1")->picture().isNull());
+    QVERIFY(View(d, "Image2")->picture().isNull());
+}
+
+void TestStrechForm::everyControlHasAnAccessibleName()
+{
+    Dialog d;
+    for (QWidget *w : d.form.findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") || qobject_cast<QLabel *>(w))
+            continue;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(d.find("sButton1")->accessibleName(), QStringLiteral("Применить"));
+    QCOMPARE(d.find("ChangeAllButton")->accessibleName(), d.find("ChangeAllButton")->toolTip());
+}
+
+QTEST_MAIN(TestStrechForm)
+#include "test_strechform.moc"

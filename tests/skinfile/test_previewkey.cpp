@@ -1,0 +1,238 @@
+#include "../platform/filehelpers.h"
+
+#include "skinfile/previewkey.h"
+#include "skinfile/savequestion.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qltest;
+
+namespace {
+
+// A saved skin whose description runs over two lines and that already has a preview.
+const QByteArray kSkin = "[Skin_Description_Section]\r\n"
+                         "Name=\xD2\xE5\xF1\xF2\r\n" // "Тест"
+                         "Preview=old.png\r\n"
+                         "Description=First\r\n"
+                         "second line\r\n"
+                         "SkinFolder=Test\r\n"
+                         "\r\n"
+                         "[ModernSkin]\r\n"
+                         "$window=sGlyph,Image,back.png,StretchBoth,0,0,0,0,255\r\n"
+                         "\r\n"
+                         ";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9\r\n";
+
+QByteArray WithPreview(const QByteArray &value)
+{
+    QByteArray skin = kSkin;
+    skin.replace("Preview=old.png", "Preview=" + value);
+    return skin;
+}
+
+QByteArray JpegBytes()
+{
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(QColor(40, 60, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
+} // namespace
+
+class TestPreviewKey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void previewName();
+    void applyWithoutChoosing();
+    void chosenPictureAlreadyInSkinFolder();
+    void jpegPreview();
+    void sameNameReplacesPicture();
+    void newSkinWithoutPreview();
+    void keyAddedToSection();
+    void refusedPreviewName();
+    void failedWriteCopiesNothing();
+    void closingQuestion_data();
+    void closingQuestion();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_skinFile;
+    QString m_skinFolder;
+};
+
+void TestPreviewKey::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_skinFile = path(QStringLiteral("Test.msf"));
+    m_skinFolder = path(QStringLiteral("Test/"));
+    QVERIFY(QDir().mkpath(m_skinFolder));
+    QVERIFY(WriteBytes(m_skinFile, kSkin));
+    QVERIFY(WriteBytes(m_skinFolder + "old.png", "old picture"));
+}
+
+void TestPreviewKey::previewName()
+{
+    QCOMPARE(ql::PreviewNameOf(QStringLiteral("/home/me/Pictures/shot 1.JPEG")), QStringLiteral("shot 1.JPEG"));
+    QCOMPARE(ql::PreviewDestination(QStringLiteral("/skins/Test"), QStringLiteral("a.png")),
+             QStringLiteral("/skins/Test/a.png"));
+    QCOMPARE(ql::PreviewDestination(QStringLiteral("/skins/Test/"), QStringLiteral("a.png")),
+             QStringLiteral("/skins/Test/a.png"));
+}
+
+void TestPreviewKey::applyWithoutChoosing()
+{
+    // The save flow points the preview path at the kept picture in the skin folder.
+    const bool copied = ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), m_skinFolder + "old.png");
+    QVERIFY(!copied);
+    QCOMPARE(ReadBytes(m_skinFile), kSkin);
+    QCOMPARE(ReadBytes(m_skinFolder + "old.png"), QByteArray("old picture"));
+    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+}
+
+void TestPreviewKey::chosenPictureAlreadyInSkinFolder()
+{
+    QVERIFY(WriteBytes(m_skinFolder + "New.png", "new picture"));
+    // Reached through another spelling of the same folder.
+    const QString chosen = path(QStringLiteral("./Test/../Test/New.png"));
+    QCOMPARE(ql::PreviewNameOf(chosen), QStringLiteral("New.png"));
+
+    const bool copied = ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("New.png"), chosen);
+    QVERIFY(!copied);
+    QCOMPARE(ReadBytes(m_skinFile), WithPreview("New.png"));
+    QCOMPARE(ReadBytes(m_skinFolder + "New.png"), QByteArray("new picture"));
+    QCOMPARE(EntryNames(m_skinFolder), (QStringList{"New.png", "old.png"}));
+}
+
+void TestPreviewKey::jpegPreview()
+{
+    const QByteArray jpeg = JpegBytes();
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    const QString chosen = path(QStringLiteral("Pictures/preview.jpg"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("Pictures"))));
+    QVERIFY(WriteBytes(chosen, jpeg));
+
+    const bool copied = ql::ApplyPreview(m_skinFile, m_skinFolder, ql::PreviewNameOf(chosen), chosen);
+    QVERIFY(copied);
+    QCOMPARE(ReadBytes(m_skinFile), WithPreview("preview.jpg"));
+    QCOMPARE(ReadBytes(m_skinFolder + "preview.jpg"), jpeg);
+    QCOMPARE(QImage(m_skinFolder + "preview.jpg").size(), QSize(200, 300));
+    QCOMPARE(ReadBytes(m_skinFolder + "old.png"), QByteArray("old picture")); // a replaced preview stays
+    QCOMPARE(ReadBytes(chosen), jpeg);
+}
+
+void TestPreviewKey::sameNameReplacesPicture()
+{
+    const QString chosen = path(QStringLiteral("old.png"));
+    QVERIFY(WriteBytes(chosen, "another picture"));
+    QVERIFY(ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), chosen));
+    QCOMPARE(ReadBytes(m_skinFile), kSkin);
+    QCOMPARE(ReadBytes(m_skinFolder + "old.png"), QByteArray("another picture"));
+}
+
+void TestPreviewKey::newSkinWithoutPreview()
+{
+    QByteArray skin = kSkin;
+    skin.replace("Preview=old.png\r\n", "");
+    QVERIFY(WriteBytes(m_skinFile, skin));
+
+    QVERIFY(!ql::ApplyPreview(m_skinFile, m_skinFolder, QString(), QString()));
+    QByteArray expected = skin;
+    expected.replace("SkinFolder=Test\r\n", "SkinFolder=Test\r\nPreview=\r\n");
+    QCOMPARE(ReadBytes(m_skinFile), expected);
+    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+}
+
+void TestPreviewKey::keyAddedToSection()
+{
+    QByteArray skin = kSkin;
+    skin.replace("Preview=old.png\r\n", "");
+    QVERIFY(WriteBytes(m_skinFile, skin));
+    const QString chosen = path(QStringLiteral("shot.png"));
+    QVERIFY(WriteBytes(chosen, "shot"));
+
+    QVERIFY(ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen));
+    QByteArray expected = skin;
+    expected.replace("SkinFolder=Test\r\n", "SkinFolder=Test\r\nPreview=shot.png\r\n");
+    QCOMPARE(ReadBytes(m_skinFile), expected);
+    QCOMPARE(ReadBytes(m_skinFolder + "shot.png"), QByteArray("shot"));
+}
+
+void TestPreviewKey::refusedPreviewName()
+{
+    QVERIFY(WriteBytes(path("evil.png"), "evil"));
+    const auto error =
+        ErrorOf([&] { ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("../evil.png"), path("evil.png")); });
+    QVERIFY(error.has_value());
+    QVERIFY2(error->contains(QStringLiteral("\"../evil.png\"")), qPrintable(*error));
+    QCOMPARE(ReadBytes(m_skinFile), kSkin);
+    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+}
+
+void TestPreviewKey::failedWriteCopiesNothing()
+{
+    const QString skinFile = path(QStringLiteral("Test.msf/inside.msf")); // its parent is a file
+    const QString chosen = path(QStringLiteral("shot.png"));
+    QVERIFY(WriteBytes(chosen, "shot"));
+
+    const auto error = ErrorOf([&] { ql::ApplyPreview(skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen); });
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), UnableToWrite(skinFile));
+    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(ReadBytes(m_skinFile), kSkin);
+}
+
+void TestPreviewKey::closingQuestion_data()
+{
+    QTest::addColumn<bool>("newSkin");
+    QTest::addColumn<QString>("previewName");
+    QTest::addColumn<bool>("pictureExists");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+
+    const QString added = QStringLiteral("Сохранение скина успешно завершено, хотели бы Вы добавить изображение для "
+                                         "пред. просмотра?");
+    const QString modifiedAdd = QStringLiteral("Сохранение модифицированного скина успешно завершено, хотели бы Вы "
+                                               "добавить изображение для пред. просмотра?");
+    const QString modifiedChange =
+        QStringLiteral("Сохранение модифицированного скина успешно завершено, он уже имеет изображение для пред. "
+                       "просмотра, хоти просмотреть/заменить его?");
+    const QString add = QStringLiteral("Добавить");
+    const QString change = QStringLiteral("Изменить");
+
+    QTest::newRow("new-skin") << true << QString() << false << added << add;
+    QTest::newRow("new-skin-with-preview") << true << QStringLiteral("old.png") << true << added << add;
+    QTest::newRow("modified-with-preview") << false << QStringLiteral("old.png") << true << modifiedChange << change;
+    QTest::newRow("modified-preview-missing") << false << QStringLiteral("old.png") << false << modifiedAdd << add;
+    QTest::newRow("modified-no-preview-name") << false << QString() << true << modifiedAdd << add;
+}
+
+void TestPreviewKey::closingQuestion()
+{
+    QFETCH(bool, newSkin);
+    QFETCH(QString, previewName);
+    QFETCH(bool, pictureExists);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+
+    const QString previewPath = m_skinFolder + (pictureExists ? "old.png" : "gone.png");
+    const ql::ClosingQuestion question = ql::ChooseClosingQuestion(newSkin, previewName, previewPath);
+    QCOMPARE(question.text, text);
+    QCOMPARE(question.firstButton, first);
+    QCOMPARE(question.secondButton, QStringLiteral("Выход"));
+}
+
+QTEST_GUILESS_MAIN(TestPreviewKey)
+#include "test_previewkey.moc"

@@ -1,0 +1,345 @@
+#include "../platform/filehelpers.h"
+#include "skinfixtures.h"
+
+#include "skinfile/foldercopy.h"
+#include "skinfile/skinsave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qltest;
+
+namespace {
+
+const QByteArray kBar = "\x89PNG bar picture";
+const QByteArray kExtra = "\x89PNG extra picture";
+
+bool MakeFile(const QString &path, const QByteArray &bytes)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteBytes(path, bytes);
+}
+
+} // namespace
+
+class TestSkinSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writesExampleAndPictures();
+    void emptyPictureFolderUsesSkinName();
+    void savingOverExistingSkin();
+    void cyrillicInAnsiCodePage();
+    void refusedNames_data();
+    void refusedNames();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+
+    void copyFolderTree();
+    void copyFolderTreeMissingSource_data();
+    void copyFolderTreeMissingSource();
+    void copyFolderTreeIntoItself();
+    void copyFolderTreeOntoItself();
+    void copyFolderTreeSkipsLinkedFolders();
+    void copyFileFailureKeepsOld();
+    void deleteFolderFiles();
+    void deleteFolderFilesEmptyPath();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_work;   // the work folder with the skin's pictures
+    QString m_target; // the folder chosen on the save page
+};
+
+void TestSkinSave::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_work = path(QStringLiteral("WorkDir/MySkin/"));
+    m_target = path(QStringLiteral("Skins"));
+    QVERIFY(MakeFile(m_work + "bar.png", kBar));
+    QVERIFY(MakeFile(m_work + "sub/extra.png", kExtra));
+    QVERIFY(QDir().mkpath(m_target));
+}
+
+void TestSkinSave::writesExampleAndPictures()
+{
+    const ql::SavedSkin saved = ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, MySkinExample());
+
+    QCOMPARE(saved.paths.skinFile, m_target + QStringLiteral("/My Skin.msf"));
+    QCOMPARE(saved.paths.skinFolder, m_target + QStringLiteral("/MySkin/"));
+    QCOMPARE(saved.memo, QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
+    const QByteArray expected = ReadBytes(SkinFixture(QStringLiteral("my-skin.msf")));
+    QVERIFY(expected.endsWith(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9\r\n"));
+    QCOMPARE(ReadBytes(saved.paths.skinFile), expected);
+
+    QCOMPARE(EntryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
+    QCOMPARE(ReadBytes(saved.paths.skinFolder + "bar.png"), kBar);
+    QCOMPARE(ReadBytes(saved.paths.skinFolder + "sub/extra.png"), kExtra);
+    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"})); // the work folder is left to the caller
+}
+
+void TestSkinSave::emptyPictureFolderUsesSkinName()
+{
+    ql::SkinWriterInput input = MySkinExample();
+    input.description.skinFolder.clear();
+    const ql::SavedSkin saved = ql::WriteSkinFile(m_target + u'/', QStringLiteral("My Skin"), m_work, input);
+
+    QCOMPARE(saved.paths.skinFolder, m_target + QStringLiteral("/My Skin/"));
+    QCOMPARE(EntryNames(m_target), (QStringList{"My Skin", "My Skin.msf"}));
+    QCOMPARE(ReadBytes(m_target + "/My Skin/bar.png"), kBar);
+    QVERIFY(ReadBytes(saved.paths.skinFile).contains("\r\nSkinFolder=\r\n\r\n[ModernSkin]\r\n"));
+}
+
+void TestSkinSave::savingOverExistingSkin()
+{
+    const QString skinFolder = m_target + QStringLiteral("/MySkin/");
+    QVERIFY(MakeFile(m_target + "/My Skin.msf", QByteArray(4096, 'x')));
+    QVERIFY(MakeFile(skinFolder + "bar.png", "old bar"));
+    QVERIFY(MakeFile(skinFolder + "old.png", "kept"));
+
+    ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, MySkinExample());
+
+    QCOMPARE(ReadBytes(m_target + "/My Skin.msf"), ReadBytes(SkinFixture(QStringLiteral("my-skin.msf"))));
+    QCOMPARE(ReadBytes(skinFolder + "bar.png"), kBar);
+    QCOMPARE(ReadBytes(skinFolder + "old.png"), QByteArray("kept"));
+    QCOMPARE(EntryNames(skinFolder), (QStringList{"bar.png", "old.png", "sub"}));
+}
+
+void TestSkinSave::cyrillicInAnsiCodePage()
+{
+    ql::SkinWriterInput input = EmptyNewSkin();
+    input.description.name = QStringLiteral("Привет");
+    input.description.description = QStringLiteral("Тёмный\nскин ☺");
+    input.description.skinFolder = QStringLiteral("Папка");
+    const ql::SavedSkin saved = ql::WriteSkinFile(m_target, QStringLiteral("Скин"), m_work, input);
+
+    QCOMPARE(saved.paths.skinFile, m_target + QStringLiteral("/Скин.msf"));
+    const QByteArray bytes = ReadBytes(saved.paths.skinFile);
+    QVERIFY(bytes.startsWith("[Skin_Description_Section]\r\nName=\xCF\xF0\xE8\xE2\xE5\xF2\r\n"));
+    QVERIFY(bytes.contains(
+        "\r\nDescription=\xD2\xB8\xEC\xED\xFB\xE9\r\n\xF1\xEA\xE8\xED ?\r\nSkinFolder=\xCF\xE0\xEF\xEA\xE0\r\n"));
+    QCOMPARE(ReadBytes(m_target + QStringLiteral("/Папка/bar.png")), kBar);
+}
+
+void TestSkinSave::refusedNames_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("skinName");
+    QTest::addColumn<QString>("pictureFolder");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("named"); // the bad name, quoted in the message; empty: a message of its own
+    QTest::addColumn<QString>("messageStart");
+
+    const QString skins = QStringLiteral("Skins");
+    const QString ok = QStringLiteral("My Skin");
+    const QString bad = QStringLiteral("Недопустимое ");
+    QTest::newRow("no-folder") << QString() << ok << QString() << QString() << QString()
+                               << QStringLiteral("Не выбрана папка");
+    QTest::newRow("blank-folder") << QStringLiteral("  ") << ok << QString() << QString() << QString()
+                                  << QStringLiteral("Не выбрана папка");
+    QTest::newRow("no-skin-name") << skins << QString() << QString() << QString() << QString()
+                                  << QStringLiteral("Не указано имя скина");
+    QTest::newRow("skin-name-climbs") << skins << QStringLiteral("../evil") << QString() << QString()
+                                      << QStringLiteral("../evil") << bad + QStringLiteral("имя скина");
+    QTest::newRow("skin-name-backslash") << skins << QStringLiteral("a\\b") << QString() << QString()
+                                         << QStringLiteral("a\\b") << bad + QStringLiteral("имя скина");
+    QTest::newRow("skin-name-dot-dot") << skins << QStringLiteral("..") << QString() << QString()
+                                       << QStringLiteral("..") << bad + QStringLiteral("имя скина");
+    QTest::newRow("skin-name-drive") << skins << QStringLiteral("C:evil") << QString() << QString()
+                                     << QStringLiteral("C:evil") << bad + QStringLiteral("имя скина");
+    QTest::newRow("picture-folder-climbs") << skins << ok << QStringLiteral("..") << QString() << QStringLiteral("..")
+                                           << bad + QStringLiteral("имя папки с ресурсами скина");
+    QTest::newRow("picture-folder-nested") << skins << ok << QStringLiteral("a/b") << QString() << QStringLiteral("a/b")
+                                           << bad + QStringLiteral("имя папки с ресурсами скина");
+    QTest::newRow("preview-climbs") << skins << ok << QString() << QStringLiteral("../shot.png")
+                                    << QStringLiteral("../shot.png")
+                                    << bad + QStringLiteral("имя изображения для пред. просмотра");
+    QTest::newRow("preview-dot") << skins << ok << QStringLiteral("MySkin") << QStringLiteral(".")
+                                 << QStringLiteral(".") << bad + QStringLiteral("имя изображения для пред. просмотра");
+}
+
+void TestSkinSave::refusedNames()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, skinName);
+    QFETCH(QString, pictureFolder);
+    QFETCH(QString, preview);
+    QFETCH(QString, named);
+    QFETCH(QString, messageStart);
+
+    const QString targetPath = target.trimmed().isEmpty() ? target : m_target + u'/' + target;
+    ql::SkinWriterInput input = MySkinExample();
+    input.description.skinFolder = pictureFolder;
+    input.previewName = preview;
+    const auto error = ErrorOf([&] { ql::WriteSkinFile(targetPath, skinName, m_work, input); });
+
+    QVERIFY(error.has_value());
+    QVERIFY2(error->startsWith(messageStart), qPrintable(*error));
+    if (!named.isEmpty())
+        QVERIFY2(error->contains(u'"' + named + u'"'), qPrintable(*error));
+    QCOMPARE(EntryNames(m_target), QStringList{});
+    QCOMPARE(EntryNames(m_dir->path()), (QStringList{"Skins", "WorkDir"}));
+    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"}));
+}
+
+void TestSkinSave::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("parentIsFile");
+    QTest::newRow("target-is-a-file") << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("file-size-limit") << false;
+#endif
+}
+
+void TestSkinSave::failedWriteKeepsOldFile()
+{
+    QFETCH(bool, parentIsFile);
+
+    const QByteArray old = "[Skin_Description_Section]\r\nName=Old\r\n";
+    const QString target = parentIsFile ? m_target + QStringLiteral("/plain") : m_target;
+    const QString existing = parentIsFile ? target : m_target + QStringLiteral("/My Skin.msf");
+    QVERIFY(WriteBytes(existing, old));
+
+    std::optional<QString> error;
+    {
+#ifdef Q_OS_UNIX
+        std::optional<FileSizeLimit> limit;
+        if (!parentIsFile) {
+            limit.emplace(old.size());
+            QVERIFY(limit->active());
+        }
+#endif
+        error = ErrorOf([&] { ql::WriteSkinFile(target, QStringLiteral("My Skin"), m_work, MySkinExample()); });
+    }
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), UnableToWrite(target + QStringLiteral("/My Skin.msf")));
+    QCOMPARE(ReadBytes(existing), old);
+    if (parentIsFile)
+        QCOMPARE(EntryNames(m_target), QStringList{"plain"});
+    else // no half-written file or temporary is left beside it
+        QCOMPARE(EntryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
+}
+
+void TestSkinSave::copyFolderTree()
+{
+    const QString destination = path(QStringLiteral("out/deep/"));
+    QVERIFY(MakeFile(m_work + "sub/deeper/c.png", "c"));
+    QVERIFY(MakeFile(m_work + ".hidden", "h"));
+    QVERIFY(QDir().mkpath(m_work + "empty"));
+    QVERIFY(MakeFile(destination + "bar.png", "old bar, longer than the new one"));
+    QVERIFY(MakeFile(destination + "keep.png", "keep"));
+
+    ql::CopyFolderTree(m_work, destination);
+
+    QCOMPARE(EntryNames(destination), (QStringList{".hidden", "bar.png", "empty", "keep.png", "sub"}));
+    QCOMPARE(ReadBytes(destination + "bar.png"), kBar);
+    QCOMPARE(ReadBytes(destination + "keep.png"), QByteArray("keep"));
+    QCOMPARE(ReadBytes(destination + "sub/extra.png"), kExtra);
+    QCOMPARE(ReadBytes(destination + "sub/deeper/c.png"), QByteArray("c"));
+}
+
+void TestSkinSave::copyFolderTreeMissingSource_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("missing") << QStringLiteral("WorkDir/Gone/");
+    QTest::newRow("a-file") << QStringLiteral("WorkDir/MySkin/bar.png");
+    QTest::newRow("empty-path") << QString();
+}
+
+void TestSkinSave::copyFolderTreeMissingSource()
+{
+    QFETCH(QString, source);
+    const QString from = source.isEmpty() ? source : path(source);
+    QVERIFY(QDir::setCurrent(m_work)); // an empty path must not stand for the current folder
+    ql::CopyFolderTree(from, path(QStringLiteral("out")));
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("out"))));
+}
+
+void TestSkinSave::copyFolderTreeIntoItself()
+{
+    const QString destination = m_work + QStringLiteral("copy/");
+    ql::CopyFolderTree(m_work, destination);
+
+    QCOMPARE(EntryNames(destination), (QStringList{"bar.png", "sub"}));
+    QCOMPARE(ReadBytes(destination + "sub/extra.png"), kExtra);
+    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "copy", "sub"}));
+}
+
+void TestSkinSave::copyFolderTreeOntoItself()
+{
+    ql::CopyFolderTree(m_work, path(QStringLiteral("WorkDir/./MySkin")));
+    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"}));
+    QCOMPARE(ReadBytes(m_work + "bar.png"), kBar);
+    QCOMPARE(ReadBytes(m_work + "sub/extra.png"), kExtra);
+}
+
+void TestSkinSave::copyFolderTreeSkipsLinkedFolders()
+{
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(m_work, m_work + "loop"));
+    QVERIFY(MakeFile(path("outside.png"), "outside"));
+    QVERIFY(QFile::link(path("outside.png"), m_work + "linked.png"));
+    const QString destination = path(QStringLiteral("out/"));
+    ql::CopyFolderTree(m_work, destination);
+    QCOMPARE(EntryNames(destination), (QStringList{"bar.png", "linked.png", "sub"}));
+    QCOMPARE(ReadBytes(destination + "linked.png"), QByteArray("outside"));
+    QVERIFY(!QFileInfo(destination + "linked.png").isSymLink());
+#else
+    QSKIP("symbolic links are a Unix case");
+#endif
+}
+
+void TestSkinSave::copyFileFailureKeepsOld()
+{
+#ifdef Q_OS_UNIX
+    const QString destination = path(QStringLiteral("bar.png"));
+    QVERIFY(WriteBytes(destination, "old"));
+    QVERIFY(WriteBytes(m_work + "big.png", QByteArray(100000, 'b')));
+    bool copied = true;
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(limit.active());
+        copied = ql::CopyFileReplacing(m_work + "big.png", destination);
+    }
+    QVERIFY(!copied);
+    QCOMPARE(ReadBytes(destination), QByteArray("old"));
+    QCOMPARE(EntryNames(m_dir->path()), (QStringList{"Skins", "WorkDir", "bar.png"}));
+#else
+    QSKIP("the file-size limit is a Unix facility");
+#endif
+}
+
+void TestSkinSave::deleteFolderFiles()
+{
+    QVERIFY(MakeFile(m_work + ".hidden", "h"));
+    QVERIFY(MakeFile(path("outside.png"), "outside"));
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(path("outside.png"), m_work + "link.png"));
+    QVERIFY(QFile::link(path("Skins"), m_work + "linkdir"));
+#endif
+    ql::DeleteFolderFiles(m_work);
+
+    QCOMPARE(EntryNames(m_work), QStringList{"sub"});
+    QCOMPARE(ReadBytes(m_work + "sub/extra.png"), kExtra);
+    QCOMPARE(ReadBytes(path("outside.png")), QByteArray("outside"));
+    QVERIFY(QFileInfo(path("Skins")).isDir());
+}
+
+void TestSkinSave::deleteFolderFilesEmptyPath()
+{
+    QVERIFY(QDir::setCurrent(m_work));
+    ql::DeleteFolderFiles(QString());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"}));
+}
+
+QTEST_GUILESS_MAIN(TestSkinSave)
+#include "test_skinsave.moc"
