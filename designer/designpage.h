@@ -1,8 +1,8 @@
 #pragma once
 
 #include "designer/editorstate.h"
-#include "designer/previewlayout.h"
 #include "designer/previewcontrols.h"
+#include "designer/previewlayout.h"
 #include "model/fields.h"
 #include "model/myparser.h"
 #include "render/renderelement.h"
@@ -158,8 +158,10 @@ private:
     void RowReleased(PictureControl *row);
     void SelectedObjectLabelPressed();
     PictureControl *RowOfCaption(const CaptionLabel *label) const;
+    PreviewInput PreviewInputNow() const;
     void PlaceLaidOut(const PreviewLayout &layout);
     void RedrawFromTable();
+    void PlaceIconsAndScrollBar(const PreviewLayout &layout);
 
     void LeftPosChanged(int value);
     void TopPosChanged(int value);
@@ -168,6 +170,7 @@ private:
     bool PositionHandlersIdle() const;
 
     void MarginChanged();
+    void PlaceGuides(const ClientAreaMargins &margins);
     void StepMargin(GuideSide side, int direction);
     void RedrawBottomPanels();
     bool LeftRightTouch() const;

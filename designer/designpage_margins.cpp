@@ -20,7 +20,6 @@ namespace ql {
 
 namespace {
 
-constexpr int GuideThickness = 2;
 constexpr std::array<GuideSide, 4> kSides = {GuideSide::Left, GuideSide::Right, GuideSide::Top, GuideSide::Bottom};
 constexpr std::array<QStringView, 3> kPanelsToRedraw = {u"FrameImg", u"StatusBarPanel", u"EventAreaImg"};
 
@@ -42,7 +41,7 @@ void DesignPage::connectMargins()
         connect(grip, &GuideGrip::mousePressed, this,
                 Guarded([this, side](Qt::MouseButton b, QPoint p) { GuidePressed(side, b, p); }));
         connect(grip, &GuideGrip::mouseMoved, this, Guarded([this, side](QPoint p) { GuideMoved(side, p); }));
-        connect(grip, &GuideGrip::mouseReleased, this, [this] { m_state.guideDragging = false; });
+        connect(grip, &GuideGrip::mouseReleased, this, Guarded([this] { m_state.guideDragging = false; }));
     }
     connect(m_margins->showGrid, &QCheckBox::toggled, this, Guarded(this, &DesignPage::ShowGridToggled));
 }
@@ -82,15 +81,27 @@ bool DesignPage::TopBottomTouch() const
     return m_mockup->guide(GuideSide::Top)->y() + GuideThickness == m_mockup->guide(GuideSide::Bottom)->y();
 }
 
-// While a pair of guides touches, the area is not laid out again.
+// The guides always show the boxes' values, typed ones too, so that the
+// touching rules below never work on stale places. While a pair of guides
+// touches, the area is not laid out again.
 void DesignPage::MarginChanged()
 {
+    PlaceGuides(Margins());
     if (!TopBottomTouch() && !LeftRightTouch())
         RequestPreviewPass();
 }
 
+void DesignPage::PlaceGuides(const ClientAreaMargins &m)
+{
+    m_mockup->guide(GuideSide::Top)->setPlace(m.top);
+    m_mockup->guide(GuideSide::Left)->setPlace(m.left);
+    m_mockup->guide(GuideSide::Right)->setPlace(GuideXForRight(m.right));
+    m_mockup->guide(GuideSide::Bottom)->setPlace(GuideYForBottom(m.bottom));
+}
+
 // Arrows never step a pair of touching guides towards each other; every
-// step towards the other guide is an increase of the margin.
+// step towards the other guide is an increase of the margin. The guide
+// follows the box.
 void DesignPage::StepMargin(GuideSide side, int direction)
 {
     MarginBox *box = BoxOf(side);
@@ -102,21 +113,6 @@ void DesignPage::StepMargin(GuideSide side, int direction)
         return;
     }
     box->setValue(value + direction);
-
-    const int margin = box->value();
-    MarginGuide *guide = m_mockup->guide(side);
-    switch (side) {
-    case GuideSide::Left:
-    case GuideSide::Top:
-        guide->setPlace(margin);
-        break;
-    case GuideSide::Right:
-        guide->setPlace(GuideXForRight(margin));
-        break;
-    case GuideSide::Bottom:
-        guide->setPlace(GuideYForBottom(margin));
-        break;
-    }
     if (Horizontal(side))
         RedrawBottomPanels();
 }

@@ -24,8 +24,8 @@ namespace {
 
 // The objects a pass redraws, in the order it redraws them.
 constexpr std::array<QStringView, 9> kRedrawOrder = {
-    u"OpenGroup",    u"CloseGroup",     u"OpenSubGroup", u"CloseSubGroup", u"SelectedObject",
-    u"FrameImg",     u"StatusBarPanel", u"EventAreaImg", u"Background",
+    u"OpenGroup", u"CloseGroup",     u"OpenSubGroup", u"CloseSubGroup", u"SelectedObject",
+    u"FrameImg",  u"StatusBarPanel", u"EventAreaImg", u"Background",
 };
 
 // The bottom panels by their place in the stack.
@@ -48,8 +48,7 @@ void DesignPage::connectRows()
         connect(control, &TRidleyImg::mouseEntered, this, Guarded(this, &DesignPage::RowEntered));
         connect(control, &TRidleyImg::mouseLeft, this, Guarded(this, &DesignPage::RowLeft));
         connect(control, &PictureControl::mousePressed, this, Guarded(this, &DesignPage::RowPressed));
-        connect(control, &PictureControl::mouseReleased, this,
-                Guarded([this](PictureControl *c) { RowReleased(c); }));
+        connect(control, &PictureControl::mouseReleased, this, Guarded([this](PictureControl *c) { RowReleased(c); }));
 
         CaptionLabel *label = m_mockup->caption(row);
         if (Rows()[static_cast<size_t>(row)].control == u"SelectedObject") {
@@ -92,36 +91,27 @@ void DesignPage::RunPreviewPass()
             m_state.current = current;
             m_state.slotElements[0] = first;
         });
-
-        const auto shown = [this](QStringView control) { return !m_mockup->controlNamed(control)->isHidden(); };
-        PreviewInput in;
-        in.margins = Margins();
-        for (int index = 0; index < ObjectCount; ++index)
-            in.scrollBarShown = in.scrollBarShown || (IsScrollBarPart(index) && !m_mockup->control(index)->isHidden());
-        in.scrollDownShown = shown(u"ScrollBarBTNdown");
-        for (int p = 0; p < BottomPanelCount; ++p)
-            in.panels[static_cast<size_t>(p)] = shown(CatalogueAt(IndexOfKey(kPanelKeys[static_cast<size_t>(p)])).control);
-        for (int row = 0; row < RowCount; ++row)
-            in.rows[static_cast<size_t>(row)] = IsIncluded(IndexOfControl(Rows()[static_cast<size_t>(row)].control));
-
-        const PreviewLayout layout = ComputePreviewLayout(in);
+        const PreviewLayout layout = ComputePreviewLayout(PreviewInputNow());
         PlaceLaidOut(layout);
         RedrawFromTable();
-
-        for (int i = 0; i < IconCount; ++i) {
-            const IconEntry &entry = Icons()[static_cast<size_t>(i)];
-            const QRect label = m_mockup->caption(entry.row)->geometry();
-            m_mockup->icon(i)->move(entry.atRightEnd ? label.x() + label.width() - 24 : label.x() + 8, label.y() + 3);
-        }
-
-        PictureControl *up = m_mockup->controlNamed(u"ScrollBarBTNup");
-        PictureControl *back = m_mockup->controlNamed(u"ScrollBarBG");
-        PictureControl *down = m_mockup->controlNamed(u"ScrollBarBTNdown");
-        up->move(up->x(), layout.scrollUpTop);
-        back->setGeometry(back->x(), layout.scrollBackTop, back->width(), layout.scrollBackHeight);
-        down->move(down->x(), layout.scrollDownTop);
+        PlaceIconsAndScrollBar(layout);
     }
     emit previewPassRun();
+}
+
+PreviewInput DesignPage::PreviewInputNow() const
+{
+    const auto shown = [this](int index) { return !m_mockup->control(index)->isHidden(); };
+    PreviewInput in;
+    in.margins = Margins();
+    for (int index = 0; index < ObjectCount; ++index)
+        in.scrollBarShown = in.scrollBarShown || (IsScrollBarPart(index) && shown(index));
+    in.scrollDownShown = shown(IndexOfKey(u"ScrollBarBTNdown"));
+    for (int p = 0; p < BottomPanelCount; ++p)
+        in.panels[static_cast<size_t>(p)] = shown(IndexOfKey(kPanelKeys[static_cast<size_t>(p)]));
+    for (int row = 0; row < RowCount; ++row)
+        in.rows[static_cast<size_t>(row)] = IsIncluded(IndexOfControl(Rows()[static_cast<size_t>(row)].control));
+    return in;
 }
 
 void DesignPage::PlaceLaidOut(const PreviewLayout &layout)
@@ -134,8 +124,8 @@ void DesignPage::PlaceLaidOut(const PreviewLayout &layout)
 
     for (int row = 0; row < RowCount; ++row) {
         const int top = layout.rowTops[static_cast<size_t>(row)];
-        for (QWidget *w : {static_cast<QWidget *>(m_mockup->rowControl(row)),
-                           static_cast<QWidget *>(m_mockup->caption(row))})
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_mockup->rowControl(row)), static_cast<QWidget *>(m_mockup->caption(row))})
             w->setGeometry(layout.listLeft, top, layout.rowWidth, w->height());
     }
     for (int p = 0; p < BottomPanelCount; ++p) {
@@ -148,6 +138,22 @@ void DesignPage::PlaceLaidOut(const PreviewLayout &layout)
         if (IsScrollBarPart(index))
             part->move(layout.scrollLeft, part->y());
     }
+}
+
+void DesignPage::PlaceIconsAndScrollBar(const PreviewLayout &layout)
+{
+    for (int i = 0; i < IconCount; ++i) {
+        const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+        const QRect label = m_mockup->caption(entry.row)->geometry();
+        m_mockup->icon(i)->move(entry.atRightEnd ? label.x() + label.width() - 24 : label.x() + 8, label.y() + 3);
+    }
+    // The thumb keeps its top.
+    PictureControl *up = m_mockup->controlNamed(u"ScrollBarBTNup");
+    PictureControl *back = m_mockup->controlNamed(u"ScrollBarBG");
+    PictureControl *down = m_mockup->controlNamed(u"ScrollBarBTNdown");
+    up->move(up->x(), layout.scrollUpTop);
+    back->setGeometry(back->x(), layout.scrollBackTop, back->width(), layout.scrollBackHeight);
+    down->move(down->x(), layout.scrollDownTop);
 }
 
 // Each included object shows its normal state as stored, not as being edited.

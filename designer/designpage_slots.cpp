@@ -96,10 +96,10 @@ void DesignPage::EditSlotPicture(int slot)
     if (file == kNoPicture)
         return;
     if (!IsBareName(file) || WorkFolder().isEmpty()) {
-        m_desktop.Message(this, QStringLiteral("Quiverleaf"),
-                          QStringLiteral("Картинка \"%1\" лежит не в рабочей папке скина: редактор не запущен.")
-                              .arg(file),
-                          Desktop::Icon::Warning);
+        m_desktop.Message(
+            this, QStringLiteral("Quiverleaf"),
+            QStringLiteral("Картинка \"%1\" лежит не в рабочей папке скина: редактор не запущен.").arg(file),
+            Desktop::Icon::Warning);
         return;
     }
     // One argument: the process start quotes it for the platform, so the

@@ -1,5 +1,6 @@
 #include "designer/previewcontrols.h"
 
+#include "designer/previewlayout.h"
 #include "model/binding.h"
 
 #include <QMouseEvent>
@@ -12,7 +13,6 @@ namespace {
 // Light grey-blue, readable on the dark and the light pictures skins use.
 const QColor kCaptionColour(205, 213, 222);
 const QColor kGuideColour(255, 0, 0);
-constexpr int GuideThickness = 2;
 
 struct GuideNames {
     const char *line;

@@ -11,7 +11,6 @@ namespace {
 constexpr int PanelHeight = 20;
 constexpr int ScrollWidth = 15;
 constexpr int ScrollButtonHeight = 15;
-constexpr int GuideThickness = 2;
 
 // clang-format off
 const std::array<RowEntry, RowCount> kRows = {{

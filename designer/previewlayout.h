@@ -39,10 +39,10 @@ enum class IconArt { ClosedGroup, OpenGroup, ContactOnline, ContactMessage };
 
 struct IconEntry {
     QStringView name;
-    int row;             // index into Rows()
+    int row; // index into Rows()
     IconArt art;
-    bool atRightEnd;     // at the label's right end rather than its left
-    bool selectionIcon;  // follows the selection-icon setting, not the group one
+    bool atRightEnd;    // at the label's right end rather than its left
+    bool selectionIcon; // follows the selection-icon setting, not the group one
 };
 
 constexpr int IconCount = 6;
@@ -83,6 +83,10 @@ struct PreviewLayout {
 };
 
 PreviewLayout ComputePreviewLayout(const PreviewInput &input);
+
+// A margin guide is a line this thick; a pair touches when one lies right
+// beside the other.
+constexpr int GuideThickness = 2;
 
 // Where a guide lies for a margin, and the margin a guide's place gives.
 int GuideXForRight(int right);

@@ -17,6 +17,8 @@ constexpr int SlotPitch = 56;
 constexpr int SlotLeft = 16;
 constexpr int SlotTop = 20;
 constexpr int FrameMargin = 2;
+// Slots 2-6 in use are a little taller than their frames' inside; out of use
+// they and their frames collapse to thin lines.
 constexpr int InUseHeight = 52;
 constexpr int CollapsedHeight = 2;
 
@@ -76,7 +78,11 @@ void SlotFrame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QPalette &p = palette();
     if (m_box) {
-        painter.fillRect(rect(), p.color(QPalette::Highlight));
+        QColor fill = p.color(QPalette::Highlight);
+        painter.setPen(fill);
+        fill.setAlpha(90);
+        painter.setBrush(fill);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
     painter.setPen(p.color(QPalette::Mid));
@@ -146,7 +152,7 @@ void SlotsPanel::setSlotsInUse(int inUse)
         const int height = used ? InUseHeight : CollapsedHeight;
         picture(k)->setEnabled(used);
         picture(k)->resize(SlotSize, height);
-        frame(k)->resize(SlotSize + 2 * FrameMargin, height + 2 * FrameMargin);
+        frame(k)->resize(SlotSize + 2 * FrameMargin, height + FrameMargin);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "designpagefixture.h"
+
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
 #include "model/catalogue.h"
@@ -18,97 +20,7 @@
 #include <QToolButton>
 
 using namespace ql;
-
-namespace {
-
-const QString kNone = QStringLiteral("StretchBoth,none.png,0,0,0,0,255");
-
-QString Solid(int r, int g, int b)
-{
-    return QStringLiteral("Solid,none.png,0,%1,%2,%3,255").arg(r).arg(g).arg(b);
-}
-
-// The default line of `key` with some fields replaced.
-QString LineWith(const QString &key, const QMap<int, QString> &fields)
-{
-    QStringList parts = DefaultLine(IndexOfKey(key)).split(u',');
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        parts[it.key()] = it.value();
-    return parts.join(u',');
-}
-
-// A button line's Left..Bottom and binding field (push: 4..8, switch: 6..10).
-QString PlaceFields(const QString &line, int first)
-{
-    return line.split(u',').mid(first, 5).join(u',');
-}
-
-// One design page on its own table, work folder and scripted desktop.
-struct Page {
-    QTemporaryDir dir;
-    ObjectTable table;
-    FakeDesktop desktop;
-    DesignPage page{table, {.workFolder = [this] { return dir.path() + u'/'; }}, desktop};
-
-    Page()
-    {
-        page.show();
-        if (!QTest::qWaitForWindowExposed(&page))
-            qWarning("design page not exposed");
-    }
-
-    template <typename T = QWidget> T *find(const QString &name)
-    {
-        T *w = page.findChild<T *>(name);
-        if (w == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-
-    PictureControl *control(const QString &name) { return find<PictureControl>(name); }
-    QComboBox *selector() { return find<QComboBox>(QStringLiteral("ObjectSelector")); }
-    QSpinBox *box(const char *name) { return find<QSpinBox>(QString::fromLatin1(name)); }
-    QString line(const QString &key) { return table.LineAt(IndexOfKey(key)); }
-
-    void tick(const QString &control)
-    {
-        // On the box itself: the label's row is wider than its text.
-        auto *box = find<QCheckBox>(QStringLiteral("CheckBox_") + control);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    }
-
-    QStringList selectorItems()
-    {
-        QStringList items;
-        for (int i = 0; i < selector()->count(); ++i)
-            items << selector()->itemText(i);
-        return items;
-    }
-
-    QRect boxes()
-    {
-        return {box("LeftPos")->value(), box("TopPos")->value(), box("WidthSize")->value(), box("HeightSize")->value()};
-    }
-
-    // Replaces a spin box's text by typing, as a user would.
-    void typeInto(QSpinBox *spin, const QString &text)
-    {
-        spin->setFocus();
-        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(spin, text);
-    }
-
-    void typeInto(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
-    }
-
-    QRgb pixel(const QString &control) { return this->control(control)->picture().pixel(5, 5); }
-};
-
-} // namespace
+using namespace ql::testing;
 
 class TestDesignPage : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server: start it as a user would, look at the
-# window, close it, and check what it left on disk.
+# The real program in a real X server: start it as a user would, create a
+# skin, include panels and a group row, step a margin with the guides shown,
+# check the screenshot, close it, and check what it left on disk.
 # Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots>
 set -euo pipefail
 
@@ -34,6 +35,69 @@ echo "$geometry" | grep -q 'Geometry: 840x558' || fail "window is not 840x558"
 [ -d "$prog/WorkDir" ] || fail "WorkDir was not created"
 
 import -window root "$out/startup.png"
+
+# Places below are within the window, from the fixed layout: the command bar
+# at y 518, the design page at 7,6 with the mock-up at 10,9.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+click() {
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  sleep 0.3
+}
+# "r,g,b" of one pixel of a screenshot, at a place within the window.
+pixel() {
+  local x=$((X + $2)) y=$((Y + $3))
+  convert "$1" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+# How many pixels of a window area have the caption colour (205,213,222).
+caption_pixels() {
+  convert "$1" -crop "$2x$3+$((X + $4))+$((Y + $5))" +repage -fuzz 4% -fill black +opaque 'rgb(205,213,222)' \
+    -fill white -opaque 'rgb(205,213,222)' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# How many dark pixels a window area has: a ticked box shows its check mark.
+dark_pixels() {
+  convert "$1" -crop "$2x$3+$((X + $4))+$((Y + $5))" +repage -colorspace Gray -threshold 40% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+mock() { echo $((10 + $1)) $((9 + $2)); }
+
+click 734 535 # "Создать!": the description page
+click 770 535 # next: the design page
+sleep 0.5
+import -window root "$out/design-empty.png"
+[ "$(caption_pixels "$out/design-empty.png" 130 16 $(mock 60 34))" = 0 ] || fail "a row caption before any row"
+
+click 600 255 # close the buttons band
+click 600 280 # open the panels band
+click 501 304 # status bar
+click 501 325 # frame caption
+click 501 346 # event area
+import -window root "$out/design-panels.png"
+for top in 294 315 336; do
+  [ "$(dark_pixels "$out/design-panels.png" 10 10 495 $((top + 5)))" -gt 5 ] || fail "panel box at y $top not ticked"
+done
+click 600 373 # the contact-list elements band, scrolled to its end
+xdotool mousemove $((X + 600)) $((Y + 330))
+for _ in $(seq 1 10); do xdotool click 5; done
+sleep 0.3
+click 501 308 # open group
+click 489 492 # "Сетка редактирования"
+click 812 438 # the up arrow of "Отступ слева:"
+sleep 0.5
+import -window root "$out/design.png"
+
+red=255,0,0
+[ "$(pixel "$out/design.png" $(mock 6 250))" = $red ] || fail "left guide not at the stepped margin 6"
+[ "$(pixel "$out/design.png" $(mock 7 250))" = $red ] || fail "left guide not 2 pixels wide"
+[ "$(pixel "$out/design.png" $(mock 5 250))" != $red ] || fail "left guide still at margin 5"
+[ "$(pixel "$out/design.png" $(mock 243 250))" = $red ] || fail "right guide not at 243"
+[ "$(pixel "$out/design.png" $(mock 120 30))" = $red ] || fail "top guide not at 30"
+[ "$(pixel "$out/design.png" $(mock 120 488))" = $red ] || fail "bottom guide not at 488"
+# The open group is the first row, right under the top margin, with its caption.
+[ "$(caption_pixels "$out/design.png" 130 16 $(mock 60 34))" -gt 20 ] || fail "no caption on the open group row"
+# After the bottom panels were redrawn the open group is loaded again: its
+# three picture slots are in use, so slot 2 has a full frame and slot 4 none.
+[ "$(pixel "$out/design.png" 542 67)" != "$(pixel "$out/design.png" 654 67)" ] \
+  || fail "the open group is not the object being edited after the margin step"
 
 python3 "$here/xclose.py" "$win"
 for _ in $(seq 1 100); do

@@ -1,0 +1,366 @@
+// The picture slots of the design page: which are in use, selecting and
+// opening them, their menus with the external editor and the reset, and the
+// element information.
+
+#include "designpagefixture.h"
+
+#include "designer/elementinfopanel.h"
+#include "designer/slotspanel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+
+using namespace ql;
+using namespace ql::testing;
+
+namespace {
+
+// A push-button line with three descriptors.
+QString CloseLine(const QString &d1, const QString &d2, const QString &d3)
+{
+    return "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close Miranda," + d1 + u',' + d2 +
+           u',' + d3;
+}
+
+QString Picture(const QString &file, int alpha = 255)
+{
+    return QStringLiteral("TileHorz,%1,1,2,3,4,%2").arg(file).arg(alpha);
+}
+
+void WritePng(const QString &path, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+SlotPicture *Slot(Page &p, int k)
+{
+    return p.find<SlotPicture>(QStringLiteral("Picture%1").arg(k));
+}
+
+bool BoxLook(Page &p, int k)
+{
+    return p.find<SlotFrame>(QStringLiteral("Select%1").arg(k))->boxLook();
+}
+
+void Click(Page &p, int k)
+{
+    QTest::mouseClick(Slot(p, k), Qt::LeftButton, {}, QPoint(25, 25));
+}
+
+// Right-clicks a slot and picks a menu item with the mouse.
+void PickFromMenu(Page &p, int k, const QString &item)
+{
+    QTest::mousePress(Slot(p, k), Qt::RightButton, {}, QPoint(25, 25));
+    auto *menu = p.find<QMenu>(QStringLiteral("PopupMenu%1").arg(k));
+    QVERIFY(menu->isVisible());
+    auto *action = menu->findChild<QAction *>(item);
+    QVERIFY(action != nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QStringList Info(Page &p)
+{
+    QStringList shown;
+    for (const char *name : {"GraphTypeLabel", "AlphaLabel", "StretchMethodLabel", "StrechLeftLabel", "StrechTopLabel",
+                             "StrechRightLabel", "StrechBottomLabel"})
+        shown << p.find<QLabel>(QString::fromLatin1(name))->text();
+    return shown;
+}
+
+} // namespace
+
+class TestPictureSlots : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void slotsInUseByKind_data();
+    void slotsInUseByKind();
+    void clickSelectsThenOpens();
+    void secondClickWithoutSelectedObjectOpensNothing();
+    void rightClickMenuOnlyOnSelectedSlot();
+    void editStartsEditorWithPicturePath_data();
+    void editStartsEditorWithPicturePath();
+    void resetSlotThreeOfButton();
+    void resetKeepsPictureNamedElsewhere_data();
+    void resetKeepsPictureNamedElsewhere();
+    void unmatchedElementKeepsGraphType();
+    void slotShowsPictureSwatchOrNothing_data();
+    void slotShowsPictureSwatchOrNothing();
+};
+
+void TestPictureSlots::startState()
+{
+    Page p;
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(Slot(p, k)->geometry(), QRect(16 + 56 * (k - 1), 20, 50, 50));
+        QCOMPARE(Slot(p, k)->isEnabled(), k == 1);
+        QVERIFY(!BoxLook(p, k));
+        QVERIFY(Slot(p, k)->picture().isNull());
+    }
+    QCOMPARE(p.find<QGroupBox>("GraphicsGroup")->title(), QStringLiteral("Графика:"));
+    QCOMPARE(p.find<QGroupBox>("InformationGroup")->title(), QStringLiteral("Информация:"));
+    QCOMPARE(Info(p), QStringList({"нет графики.", "255", "не применён.", "0", "0", "0", "0"}));
+    QCOMPARE(p.find<ColorPatch>("SolidColor")->colour(), QColor(Qt::black));
+    QVERIFY(p.find("InfoButton7")->isVisible());
+    QVERIFY(p.find("Information8")->isVisible());
+}
+
+void TestPictureSlots::slotsInUseByKind_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("inUse");
+
+    QTest::newRow("window") << "MainBG" << 1;
+    QTest::newRow("panel") << "FrameImg" << 1;
+    QTest::newRow("selection-bar") << "SelectedObject" << 1;
+    QTest::newRow("scroll-bar-part") << "ScrollBarTUMB" << 1;
+    QTest::newRow("push-button") << "BTNClose" << 3;
+    QTest::newRow("group-row") << "OpenGroup" << 3;
+    QTest::newRow("switch-button") << "BTNGroups" << 6;
+}
+
+void TestPictureSlots::slotsInUseByKind()
+{
+    QFETCH(QString, control);
+    QFETCH(int, inUse);
+
+    Page p;
+    p.tick("BTNSound"); // six slots open before
+    if (control == u"MainBG")
+        QTest::mousePress(p.control("MainBG"), Qt::LeftButton, {}, QPoint(120, 300));
+    else
+        p.tick(control);
+    QCOMPARE(p.page.state().loadedKey, CatalogueAt(IndexOfControl(control)).key.toString());
+
+    for (int k = 2; k <= 6; ++k) {
+        const bool used = k <= inUse;
+        QCOMPARE(Slot(p, k)->isEnabled(), used);
+        QCOMPARE(Slot(p, k)->height(), used ? 52 : 2);
+        QCOMPARE(p.find(QStringLiteral("Select%1").arg(k))->height(), used ? 54 : 4);
+    }
+    // A collapsed slot takes no clicks.
+    Click(p, 6);
+    QCOMPARE(BoxLook(p, 6), inUse == 6);
+    QVERIFY(BoxLook(p, 1) != (inUse == 6));
+}
+
+void TestPictureSlots::clickSelectsThenOpens()
+{
+    Page p;
+    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(Solid(255, 0, 0), Picture("p.png", 128), kNone));
+    p.tick("BTNClose");
+    QVERIFY(BoxLook(p, 1));
+    QSignalSpy opens(&p.page, &DesignPage::slotOpenRequested);
+
+    Click(p, 2);
+    for (int k = 1; k <= 6; ++k)
+        QCOMPARE(BoxLook(p, k), k == 2);
+    QCOMPARE(Info(p), QStringList({"изображение.", "128", "TileHorz", "1", "2", "3", "4"}));
+    QCOMPARE(opens.count(), 0);
+
+    Click(p, 2);
+    QCOMPARE(opens.count(), 1);
+    QCOMPARE(opens[0][0].toInt(), 2);
+
+    Click(p, 1);
+    QCOMPARE(Info(p), QStringList({"сплошная заливка.", "255", "Solid", "0", "0", "0", "0"}));
+    QCOMPARE(p.find<ColorPatch>("SolidColor")->colour(), QColor(255, 0, 0));
+    QCOMPARE(opens.count(), 1);
+}
+
+void TestPictureSlots::secondClickWithoutSelectedObjectOpensNothing()
+{
+    Page p;
+    QSignalSpy opens(&p.page, &DesignPage::slotOpenRequested);
+    Click(p, 1);
+    QVERIFY(BoxLook(p, 1));
+    Click(p, 1);
+    QCOMPARE(opens.count(), 0);
+}
+
+void TestPictureSlots::rightClickMenuOnlyOnSelectedSlot()
+{
+    Page p;
+    p.tick("BTNClose");
+    QTest::mousePress(Slot(p, 2), Qt::RightButton, {}, QPoint(25, 25));
+    QVERIFY(!p.find("PopupMenu2")->isVisible());
+
+    QTest::mousePress(Slot(p, 1), Qt::RightButton, {}, QPoint(25, 25));
+    auto *menu = p.find<QMenu>("PopupMenu1");
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), Slot(p, 1)->mapToGlobal(QPoint(-1, 50)));
+    const QList<QAction *> items = menu->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("N1"));
+    QCOMPARE(items[0]->text(), QStringLiteral("Редактировать"));
+    QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Сброс"));
+    menu->hide();
+
+    // The items of the other slots' menus, in slot order.
+    QStringList names;
+    for (int k = 2; k <= 6; ++k)
+        for (QAction *a : p.find<QMenu>(QStringLiteral("PopupMenu%1").arg(k))->actions())
+            names << a->objectName();
+    QCOMPARE(names, QStringList({"MenuItem1", "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem6",
+                                 "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem10"}));
+}
+
+void TestPictureSlots::editStartsEditorWithPicturePath_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("warns");
+
+    QTest::newRow("picture") << Picture("p 1.png") << true << false;
+    QTest::newRow("no-picture") << kNone << false << false;
+    QTest::newRow("solid-colour") << Solid(1, 2, 3) << false << false;
+    QTest::newRow("path-outside-work-folder") << Picture("../p.png") << false << true;
+}
+
+void TestPictureSlots::editStartsEditorWithPicturePath()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, starts);
+    QFETCH(bool, warns);
+
+    Page p;
+    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(kNone, kNone, element));
+    p.tick("BTNClose");
+    Click(p, 3);
+    p.editorPath = QStringLiteral("/opt/other/editor"); // a changed setting counts at once
+    PickFromMenu(p, 3, QStringLiteral("MenuItem3"));
+
+    const QList<FakeDesktop::Call> started = p.desktop.CallsOf(QStringLiteral("StartProgram"));
+    QCOMPARE(started.size(), starts ? 1 : 0);
+    if (starts) {
+        const QString path = QDir::toNativeSeparators(p.dir.path() + QStringLiteral("/p 1.png"));
+        QCOMPARE(started[0].args, QStringList({"/opt/other/editor", path}));
+    }
+    QCOMPARE(p.desktop.CallsOf(QStringLiteral("Message")).size(), warns ? 1 : 0);
+}
+
+void TestPictureSlots::resetSlotThreeOfButton()
+{
+    Page p;
+    WritePng(p.dir.filePath("c.png"), QSize(8, 8), Qt::green);
+    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(Solid(255, 0, 0), kNone, Picture("c.png", 128)));
+    p.tick("BTNClose");
+    QVERIFY(!Slot(p, 3)->picture().isNull());
+    Click(p, 3);
+
+    PickFromMenu(p, 3, QStringLiteral("MenuItem4"));
+    QVERIFY(!QFile::exists(p.dir.filePath("c.png")));
+    QCOMPARE(Info(p), QStringList({"нет графики.", "255", "StretchBoth", "0", "0", "0", "0"}));
+    QVERIFY(Slot(p, 3)->picture().isNull());
+    QCOMPARE(p.page.state().slotElements[2], TElement());
+    QCOMPARE(p.pixel("BTNClose"), qRgba(255, 0, 0, 255));
+    QCOMPARE(p.line("Close").split(u',').mid(26, 7).join(u','), kNone);
+    QCOMPARE(p.line("Close").split(u',').mid(12, 7).join(u','), Solid(255, 0, 0));
+}
+
+void TestPictureSlots::resetKeepsPictureNamedElsewhere_data()
+{
+    QTest::addColumn<QString>("workSub");
+    QTest::addColumn<QString>("file");      // as the element names it
+    QTest::addColumn<QString>("onDisk");    // where it lies, relative to the test folder
+    QTest::addColumn<QString>("slot2");     // the button's slot 2
+    QTest::addColumn<QString>("minimize1"); // the minimize button's stored slot 1; empty: default
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("only-this-slot") << ""
+                                    << "c.png"
+                                    << "c.png" << kNone << "" << false;
+    QTest::newRow("same-object-other-slot") << ""
+                                            << "c.png"
+                                            << "c.png" << Picture("c.png") << "" << true;
+    QTest::newRow("other-object-stored") << ""
+                                         << "c.png"
+                                         << "c.png" << kNone << Picture("C.PNG") << true;
+    QTest::newRow("outside-work-folder") << "work/"
+                                         << "../c.png"
+                                         << "c.png" << kNone << "" << true;
+}
+
+void TestPictureSlots::resetKeepsPictureNamedElsewhere()
+{
+    QFETCH(QString, workSub);
+    QFETCH(QString, file);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, slot2);
+    QFETCH(QString, minimize1);
+    QFETCH(bool, kept);
+
+    Page p;
+    p.workSub = workSub;
+    QVERIFY(QDir(p.dir.path()).mkpath(QStringLiteral("work")));
+    WritePng(p.dir.filePath(onDisk), QSize(8, 8), Qt::green);
+    if (!minimize1.isEmpty())
+        p.table.PutLine(IndexOfKey(u"Minimize"),
+                        "$BTNMinimize:MButton,ID=minimize,sPush,CList/ShowHide,0,0,0,0,-----,0,0,Hide Window," +
+                            minimize1 + u',' + kNone + u',' + kNone);
+    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(kNone, slot2, Picture(file)));
+    p.tick("BTNClose");
+    Click(p, 3);
+    PickFromMenu(p, 3, QStringLiteral("MenuItem4"));
+
+    QCOMPARE(QFile::exists(p.dir.filePath(onDisk)), kept);
+    QCOMPARE(p.page.state().slotElements[2], TElement()); // the element is reset all the same
+    QCOMPARE(p.line("Close").split(u',').mid(26, 7).join(u','), kNone);
+}
+
+void TestPictureSlots::unmatchedElementKeepsGraphType()
+{
+    Page p;
+    p.table.PutLine(IndexOfKey(u"Close"),
+                    CloseLine(Picture("p.png"), "TileVert,none.png,0,0,0,0,255", Solid(0, 0, 255)));
+    p.tick("BTNClose");
+    QCOMPARE(Info(p).first(), QStringLiteral("изображение."));
+    Click(p, 2);
+    QCOMPARE(Info(p), QStringList({"изображение.", "255", "TileVert", "0", "0", "0", "0"}));
+}
+
+void TestPictureSlots::slotShowsPictureSwatchOrNothing_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QSize>("picture"); // 0 x 0: no picture
+    QTest::addColumn<QRgb>("centre");   // the slot's painted centre
+
+    QTest::newRow("picture-file") << Picture("wide.png") << QSize(100, 40) << qRgb(0, 0, 255);
+    QTest::newRow("solid-colour") << Solid(255, 0, 0) << QSize(50, 50) << qRgb(255, 0, 0);
+    QTest::newRow("solid-with-file-name") << "Solid,wide.png,0,0,255,0,255" << QSize(50, 50) << qRgb(0, 255, 0);
+    QTest::newRow("missing-file") << Picture("gone.png") << QSize(0, 0) << QRgb(0);
+    QTest::newRow("none") << kNone << QSize(0, 0) << QRgb(0);
+}
+
+void TestPictureSlots::slotShowsPictureSwatchOrNothing()
+{
+    QFETCH(QString, element);
+    QFETCH(QSize, picture);
+    QFETCH(QRgb, centre);
+
+    Page p;
+    WritePng(p.dir.filePath("wide.png"), QSize(100, 40), Qt::blue);
+    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(element, kNone, kNone));
+    p.tick("BTNClose");
+    SlotPicture *slot = Slot(p, 1);
+    QCOMPARE(slot->picture().size(), picture);
+    if (picture.isEmpty())
+        return;
+    // Larger pictures are scaled down into the slot, keeping their proportions.
+    const QImage shown = slot->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(25, 25)).rgb(), centre);
+    if (picture.width() > 50) {
+        QVERIFY(QColor(shown.pixel(25, 5)).rgb() != centre);
+        QCOMPARE(QColor(shown.pixel(2, 20)).rgb(), centre);
+    }
+}
+
+QTEST_MAIN(TestPictureSlots)
+#include "test_pictureslots.moc"
