@@ -11,6 +11,9 @@
 #include "app/uiutil.h"
 #include "app/workfolder.h"
 #include "designer/designpage.h"
+#include "designer/picturecontrol.h"
+#include "designer/picturenames.h"
+#include "graphic_dialog/strechform.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/folders.h"
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +92,8 @@ TForm1::TForm1(const Environment &env, Desktop &desktop, QWidget *parent) : QWid
     BuildCommandBar();
     m_eventForm = new TEventForm(this);
     m_prevEdit = new TPrevEdit(m_desktop, this);
+    m_strechForm = new TStrechForm(m_desktop, this);
+    connect(m_designPage, &DesignPage::slotOpenRequested, this, Guarded(this, &TForm1::OpenGraphicDialog));
     // Leaving the preview dialog in any way ends the program.
     connect(m_prevEdit, &TPrevEdit::closed, this, [this] { close(); });
 
@@ -157,9 +163,8 @@ void TForm1::BuildPages()
     m_designPage->setObjectName(QStringLiteral("DevPage"));
     m_savePage = new SavePage(m_notebook);
 
-    for (QWidget *page :
-         {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage),
-          static_cast<QWidget *>(m_savePage)})
+    for (QWidget *page : {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage),
+                          static_cast<QWidget *>(m_savePage)})
         m_notebook->addWidget(page);
     connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { ApplyPageState(); });
 
@@ -308,8 +313,8 @@ SkinWriterInput TForm1::WriterInput() const
 {
     const InfoPage &p = *m_infoPage;
     SkinWriterInput input;
-    input.description = {p.Edit1->text(),          p.Edit2->text(), p.Edit3->text(),         p.Edit4->text(),
-                          p.Edit5->text(),          p.Memo1->toPlainText(), p.SkinFolderPach->text()};
+    input.description = {p.Edit1->text(), p.Edit2->text(),        p.Edit3->text(),         p.Edit4->text(),
+                         p.Edit5->text(), p.Memo1->toPlainText(), p.SkinFolderPach->text()};
     input.previewName = m_state.previewName;
     input.tableLines = m_state.objectTable.Lines();
     for (int i = 0; i < ObjectCount; ++i)
@@ -328,10 +333,9 @@ void TForm1::SaveButtonClick()
         WriteSkinFile(m_savePage->SelectedFolder(), m_saveSkinName->text(), m_state.workFolder, WriterInput());
     m_infoPage->Memo1->setPlainText(saved.memo);
 
-    const ClosingQuestion question =
-        ChooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
-    const Desktop::Answer answer = m_desktop.AskWithButtons(this, windowTitle(), question.text,
-                                                            question.firstButton, question.secondButton);
+    const ClosingQuestion question = ChooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
+    const Desktop::Answer answer =
+        m_desktop.AskWithButtons(this, windowTitle(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {
         hide();
         m_prevEdit->Prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
@@ -375,6 +379,31 @@ void TForm1::ShowWorkDirButtonClick()
 void TForm1::ResetWorkDirButtonClick()
 {
     m_infoPage->WorkDirEdit->setText(InfoPage::StandardWorkDirText);
+}
+
+void TForm1::OpenGraphicDialog(int slot)
+{
+    EditorState &editor = m_designPage->state();
+    PictureControl *current = editor.current;
+    if (!current || slot < 1 || slot > SlotCount)
+        return;
+    TElement &element = editor.slotElements[size_t(slot - 1)];
+
+    m_strechForm->setWorkFolder(m_state.workFolder);
+    m_strechForm->setNamesInUse(PictureNamesInUse(m_state.objectTable, editor, slot));
+    m_strechForm->setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
+    m_strechForm->Edit(element, slot, IndexOfControl(current->objectName()), current->size());
+
+    element = m_strechForm->element();
+    m_state.settings.showPropertiesDialog = m_strechForm->showPropertiesDialog();
+    m_designPage->SetSlotPicture(slot, m_strechForm->slotPicture());
+    if (const std::optional<QSize> size = m_strechForm->objectSize()) {
+        // The size boxes resize and redraw the button as if typed.
+        m_designPage->findChild<QSpinBox *>(QStringLiteral("WidthSize"))->setValue(size->width());
+        m_designPage->findChild<QSpinBox *>(QStringLiteral("HeightSize"))->setValue(size->height());
+    }
+    m_designPage->ShowElementInfo(element);
+    m_designPage->RedrawCurrentObject();
 }
 
 void TForm1::CentreOnScreen()

@@ -22,6 +22,7 @@ class ResurceFreeer;
 class SavePage;
 class TEventForm;
 class TPrevEdit;
+class TStrechForm;
 struct SkinWriterInput;
 
 // The main window: the four wizard pages over the command bar. Owns the
@@ -49,6 +50,7 @@ public:
     InfoPage *infoPage() const { return m_infoPage; }
     SavePage *savePage() const { return m_savePage; }
     TPrevEdit *prevEdit() const { return m_prevEdit; }
+    TStrechForm *strechForm() const { return m_strechForm; }
 
     // The local time a save stamps into the skin file.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -70,6 +72,8 @@ public:
     void SkinInfoButtonClick();
     void ShowWorkDirButtonClick();
     void ResetWorkDirButtonClick();
+    // The second click on a picture slot: edit that slot's element.
+    void OpenGraphicDialog(int slot);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +114,7 @@ private:
 
     TEventForm *m_eventForm = nullptr;
     TPrevEdit *m_prevEdit = nullptr;
+    TStrechForm *m_strechForm = nullptr;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -113,10 +113,10 @@ bool TPrevEdit::ShowPicture(const QString &path)
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    m_image->setPixmap(QPixmap::fromImage(
-        image.size().boundedTo(QSize(148, 270)) == image.size()
-            ? image
-            : image.scaled(QSize(148, 270), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_image->setPixmap(
+        QPixmap::fromImage(image.size().boundedTo(QSize(148, 270)) == image.size()
+                               ? image
+                               : image.scaled(QSize(148, 270), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // menu with the external editor and the reset, and the element information.
 
 #include "designer/designpage.h"
+#include "designer/picturenames.h"
 
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
@@ -22,12 +23,6 @@ namespace ql {
 namespace {
 
 const QString kNoPicture = QStringLiteral("none.png");
-
-bool SameFile(const QString &a, const QString &b)
-{
-    // Windows file names ignore case; keeping a file too many is the safe side.
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -128,23 +123,8 @@ void DesignPage::ResetSlot(int slot)
 bool DesignPage::PictureNamedElsewhere(int slot) const
 {
     const QString file = m_state.slotElements[static_cast<size_t>(slot - 1)].FileName;
-    for (int k = 1; k <= SlotCount; ++k)
-        if (k != slot && SameFile(m_state.slotElements[static_cast<size_t>(k - 1)].FileName, file))
-            return true;
-    // The loaded object's line is about to be written from the editor.
-    const int loaded = m_state.loadedKey.isEmpty() ? -1 : IndexOfKey(m_state.loadedKey);
-    for (int index = 0; index < ObjectCount; ++index) {
-        if (index == loaded)
-            continue;
-        const Fields fields = SplitFields(m_table.LineAt(index));
-        const int first = LayoutOf(index).firstElement;
-        for (int k = 0; k < ElementCount(index); ++k) {
-            const int field = first + 7 * k + 1;
-            if (field < MaxFields && SameFile(fields[static_cast<size_t>(field)], file))
-                return true;
-        }
-    }
-    return false;
+    // Windows file names ignore case; keeping a file too many is the safe side.
+    return PictureNamesInUse(m_table, m_state, slot).contains(file, Qt::CaseInsensitive);
 }
 
 } // namespace ql

@@ -5,7 +5,7 @@
 
 namespace ql {
 
-GuideLine::GuideLine(const char *name, GuideSide side, QWidget *parent) : QWidget(parent), m_side(side)
+GuideLine::GuideLine(const char *name, PictureGuideSide side, QWidget *parent) : QWidget(parent), m_side(side)
 {
     setObjectName(QLatin1String(name));
     setCursor(IsVertical(side) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
@@ -27,9 +27,9 @@ void GuideLine::setPosition(int position)
 void GuideLine::setLength(int length)
 {
     if (IsVertical(m_side))
-        resize(GuideThickness, length);
+        resize(PictureGuideThickness, length);
     else
-        resize(length, GuideThickness);
+        resize(length, PictureGuideThickness);
 }
 
 void GuideLine::paintEvent(QPaintEvent *)

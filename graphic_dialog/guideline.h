@@ -11,9 +11,9 @@ namespace ql {
 class GuideLine : public QWidget {
     Q_OBJECT
 public:
-    GuideLine(const char *name, GuideSide side, QWidget *parent = nullptr);
+    GuideLine(const char *name, PictureGuideSide side, QWidget *parent = nullptr);
 
-    GuideSide side() const { return m_side; }
+    PictureGuideSide side() const { return m_side; }
     // x for the left and right guides, y for the others.
     int position() const;
     void setPosition(int position);
@@ -32,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    GuideSide m_side;
+    PictureGuideSide m_side;
 };
 
 } // namespace ql

@@ -2,39 +2,39 @@
 
 namespace ql {
 
-bool IsVertical(GuideSide side)
+bool IsVertical(PictureGuideSide side)
 {
-    return side == GuideSide::Left || side == GuideSide::Right;
+    return side == PictureGuideSide::Left || side == PictureGuideSide::Right;
 }
 
-bool IsFarSide(GuideSide side)
+bool IsFarSide(PictureGuideSide side)
 {
-    return side == GuideSide::Right || side == GuideSide::Bottom;
+    return side == PictureGuideSide::Right || side == PictureGuideSide::Bottom;
 }
 
-GuideSide PartnerOf(GuideSide side)
+PictureGuideSide PartnerOf(PictureGuideSide side)
 {
     switch (side) {
-    case GuideSide::Left:
-        return GuideSide::Right;
-    case GuideSide::Right:
-        return GuideSide::Left;
-    case GuideSide::Top:
-        return GuideSide::Bottom;
-    case GuideSide::Bottom:
-        return GuideSide::Top;
+    case PictureGuideSide::Left:
+        return PictureGuideSide::Right;
+    case PictureGuideSide::Right:
+        return PictureGuideSide::Left;
+    case PictureGuideSide::Top:
+        return PictureGuideSide::Bottom;
+    case PictureGuideSide::Bottom:
+        return PictureGuideSide::Top;
     }
     return side;
 }
 
-int GuideFromMargin(GuideSide side, int margin, int extent)
+int GuideFromMargin(PictureGuideSide side, int margin, int extent)
 {
-    return IsFarSide(side) ? extent - margin - GuideThickness : margin;
+    return IsFarSide(side) ? extent - margin - PictureGuideThickness : margin;
 }
 
-int MarginFromGuide(GuideSide side, int position, int extent)
+int MarginFromGuide(PictureGuideSide side, int position, int extent)
 {
-    return IsFarSide(side) ? extent - position - GuideThickness : position;
+    return IsFarSide(side) ? extent - position - PictureGuideThickness : position;
 }
 
 bool GuidesAdjacent(int near, int far)
@@ -47,7 +47,7 @@ bool GuidesAdjacentOrCrossed(int near, int far)
     return near + 1 >= far;
 }
 
-int DragGuide(GuideSide side, int position, int partner, int delta, int extent)
+int DragGuide(PictureGuideSide side, int position, int partner, int delta, int extent)
 {
     if (IsFarSide(side)) {
         if (delta < 0 && GuidesAdjacentOrCrossed(partner, position))

@@ -6,16 +6,16 @@ namespace ql {
 // four margins. Positions are the guide's left edge (left, right) or top
 // edge (top, bottom) in picture coordinates; `extent` is the picture area's
 // width for the left and right guides and its height for the other two.
-enum class GuideSide { Left, Top, Right, Bottom };
+enum class PictureGuideSide { Left, Top, Right, Bottom };
 
-constexpr int GuideThickness = 2;
+constexpr int PictureGuideThickness = 2;
 
-bool IsVertical(GuideSide side); // left and right guides: they move along x
-bool IsFarSide(GuideSide side);  // right and bottom: measured from the far edge
-GuideSide PartnerOf(GuideSide side);
+bool IsVertical(PictureGuideSide side); // left and right guides: they move along x
+bool IsFarSide(PictureGuideSide side);  // right and bottom: measured from the far edge
+PictureGuideSide PartnerOf(PictureGuideSide side);
 
-int GuideFromMargin(GuideSide side, int margin, int extent);
-int MarginFromGuide(GuideSide side, int position, int extent);
+int GuideFromMargin(PictureGuideSide side, int margin, int extent);
+int MarginFromGuide(PictureGuideSide side, int position, int extent);
 
 // `near` is the left (top) guide's position, `far` the right (bottom) one's.
 bool GuidesAdjacent(int near, int far);
@@ -25,6 +25,6 @@ bool GuidesAdjacentOrCrossed(int near, int far);
 // `partner`, for a pointer that moved `delta` pixels along the guide's axis
 // since the press. A move towards the partner of a pair that touches or has
 // crossed snaps next to it; any other move is taken only inside 0 ... extent.
-int DragGuide(GuideSide side, int position, int partner, int delta, int extent);
+int DragGuide(PictureGuideSide side, int position, int partner, int delta, int extent);
 
 } // namespace ql

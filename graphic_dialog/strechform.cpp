@@ -146,7 +146,7 @@ QWidget *TStrechForm::buildMarginPanel()
     grid->setVerticalSpacing(3);
 
     struct Margin {
-        GuideSide side;
+        PictureGuideSide side;
         const char *name;
         int maximum;
         QStyle::StandardPixmap icon;
@@ -154,10 +154,10 @@ QWidget *TStrechForm::buildMarginPanel()
         int row, column;
     };
     const Margin margins[] = {
-        {GuideSide::Left, "LeftFreeSpace", 255, QStyle::SP_ArrowLeft, "Отступ слева", 0, 0},
-        {GuideSide::Top, "TopFreeSpace", 500, QStyle::SP_ArrowUp, "Отступ сверху", 0, 2},
-        {GuideSide::Right, "RightFreeSpace", 250, QStyle::SP_ArrowRight, "Отступ справа", 1, 0},
-        {GuideSide::Bottom, "BottomFreeSpace", 500, QStyle::SP_ArrowDown, "Отступ снизу", 1, 2},
+        {PictureGuideSide::Left, "LeftFreeSpace", 255, QStyle::SP_ArrowLeft, "Отступ слева", 0, 0},
+        {PictureGuideSide::Top, "TopFreeSpace", 500, QStyle::SP_ArrowUp, "Отступ сверху", 0, 2},
+        {PictureGuideSide::Right, "RightFreeSpace", 250, QStyle::SP_ArrowRight, "Отступ справа", 1, 0},
+        {PictureGuideSide::Bottom, "BottomFreeSpace", 500, QStyle::SP_ArrowDown, "Отступ снизу", 1, 2},
     };
     for (const Margin &m : margins) {
         auto *field = new SpinField(m.name, 0, m.maximum, 0, m_marginPanel);
@@ -227,15 +227,19 @@ QWidget *TStrechForm::buildPictureArea()
     m_picture->setGeometry(0, 0, PictureAreaWidth, PictureAreaHeight);
 
     struct Guide {
-        GuideSide side;
+        PictureGuideSide side;
         const char *name;
         QRect geometry;
     };
     const Guide guides[] = {
-        {GuideSide::Left, "Image6", {0, 0, GuideThickness, PictureAreaHeight}},
-        {GuideSide::Top, "Image4", {0, 0, PictureAreaWidth, GuideThickness}},
-        {GuideSide::Right, "Image5", {PictureAreaWidth - GuideThickness, 0, GuideThickness, PictureAreaHeight}},
-        {GuideSide::Bottom, "Image3", {0, PictureAreaHeight - GuideThickness, PictureAreaWidth, GuideThickness}},
+        {PictureGuideSide::Left, "Image6", {0, 0, PictureGuideThickness, PictureAreaHeight}},
+        {PictureGuideSide::Top, "Image4", {0, 0, PictureAreaWidth, PictureGuideThickness}},
+        {PictureGuideSide::Right,
+         "Image5",
+         {PictureAreaWidth - PictureGuideThickness, 0, PictureGuideThickness, PictureAreaHeight}},
+        {PictureGuideSide::Bottom,
+         "Image3",
+         {0, PictureAreaHeight - PictureGuideThickness, PictureAreaWidth, PictureGuideThickness}},
     };
     for (const Guide &g : guides) {
         auto *line = new GuideLine(g.name, g.side, area);
@@ -251,7 +255,8 @@ void TStrechForm::connectEvents()
     connect(m_solidColor, &ColorButton::colorChanged, this, Guarded([this] { DrawSample(); }));
     connect(m_alpha, &QSpinBox::valueChanged, this, Guarded([this] { DrawSample(); }));
     connect(m_method, &QComboBox::currentIndexChanged, this, Guarded([this] { DrawSample(); }));
-    for (GuideSide side : {GuideSide::Left, GuideSide::Top, GuideSide::Right, GuideSide::Bottom}) {
+    for (PictureGuideSide side :
+         {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom}) {
         SpinField *field = marginField(side);
         connect(field, &QSpinBox::valueChanged, this, Guarded([this, side] { MarginChange(side); }));
         connect(field, &SpinField::stepRequested, this, Guarded([this, side](bool up) { MarginStep(side, up); }));
@@ -282,12 +287,12 @@ void TStrechForm::setShowPropertiesDialog(bool show)
     m_showPropertiesDialog = show;
 }
 
-SpinField *TStrechForm::marginField(GuideSide side) const
+SpinField *TStrechForm::marginField(PictureGuideSide side) const
 {
     return m_margins[static_cast<size_t>(side)];
 }
 
-GuideLine *TStrechForm::guide(GuideSide side) const
+GuideLine *TStrechForm::guide(PictureGuideSide side) const
 {
     return m_guides[static_cast<size_t>(side)];
 }

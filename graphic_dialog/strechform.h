@@ -98,8 +98,8 @@ private:
     // Events.
     void GraphTypeChange();
     void ApplyGraphType(int type);
-    void MarginChange(GuideSide side);
-    void MarginStep(GuideSide side, bool up);
+    void MarginChange(PictureGuideSide side);
+    void MarginStep(PictureGuideSide side, bool up);
     void sCheckBox1Click();
     void SampleSizeChange();
     void SetSampleSize(QSize size);
@@ -110,10 +110,10 @@ private:
     void GuideMouseUp();
 
     // Margins and guides.
-    SpinField *marginField(GuideSide side) const;
-    GuideLine *guide(GuideSide side) const;
-    int pictureExtent(GuideSide side) const;
-    void PlaceGuide(GuideSide side);
+    SpinField *marginField(PictureGuideSide side) const;
+    GuideLine *guide(PictureGuideSide side) const;
+    int pictureExtent(PictureGuideSide side) const;
+    void PlaceGuide(PictureGuideSide side);
     void PlaceGuidesAtEdges();
     void SizeGuides();
 
@@ -157,14 +157,14 @@ private:
     QToolButton *m_reset = nullptr;         // ResetButton
     QComboBox *m_method = nullptr;          // StretchMethod
     QFrame *m_marginPanel = nullptr;        // sPanel1
-    std::array<SpinField *, 4> m_margins{}; // by GuideSide
+    std::array<SpinField *, 4> m_margins{}; // by PictureGuideSide
     QWidget *m_sampleHolder = nullptr;      // the 290 x 230 room of the sample
     PictureView *m_sample = nullptr;        // Image2
     QCheckBox *m_sampleFixed = nullptr;     // sCheckBox1
     SpinField *m_sampleHeight = nullptr;    // sSpinEdit1
     SpinField *m_sampleWidth = nullptr;     // sSpinEdit2
     PictureView *m_picture = nullptr;       // Image1
-    std::array<GuideLine *, 4> m_guides{};  // by GuideSide
+    std::array<GuideLine *, 4> m_guides{};  // by PictureGuideSide
 };
 
 } // namespace ql

@@ -54,7 +54,8 @@ int GraphTypeOf(const TElement &e)
     return -1;
 }
 
-constexpr std::array<GuideSide, 4> AllSides{GuideSide::Left, GuideSide::Top, GuideSide::Right, GuideSide::Bottom};
+constexpr std::array<PictureGuideSide, 4> AllSides{PictureGuideSide::Left, PictureGuideSide::Top,
+                                                   PictureGuideSide::Right, PictureGuideSide::Bottom};
 
 } // namespace
 
@@ -71,10 +72,10 @@ void TStrechForm::Open(const TElement &start, int slot, int objectIndex, QSize o
     m_picture->clearPicture();
     m_picture->resize(250, 500);
     m_fileName->setText(start.FileName);
-    marginField(GuideSide::Left)->setValue(start.Left);
-    marginField(GuideSide::Top)->setValue(start.Top);
-    marginField(GuideSide::Right)->setValue(start.Right);
-    marginField(GuideSide::Bottom)->setValue(start.Bottom);
+    marginField(PictureGuideSide::Left)->setValue(start.Left);
+    marginField(PictureGuideSide::Top)->setValue(start.Top);
+    marginField(PictureGuideSide::Right)->setValue(start.Right);
+    marginField(PictureGuideSide::Bottom)->setValue(start.Bottom);
     const int type = GraphTypeOf(start);
     if (type >= 0) {
         const QSignalBlocker quiet(m_graphType);
@@ -114,7 +115,7 @@ void TStrechForm::ShowSteps()
     SetSampleSizeFromObject();
     PlaceGuidesAtEdges();
     SizeGuides();
-    for (GuideSide side : AllSides)
+    for (PictureGuideSide side : AllSides)
         PlaceGuide(side);
     m_sampleReady = true;
     // The size fields may have changed while the flag was clear.
@@ -207,10 +208,10 @@ TElement TStrechForm::SampleElement() const
     e.FileName = m_fileName->text();
     e.Color = m_solidColor->color();
     e.Alpha = std::uint16_t(m_alpha->value());
-    e.Left = std::uint16_t(marginField(GuideSide::Left)->value());
-    e.Top = std::uint16_t(marginField(GuideSide::Top)->value());
-    e.Right = std::uint16_t(marginField(GuideSide::Right)->value());
-    e.Bottom = std::uint16_t(marginField(GuideSide::Bottom)->value());
+    e.Left = std::uint16_t(marginField(PictureGuideSide::Left)->value());
+    e.Top = std::uint16_t(marginField(PictureGuideSide::Top)->value());
+    e.Right = std::uint16_t(marginField(PictureGuideSide::Right)->value());
+    e.Bottom = std::uint16_t(marginField(PictureGuideSide::Bottom)->value());
     if (m_graphType->currentIndex() == SolidFill) {
         e.Solid = 1;
         e.Method = QStringLiteral("Solid");
@@ -258,10 +259,10 @@ void TStrechForm::done(int result)
 void TStrechForm::Commit()
 {
     TElement e;
-    e.Left = std::uint16_t(marginField(GuideSide::Left)->value());
-    e.Top = std::uint16_t(marginField(GuideSide::Top)->value());
-    e.Right = std::uint16_t(marginField(GuideSide::Right)->value());
-    e.Bottom = std::uint16_t(marginField(GuideSide::Bottom)->value());
+    e.Left = std::uint16_t(marginField(PictureGuideSide::Left)->value());
+    e.Top = std::uint16_t(marginField(PictureGuideSide::Top)->value());
+    e.Right = std::uint16_t(marginField(PictureGuideSide::Right)->value());
+    e.Bottom = std::uint16_t(marginField(PictureGuideSide::Bottom)->value());
     e.Color = 0;
     e.Solid = 0;
     e.FileName = m_fileName->text();

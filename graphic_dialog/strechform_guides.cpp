@@ -5,43 +5,43 @@
 
 namespace ql {
 
-int TStrechForm::pictureExtent(GuideSide side) const
+int TStrechForm::pictureExtent(PictureGuideSide side) const
 {
     return IsVertical(side) ? m_picture->width() : m_picture->height();
 }
 
-void TStrechForm::PlaceGuide(GuideSide side)
+void TStrechForm::PlaceGuide(PictureGuideSide side)
 {
     guide(side)->setPosition(GuideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
 }
 
 void TStrechForm::PlaceGuidesAtEdges()
 {
-    guide(GuideSide::Left)->setPosition(0);
-    guide(GuideSide::Top)->setPosition(0);
-    guide(GuideSide::Right)->setPosition(m_picture->width() - GuideThickness);
-    guide(GuideSide::Bottom)->setPosition(m_picture->height() - GuideThickness);
+    guide(PictureGuideSide::Left)->setPosition(0);
+    guide(PictureGuideSide::Top)->setPosition(0);
+    guide(PictureGuideSide::Right)->setPosition(m_picture->width() - PictureGuideThickness);
+    guide(PictureGuideSide::Bottom)->setPosition(m_picture->height() - PictureGuideThickness);
 }
 
 void TStrechForm::SizeGuides()
 {
-    guide(GuideSide::Left)->setLength(m_picture->height());
-    guide(GuideSide::Right)->setLength(m_picture->height());
-    guide(GuideSide::Top)->setLength(m_picture->width());
-    guide(GuideSide::Bottom)->setLength(m_picture->width());
+    guide(PictureGuideSide::Left)->setLength(m_picture->height());
+    guide(PictureGuideSide::Right)->setLength(m_picture->height());
+    guide(PictureGuideSide::Top)->setLength(m_picture->width());
+    guide(PictureGuideSide::Bottom)->setLength(m_picture->width());
 }
 
-void TStrechForm::MarginChange(GuideSide side)
+void TStrechForm::MarginChange(PictureGuideSide side)
 {
     PlaceGuide(side);
     DrawSample();
 }
 
-void TStrechForm::MarginStep(GuideSide side, bool up)
+void TStrechForm::MarginStep(PictureGuideSide side, bool up)
 {
     SpinField *field = marginField(side);
     if (up) {
-        const GuideSide near = IsFarSide(side) ? PartnerOf(side) : side;
+        const PictureGuideSide near = IsFarSide(side) ? PartnerOf(side) : side;
         if (GuidesAdjacent(guide(near)->position(), guide(PartnerOf(near))->position()))
             return;
         field->setValue(field->value() + 1);
@@ -63,7 +63,7 @@ void TStrechForm::GuideMouseMove(GuideLine *line, QPoint pos)
 {
     if (line != m_dragged)
         return;
-    const GuideSide side = line->side();
+    const PictureGuideSide side = line->side();
     const int delta = IsVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
     const int extent = pictureExtent(side);
     const int position = DragGuide(side, line->position(), guide(PartnerOf(side))->position(), delta, extent);

@@ -23,7 +23,8 @@ void TStrechForm::ResetPicture(const QString &keep)
     DeleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
     m_fileName->setText(NoPicture);
     m_reportedPicture.clear();
-    for (GuideSide side : {GuideSide::Left, GuideSide::Top, GuideSide::Right, GuideSide::Bottom})
+    for (PictureGuideSide side :
+         {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom})
         marginField(side)->setValue(0);
     m_picture->clearPicture();
     // The sample would otherwise go on showing the picture just removed.
@@ -86,15 +87,15 @@ bool TStrechForm::ImportPicture(const QString &picked)
     PlaceGuidesAtEdges();
     const int width = m_picture->width();
     const int height = m_picture->height();
-    marginField(GuideSide::Left)->setMaximum(width);
-    marginField(GuideSide::Right)->setMaximum(width);
-    marginField(GuideSide::Top)->setMaximum(height);
-    marginField(GuideSide::Bottom)->setMaximum(height);
+    marginField(PictureGuideSide::Left)->setMaximum(width);
+    marginField(PictureGuideSide::Right)->setMaximum(width);
+    marginField(PictureGuideSide::Top)->setMaximum(height);
+    marginField(PictureGuideSide::Bottom)->setMaximum(height);
     SizeGuides();
-    if (marginField(GuideSide::Right)->value() == 0)
-        guide(GuideSide::Right)->setPosition(width - 1);
-    if (marginField(GuideSide::Bottom)->value() == 0)
-        guide(GuideSide::Bottom)->setPosition(height - 1);
+    if (marginField(PictureGuideSide::Right)->value() == 0)
+        guide(PictureGuideSide::Right)->setPosition(width - 1);
+    if (marginField(PictureGuideSide::Bottom)->value() == 0)
+        guide(PictureGuideSide::Bottom)->setPosition(height - 1);
     DrawSample();
     return true;
 }

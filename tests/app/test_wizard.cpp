@@ -3,6 +3,8 @@
 #include "app/savepage.h"
 #include "app/teventform.h"
 #include "app/tprevedit.h"
+#include "designer/designpage.h"
+#include "designer/picturecontrol.h"
 #include "app/tform1.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/textfile.h"
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -50,6 +53,7 @@ private slots:
     void saveDismissedStaysOnSavePage();
     void saveThenAttachPreview();
     void failedSaveAsksNothingAndKeepsWorkFolder();
+    void slotOpensGraphicDialogAndDrawsTheObject();
 
 private:
     void Click(const char *name);
@@ -403,6 +407,42 @@ void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
     QVERIFY(m_desktop.CallsOf(QStringLiteral("AskWithButtons")).isEmpty());
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
     QVERIFY(m_form->isVisible());
+}
+
+void TestWizard::slotOpensGraphicDialogAndDrawsTheObject()
+{
+    Click("CreateSkinButton");
+    Click("NextButton");
+    m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"))->setChecked(true);
+    QWidget *slot = W("Picture1");
+    QVERIFY(slot);
+
+    // The dialog is modal: answer it from its own event loop as a user would.
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = m_form->findChild<QDialog *>(QStringLiteral("StrechForm"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->findChild<QComboBox *>(QStringLiteral("GraphType"))->setCurrentIndex(1); // "Заливка цветом"
+        answered = true;
+        dialog->close();
+    });
+    poll.start();
+    // Including the object made slot 1 the selected one: one more click opens it.
+    QTest::mouseClick(slot, Qt::LeftButton);
+    QVERIFY(answered);
+
+    const TElement &element = m_form->designPage()->state().slotElements[0];
+    QCOMPARE(element.Method, QStringLiteral("Solid"));
+    QCOMPARE(element.Solid, 1);
+    // The button now shows the colour, opaque.
+    const QImage drawn = m_form->findChild<PictureControl *>(QStringLiteral("BTNClose"))->picture();
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), int(element.Alpha & 0xFF));
+    QVERIFY(m_shown.isEmpty());
 }
 
 int main(int argc, char **argv)
