@@ -99,6 +99,32 @@ red=255,0,0
 [ "$(pixel "$out/design.png" 542 67)" != "$(pixel "$out/design.png" 654 67)" ] \
   || fail "the open group is not the object being edited after the margin step"
 
+# Save the skin into a folder of its own, typed into the path box.
+click 770 535 # next: the save page
+mkdir -p "$prog/out"
+click 400 54
+xdotool type --delay 20 "$prog/out"
+xdotool key Return
+sleep 0.3
+# A picture in the work folder, as an import would leave it.
+convert -size 8x8 xc:red "$prog/WorkDir/Temp/pic.png"
+click 769 535 # "Сохранить скин…"
+skin="$prog/out/My New Skin.msf"
+for _ in $(seq 1 50); do [ -f "$skin" ] && break; sleep 0.1; done
+[ -f "$skin" ] || fail "the skin file was not written"
+sleep 0.5
+import -window root "$out/save-question.png"
+xdotool key Escape # neither answer: the program stays on the save page
+sleep 0.3
+# Every line but the time stamp is fixed; the file ends with CR LF.
+diff <(head -n -1 "$skin" | tr -d '\r') "$here/expected-save.msf" \
+  || fail "the written skin differs from expected-save.msf"
+tail -n 1 "$skin" | grep -q '^;Created by Quiverleaf 0.7.1 at [0-9]*/[0-9]*/[0-9]* [0-9]*:[0-9]*:[0-9]*.$' \
+  || fail "no creation comment line"
+[ "$(tail -c 2 "$skin" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line does not end with CR LF"
+[ -f "$prog/out/My New Skin/pic.png" ] || fail "the picture folder does not hold the work folder's pictures"
+[ ! -d "$prog/WorkDir/Temp" ] || fail "the work folder was not cleared after the save"
+
 python3 "$here/xclose.py" "$win"
 for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
