@@ -12,6 +12,7 @@
 #include "designer/slotspanel.h"
 #include "model/catalogue.h"
 #include "model/objecttable.h"
+#include "platform/desktop/accessiblenames.h"
 #include "platform/desktop/desktop.h"
 
 #include <QAbstractButton>
@@ -92,32 +93,9 @@ void DesignPage::buildLayout()
     row->addLayout(right, 1);
 }
 
-// Screen readers and scripts find a control by its caption, else its hint,
-// else the name the code gives it.
 void DesignPage::nameForAccessibility()
 {
-    const auto caption = [](QWidget *w) -> QString {
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            return b->text();
-        if (auto *l = qobject_cast<QLabel *>(w))
-            return l->text();
-        if (auto *g = qobject_cast<QGroupBox *>(w))
-            return g->title();
-        return QString();
-    };
-    QList<QWidget *> widgets = findChildren<QWidget *>();
-    widgets.prepend(this);
-    for (QWidget *w : widgets) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") || !w->accessibleName().isEmpty())
-            continue;
-        QString name = caption(w).trimmed();
-        name.remove(u'&');
-        if (name.isEmpty())
-            name = w->toolTip();
-        if (name.isEmpty())
-            name = w->objectName();
-        w->setAccessibleName(name);
-    }
+    NameForAccessibility(this);
 }
 
 void DesignPage::SelectCurrentObject()

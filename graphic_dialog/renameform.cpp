@@ -1,6 +1,6 @@
 #include "graphic_dialog/renameform.h"
 
-#include "graphic_dialog/accessiblenames.h"
+#include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/pictureimport.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"

@@ -1,6 +1,6 @@
 #include "graphic_dialog/strechform.h"
 
-#include "graphic_dialog/accessiblenames.h"
+#include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureview.h"

@@ -7,6 +7,7 @@
 #include "model/objecttable.h"
 #include "platform/desktop/fakedesktop.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -477,7 +478,9 @@ void TestDesignPage::everyControlHasAnAccessibleName()
     for (QWidget *w : p.page.findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
             continue;
-        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        // What a screen reader hears: a label with text speaks its text.
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
     QCOMPARE(p.find(QStringLiteral("CheckBox_BTNClose"))->accessibleName(), QStringLiteral("Кнопка выключения"));
     QCOMPARE(p.find(QStringLiteral("BTNClose"))->accessibleName(), QStringLiteral("Кнопка закрытия миранды"));

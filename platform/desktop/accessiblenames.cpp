@@ -1,4 +1,4 @@
-#include "graphic_dialog/accessiblenames.h"
+#include "platform/desktop/accessiblenames.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -27,8 +27,9 @@ void NameForAccessibility(QWidget *root)
     for (QWidget *w : widgets) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") || !w->accessibleName().isEmpty())
             continue;
-        // A label's own text is its accessible name, also after it changes.
-        if (qobject_cast<QLabel *>(w) != nullptr)
+        // A label's own text is its accessible name, also after it changes;
+        // a picture label has none and is named like any other control.
+        if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && !label->text().isEmpty())
             continue;
         QString name = VisibleText(w).trimmed();
         name.remove(u'&');
