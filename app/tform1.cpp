@@ -319,8 +319,7 @@ SkinWriterInput TForm1::WriterInput() const
     input.tableLines = m_state.objectTable.Lines();
     for (int i = 0; i < ObjectCount; ++i)
         input.included[size_t(i)] = m_designPage->IsIncluded(i);
-    const ClientAreaMargins m = m_designPage->Margins();
-    input.margins = {m.top, m.left, m.right, m.bottom};
+    input.margins = m_designPage->Margins();
     input.newSkin = m_state.newSkin;
     input.clock = m_clock();
     return input;

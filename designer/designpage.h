@@ -88,9 +88,9 @@ public:
     void RunLabelsManager();
 
     // The four client-area margin boxes, for the skin writer and reader.
-    ClientAreaMargins Margins() const;
+    ClientMargins Margins() const;
     // Values outside a box's range are pulled to the nearer bound.
-    void SetMargins(const ClientAreaMargins &margins);
+    void SetMargins(const ClientMargins &margins);
 
     // The element information group shows one element.
     void ShowElementInfo(const TElement &element);
@@ -170,7 +170,7 @@ private:
     bool PositionHandlersIdle() const;
 
     void MarginChanged();
-    void PlaceGuides(const ClientAreaMargins &margins);
+    void PlaceGuides(const ClientMargins &margins);
     void StepMargin(GuideSide side, int direction);
     void RedrawBottomPanels();
     bool LeftRightTouch() const;

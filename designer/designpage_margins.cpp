@@ -46,12 +46,12 @@ void DesignPage::connectMargins()
     connect(m_margins->showGrid, &QCheckBox::toggled, this, Guarded(this, &DesignPage::ShowGridToggled));
 }
 
-ClientAreaMargins DesignPage::Margins() const
+ClientMargins DesignPage::Margins() const
 {
     return m_margins->margins();
 }
 
-void DesignPage::SetMargins(const ClientAreaMargins &margins)
+void DesignPage::SetMargins(const ClientMargins &margins)
 {
     m_margins->setMargins(margins);
 }
@@ -91,7 +91,7 @@ void DesignPage::MarginChanged()
         RequestPreviewPass();
 }
 
-void DesignPage::PlaceGuides(const ClientAreaMargins &m)
+void DesignPage::PlaceGuides(const ClientMargins &m)
 {
     m_mockup->guide(GuideSide::Top)->setPlace(m.top);
     m_mockup->guide(GuideSide::Left)->setPlace(m.left);

@@ -39,7 +39,7 @@ int MarginBox::valueFromText(const QString &text) const
 MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Пространство списка контактов:"), parent)
 {
     setObjectName(QStringLiteral("ClientAreaGroup"));
-    const ClientAreaMargins defaults;
+    const ClientMargins defaults;
     top = new MarginBox("TopFreeSpace", MockupHeight, defaults.top, this);
     left = new MarginBox("LeftFreeSpace", MockupWidth, defaults.left, this);
     right = new MarginBox("RightFreeSpace", MockupWidth, defaults.right, this);
@@ -67,12 +67,12 @@ MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Прос
     grid->setColumnStretch(3, 1);
 }
 
-ClientAreaMargins MarginsPanel::margins() const
+ClientMargins MarginsPanel::margins() const
 {
     return {top->value(), left->value(), right->value(), bottom->value()};
 }
 
-void MarginsPanel::setMargins(const ClientAreaMargins &m)
+void MarginsPanel::setMargins(const ClientMargins &m)
 {
     top->setValue(m.top);
     left->setValue(m.left);

@@ -42,8 +42,8 @@ public:
     MarginBox *bottom = nullptr; // BottomFreeSpace
     QCheckBox *showGrid = nullptr;
 
-    ClientAreaMargins margins() const;
-    void setMargins(const ClientAreaMargins &margins);
+    ClientMargins margins() const;
+    void setMargins(const ClientMargins &margins);
 };
 
 } // namespace ql

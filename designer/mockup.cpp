@@ -91,7 +91,7 @@ void Mockup::addCaptionsAndIcons()
 
 void Mockup::addGuides()
 {
-    const ClientAreaMargins margins;
+    const ClientMargins margins;
     const std::array<std::pair<GuideSide, int>, 4> places = {{
         {GuideSide::Left, margins.left},
         {GuideSide::Right, GuideXForRight(margins.right)},

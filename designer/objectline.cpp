@@ -41,25 +41,11 @@ QString ObjectNameFromHead(const QString &head, int index)
     return QString();
 }
 
-QString EncodeDescriptor(const TElement &e)
-{
-    QStringList f;
-    if (e.Method == u"Solid") {
-        f << e.Method << e.FileName << QStringLiteral("0") << QString::number(e.Color & 0xFFu)
-          << QString::number((e.Color >> 8) & 0xFFu) << QString::number((e.Color >> 16) & 0xFFu)
-          << QString::number(e.Alpha);
-    } else {
-        f << e.Method << e.FileName << QString::number(e.Left) << QString::number(e.Top) << QString::number(e.Right)
-          << QString::number(e.Bottom) << QString::number(e.Alpha);
-    }
-    return f.join(u',');
-}
-
 QString BuildStoreLine(int index, const StoreInput &in, const std::array<TElement, SlotCount> &elements)
 {
     QStringList descriptors;
     for (int k = 0; k < ElementCount(index); ++k)
-        descriptors << EncodeDescriptor(elements[static_cast<size_t>(k)]);
+        descriptors << EncodeElement(elements[static_cast<size_t>(k)]);
     const QString joined = descriptors.join(u',');
     const QString head = u'$' + in.name + StoreSuffix(index);
 
@@ -77,15 +63,7 @@ QString BuildStoreLine(int index, const StoreInput &in, const std::array<TElemen
 
 TElement ReadSlotElement(const Fields &fields, int index, int slotIndex)
 {
-    const int first = LayoutOf(index).firstElement + 7 * slotIndex;
-    TElement e = DecodeElementAt(fields, first);
-    if (e.Solid == 1) {
-        const auto byte = [&fields](int k) {
-            return static_cast<std::uint32_t>(StrToInt(fields[static_cast<size_t>(k)])) & 0xFFu;
-        };
-        e.Color = byte(first + 3) | byte(first + 4) << 8 | byte(first + 5) << 16;
-    }
-    return e;
+    return DecodeElementAt(fields, LayoutOf(index).firstElement + 7 * slotIndex);
 }
 
 } // namespace ql

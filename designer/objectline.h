@@ -24,10 +24,6 @@ LineLayout LayoutOf(int index);
 // ":", buttons less "$" and ":MButton", rows less "$" and ":CL".
 QString ObjectNameFromHead(const QString &head, int index);
 
-// One element as seven fields. Whether it is solid is decided by its method
-// alone, so a solid element always writes its colour.
-QString EncodeDescriptor(const TElement &element);
-
 // The text of the parts a store writes that the caller holds in its fields.
 struct StoreInput {
     QString name;
@@ -39,8 +35,7 @@ struct StoreInput {
 // The whole new definition line for object `index`.
 QString BuildStoreLine(int index, const StoreInput &input, const std::array<TElement, SlotCount> &elements);
 
-// Element `slotIndex` (0-based) of a loaded line. A solid element's colour
-// takes the low byte of each of red, green and blue.
+// Element `slotIndex` (0-based) of a loaded line.
 TElement ReadSlotElement(const Fields &fields, int index, int slotIndex);
 
 } // namespace ql

@@ -81,7 +81,7 @@ int BottomForGuideY(int y)
 
 PreviewLayout ComputePreviewLayout(const PreviewInput &in)
 {
-    const ClientAreaMargins &m = in.margins;
+    const ClientMargins &m = in.margins;
     const int g = in.scrollBarShown ? ScrollWidth : 0;
     const int shownPanels = static_cast<int>(std::count(in.panels.begin(), in.panels.end(), true));
     const int listHeight = MockupHeight - m.top - m.bottom - PanelHeight * shownPanels;

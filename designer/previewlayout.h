@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/margins.h"
+
 #include <QRect>
 #include <QStringView>
 
@@ -7,16 +9,6 @@
 #include <optional>
 
 namespace ql {
-
-// The gaps between the mock-up's edges and the contact-list area.
-struct ClientAreaMargins {
-    int top = 30;
-    int left = 5;
-    int right = 5;
-    int bottom = 10;
-
-    friend bool operator==(const ClientAreaMargins &, const ClientAreaMargins &) = default;
-};
 
 // The list rows, in the order they stack downwards from the top margin. Each
 // row control lies under a caption label of the same place and size.
@@ -53,7 +45,7 @@ enum BottomPanel { EventArea, StatusBar, FrameCaption, BottomPanelCount };
 
 // Everything the preview lays out, from the margins and what is shown.
 struct PreviewInput {
-    ClientAreaMargins margins;
+    ClientMargins margins;
     bool scrollBarShown = false;  // any of the four scroll-bar parts
     bool scrollDownShown = false; // the lower scroll button
     std::array<bool, BottomPanelCount> panels{};

@@ -29,7 +29,9 @@ TElement DecodeElement(const Descriptor &fields)
     e.Alpha = ToU16(fields[6]);
     if (e.Method == u"Solid") {
         e.Solid = 1;
-        e.Color = ToU32(fields[3]) + ToU32(fields[4]) * 256u + ToU32(fields[5]) * 65536u;
+        // Each channel keeps its low byte, so a value over 255 cannot spill
+        // into the next colour.
+        e.Color = (ToU32(fields[3]) & 0xFFu) | (ToU32(fields[4]) & 0xFFu) << 8 | (ToU32(fields[5]) & 0xFFu) << 16;
         e.Left = e.Top = e.Right = e.Bottom = 0;
     } else {
         e.Solid = 0;
@@ -55,7 +57,8 @@ TElement DecodeElementAt(const Fields &fields, int first)
 Descriptor EncodeElementFields(const TElement &e)
 {
     const auto n = [](unsigned v) { return QString::number(v); };
-    if (e.Solid == 1) {
+    // Whether an element is solid is decided by its method alone.
+    if (e.Method == u"Solid") {
         return {e.Method,
                 e.FileName,
                 QStringLiteral("0"),

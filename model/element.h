@@ -28,7 +28,8 @@ struct TElement {
 using Descriptor = std::array<QString, 7>;
 
 // "Solid" (exact case) is the solid form; every other method a picture form.
-// A numeric field that is no integer raises ConversionError.
+// Each colour channel keeps its low byte. A numeric field that is no integer
+// raises ConversionError.
 TElement DecodeElement(const Descriptor &fields);
 
 // The seven fields starting at field `first` of split line fields.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/catalogue.h"
+#include "model/margins.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,13 +20,6 @@ struct SkinDescription {
     QString url;
     QString description; // the memo's text; its line breaks start new file lines
     QString skinFolder;  // picture-folder name; may be empty
-};
-
-struct ClientMargins {
-    int top = 30;
-    int left = 5;
-    int right = 5;
-    int bottom = 10;
 };
 
 // Everything a skin file is made from, read at the moment of saving.

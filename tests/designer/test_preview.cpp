@@ -31,7 +31,7 @@ QString PanelLine(const QString &key, const QString &d1)
 }
 
 // Margins set as the skin reader would, laid out, and no pass left waiting.
-void Settle(Page &p, const ClientAreaMargins &m)
+void Settle(Page &p, const ClientMargins &m)
 {
     p.page.SetMargins(m);
     p.page.RunPreviewPass();
@@ -78,7 +78,7 @@ private slots:
 void TestPreview::listAreaLayout_data()
 {
     QTest::addColumn<QStringList>("include");
-    QTest::addColumn<ClientAreaMargins>("margins");
+    QTest::addColumn<ClientMargins>("margins");
     QTest::addColumn<QRect>("background");
     QTest::addColumn<int>("rowWidth");
     QTest::addColumn<QList<int>>("panelTops"); // frame caption, status bar, event area
@@ -86,20 +86,20 @@ void TestPreview::listAreaLayout_data()
 
     const QStringList list = kPanels + QStringList{"CLBackground", "OpenGroup"};
     QTest::newRow("defaults-three-panels")
-        << list << ClientAreaMargins() << QRect(5, 30, 240, 400) << 240 << QList<int>{430, 450, 470} << 240;
-    QTest::newRow("scroll-bar-narrows-list") << list + QStringList{"ScrollBarTUMB"} << ClientAreaMargins()
+        << list << ClientMargins() << QRect(5, 30, 240, 400) << 240 << QList<int>{430, 450, 470} << 240;
+    QTest::newRow("scroll-bar-narrows-list") << list + QStringList{"ScrollBarTUMB"} << ClientMargins()
                                              << QRect(5, 30, 225, 400) << 225 << QList<int>{430, 450, 470} << 240;
-    QTest::newRow("other-margins") << list << ClientAreaMargins{40, 10, 20, 30} << QRect(10, 40, 220, 370) << 220
+    QTest::newRow("other-margins") << list << ClientMargins{40, 10, 20, 30} << QRect(10, 40, 220, 370) << 220
                                    << QList<int>{410, 430, 450} << 220;
     QTest::newRow("status-and-event-only")
-        << QStringList{"StatusBarPanel", "EventAreaImg", "CLBackground", "OpenGroup"} << ClientAreaMargins()
+        << QStringList{"StatusBarPanel", "EventAreaImg", "CLBackground", "OpenGroup"} << ClientMargins()
         << QRect(5, 30, 240, 420) << 240 << QList<int>{450, 450, 470} << 240;
 }
 
 void TestPreview::listAreaLayout()
 {
     QFETCH(QStringList, include);
-    QFETCH(ClientAreaMargins, margins);
+    QFETCH(ClientMargins, margins);
     QFETCH(QRect, background);
     QFETCH(int, rowWidth);
     QFETCH(QList<int>, panelTops);
@@ -426,7 +426,7 @@ void TestPreview::guideDrag_data()
     QTest::addColumn<QString>("grip");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<ClientAreaMargins>("margins");
+    QTest::addColumn<ClientMargins>("margins");
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("move");
     QTest::addColumn<int>("place");
@@ -434,26 +434,26 @@ void TestPreview::guideDrag_data()
     QTest::addColumn<bool>("pass");
 
     // Bottom margin 100: the bottom guide lies at 398.
-    QTest::newRow("top-onto-bottom-stops-above-it") << "Image30"
-                                                    << "Panel6"
-                                                    << "TopFreeSpace" << ClientAreaMargins{30, 5, 5, 100}
-                                                    << QPoint(100, 1) << QPoint(100, 401) << 396 << 396 << false;
+    QTest::newRow("top-onto-bottom-stops-above-it")
+        << "Image30"
+        << "Panel6"
+        << "TopFreeSpace" << ClientMargins{30, 5, 5, 100} << QPoint(100, 1) << QPoint(100, 401) << 396 << 396 << false;
     QTest::newRow("top-small-step") << "Image30"
                                     << "Panel6"
-                                    << "TopFreeSpace" << ClientAreaMargins() << QPoint(100, 1) << QPoint(100, 4) << 33
-                                    << 33 << true;
+                                    << "TopFreeSpace" << ClientMargins() << QPoint(100, 1) << QPoint(100, 4) << 33 << 33
+                                    << true;
     QTest::newRow("bottom-moves-up") << "Image31"
                                      << "Panel7"
-                                     << "BottomFreeSpace" << ClientAreaMargins() << QPoint(100, 1) << QPoint(100, -9)
-                                     << 478 << 20 << true;
+                                     << "BottomFreeSpace" << ClientMargins() << QPoint(100, 1) << QPoint(100, -9) << 478
+                                     << 20 << true;
     QTest::newRow("right-onto-left-stops-beside-it") << "Image29"
                                                      << "Panel4"
-                                                     << "RightFreeSpace" << ClientAreaMargins{30, 100, 100, 10}
+                                                     << "RightFreeSpace" << ClientMargins{30, 100, 100, 10}
                                                      << QPoint(1, 100) << QPoint(-100, 100) << 102 << 146 << false;
     QTest::newRow("left-off-the-mock-up-stays")
         << "Image25"
         << "Panel1"
-        << "LeftFreeSpace" << ClientAreaMargins() << QPoint(1, 100) << QPoint(-10, 100) << 5 << 5 << false;
+        << "LeftFreeSpace" << ClientMargins() << QPoint(1, 100) << QPoint(-10, 100) << 5 << 5 << false;
 }
 
 void TestPreview::guideDrag()
@@ -461,7 +461,7 @@ void TestPreview::guideDrag()
     QFETCH(QString, grip);
     QFETCH(QString, guide);
     QFETCH(QString, box);
-    QFETCH(ClientAreaMargins, margins);
+    QFETCH(ClientMargins, margins);
     QFETCH(QPoint, press);
     QFETCH(QPoint, move);
     QFETCH(int, place);
@@ -504,7 +504,7 @@ void TestPreview::guideMovesOnlyWhileLeftButtonHeld()
 
 void TestPreview::arrowSteps_data()
 {
-    QTest::addColumn<ClientAreaMargins>("margins");
+    QTest::addColumn<ClientMargins>("margins");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("value");
@@ -512,8 +512,8 @@ void TestPreview::arrowSteps_data()
     QTest::addColumn<int>("place");
     QTest::addColumn<bool>("pass");
 
-    const ClientAreaMargins sidesTouch{30, 120, 126, 10}; // left 120 + 2 = right 122
-    const ClientAreaMargins endsTouch{248, 5, 5, 248};    // top 248 + 2 = bottom 250
+    const ClientMargins sidesTouch{30, 120, 126, 10}; // left 120 + 2 = right 122
+    const ClientMargins endsTouch{248, 5, 5, 248};    // top 248 + 2 = bottom 250
     QTest::newRow("left-up-refused-while-touching")
         << sidesTouch << "LeftFreeSpace" << int(Qt::Key_Up) << 120 << "Panel1" << 120 << false;
     QTest::newRow("left-down-while-touching")
@@ -526,16 +526,16 @@ void TestPreview::arrowSteps_data()
         << endsTouch << "BottomFreeSpace" << int(Qt::Key_Down) << 247 << "Panel7" << 251 << true;
     QTest::newRow("right-up-while-ends-touch-no-pass")
         << endsTouch << "RightFreeSpace" << int(Qt::Key_Up) << 6 << "Panel4" << 242 << false;
-    QTest::newRow("top-up") << ClientAreaMargins() << "TopFreeSpace" << int(Qt::Key_Up) << 31 << "Panel6" << 31 << true;
-    QTest::newRow("left-stops-at-zero") << ClientAreaMargins{30, 0, 5, 10} << "LeftFreeSpace" << int(Qt::Key_Down) << 0
+    QTest::newRow("top-up") << ClientMargins() << "TopFreeSpace" << int(Qt::Key_Up) << 31 << "Panel6" << 31 << true;
+    QTest::newRow("left-stops-at-zero") << ClientMargins{30, 0, 5, 10} << "LeftFreeSpace" << int(Qt::Key_Down) << 0
                                         << "Panel1" << 0 << false;
-    QTest::newRow("bottom-stops-at-500") << ClientAreaMargins{0, 5, 5, 500} << "BottomFreeSpace" << int(Qt::Key_Up)
-                                         << 500 << "Panel7" << -2 << false;
+    QTest::newRow("bottom-stops-at-500") << ClientMargins{0, 5, 5, 500} << "BottomFreeSpace" << int(Qt::Key_Up) << 500
+                                         << "Panel7" << -2 << false;
 }
 
 void TestPreview::arrowSteps()
 {
-    QFETCH(ClientAreaMargins, margins);
+    QFETCH(ClientMargins, margins);
     QFETCH(QString, box);
     QFETCH(int, key);
     QFETCH(int, value);

@@ -1,4 +1,3 @@
-#include "model/binding.h"
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "model/fields.h"
@@ -74,9 +73,6 @@ private slots:
     void readFirstElement_data();
     void readFirstElement();
     void readFirstElementSolid();
-
-    void storeEdges_data();
-    void storeEdges();
 
     void strToInt_data();
     void strToInt();
@@ -426,37 +422,6 @@ void TestObjectTable::readFirstElementSolid()
 
     table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,oops,128,0,200"));
     QVERIFY_THROWS_EXCEPTION(ConversionError, ReadFirstElement(table, parser, QStringLiteral("Background")));
-}
-
-void TestObjectTable::storeEdges_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<int>("w");
-    QTest::addColumn<int>("h");
-    QTest::addColumn<QList<int>>("edges");
-
-    QTest::newRow("left-top") << "----" << 40 << 8 << 16 << 16 << QList<int>{40, 8, 56, 24};
-    QTest::newRow("right-top") << "R-R-" << 224 << 0 << 25 << 25 << QList<int>{-26, 0, -1, 25};
-    QTest::newRow("left-bottom") << "-B-B" << 10 << 480 << 16 << 16 << QList<int>{10, -20, 26, -4};
-    QTest::newRow("right-bottom") << "RBRB" << 200 << 470 << 25 << 25 << QList<int>{-50, -30, -25, -5};
-    QTest::newRow("centre-top") << "C-C-" << 115 << 8 << 16 << 16 << QList<int>{-10, 8, 6, 24};
-    QTest::newRow("centre-bottom") << "CBCB" << 130 << 490 << 20 << 10 << QList<int>{5, -10, 25, 0};
-    QTest::newRow("read-only-letters") << "LTLT" << 3 << 4 << 5 << 6 << QList<int>{3, 4, 8, 10};
-    QTest::newRow("past-the-right-edge") << "R-R-" << 260 << 0 << 10 << 10 << QList<int>{10, 0, 20, 10};
-}
-
-void TestObjectTable::storeEdges()
-{
-    QFETCH(QString, code);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(int, w);
-    QFETCH(int, h);
-    QFETCH(QList<int>, edges);
-    const ButtonEdges e = StoreEdges(code, x, y, w, h);
-    QCOMPARE((QList<int>{e.Left, e.Top, e.Right, e.Bottom}), edges);
 }
 
 void TestObjectTable::strToInt_data()
