@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server: start it as a user would, create a
-# skin, include panels and a group row, step a margin with the guides shown,
-# check the screenshot, close it, and check what it left on disk.
+# skin, include panels and a group row, import a picture for the status bar,
+# step a margin with the guides shown, check the screenshots, save, close it,
+# and check what it left on disk.
 # Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots>
 set -euo pipefail
 
@@ -43,6 +44,17 @@ click() {
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   sleep 0.3
 }
+# The window whose title starts with $1, once it is shown.
+window_named() {
+  timeout 15 xdotool search --sync --onlyvisible --name "^$1" | head -1 || fail "no window \"$1\""
+}
+# A click within another window than the main one.
+click_in() {
+  local geo
+  geo=$(xdotool getwindowgeometry --shell "$1")
+  xdotool mousemove $(($(echo "$geo" | sed -n 's/^X=//p') + $2)) $(($(echo "$geo" | sed -n 's/^Y=//p') + $3)) click 1
+  sleep 0.3
+}
 # "r,g,b" of one pixel of a screenshot, at a place within the window.
 pixel() {
   local x=$((X + $2)) y=$((Y + $3))
@@ -69,6 +81,37 @@ import -window root "$out/design-empty.png"
 click 600 255 # close the buttons band
 click 600 280 # open the panels band
 click 501 304 # status bar
+# Its first picture slot is selected on including it: one click opens the
+# graphic parameters dialog. There the picture type, an import through the
+# open dialog and the rename dialog, and a tiling method.
+click 512 53
+dialog=$(window_named "Настройка графическ")
+click_in "$dialog" 160 35 # "Тип графики:"
+click_in "$dialog" 140 80 # "Рисунок"
+# Green and blue halves, 10 pixels wide: tiling repeats them along the bar.
+picked=$(mktemp -d)
+convert -size 10x10 xc:'rgb(0,0,255)' -fill 'rgb(0,200,0)' -draw 'rectangle 0,0 4,9' "PNG24:$picked/pick.png"
+click_in "$dialog" 265 89 # the picture button
+window_named "Открыть" >/dev/null
+xdotool type --delay 20 "$picked/pick.png"
+xdotool key Return
+window_named "Переименовать" >/dev/null
+xdotool type --delay 20 bar # the new name: ".png" is added
+xdotool key Return
+sleep 0.3
+rm -rf "$picked"
+[ -f "$prog/WorkDir/Temp/bar.png" ] || fail "the imported picture is not bar.png in the work folder"
+click_in "$dialog" 200 115 # "Метод:"
+click_in "$dialog" 190 182 # "Замостить в обе стороны"
+import -window root "$out/graphic-dialog.png"
+xdotool key Escape # every way of closing the dialog keeps what it shows
+sleep 0.5
+import -window root "$out/design-status-bar.png"
+# Alone, the status bar lies at 5,470 (240 x 20), and shows the picture tiled, not stretched.
+green=0,200,0 blue=0,0,255
+[ "$(pixel "$out/design-status-bar.png" $(mock 7 480))" = $green ] || fail "status bar not drawn with the picture"
+[ "$(pixel "$out/design-status-bar.png" $(mock 22 480))" = $blue ] || fail "status bar picture not tiled"
+[ "$(pixel "$out/design-status-bar.png" $(mock 27 480))" = $green ] || fail "status bar picture not tiled at 27"
 click 501 325 # frame caption
 click 501 346 # event area
 import -window root "$out/design-panels.png"
@@ -106,8 +149,6 @@ click 400 54
 xdotool type --delay 20 "$prog/out"
 xdotool key Return
 sleep 0.3
-# A picture in the work folder, as an import would leave it.
-convert -size 8x8 xc:red "$prog/WorkDir/Temp/pic.png"
 click 769 535 # "Сохранить скин…"
 skin="$prog/out/My New Skin.msf"
 for _ in $(seq 1 50); do [ -f "$skin" ] && break; sleep 0.1; done
@@ -122,7 +163,7 @@ diff <(head -n -1 "$skin" | tr -d '\r') "$here/expected-save.msf" \
 tail -n 1 "$skin" | grep -q '^;Created by Quiverleaf 0.7.1 at [0-9]*/[0-9]*/[0-9]* [0-9]*:[0-9]*:[0-9]*.$' \
   || fail "no creation comment line"
 [ "$(tail -c 2 "$skin" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line does not end with CR LF"
-[ -f "$prog/out/My New Skin/pic.png" ] || fail "the picture folder does not hold the work folder's pictures"
+[ -f "$prog/out/My New Skin/bar.png" ] || fail "the picture folder does not hold the work folder's pictures"
 [ ! -d "$prog/WorkDir/Temp" ] || fail "the work folder was not cleared after the save"
 
 python3 "$here/xclose.py" "$win"
