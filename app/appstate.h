@@ -1,10 +1,13 @@
 #pragma once
 
+#include "model/margins.h"
 #include "model/myparser.h"
 #include "model/objecttable.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 namespace ql {
 
@@ -40,6 +43,13 @@ struct AppState {
     QStringList rebuiltLines;
 
     bool newSkin = false;
+    QString loadedSkinPath;   // the skin file "Загрузить!" chose
+    QString sourceSkinFolder; // its picture folder, ends with "/"
+    // Margins read from a loaded skin, one per margin box; 0: none read.
+    ClientMargins pendingMargins{0, 0, 0, 0};
+    // Group rows a loaded skin put into the table: open group, closed group,
+    // open subgroup, closed subgroup. Never cleared during the run.
+    std::array<bool, 4> loadedRows{};
     QString previewName;        // file name recorded under "Preview"; empty when none
     QString previewPath;        // chosen preview picture; empty when none
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root

@@ -52,7 +52,8 @@ void TEventForm::ShowProgress()
         move(frame.topLeft());
     }
     show();
-    QApplication::processEvents();
+    // Repaints only: a click arriving mid-load must not start another step.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TEventForm::SetMaximum(int maximum)
@@ -70,7 +71,8 @@ void TEventForm::SetPosition(int position)
 void TEventForm::SetLabelText(const QString &text)
 {
     m_label->setText(text);
-    QApplication::processEvents();
+    // Repaints only: a click arriving mid-load must not start another step.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString TEventForm::LabelText() const

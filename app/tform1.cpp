@@ -279,11 +279,6 @@ void TForm1::CreateSkinButtonClick()
     SetActivePage(m_infoPage);
 }
 
-void TForm1::LoadSkinButtonClick()
-{
-    // Loading a skin file arrives with the skin reader.
-}
-
 void TForm1::NextButtonClick()
 {
     QWidget *page = m_notebook->currentWidget();
@@ -291,9 +286,16 @@ void TForm1::NextButtonClick()
         SetActivePage(m_infoPage);
     } else if (page == m_infoPage) {
         // The work folder is ready before the design page can draw from it.
-        if (m_state.newSkin && EnterDesignPageWorkFolder(m_state, m_infoPage->SkinFolderPach->text()))
-            m_prevEdit->ShowPicture(m_state.previewPath);
-        SetActivePage(m_designPage);
+        const QString folderName = m_infoPage->SkinFolderPach->text();
+        if (m_state.newSkin) {
+            if (EnterDesignPageWorkFolder(m_state, folderName))
+                m_prevEdit->ShowPicture(m_state.previewPath);
+            SetActivePage(m_designPage);
+        } else {
+            RequirePictureFolderName(folderName);
+            SetActivePage(m_designPage);
+            RunLoadSequence();
+        }
     } else if (page == m_designPage) {
         m_designPage->StoreCurrentObject();
         SetActivePage(m_savePage);

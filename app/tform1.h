@@ -84,6 +84,8 @@ private:
     void BuildCommandBar();
     void SetActivePage(QWidget *page);
     SkinWriterInput WriterInput() const;
+    // Turns the loaded skin file into the design page's objects.
+    void RunLoadSequence();
     void ApplyPageState();
     void CentreOnScreen();
 

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/folders.h"
+#include "skinfile/foldercopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +41,33 @@ void InitWorkFolder(AppState &state)
     state.workFolder = state.workRoot;
 }
 
-bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)
+void RequirePictureFolderName(const QString &pictureFolderName)
 {
     if (!pictureFolderName.isEmpty() && !IsBareName(pictureFolderName))
         throw Error(BadFolderNameMessage(pictureFolderName));
+}
+
+void EnterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
+{
+    RequirePictureFolderName(pictureFolderName);
+    const QFileInfo skin(state.loadedSkinPath);
+    const QString workCopy = state.workRoot + skin.fileName();
+    if (SameFile(skin.absoluteFilePath(), workCopy)) {
+        state.loadedSkinWorkCopy.clear();
+    } else {
+        CopyFileReplacing(skin.absoluteFilePath(), workCopy);
+        state.loadedSkinWorkCopy = workCopy;
+    }
+
+    const QString name = pictureFolderName.isEmpty() ? skin.completeBaseName() : pictureFolderName;
+    state.workFolder = state.workRoot + name + u'/';
+    QDir().mkpath(state.workFolder);
+    CopyFolderTree(state.sourceSkinFolder, state.workFolder);
+}
+
+bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)
+{
+    RequirePictureFolderName(pictureFolderName);
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     const QString folder = state.workRoot + name + u'/';

@@ -144,6 +144,39 @@ void DesignPage::ExcludeObject(int index)
     SelectCurrentObject();
 }
 
+void DesignPage::IncludeLoadedObject(int index)
+{
+    QCheckBox *box = m_elements->checkBox(index);
+    if (box != nullptr && !box->isChecked()) {
+        box->setChecked(true);
+        return;
+    }
+    PictureControl *control = m_mockup->control(index);
+    if (box == nullptr || m_editor->selector->findText(control->objectName()) < 0)
+        return; // the window background is loaded when it is selected
+    SelectControl(control);
+}
+
+void DesignPage::FinishLoadedSkin(const QStringList &rowControls)
+{
+    for (const QString &control : rowControls)
+        if (QCheckBox *box = m_elements->checkBox(IndexOfControl(control)); box != nullptr && !box->isChecked())
+            box->setChecked(true);
+    RunPreviewPass();
+    for (const QString &control : rowControls) {
+        PictureControl *row = m_mockup->rowControl(RowOfControl(control));
+        RowPressed(row, Qt::LeftButton, QPoint());
+        RowReleased(row);
+        RowLeft(row);
+    }
+    if (IsIncluded(IndexOfControl(u"SelectedObject")))
+        SelectedObjectLabelPressed();
+    setBuilding(false);
+    m_editor->selector->setCurrentIndex(0);
+    SelectCurrentObject();
+    m_state.dragging = false;
+}
+
 void DesignPage::StoreCurrentObject()
 {
     if (!m_state.loadedKey.isEmpty())

@@ -62,6 +62,16 @@ public:
     // Writes the loaded object back; nothing when none has been loaded.
     void StoreCurrentObject();
 
+    // A loaded skin's object whose line was just placed in the table: its
+    // include box is ticked, or, ticked already, the object is loaded again
+    // so that its control follows the new line. Meant for building.
+    void IncludeLoadedObject(int index);
+    // The end of laying out a loaded skin: the rows found are included and
+    // shown in each of their states, the selection bar is selected when
+    // included, building ends and the window background becomes the object
+    // being edited. `rowControls` names the rows' controls.
+    void FinishLoadedSkin(const QStringList &rowControls);
+
     // Whether object `index`'s include box is ticked. The window background
     // has no box and reads false: the writer decides it by its picture.
     bool IsIncluded(int index) const;

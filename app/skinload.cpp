@@ -1,0 +1,181 @@
+// Loading a skin file: the description stage on the welcome page and the
+// load sequence that runs when the design page of a loaded skin is entered.
+
+#include "app/skinload.h"
+
+#include "app/infopage.h"
+#include "app/teventform.h"
+#include "app/tform1.h"
+#include "app/tprevedit.h"
+#include "app/workfolder.h"
+#include "designer/designpage.h"
+#include "model/fields.h"
+#include "platform/desktop/desktop.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+#include "skinfile/skinreader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+
+namespace ql {
+
+namespace {
+
+// The rows' controls in the order the reader keeps their flags.
+const QStringList kRowControls = {QStringLiteral("OpenGroup"), QStringLiteral("CloseGroup"),
+                                  QStringLiteral("OpenSubGroup"), QStringLiteral("CloseSubGroup")};
+
+// The bar of one phase: it starts where the last one ended and gains about
+// 100 over its items.
+struct PhaseBar {
+    TEventForm &form;
+    int start = 0;
+    void operator()(int i, int n) const { form.SetPosition(start + static_cast<int>(100.0 * i / n - 1.0)); }
+};
+
+// A folder name read from a file may end with a separator; anything else
+// than one bare name would reach outside the skin's own folder.
+QString PictureFolderFromFile(QString name)
+{
+    while (name.endsWith(u'\\') || name.endsWith(u'/'))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+const QStringList SkinFileFilters = {QStringLiteral("Miranda Skin File (*.msf)")};
+
+QString MissingSkinFolderMessage(const QString &skinFileName, const QString &sourceFolder)
+{
+    const QString lfcr = QStringLiteral("\n\r");
+    return QStringLiteral("При загрузке скина: ") + skinFileName + lfcr + lfcr +
+           QStringLiteral("Папка с ресурсами не была найдена!") + lfcr +
+           QStringLiteral("Описание папки ресурсов в скине:") + lfcr + QDir::toNativeSeparators(sourceFolder);
+}
+
+void TForm1::LoadSkinButtonClick()
+{
+    const QString path = m_desktop.OpenFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
+    if (path.isEmpty())
+        return;
+    // Read before anything changes: a margin that is no number stops here.
+    const LoadedDescription loaded = ReadSkinDescription(path);
+
+    m_state.newSkin = false;
+    m_state.loadedSkinPath = path;
+    InfoPage &info = *m_infoPage;
+    const SkinDescription &d = loaded.description;
+    info.Edit1->setText(d.name);
+    info.Edit2->setText(d.subStyle);
+    info.Edit3->setText(d.author);
+    info.Edit4->setText(d.contact);
+    info.Edit5->setText(d.url);
+    info.SkinFolderPach->setText(d.skinFolder);
+    info.Memo1->setPlainText(d.description);
+    m_state.pendingMargins = loaded.pendingMargins;
+
+    const QFileInfo file(path);
+    m_saveSkinName->setText(file.completeBaseName());
+    m_prevEdit->SetSkinTitle(file.completeBaseName());
+
+    const QString folderName = PictureFolderFromFile(d.skinFolder);
+    const bool bareFolder = folderName.isEmpty() || IsBareName(folderName);
+    m_state.sourceSkinFolder = SourceSkinFolder(path, folderName);
+    // A preview outside the skin's folder is not the skin's.
+    const bool barePreview = IsBareName(loaded.previewName);
+    m_state.previewName = barePreview ? loaded.previewName : QString();
+    m_state.previewPath = barePreview ? m_state.sourceSkinFolder + loaded.previewName : QString();
+
+    if (bareFolder && QFileInfo(m_state.sourceSkinFolder).isDir()) {
+        info.SkinFolderPach->setText(folderName);
+        SetActivePage(m_infoPage);
+        return;
+    }
+    m_desktop.Message(this, QStringLiteral("Ошибка!"),
+                      MissingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder), Desktop::Icon::Information);
+    m_state.loadedSkinPath.clear();
+    for (QLineEdit *edit : {info.Edit1, info.Edit2, info.Edit3, info.Edit4, info.Edit5, info.SkinFolderPach})
+        edit->clear();
+    info.Memo1->clear();
+    m_state.sourceSkinFolder.clear();
+    m_state.previewName.clear();
+    m_state.previewPath.clear();
+    m_state.pendingMargins = ClientMargins{0, 0, 0, 0};
+}
+
+void TForm1::RunLoadSequence()
+{
+    TEventForm &progress = *m_eventForm;
+    // A failure part-way leaves no progress window up and no building flag
+    // set, which would keep every later edit from being stored.
+    const auto tidy = qScopeGuard([this] {
+        if (m_eventForm->isVisible())
+            m_eventForm->close();
+        if (m_designPage->isBuilding())
+            m_designPage->setBuilding(false);
+    });
+
+    progress.ShowProgress();
+    progress.SetMaximum(300);
+    progress.SetLabelText(QStringLiteral("Подготовка к загрузке..."));
+    const QStringList fileLines = ReadLines(m_state.loadedSkinPath);
+    const int lineCount = static_cast<int>(fileLines.size());
+    for (int i = 0; i < lineCount; ++i)
+        PhaseBar{progress, 0}(i, lineCount);
+    const SkinLines lines = SortSkinLines(fileLines);
+    m_state.glyphLines = lines.glyphs;
+    m_state.selectorLines = lines.selectors;
+    m_state.buttonLines = lines.buttons;
+    m_state.rebuiltLines.clear();
+
+    progress.SetLabelText(QStringLiteral("Загрузка основных элементов окна…"));
+    RowFlags rows = m_state.loadedRows;
+    RebuildObjects(lines, m_state.objectTable, m_state.rebuiltLines, rows, PhaseBar{progress, progress.Position()});
+    m_state.loadedRows = rows;
+
+    progress.SetLabelText(QStringLiteral("Загрузка кнопок…"));
+    RebuildButtons(lines, m_state.rebuiltLines, PhaseBar{progress, progress.Position()});
+    ClientMargins margins = m_designPage->Margins();
+    const ClientMargins &pending = m_state.pendingMargins;
+    for (auto [box, value] : {std::pair{&margins.top, pending.top}, std::pair{&margins.left, pending.left},
+                              std::pair{&margins.right, pending.right}, std::pair{&margins.bottom, pending.bottom}})
+        if (value != 0)
+            *box = value;
+    m_designPage->SetMargins(margins);
+    progress.SetPosition(300);
+    progress.SetLabelText(QStringLiteral("Загрузка завершена!"));
+    progress.close();
+
+    EnterLoadedSkinWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
+
+    // Placing the loaded objects.
+    const int count = static_cast<int>(m_state.rebuiltLines.size());
+    progress.ShowProgress();
+    progress.SetMaximum(count);
+    progress.SetLabelText(QStringLiteral("Построение объектов..."));
+    m_designPage->setBuilding(true);
+    for (int k = 0; k < count; ++k) {
+        const QString &line = m_state.rebuiltLines[k];
+        progress.SetPosition(k);
+        progress.SetLabelText(GetField(line, 1));
+        const int index = LoadedLineIndex(line);
+        if (index < 0)
+            continue;
+        m_state.objectTable.PutLine(index, line);
+        m_designPage->IncludeLoadedObject(index);
+    }
+    QStringList rowControls;
+    for (int row = 0; row < LoadedRowCount; ++row)
+        if (m_state.loadedRows[static_cast<size_t>(row)])
+            rowControls << kRowControls[row];
+    progress.SetLabelText(QStringLiteral("Загрузка завершена!"));
+    progress.close();
+    m_designPage->FinishLoadedSkin(rowControls);
+}
+
+} // namespace ql

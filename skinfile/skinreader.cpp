@@ -1,0 +1,444 @@
+#include "skinfile/skinreader.h"
+
+#include "model/catalogue.h"
+#include "model/fields.h"
+#include "model/number.h"
+#include "model/objecttable.h"
+#include "platform/errors.h"
+#include "platform/folders.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace ql {
+
+namespace {
+
+const QString kDescriptionSection = QStringLiteral("Skin_Description_Section");
+
+bool Same(const QString &a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A margin value loses its type letter, whatever it is: "b30" is 30, "30" is 0.
+int PendingMargin(const IniFile &ini, const QString &key)
+{
+    return StrToInt(ini.ReadString(QStringLiteral("CLUI"), key, QStringLiteral("00")).mid(1));
+}
+
+// fields[first..last] joined with ",".
+QString JoinFields(const Fields &fields, int first, int last)
+{
+    QStringList parts;
+    for (int k = first; k <= last; ++k)
+        parts << fields[static_cast<size_t>(k)];
+    return parts.join(u',');
+}
+
+// The element a glyph line describes, in the definition line's order; none
+// for glyph types the contact list cannot draw as one element.
+std::optional<QString> GlyphElement(const QString &glyphLine)
+{
+    const Fields f = SplitFields(glyphLine);
+    if (Same(f[1], u"Image"))
+        return f[3] + u',' + f[2] + u',' + JoinFields(f, 4, 8);
+    if (Same(f[1], u"Solid"))
+        return QStringLiteral("Solid,none.png,0,") + JoinFields(f, 2, 5);
+    return std::nullopt;
+}
+
+// The class a selector line's head ends with: "Main", "CL" or the text after
+// the colon of a button class; empty for any other.
+QString SelectorClass(const QString &head)
+{
+    const QString ending = head.right(2).toUpper();
+    if (ending == u"ON")
+        return head.mid(head.indexOf(u':') + 1);
+    if (ending == u"CL")
+        return QStringLiteral("CL");
+    if (ending == u"IN")
+        return head.right(4);
+    return QString();
+}
+
+// The part of a definition line before its elements, for the window parts,
+// the contact-list background, the selection bar and the scroll bar.
+std::optional<QString> ObjectPrefix(const Fields &f, const QString &glyph, const QString &cls)
+{
+    const QString id = f[1].mid(3);
+    if (Same(cls, u"Main") &&
+        (Same(id, u"Background") || Same(id, u"StatusBar") || Same(id, u"FrameCaption") || Same(id, u"EventArea")))
+        return glyph + u':' + cls + u',' + f[1] + u',';
+    if (Same(cls, u"CL") && (Same(id, u"Background") || Same(id, u"Selection")))
+        return glyph + u':' + cls + u',' + f[1] + u',' + f[2];
+    if (Same(id, u"ScrollBar") && (Same(f[2], u"Part=UpLineButton") || Same(f[2], u"Part=DownLineButton") ||
+                                   Same(f[2], u"Part=Thumb") || Same(f[2], u"Part=Back")))
+        return glyph + u':' + cls + u',' + f[1] + u',' + f[2] + u',';
+    return std::nullopt;
+}
+
+constexpr int kStates = 3; // Normal, Focused, Selected
+
+// Row (0-3) and state (0-2) of a group-row selector; none for other rows.
+std::optional<std::pair<int, int>> RowState(const Fields &f, const QString &line)
+{
+    if (!Same(f[1].mid(3), u"Row") || !Same(f[2], u"Type=Group"))
+        return std::nullopt;
+    const QString last = LastField(line).trimmed();
+    const bool open = Same(f[3], u"Open=True");
+    if (!open && !Same(f[3], u"Open=False"))
+        return std::nullopt;
+    if (Same(last, u"Indent^0")) {
+        const int row = open ? 2 : 3;
+        if (Same(f[4], u"Indent^0"))
+            return std::pair{row, 0};
+        if (Same(f[4], u"Hot=True"))
+            return std::pair{row, 1};
+        if (Same(f[4], u"Selected=True"))
+            return std::pair{row, 2};
+        return std::nullopt;
+    }
+    const int row = open ? 0 : 1;
+    if (Same(last, open ? u"Open=True" : u"Open=False"))
+        return std::pair{row, 0};
+    if (Same(last, u"Hot=True"))
+        return std::pair{row, 1};
+    if (Same(last, u"Selected=True"))
+        return std::pair{row, 2};
+    return std::nullopt;
+}
+
+constexpr std::array<QStringView, LoadedRowCount> kRowHeads = {
+    u"$GroupOpen:CL,ID=Row,", u"$GroupClosed:CL,ID=Row,", u"$SubGroupOpen:CL,ID=Row,", u"$SubGroupClosed:CL,ID=Row,"};
+constexpr std::array<int, LoadedRowCount> kRowLines = {23, 24, 25, 26};
+
+void Step(const PhaseStep &step, int i, int n)
+{
+    if (step)
+        step(i, n);
+}
+
+// Place of a switch state in the definition line (On Normal, Focused,
+// Pressed, then Off), from its selector's conditions; -1 when they say no
+// single state.
+int SwitchPlace(const Fields &f)
+{
+    int on = -1;
+    int state = 0;
+    for (int k = 2; k < MaxFields && !f[static_cast<size_t>(k)].isEmpty(); ++k) {
+        const QString &c = f[static_cast<size_t>(k)];
+        if (Same(c, u"Value=1"))
+            on = 1;
+        else if (Same(c, u"Value=0"))
+            on = 0;
+        else if (Same(c, u"Down=1"))
+            state = 2;
+        else if (Same(c, u"Hovered=1"))
+            state = 1;
+    }
+    return on < 0 ? -1 : (on == 1 ? 0 : 3) + state;
+}
+
+// The glyph names of a button's six states in definition-line order. By
+// their conditions when they name the six states once each; otherwise by
+// their order in the file, which the writer keeps as pressed, focused,
+// normal for on and then for off.
+QStringList SwitchNames(const QStringList &selectors, const QStringList &found)
+{
+    QStringList byState(6);
+    bool complete = true;
+    for (const QString &line : found) {
+        const int place = SwitchPlace(SplitFields(line));
+        if (place < 0 || !byState[place].isEmpty()) {
+            complete = false;
+            break;
+        }
+        byState[place] = SelectorGlyphName(line, 0);
+    }
+    if (complete)
+        return byState;
+    QStringList forward;
+    for (const QString &line : selectors)
+        if (found.contains(line))
+            forward << SelectorGlyphName(line, 0);
+    forward.resize(6);
+    return {forward[2], forward[1], forward[0], forward[5], forward[4], forward[3]};
+}
+
+struct ButtonMatch {
+    QStringView kind;    // "SPUSH" or "SSWITCH"
+    QStringView command; // field 3, upper case
+    int index;
+};
+
+constexpr std::array<ButtonMatch, 13> kButtonMatches = {{
+    {u"SPUSH", u"CLIST/SHOWMAINMENU", 10},
+    {u"SPUSH", u"CLIST/SHOWSTATUSMENU", 11},
+    {u"SPUSH", u"CLIST/HK/CLOSEMIRANDA", 12},
+    {u"SPUSH", u"CLIST/SHOWHIDE", 13},
+    {u"SPUSH", u"OPTIONS/OPTIONSCOMMAND", 14},
+    {u"SPUSH", u"FINDADD/FINDADDCOMMAND", 15},
+    {u"SPUSH", u"HELP/ABOUTCOMMAND", 16},
+    {u"SPUSH", u"USERINFO/SHOWDIALOG", 17},
+    {u"SPUSH", u"DBEDITORPP/MENUCOMMAND", 18},
+    {u"SSWITCH", u"CLIST/TOGGLEHIDEOFFLINE", 19},
+    {u"SSWITCH", u"CLISTMENUSGROUP/USEGROUPSHELPER", 20},
+    {u"SSWITCH", u"CLIST/TOGGLESOUND", 21},
+    {u"SSWITCH", u"POPUP/ENABLEDISABLEMENUCOMMAND", 22},
+}};
+
+} // namespace
+
+LoadedDescription ReadSkinDescription(const QString &skinPath)
+{
+    if (!QFileInfo(skinPath).isFile())
+        throw Error(QStringLiteral("Файл скина не найден: %1").arg(skinPath));
+    const IniFile ini(skinPath);
+    const auto read = [&ini](const char *key) {
+        return ini.ReadString(kDescriptionSection, QString::fromLatin1(key), QString());
+    };
+    LoadedDescription loaded;
+    SkinDescription &d = loaded.description;
+    d.name = read("Name");
+    d.subStyle = read("SubStyle");
+    d.author = read("Author");
+    d.contact = read("Contact");
+    d.url = read("URL");
+    loaded.previewName = read("Preview");
+    d.skinFolder = read("SkinFolder");
+    d.description = read("Description");
+
+    ClientMargins &m = loaded.pendingMargins;
+    m.top = PendingMargin(ini, QStringLiteral("TopClientMargin"));
+    m.left = PendingMargin(ini, QStringLiteral("LeftClientMargin"));
+    m.right = PendingMargin(ini, QStringLiteral("RightClientMargin"));
+    m.bottom = PendingMargin(ini, QStringLiteral("BottomClientMargin"));
+    return loaded;
+}
+
+QString SourceSkinFolder(const QString &skinPath, const QString &skinFolderName)
+{
+    const QFileInfo file(skinPath);
+    const QString name = skinFolderName.isEmpty() ? file.completeBaseName() : skinFolderName;
+    return WithTrailingSlash(file.absolutePath() + u'/' + name);
+}
+
+SkinLines SortSkinLines(const QStringList &fileLines)
+{
+    SkinLines sorted;
+    for (const QString &raw : fileLines) {
+        qsizetype begin = 0;
+        qsizetype end = raw.size();
+        const auto strip = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+        while (begin < end && strip(raw[begin]))
+            ++begin;
+        while (end > begin && strip(raw[end - 1]))
+            --end;
+        const QString line = raw.mid(begin, end - begin);
+        if (line.isEmpty())
+            continue;
+        switch (line[0].unicode()) {
+        case u'$':
+            sorted.glyphs << line;
+            break;
+        case u'@':
+            sorted.selectors << line;
+            break;
+        case u'#':
+            sorted.buttons << line;
+            break;
+        default:
+            break; // section headers, keys and ";" comments
+        }
+    }
+    return sorted;
+}
+
+int LoadedRowLine(int row)
+{
+    return kRowLines.at(static_cast<size_t>(row));
+}
+
+void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &rebuilt, RowFlags &rows,
+                    const PhaseStep &step)
+{
+    // The first selector of each row state names its glyph.
+    std::array<std::array<std::optional<QString>, kStates>, LoadedRowCount> rowGlyphs{};
+
+    const int n = static_cast<int>(lines.selectors.size());
+    for (int i = 0; i < n; ++i) {
+        Step(step, i, n);
+        const QString &line = lines.selectors[i];
+        const Fields f = SplitFields(line);
+        const QString glyph = SelectorGlyphName(line, 0);
+        const QString cls = SelectorClass(f[0]);
+        if (glyph.isEmpty())
+            continue; // it would match every glyph line
+        if (const std::optional<QString> prefix = ObjectPrefix(f, glyph, cls)) {
+            for (const QString &glyphLine : lines.glyphs)
+                if (glyphLine.contains(glyph))
+                    if (const std::optional<QString> element = GlyphElement(glyphLine))
+                        rebuilt << *prefix + *element;
+            continue;
+        }
+        if (!Same(cls, u"CL"))
+            continue; // buttons are rebuilt from their button lines
+        if (const auto rowState = RowState(f, line)) {
+            auto &slot = rowGlyphs[static_cast<size_t>(rowState->first)][static_cast<size_t>(rowState->second)];
+            if (!slot)
+                slot = glyph;
+        }
+    }
+
+    for (int row = 0; row < LoadedRowCount; ++row) {
+        const auto &states = rowGlyphs[static_cast<size_t>(row)];
+        if (!states[0] && !states[1] && !states[2])
+            continue;
+        QStringList elements;
+        for (const std::optional<QString> &glyph : states) {
+            QString element;
+            if (!glyph) {
+                element = DefaultDescriptor.toString();
+            } else {
+                for (const QString &glyphLine : lines.glyphs)
+                    if (glyphLine.contains(*glyph))
+                        if (const std::optional<QString> e = GlyphElement(glyphLine))
+                            element = *e;
+            }
+            elements << element;
+        }
+        const QString rowLine = kRowHeads[static_cast<size_t>(row)].toString() + elements.join(u',');
+        if (CountSeparators(rowLine) + 1 == 23) {
+            table.PutLine(LoadedRowLine(row), rowLine);
+            rows[static_cast<size_t>(row)] = true;
+        }
+    }
+}
+
+void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseStep &step)
+{
+    const int n = static_cast<int>(lines.buttons.size());
+    for (int i = 0; i < n; ++i) {
+        Step(step, i, n);
+        const QString &buttonLine = lines.buttons[i];
+        const QString id = ButtonLineId(buttonLine);
+        const QString idField = QStringLiteral("ID=") + id;
+
+        // The last selectors first: the writer puts the normal state last.
+        QStringList found;
+        for (qsizetype s = lines.selectors.size() - 1; s >= 0 && found.size() < 6; --s)
+            if (Same(GetField(lines.selectors[s], 1), idField))
+                found << lines.selectors[s];
+        QStringList names;
+        if (found.size() == 6) {
+            names = SwitchNames(lines.selectors, found);
+        } else {
+            for (const QString &line : found)
+                names << SelectorGlyphName(line, 0);
+            names.resize(6);
+        }
+
+        int count = static_cast<int>(found.size());
+        for (int a = 0; a < 3; ++a)
+            for (int b = 3; b < 6; ++b)
+                if (names[a] == names[b])
+                    count = 3;
+        const bool isSwitch = count == 6;
+
+        const Fields f = SplitFields(buttonLine);
+        QString line = CommonGlyphName(count == 3 ? names.mid(0, 3) : names) + QStringLiteral(":MButton,ID=") + id +
+                       (isSwitch ? QStringLiteral(",sSwitch,") : QStringLiteral(",sPush,"));
+        for (int k = 1; k <= (isSwitch ? 11 : 9); ++k)
+            line += f[static_cast<size_t>(k)] + u',';
+
+        int elements = 0;
+        for (int place = 0; place < count; ++place) {
+            std::optional<QString> element;
+            if (names[place].isEmpty()) {
+                element = DefaultDescriptor.toString();
+            } else {
+                for (const QString &glyphLine : lines.glyphs) {
+                    if (glyphLine.contains(names[place])) {
+                        element = GlyphElement(glyphLine);
+                        break;
+                    }
+                }
+            }
+            if (!element)
+                break;
+            line += *element;
+            if (place < count - 1)
+                line += u',';
+            ++elements;
+        }
+        // A switch needs all six elements; a shorter line would shift its fields.
+        if (line.startsWith(u'$') && CountSeparators(line) > 31 && (!isSwitch || elements == 6))
+            rebuilt << line;
+    }
+}
+
+QString CommonGlyphName(const QStringList &names)
+{
+    if (names.isEmpty())
+        return QString();
+    qsizetype shortest = names.front().size();
+    for (const QString &name : names)
+        shortest = qMin(shortest, name.size());
+    QString common;
+    for (qsizetype k = 0; k < shortest; ++k) {
+        const QChar c = names.front()[k];
+        bool shared = true;
+        for (const QString &name : names)
+            shared = shared && name[k] == c;
+        if (shared)
+            common += c;
+    }
+    if (common.endsWith(u'O') || common.endsWith(u'o'))
+        common.chop(1);
+    return common;
+}
+
+int LoadedLineIndex(const QString &line)
+{
+    const Fields f = SplitFields(line);
+    const QString id = f[1].toUpper();
+    const QString part = f[2].toUpper();
+    if (id == u"ID=BACKGROUND") {
+        const QString cls = HeadClass(line).toUpper();
+        if (cls == u"MAIN")
+            return 0;
+        if (cls == u"CL")
+            return 4;
+        return -1;
+    }
+    if (id == u"ID=STATUSBAR")
+        return 1;
+    if (id == u"ID=FRAMECAPTION")
+        return 2;
+    if (id == u"ID=EVENTAREA")
+        return 3;
+    if (id == u"ID=SELECTION")
+        return 5;
+    if (id == u"ID=SCROLLBAR") {
+        if (part == u"PART=BACK")
+            return 6;
+        if (part == u"PART=UPLINEBUTTON")
+            return 7;
+        if (part == u"PART=DOWNLINEBUTTON")
+            return 8;
+        if (part == u"PART=THUMB")
+            return 9;
+        return -1;
+    }
+    const QString command = f[3].toUpper();
+    for (const ButtonMatch &m : kButtonMatches)
+        if (part == m.kind && command == m.command)
+            return m.index;
+    return -1;
+}
+
+} // namespace ql

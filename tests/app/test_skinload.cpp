@@ -1,0 +1,356 @@
+// Loading a skin through the main window: the description stage on the
+// welcome page, the load that runs on entering the design page, and saving
+// the loaded skin again.
+
+#include "app/errorhandler.h"
+#include "app/infopage.h"
+#include "app/savepage.h"
+#include "app/skinload.h"
+#include "app/teventform.h"
+#include "app/tform1.h"
+#include "designer/designpage.h"
+#include "model/catalogue.h"
+#include "platform/desktop/fakedesktop.h"
+#include "platform/textfile.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ql;
+
+namespace {
+
+// A skin as the program writes it, with a picture, a push button and a group
+// row in a solid colour.
+const QStringList kSkin = {
+    "[Skin_Description_Section]",
+    "Name=My Skin",
+    "SubStyle=Flat",
+    "Author=Anna",
+    "Contact=anna@example.org",
+    "URL=http://example.org",
+    "Description=Light and small",
+    "SkinFolder=MySkin",
+    "",
+    "[ModernSkin]",
+    "$StatusBarPanel=sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
+    "$BTNMainMenuNormal=sGlyph,Image,none.png,StretchBoth,0,0,0,0,255",
+    "$BTNMainMenuFocused=sGlyph,Image,none.png,StretchBoth,0,0,0,0,255",
+    "$BTNMainMenuPressed=sGlyph,Image,none.png,StretchBoth,0,0,0,0,255",
+    "$GroupOpenNormal=sGlyph,Solid,40,60,90,200",
+    "",
+    "@0=s$StatusBarPanel:Main,ID=StatusBar",
+    "@1=s$BTNMainMenuPressed:MButton,ID=mainmenu,Down=1",
+    "@2=s$BTNMainMenuFocused:MButton,ID=mainmenu,Hovered=1",
+    "@3=s$BTNMainMenuNormal:MButton,ID=mainmenu",
+    "@4=s$GroupOpenNormal:CL,ID=Row,Type=Group,Open=True",
+    "",
+    "#mainmenu=sPush,CList/ShowMainMenu,0,40,0,0,-----,0,0,Main Menu",
+    "",
+    "[CLUI]",
+    "TopClientMargin=b24",
+    "LeftClientMargin=b7",
+    "RightClientMargin=b5",
+    "BottomClientMargin=b0",
+    "",
+    ";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9",
+};
+
+} // namespace
+
+class TestSkinLoad : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void loadDesignAndSaveGivesTheSameFile();
+    void cancellingTheDialogChangesNothing();
+    void missingPictureFolder_data();
+    void missingPictureFolder();
+    void marginThatIsNoNumberStopsSilently();
+    void reenteringTheDesignPageLoadsTheFileAgain();
+    void brokenLineLeavesNoProgressWindowNorBuilding();
+    void skinFileGoneBeforeTheDesignPage();
+    void skinFileInTheWorkRootSurvivesTheSave();
+    void previewOutsideTheSkinFolderIsDropped();
+
+private:
+    void Click(const char *name);
+    // Writes `lines` as a skin file with its picture folder; returns its path.
+    QString WriteSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
+    void Load(const QString &path);
+    bool Ticked(const QString &control) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_shown;
+};
+
+void TestSkinLoad::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
+    m_desktop = FakeDesktop();
+    m_shown.clear();
+    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
+    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
+                                      m_desktop);
+    m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestSkinLoad::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TestSkinLoad::Click(const char *name)
+{
+    auto *button = m_form->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QVERIFY2(button->isVisible(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString TestSkinLoad::WriteSkin(const QString &folder, const QStringList &lines, bool withPictures)
+{
+    const QString at = m_dir->path() + u'/' + folder;
+    QDir().mkpath(at);
+    const QString path = at + QStringLiteral("/My Skin.msf");
+    WriteLines(path, lines);
+    if (withPictures) {
+        QDir().mkpath(at + QStringLiteral("/MySkin"));
+        QImage picture(10, 6, QImage::Format_ARGB32);
+        picture.fill(Qt::green);
+        picture.save(at + QStringLiteral("/MySkin/bar.png"));
+    }
+    return path;
+}
+
+void TestSkinLoad::Load(const QString &path)
+{
+    m_desktop.fileAnswers = {path};
+    Click("LoadSkinButton");
+}
+
+bool TestSkinLoad::Ticked(const QString &control) const
+{
+    const auto *box = m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_") + control);
+    return box != nullptr && box->isChecked();
+}
+
+void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
+{
+    const QString path = WriteSkin(QStringLiteral("in"), kSkin);
+    Load(path);
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    const auto opened = m_desktop.CallsOf(QStringLiteral("OpenFile"));
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].args.contains(QStringLiteral("Miranda Skin File (*.msf)")));
+    InfoPage &info = *m_form->infoPage();
+    QCOMPARE(info.Edit1->text(), QStringLiteral("My Skin"));
+    QCOMPARE(info.Edit3->text(), QStringLiteral("Anna"));
+    QCOMPARE(info.SkinFolderPach->text(), QStringLiteral("MySkin"));
+    QCOMPARE(info.Memo1->toPlainText(), QStringLiteral("Light and small"));
+    QCOMPARE(m_form->findChild<QLineEdit *>("SaveSkinName")->text(), QStringLiteral("My Skin"));
+    QVERIFY(!m_form->state().newSkin);
+
+    Click("NextButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("DevPage"));
+    DesignPage &page = *m_form->designPage();
+    QVERIFY(!m_form->eventForm()->isVisible());
+    QVERIFY(!page.isBuilding());
+    QVERIFY(Ticked("StatusBarPanel"));
+    QVERIFY(Ticked("BTNMainMenu"));
+    QVERIFY(Ticked("OpenGroup"));
+    QVERIFY(!Ticked("FrameImg"));
+    QVERIFY(!Ticked("CloseGroup"));
+    QCOMPARE(m_form->findChild<QComboBox *>("ObjectSelector")->currentText(), QStringLiteral("MainBG"));
+    // A margin of 0 in the file leaves its box as it was.
+    QCOMPARE(page.Margins(), (ClientMargins{24, 7, 5, 10}));
+    // The button stands where its line puts it.
+    QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
+    const AppState &state = m_form->state();
+    QCOMPARE(state.workFolder, state.workRoot + QStringLiteral("MySkin/"));
+    QVERIFY(QFileInfo::exists(state.workFolder + QStringLiteral("bar.png")));
+    QCOMPARE(state.loadedSkinWorkCopy, state.workRoot + QStringLiteral("My Skin.msf"));
+    QVERIFY(QFileInfo::exists(state.loadedSkinWorkCopy));
+    QVERIFY(state.objectTable.LineAt(1).startsWith(
+        QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,bar.png,2,2,2,2,255")));
+
+    Click("NextButton");
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/out")));
+    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    Click("SaveButton");
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QStringList expected = kSkin;
+    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
+                     QStringLiteral("BottomClientMargin=b10"));
+    expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
+    QCOMPARE(ReadLines(m_dir->path() + QStringLiteral("/out/My Skin.msf")), expected);
+    QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/MySkin/bar.png")));
+    // The save's clean-up takes the work copy with the work folder.
+    QVERIFY(!QFileInfo::exists(state.workRoot + QStringLiteral("My Skin.msf")));
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestSkinLoad::cancellingTheDialogChangesNothing()
+{
+    m_desktop.fileAnswers = {QString()};
+    Click("LoadSkinButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    QVERIFY(m_form->state().loadedSkinPath.isEmpty());
+    QVERIFY(m_desktop.CallsOf(QStringLiteral("Message")).isEmpty());
+}
+
+void TestSkinLoad::missingPictureFolder_data()
+{
+    QTest::addColumn<QString>("skinFolderLine");
+    QTest::addColumn<QString>("shownFolder");
+    QTest::newRow("missing") << "SkinFolder=MySkin"
+                             << "in/MySkin/";
+    QTest::newRow("empty value: named after the file") << "SkinFolder="
+                                                       << "in/My Skin/";
+    // An existing folder, but outside the skin's own: never copied.
+    QTest::newRow("outside") << "SkinFolder=../elsewhere"
+                             << "in/../elsewhere/";
+}
+
+void TestSkinLoad::missingPictureFolder()
+{
+    QFETCH(QString, skinFolderLine);
+    QFETCH(QString, shownFolder);
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/elsewhere")));
+    QStringList lines = kSkin;
+    lines.replace(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), skinFolderLine);
+    const QString path = WriteSkin(QStringLiteral("in"), lines, false);
+    Load(path);
+
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    const auto messages = m_desktop.CallsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].args[0], QStringLiteral("Ошибка!"));
+    const QString folder = QDir::toNativeSeparators(m_dir->path() + u'/' + shownFolder);
+    QCOMPARE(messages[0].args[1], QStringLiteral("При загрузке скина: My Skin.msf\n\r\n\rПапка с ресурсами не была "
+                                                 "найдена!\n\rОписание папки ресурсов в скине:\n\r") +
+                                      folder);
+    QVERIFY(m_form->infoPage()->Edit1->text().isEmpty());
+    QVERIFY(m_form->infoPage()->SkinFolderPach->text().isEmpty());
+    QVERIFY(m_form->infoPage()->Memo1->toPlainText().isEmpty());
+    QVERIFY(m_form->state().loadedSkinPath.isEmpty());
+    QCOMPARE(m_form->state().pendingMargins, (ClientMargins{0, 0, 0, 0}));
+}
+
+void TestSkinLoad::marginThatIsNoNumberStopsSilently()
+{
+    QStringList lines = kSkin;
+    lines.replace(lines.indexOf(QStringLiteral("LeftClientMargin=b7")), QStringLiteral("LeftClientMargin=bx"));
+    Load(WriteSkin(QStringLiteral("in"), lines));
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_form->infoPage()->Edit1->text().isEmpty());
+    QVERIFY(m_form->state().loadedSkinPath.isEmpty());
+}
+
+void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()
+{
+    Load(WriteSkin(QStringLiteral("in"), kSkin));
+    Click("NextButton");
+    DesignPage &page = *m_form->designPage();
+    // Move the button and leave backwards: the edit is in the table.
+    m_form->findChild<QComboBox *>("ObjectSelector")->setCurrentText(QStringLiteral("BTNMainMenu"));
+    page.SelectCurrentObject();
+    m_form->findChild<QSpinBox *>("LeftPos")->setValue(60);
+    page.StoreCurrentObject();
+    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
+    QFile::remove(m_form->state().workFolder + QStringLiteral("bar.png"));
+    Click("ReturnButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+
+    Click("NextButton");
+    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral("Main Menu")));
+    QVERIFY(!m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
+    QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
+    QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
+    QVERIFY(Ticked("BTNMainMenu"));
+    QVERIFY(!page.isBuilding());
+}
+
+void TestSkinLoad::brokenLineLeavesNoProgressWindowNorBuilding()
+{
+    // A line whose number is no number is dropped without a word.
+    QStringList lines = kSkin;
+    lines.replace(lines.indexOf(QStringLiteral("#mainmenu=sPush,CList/ShowMainMenu,0,40,0,0,-----,0,0,Main Menu")),
+                  QStringLiteral("#mainmenu=sPush,CList/ShowMainMenu,0,forty,0,0,-----,0,0,Main Menu"));
+    Load(WriteSkin(QStringLiteral("in"), lines));
+    Click("NextButton");
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("DevPage"));
+    QVERIFY(!m_form->eventForm()->isVisible());
+    QVERIFY(!m_form->designPage()->isBuilding());
+    QVERIFY(m_shown.isEmpty());
+    QVERIFY(Ticked("StatusBarPanel"));
+}
+
+void TestSkinLoad::skinFileGoneBeforeTheDesignPage()
+{
+    const QString path = WriteSkin(QStringLiteral("in"), kSkin);
+    Load(path);
+    QVERIFY(QFile::remove(path));
+    Click("NextButton");
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(!m_form->eventForm()->isVisible());
+    QVERIFY(!m_form->designPage()->isBuilding());
+}
+
+void TestSkinLoad::skinFileInTheWorkRootSurvivesTheSave()
+{
+    const QString workRoot = m_form->state().workRoot;
+    QVERIFY(QDir().mkpath(workRoot + QStringLiteral("MySkin")));
+    const QString path = workRoot + QStringLiteral("My Skin.msf");
+    WriteLines(path, kSkin);
+    Load(path);
+    Click("NextButton");
+    QVERIFY(m_form->state().loadedSkinWorkCopy.isEmpty());
+    Click("NextButton");
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/out")));
+    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    Click("SaveButton");
+    QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/My Skin.msf")));
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestSkinLoad::previewOutsideTheSkinFolderIsDropped()
+{
+    QStringList lines = kSkin;
+    lines.insert(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), QStringLiteral("Preview=../secret.png"));
+    Load(WriteSkin(QStringLiteral("in"), lines));
+    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    QVERIFY(m_form->state().previewName.isEmpty());
+    QVERIFY(m_form->state().previewPath.isEmpty());
+
+    lines.replace(lines.indexOf(QStringLiteral("Preview=../secret.png")), QStringLiteral("Preview=shot.png"));
+    m_desktop.fileAnswers = {WriteSkin(QStringLiteral("in"), lines)};
+    m_form->LoadSkinButtonClick();
+    QCOMPARE(m_form->state().previewName, QStringLiteral("shot.png"));
+    QCOMPARE(m_form->state().previewPath, m_dir->path() + QStringLiteral("/in/MySkin/shot.png"));
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestSkinLoad test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_skinload.moc"
