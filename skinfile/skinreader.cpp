@@ -88,7 +88,8 @@ std::optional<std::pair<int, int>> RowState(const Fields &f, const QString &line
 {
     if (!Same(f[1].mid(3), u"Row") || !Same(f[2], u"Type=Group"))
         return std::nullopt;
-    const QString last = LastField(line).trimmed();
+    // As it stands, like field 3 when that is the last: a line keeps its tabs.
+    const QString last = LastField(line);
     const bool open = Same(f[3], u"Open=True");
     if (!open && !Same(f[3], u"Open=False"))
         return std::nullopt;
@@ -413,7 +414,6 @@ int LoadedLineIndex(const QString &line)
             return 0;
         if (cls == u"CL")
             return 4;
-        return -1;
     }
     if (id == u"ID=STATUSBAR")
         return 1;
@@ -432,8 +432,8 @@ int LoadedLineIndex(const QString &line)
             return 8;
         if (part == u"PART=THUMB")
             return 9;
-        return -1;
     }
+    // Buttons go by kind and command whatever their ID, even one named like a panel.
     const QString command = f[3].toUpper();
     for (const ButtonMatch &m : kButtonMatches)
         if (part == m.kind && command == m.command)
