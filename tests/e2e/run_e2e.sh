@@ -2,7 +2,7 @@
 # The real program in a real X server: start it as a user would, create a
 # skin, include panels and a group row, import a picture for the status bar,
 # step a margin with the guides shown, check the screenshots, save, close it,
-# and check what it left on disk.
+# check what it left on disk, and load the saved skin in a second run.
 # Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots>
 set -euo pipefail
 
@@ -24,12 +24,27 @@ prog=$(mktemp -d)
 trap 'rm -rf "$prog"' EXIT
 cp "$binary" "$prog/quiverleaf"
 
-"$prog/quiverleaf" &
-pid=$!
+# Starts the program and waits for its main window: sets pid and win.
+start_program() {
+  "$prog/quiverleaf" &
+  pid=$!
+  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quiverleaf$' | head -1) \
+    || fail "no window named Quiverleaf"
+  sleep 0.5
+}
+# Closes the main window as the window manager would; the program must end
+# by itself and without an error.
+close_program() {
+  python3 "$here/xclose.py" "$win"
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on close"; }
+  wait "$pid" || fail "the program ended with an error"
+}
 
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quiverleaf$' | head -1) \
-  || fail "no window named Quiverleaf"
-sleep 0.5
+start_program
 geometry=$(xdotool getwindowgeometry "$win")
 echo "$geometry"
 echo "$geometry" | grep -q 'Geometry: 840x558' || fail "window is not 840x558"
@@ -166,13 +181,7 @@ tail -n 1 "$skin" | grep -q '^;Created by Quiverleaf 0.7.1 at [0-9]*/[0-9]*/[0-9
 [ -f "$prog/out/My New Skin/bar.png" ] || fail "the picture folder does not hold the work folder's pictures"
 [ ! -d "$prog/WorkDir/Temp" ] || fail "the work folder was not cleared after the save"
 
-python3 "$here/xclose.py" "$win"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on close"; }
-wait "$pid" || fail "the program ended with an error"
+close_program
 
 settings="$prog/Settings.ops"
 [ -f "$settings" ] || fail "Settings.ops was not written"
@@ -184,4 +193,23 @@ case "$editor" in
   /*) ;;
   *) fail "Graphic Editor is not a full path: $editor" ;;
 esac
-echo "e2e: window, close and Settings.ops as expected"
+
+# Load the saved skin in a new run: its status bar comes back with its
+# picture, tiled, in the skin's own margins.
+start_program
+eval "$(xdotool getwindowgeometry --shell "$win")"
+click 770 535 # "Загрузить!"
+window_named "Открыть" >/dev/null
+xdotool type --delay 20 "$skin"
+xdotool key Return
+sleep 0.5
+click 770 535 # next: the design page, built from the file
+sleep 1
+import -window root "$out/loaded.png"
+[ -f "$prog/WorkDir/My New Skin/bar.png" ] || fail "the loaded skin's pictures are not in the work folder"
+# Three panels under a bottom margin of 10: the status bar at 6,450.
+[ "$(pixel "$out/loaded.png" $(mock 8 455))" = $green ] || fail "loaded status bar not drawn with its picture"
+[ "$(pixel "$out/loaded.png" $(mock 23 455))" = $blue ] || fail "loaded status bar picture not tiled"
+[ "$(pixel "$out/loaded.png" $(mock 6 250))" != $red ] || fail "guides shown after loading"
+close_program
+echo "e2e: window, close, Settings.ops and loading as expected"
