@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include "app/appearance.h"
 #include "app/commandicons.h"
 #include "app/errorhandler.h"
 #include "app/infopage.h"
@@ -7,6 +8,8 @@
 #include "app/savepage.h"
 #include "app/settingsfile.h"
 #include "app/teventform.h"
+#include "app/tform2.h"
+#include "app/tform4.h"
 #include "app/tprevedit.h"
 #include "app/uiutil.h"
 #include "app/workfolder.h"
@@ -93,6 +96,8 @@ TForm1::TForm1(const Environment &env, Desktop &desktop, QWidget *parent) : QWid
     m_eventForm = new TEventForm(this);
     m_prevEdit = new TPrevEdit(m_desktop, this);
     m_strechForm = new TStrechForm(m_desktop, this);
+    m_form2 = new TForm2(m_state, m_desktop, this);
+    m_aboutBox = new TForm4(m_desktop, this);
     connect(m_designPage, &DesignPage::slotOpenRequested, this, Guarded(this, &TForm1::OpenGraphicDialog));
     // Leaving the preview dialog in any way ends the program.
     connect(m_prevEdit, &TPrevEdit::closed, this, [this] { close(); });
@@ -131,6 +136,7 @@ void TForm1::FormCreate()
 
     s.settings.editorPath = DefaultEditorPathIn(s.env.systemFolder);
     s.settings = ReadSettings(settingsPath(), s.settings);
+    ApplyAppearance(s.settings.appearance);
 
     s.glyphLines.clear();
     s.selectorLines.clear();
@@ -154,7 +160,8 @@ void TForm1::BuildPages()
                                    .editorPath = [this] { return m_state.settings.editorPath; },
                                    .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
                                    .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
-                                   .parser = &m_state.parser},
+                                   .parser = &m_state.parser,
+                                   .calculatorPath = [this] { return CalculatorPathIn(m_state.env.systemFolder); }},
                                   m_desktop, m_notebook);
     setLabelsManagerTask([this] {
         if (m_notebook->currentWidget() == m_designPage)
@@ -350,12 +357,12 @@ void TForm1::SaveButtonClick()
 
 void TForm1::SettingsButtonClick()
 {
-    // The settings dialog arrives with its own work.
+    m_form2->exec();
 }
 
 void TForm1::AboutButtonClick()
 {
-    // The about box arrives with its own work.
+    m_aboutBox->Open();
 }
 
 void TForm1::CloseButtonClick()
@@ -366,8 +373,8 @@ void TForm1::CloseButtonClick()
 void TForm1::SkinInfoButtonClick()
 {
     const InfoPage &p = *m_infoPage;
-    m_desktop.Message(
-        this, QStringLiteral("Skin information"),
+    ShowInfoBox(
+        m_desktop, this, QStringLiteral("Skin information"),
         SkinInfoText(p.Edit1->text(), p.Memo1->toPlainText(), p.Edit3->text(), p.Edit4->text(), p.Edit5->text()),
         Desktop::Icon::Information);
 }

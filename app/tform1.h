@@ -21,6 +21,8 @@ class InfoPage;
 class ResurceFreeer;
 class SavePage;
 class TEventForm;
+class TForm2;
+class TForm4;
 class TPrevEdit;
 class TStrechForm;
 struct SkinWriterInput;
@@ -51,6 +53,8 @@ public:
     SavePage *savePage() const { return m_savePage; }
     TPrevEdit *prevEdit() const { return m_prevEdit; }
     TStrechForm *strechForm() const { return m_strechForm; }
+    TForm2 *settingsForm() const { return m_form2; }
+    TForm4 *aboutBox() const { return m_aboutBox; }
 
     // The local time a save stamps into the skin file.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -117,6 +121,8 @@ private:
     TEventForm *m_eventForm = nullptr;
     TPrevEdit *m_prevEdit = nullptr;
     TStrechForm *m_strechForm = nullptr;
+    TForm2 *m_form2 = nullptr;
+    TForm4 *m_aboutBox = nullptr;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -5,6 +5,7 @@
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
 #include "designer/elementlist.h"
+#include "designer/helptexts.h"
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
 #include "designer/picturecontrol.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ql {
@@ -46,6 +48,7 @@ DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &des
     connectPositionBoxes();
     connectMargins();
     connectSlots();
+    connectHelp();
     connect(m_editor->selector, &QComboBox::activated, this, Guarded([this] { SelectCurrentObject(); }));
     connect(m_elements, &ElementList::includeToggled, this, Guarded([this](int index, bool on) {
                 if (on)
@@ -91,6 +94,23 @@ void DesignPage::buildLayout()
     right->addWidget(m_elements, 1);
     right->addWidget(m_margins);
     row->addLayout(right, 1);
+}
+
+void DesignPage::connectHelp()
+{
+    for (const QString &name : HelpButtonNames()) {
+        auto *button = findChild<QAbstractButton *>(name);
+        Q_ASSERT(button != nullptr);
+        connect(button, &QAbstractButton::clicked, this, Guarded([this, name] {
+                    ShowInfoBox(m_desktop, this, HelpCaption(), HelpText(name), Desktop::Icon::Information);
+                }));
+    }
+    // Each press starts another calculator; the page does not wait for it.
+    connect(m_placement->calculator, &QAbstractButton::clicked, this, Guarded([this] {
+                const QString calculator = m_inputs.calculatorPath ? m_inputs.calculatorPath() : QString();
+                if (!calculator.isEmpty())
+                    m_desktop.StartProgram(calculator, QString());
+            }));
 }
 
 void DesignPage::nameForAccessibility()

@@ -31,11 +31,12 @@ class SlotsPanel;
 // when needed, so changed settings count at once; a missing one reads as
 // empty or false.
 struct DesignPageInputs {
-    std::function<QString()> workFolder;  // ends with "/"
-    std::function<QString()> editorPath;  // the external picture editor
-    std::function<bool()> groupIcons;     // icons on the group rows' captions
-    std::function<bool()> selectionIcons; // contact icons on the selection bar
-    TMyParser *parser = nullptr;          // the shared tokenizer; the page's own when null
+    std::function<QString()> workFolder;     // ends with "/"
+    std::function<QString()> editorPath;     // the external picture editor
+    std::function<bool()> groupIcons;        // icons on the group rows' captions
+    std::function<bool()> selectionIcons;    // contact icons on the selection bar
+    TMyParser *parser = nullptr;             // the shared tokenizer; the page's own when null
+    std::function<QString()> calculatorPath; // the system calculator; none when empty
 };
 
 // The design page ("DevPage"): the mock-up, the object editor, the position
@@ -142,6 +143,7 @@ private:
     void connectPositionBoxes();
     void connectMargins();
     void connectSlots();
+    void connectHelp();
 
     void LoadObject(int index, const Fields &fields);
     void LoadButtonPlace(int index, const Fields &fields);

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <initializer_list>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #endif
@@ -19,6 +21,19 @@ bool CanCreateFilesIn(const QString &folder)
     QTemporaryFile probe(folder + QStringLiteral("ql-write-probe-XXXXXX"));
     return probe.open();
 }
+
+#ifndef Q_OS_WIN
+QString FirstInstalledIn(const QString &folder, std::initializer_list<const char *> programs)
+{
+    for (const char *program : programs) {
+        const QString path = folder + u'/' + QLatin1String(program);
+        const QFileInfo info(path);
+        if (info.isFile() && info.isExecutable())
+            return path;
+    }
+    return {};
+}
+#endif
 
 } // namespace
 
@@ -60,14 +75,19 @@ QString DefaultEditorPathIn(const QString &systemFolder)
 #ifdef Q_OS_WIN
     return systemFolder + QStringLiteral("/mspaint.exe");
 #else
-    static const char *const editors[] = {"gimp", "kolourpaint", "pinta", "krita", "mtpaint", "drawing"};
-    for (const char *editor : editors) {
-        const QString path = systemFolder + u'/' + QLatin1String(editor);
-        const QFileInfo info(path);
-        if (info.isFile() && info.isExecutable())
-            return path;
-    }
-    return systemFolder + QStringLiteral("/xdg-open");
+    const QString editor =
+        FirstInstalledIn(systemFolder, {"gimp", "kolourpaint", "pinta", "krita", "mtpaint", "drawing"});
+    return editor.isEmpty() ? systemFolder + QStringLiteral("/xdg-open") : editor;
+#endif
+}
+
+QString CalculatorPathIn(const QString &systemFolder)
+{
+#ifdef Q_OS_WIN
+    return systemFolder + QStringLiteral("/calc.exe");
+#else
+    return FirstInstalledIn(systemFolder,
+                            {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc", "qalculate-gtk"});
 #endif
 }
 

@@ -22,6 +22,10 @@ QString SystemFolder();
 QString DefaultEditorPath();
 QString DefaultEditorPathIn(const QString &systemFolder);
 
+// Full path of the system calculator: calc.exe on Windows; elsewhere the
+// first installed calculator of a short list, else empty.
+QString CalculatorPathIn(const QString &systemFolder);
+
 // A name that becomes one component of a path: not empty, no "/" or "\",
 // not "." or "..", no drive prefix such as "C:".
 bool IsBareName(const QString &name);

@@ -26,7 +26,8 @@ public:
     // An existing folder, or empty when the user cancels.
     virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
 
-    // A message box with one OK button.
+    // A message box with one OK button, the default one and focused, so
+    // that Enter closes the box.
     virtual void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
 
     // A question with two buttons of our own captions. Closing the box
@@ -35,8 +36,8 @@ public:
     virtual Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text,
                                   const QString &firstButton, const QString &secondButton) = 0;
 
-    // Starts a program with one argument and does not wait; false when it
-    // could not be started.
+    // Starts a program with one argument, none when `argument` is empty, and
+    // does not wait; false when it could not be started.
     virtual bool StartProgram(const QString &program, const QString &argument) = 0;
 
     // Opens a folder in the file manager.
@@ -44,6 +45,17 @@ public:
 
     // Shows a file selected in the file manager, or at least its folder.
     virtual bool ShowFileInFileManager(const QString &file) = 0;
+
+    // Opens a web page in the user's browser. Only http and https addresses
+    // are opened: anything else could start a local file or program.
+    virtual bool OpenUrl(const QString &url) = 0;
 };
+
+// The program's help and information box.
+inline void ShowInfoBox(Desktop &desktop, QWidget *parent, const QString &caption, const QString &message,
+                        Desktop::Icon kind)
+{
+    desktop.Message(parent, caption, message, kind);
+}
 
 } // namespace ql

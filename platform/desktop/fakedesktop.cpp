@@ -59,6 +59,12 @@ bool FakeDesktop::ShowFileInFileManager(const QString &file)
     return true;
 }
 
+bool FakeDesktop::OpenUrl(const QString &url)
+{
+    calls.append({QStringLiteral("OpenUrl"), {url}});
+    return true;
+}
+
 QList<FakeDesktop::Call> FakeDesktop::CallsOf(const QString &what) const
 {
     QList<Call> result;

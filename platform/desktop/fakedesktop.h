@@ -32,6 +32,7 @@ public:
     bool StartProgram(const QString &program, const QString &argument) override;
     bool OpenFolder(const QString &folder) override;
     bool ShowFileInFileManager(const QString &file) override;
+    bool OpenUrl(const QString &url) override;
 
     // The calls of one kind, in order.
     QList<Call> CallsOf(const QString &what) const;

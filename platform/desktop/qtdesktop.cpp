@@ -40,7 +40,45 @@ QMessageBox::Icon BoxIcon(Desktop::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The program's texts break lines with LF CR, and a Windows box shows each
+// pair as one break. Qt would show the CR as a second break.
+QString WithPlainBreaks(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r') {
+            shown += c;
+            continue;
+        }
+        shown += u'\n';
+        const QChar pair = c == u'\n' ? u'\r' : u'\n';
+        if (i + 1 < text.size() && text[i + 1] == pair)
+            ++i;
+    }
+    return shown;
+}
+
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                            Desktop::Icon icon)
+{
+    auto box = std::make_unique<QMessageBox>(BoxIcon(icon), title, WithPlainBreaks(text), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setFocus();
+    return box;
+}
+
+bool IsWebAddress(const QString &url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
 
 QString QtDesktop::OpenFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
@@ -59,8 +97,7 @@ QString QtDesktop::ChooseFolder(QWidget *parent, const QString &title, const QSt
 
 void QtDesktop::Message(QWidget *parent, const QString &title, const QString &text, Icon icon)
 {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.exec();
+    MakeMessageBox(parent, title, text, icon)->exec();
 }
 
 Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text,
@@ -85,7 +122,7 @@ Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title,
 
 bool QtDesktop::StartProgram(const QString &program, const QString &argument)
 {
-    return QProcess::startDetached(program, {argument});
+    return QProcess::startDetached(program, argument.isEmpty() ? QStringList() : QStringList{argument});
 }
 
 bool QtDesktop::OpenFolder(const QString &folder)
@@ -117,6 +154,11 @@ bool QtDesktop::ShowFileInFileManager(const QString &file)
     }
 #endif
     return OpenFolder(info.absolutePath());
+}
+
+bool QtDesktop::OpenUrl(const QString &url)
+{
+    return IsWebAddress(url) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 } // namespace ql

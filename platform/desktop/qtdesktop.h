@@ -2,6 +2,10 @@
 
 #include "platform/desktop/desktop.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace ql {
 
 // The real desktop through Qt's dialogs and services.
@@ -17,6 +21,14 @@ public:
     bool StartProgram(const QString &program, const QString &argument) override;
     bool OpenFolder(const QString &folder) override;
     bool ShowFileInFileManager(const QString &file) override;
+    bool OpenUrl(const QString &url) override;
 };
+
+// The box behind QtDesktop::Message, ready to be shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &title, const QString &text,
+                                            Desktop::Icon icon);
+
+// Whether `url` is an absolute http or https address.
+bool IsWebAddress(const QString &url);
 
 } // namespace ql

@@ -50,6 +50,7 @@ struct Page {
     FakeDesktop desktop;
     QString workSub; // a folder inside `dir` to work in, ending with "/"; empty: `dir` itself
     QString editorPath = QStringLiteral("/opt/editor/paint");
+    QString calculatorPath = QStringLiteral("/opt/calc/calculator");
     bool groupIcons = false;
     bool selectionIcons = false;
     DesignPage page{table,
@@ -57,7 +58,8 @@ struct Page {
                      .editorPath = [this] { return editorPath; },
                      .groupIcons = [this] { return groupIcons; },
                      .selectionIcons = [this] { return selectionIcons; },
-                     .parser = nullptr},
+                     .parser = nullptr,
+                     .calculatorPath = [this] { return calculatorPath; }},
                     desktop};
 
     Page()

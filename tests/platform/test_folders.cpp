@@ -31,9 +31,15 @@ private slots:
 #ifndef Q_OS_WIN
     void defaultEditorPathIn_data();
     void defaultEditorPathIn();
+    void calculatorPathIn_data();
+    void calculatorPathIn();
 #endif
 
 private:
+    // A stand-in system folder holding these entries; empty on failure.
+    QString SystemFolderWith(const QStringList &executables, const QStringList &plainFiles,
+                             const QStringList &folders) const;
+
     QString path(const QString &relative) const
     {
         return m_dir->filePath(relative);
@@ -195,6 +201,25 @@ void TestFolders::defaultEditorPathIn_data()
     QTest::newRow("only-non-editors") << QStringList{"ls", "cat"} << QStringList{} << QStringList{} << "xdg-open";
 }
 
+QString TestFolders::SystemFolderWith(const QStringList &executables, const QStringList &plainFiles,
+                                      const QStringList &folders) const
+{
+    const QString system = path("usr-bin");
+    if (!QDir().mkpath(system))
+        return {};
+    for (const QString &name : executables + plainFiles) {
+        const QString file = system + u'/' + name;
+        const auto perms = QFile::ReadOwner | QFile::WriteOwner;
+        if (!WriteBytes(file, "#!/bin/sh\n") ||
+            !QFile::setPermissions(file, executables.contains(name) ? perms | QFile::ExeOwner : perms))
+            return {};
+    }
+    for (const QString &name : folders)
+        if (!QDir().mkpath(system + u'/' + name))
+            return {};
+    return system;
+}
+
 void TestFolders::defaultEditorPathIn()
 {
     QFETCH(QStringList, executables);
@@ -202,18 +227,33 @@ void TestFolders::defaultEditorPathIn()
     QFETCH(QStringList, folders);
     QFETCH(QString, expected);
 
-    const QString system = path("usr-bin");
-    QVERIFY(QDir().mkpath(system));
-    for (const QString &name : executables + plainFiles) {
-        const QString file = system + u'/' + name;
-        QVERIFY(WriteBytes(file, "#!/bin/sh\n"));
-        const auto perms = QFile::ReadOwner | QFile::WriteOwner;
-        QVERIFY(QFile::setPermissions(file, executables.contains(name) ? perms | QFile::ExeOwner : perms));
-    }
-    for (const QString &name : folders)
-        QVERIFY(QDir().mkpath(system + u'/' + name));
-
+    const QString system = SystemFolderWith(executables, plainFiles, folders);
+    QVERIFY(!system.isEmpty());
     QCOMPARE(ql::DefaultEditorPathIn(system), system + u'/' + expected);
+}
+
+void TestFolders::calculatorPathIn_data()
+{
+    QTest::addColumn<QStringList>("executables");
+    QTest::addColumn<QStringList>("plainFiles");
+    QTest::addColumn<QString>("expected"); // empty: none
+
+    QTest::newRow("none-installed") << QStringList{"ls"} << QStringList{} << "";
+    QTest::newRow("last-of-list") << QStringList{"qalculate-gtk"} << QStringList{} << "qalculate-gtk";
+    QTest::newRow("earlier-wins") << QStringList{"xcalc", "kcalc", "galculator"} << QStringList{} << "kcalc";
+    QTest::newRow("not-executable-skipped")
+        << QStringList{"mate-calc"} << QStringList{"gnome-calculator"} << "mate-calc";
+}
+
+void TestFolders::calculatorPathIn()
+{
+    QFETCH(QStringList, executables);
+    QFETCH(QStringList, plainFiles);
+    QFETCH(QString, expected);
+
+    const QString system = SystemFolderWith(executables, plainFiles, {});
+    QVERIFY(!system.isEmpty());
+    QCOMPARE(ql::CalculatorPathIn(system), expected.isEmpty() ? QString() : system + u'/' + expected);
 }
 #endif
 

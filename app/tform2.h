@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace ql {
+
+class Desktop;
+struct AppState;
+
+// "Настройки": works on the application state directly, so every change
+// counts at once and there is nothing to cancel.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    TForm2(AppState &state, Desktop &desktop, QWidget *parent = nullptr);
+
+    static const QString StandardEditorText;
+
+    QLineEdit *GraphEditorEdit = nullptr;
+    QToolButton *ResetImageEditorButton = nullptr;
+    QToolButton *ChangeImageEditorButton = nullptr;
+    QCheckBox *ShowPropertiesDialog = nullptr;
+    QCheckBox *ShowGroupsIcons = nullptr;
+    QCheckBox *SelectedObjectIcons = nullptr;
+    QComboBox *sComboBox1 = nullptr;
+    QPushButton *OkButton = nullptr;
+
+    // Fills the controls from the application state.
+    void FormShow();
+
+    void ResetImageEditorButtonClick();
+    void ChangeImageEditorButtonClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ShowEditor();
+    QString StandardEditor() const;
+
+    AppState &m_state;
+    Desktop &m_desktop;
+};
+
+} // namespace ql

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QStackedWidget;
+
+namespace ql {
+
+class Desktop;
+
+// The about box: the program's title over three pages (the people, the
+// change history, support) and the buttons that switch them. Made once at
+// start-up; it keeps the page shown last.
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 417;
+    static constexpr int ClientHeight = 313;
+
+    // The project's web page, opened by the picture of the support page.
+    static const QString ProjectPage;
+
+    explicit TForm4(Desktop &desktop, QWidget *parent = nullptr);
+
+    // Modal, centred on the main window.
+    void Open();
+
+    // 1 the people, 2 the change history, 3 support.
+    int Page() const;
+    void ShowPage(int page);
+
+    void SupportPictureClick();
+
+private:
+    QWidget *BuildTitle();
+    QWidget *BuildPeoplePage();
+    QWidget *BuildHistoryPage();
+    QWidget *BuildSupportPage();
+    QWidget *BuildButtons();
+
+    Desktop &m_desktop;
+    QStackedWidget *m_pages = nullptr;
+};
+
+} // namespace ql

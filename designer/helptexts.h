@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ql {
+
+// The caption of every help box.
+QString HelpCaption();
+
+// The object names of the design page's help buttons.
+QStringList HelpButtonNames();
+
+// The fixed text a help button shows, lines joined with LF CR; empty for a
+// name that is no help button.
+QString HelpText(const QString &button);
+
+} // namespace ql

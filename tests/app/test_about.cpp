@@ -1,0 +1,246 @@
+#include "app/errorhandler.h"
+#include "app/reflection.h"
+#include "app/tform1.h"
+#include "app/tform4.h"
+#include "platform/desktop/fakedesktop.h"
+#include "platform/desktop/qtdesktop.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace ql;
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensModallyOverTheMainWindow();
+    void pageButtons_data();
+    void pageButtons();
+    void keepsTheLastPageForTheNextOpening();
+    void peoplePage();
+    void changeHistory();
+    void supportPictureOpensTheProjectPage();
+    void reflection_data();
+    void reflection();
+
+private:
+    void Click(QWidget *root, const char *name);
+    TForm4 *Box() const { return m_form->aboutBox(); }
+    template <typename T = QWidget> T *InBox(const char *name) const
+    {
+        return Box()->findChild<T *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_shown;
+};
+
+void TestAbout::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
+    m_desktop = FakeDesktop();
+    m_shown.clear();
+    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
+    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
+                                      m_desktop);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestAbout::cleanup()
+{
+    QVERIFY(m_shown.isEmpty());
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TestAbout::Click(QWidget *root, const char *name)
+{
+    auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QVERIFY2(button->isVisible(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestAbout::opensModallyOverTheMainWindow()
+{
+    QVERIFY(Box() != nullptr);
+    QVERIFY(!Box()->isVisible());
+    Click(m_form.get(), "AboutButton");
+    QVERIFY(Box()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(Box()));
+    QVERIFY(Box()->isModal());
+    QCOMPARE(Box()->windowTitle(), QStringLiteral("О программе..."));
+    QCOMPARE(Box()->size(), QSize(417, 313));
+    QVERIFY(Box()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!Box()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QPoint offset = Box()->frameGeometry().center() - m_form->frameGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+    QCOMPARE(Box()->Page(), 1);
+    QCOMPARE(InBox<QStackedWidget>("AboutPages")->size(), QSize(400, 217));
+    QCOMPARE(InBox<QLabel>("AboutTitle")->accessibleName(), QStringLiteral("Quiverleaf v.0.7.1 Beta"));
+
+    Click(Box(), "sButton1");
+    QVERIFY(!Box()->isVisible());
+    QVERIFY(m_desktop.calls.isEmpty());
+}
+
+void TestAbout::pageButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("shown"); // a control only that page holds
+
+    QTest::newRow("people") << "sButton2"
+                            << "Участники проекта..." << 1 << "TestersMemo";
+    QTest::newRow("history") << "sButton3"
+                             << "История изменений ..." << 2 << "HistoryMemo";
+    QTest::newRow("support") << "sButton4"
+                             << "Поддержка ..." << 3 << "SupportPicture";
+}
+
+void TestAbout::pageButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(int, page);
+    QFETCH(QString, shown);
+
+    Click(m_form.get(), "AboutButton");
+    // From another page, so that each button has something to switch.
+    Box()->ShowPage(page == 1 ? 2 : 1);
+    auto *b = InBox<QPushButton>(qPrintable(button));
+    QCOMPARE(b->text(), caption);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(Box()->Page(), page);
+    QVERIFY(Box()->findChild<QWidget *>(shown)->isVisible());
+}
+
+void TestAbout::keepsTheLastPageForTheNextOpening()
+{
+    Click(m_form.get(), "AboutButton");
+    Click(Box(), "sButton3");
+    Click(Box(), "sButton1");
+    QVERIFY(!Box()->isVisible());
+
+    Click(m_form.get(), "AboutButton");
+    QVERIFY(Box()->isVisible());
+    QCOMPARE(Box()->Page(), 2);
+    QVERIFY(InBox("HistoryMemo")->isVisible());
+}
+
+void TestAbout::peoplePage()
+{
+    QStringList titles;
+    for (QGroupBox *group : InBox("PeoplePage")->findChildren<QGroupBox *>()) {
+        titles << group->title();
+        QVERIFY(group->alignment() & Qt::AlignHCenter);
+    }
+    QCOMPARE(titles, (QStringList{QStringLiteral("Автор программы:"), QStringLiteral("Группа тестеров:"),
+                                  QStringLiteral("Отдельное СПАСИБО за помощь:")}));
+
+    auto *testers = InBox<QPlainTextEdit>("TestersMemo");
+    QVERIFY(testers->isReadOnly());
+    QCOMPARE(testers->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!testers->toPlainText().trimmed().isEmpty());
+    QVERIFY(!InBox<QLabel>("AuthorName")->text().isEmpty());
+    QVERIFY(InBox<QLabel>("ThanksText")
+                ->text()
+                .endsWith(
+                    QStringLiteral("\nа также всем тем людям которые принимали участие в поиске ошибок и недочётов.")));
+}
+
+void TestAbout::changeHistory()
+{
+    auto *history = InBox<QPlainTextEdit>("HistoryMemo");
+    QVERIFY(history->isReadOnly());
+    QCOMPARE(history->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    const QStringList lines = history->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 54);
+    QCOMPARE(lines.first(), QStringLiteral("QVL 0.7.1 Beta"));
+    QCOMPARE(lines[2], QStringLiteral(" Вторая публичная версия."));
+    QCOMPARE(lines.last(), QStringLiteral(" Реализованы основные функции."));
+    QVERIFY(lines.contains(QStringLiteral("        Проблемы с кнопками: \"DB++\" и \"О программе...\"")));
+    QVERIFY(lines.contains(QStringLiteral("                        4.TileBoth")));
+    QCOMPARE(lines.count(QString()), 12);
+}
+
+void TestAbout::supportPictureOpensTheProjectPage()
+{
+    Click(m_form.get(), "AboutButton");
+    Click(Box(), "sButton4");
+    auto *group = InBox("SupportPage")->findChild<QGroupBox *>();
+    QCOMPARE(group->title(), QStringLiteral("Добровальная финансовая поддержка проекта QVL:"));
+
+    Click(Box(), "SupportPicture");
+    const QList<FakeDesktop::Call> opened = m_desktop.CallsOf(QStringLiteral("OpenUrl"));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].args[0], TForm4::ProjectPage);
+    QVERIFY(IsWebAddress(TForm4::ProjectPage));
+    QVERIFY(Box()->isVisible());
+}
+
+void TestAbout::reflection_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("expectedRows");
+
+    QTest::newRow("half") << 5 << 5;
+    QTest::newRow("all") << 10 << 10;
+    QTest::newRow("more-than-the-picture") << 30 << 10;
+    QTest::newRow("none") << 0 << 0;
+}
+
+void TestAbout::reflection()
+{
+    QFETCH(int, rows);
+    QFETCH(int, expectedRows);
+
+    // Each row of the picture has its own red, so the mirror can be traced.
+    QImage picture(3, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(20 * y + 40, 60, 200, 255));
+
+    const QImage result = WithReflection(picture, rows, 0.5);
+    QCOMPARE(result.size(), QSize(3, 10 + expectedRows));
+    for (int y = 0; y < 10; ++y)
+        QCOMPARE(result.pixelColor(1, y), picture.pixelColor(1, y));
+
+    int lastAlpha = 256;
+    for (int k = 0; k < expectedRows; ++k) {
+        const QColor mirrored = result.pixelColor(1, 10 + k);
+        const QColor source = picture.pixelColor(1, 9 - k);
+        QVERIFY2(mirrored.alpha() < lastAlpha, qPrintable(QString::number(k)));
+        QVERIFY(mirrored.alpha() <= 128);
+        lastAlpha = mirrored.alpha();
+        if (mirrored.alpha() >= 32) // fainter rows lose too much to premultiplying
+            QVERIFY2(qAbs(mirrored.red() - source.red()) <= 8, qPrintable(QString::number(k)));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestAbout test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_about.moc"

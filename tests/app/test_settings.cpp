@@ -1,0 +1,215 @@
+// The settings dialog: it works on the application state at once and what it
+// set reaches Settings.ops when the program closes.
+
+#include "app/appearance.h"
+#include "app/errorhandler.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
+#include "platform/desktop/fakedesktop.h"
+#include "platform/folders.h"
+#include "platform/inifile.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ql;
+
+namespace {
+
+// On the box itself: a wide check box does not take clicks past its text.
+void Tick(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openedByTheCommandBarShowingTheState();
+    void editorResetAndChoice();
+    void checkBoxesCountAtOnce_data();
+    void checkBoxesCountAtOnce();
+    void groupIconsFollowTheBoxOnTheNextPass();
+    void appearance();
+
+private:
+    void Start();
+    TForm2 &Dialog() const { return *m_form->settingsForm(); }
+    QString Ops() const { return m_dir->path() + QStringLiteral("/E/Settings.ops"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeDesktop m_desktop;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestSettings::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
+    m_desktop = FakeDesktop();
+}
+
+void TestSettings::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+    ApplyAppearance(AppearanceNames().first());
+}
+
+void TestSettings::Start()
+{
+    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
+                                      m_desktop);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestSettings::openedByTheCommandBarShowingTheState()
+{
+    IniFile ops(Ops());
+    ops.WriteString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/paint/bin/paint"));
+    ops.WriteBool(QStringLiteral("Main"), QStringLiteral("Show P.D."), false);
+    ops.WriteBool(QStringLiteral("Main"), QStringLiteral("Render Groups Icons"), true);
+    Start();
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [this, &seen] {
+        seen = Dialog().isVisible() && Dialog().isModal();
+        QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/paint/bin/paint"));
+        QVERIFY(Dialog().GraphEditorEdit->isReadOnly());
+        QVERIFY(!Dialog().ShowPropertiesDialog->isChecked());
+        QVERIFY(Dialog().ShowGroupsIcons->isChecked());
+        QVERIFY(!Dialog().SelectedObjectIcons->isChecked());
+        QCOMPARE(Dialog().sComboBox1->currentText(), QStringLiteral("Standart QVL"));
+        QTest::mouseClick(Dialog().OkButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(m_form->findChild<QAbstractButton *>("SettingsButton"), Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(!Dialog().isVisible());
+    QCOMPARE(Dialog().windowTitle(), QStringLiteral("Настройки"));
+    QVERIFY(Dialog().width() >= 537 && Dialog().height() >= 165);
+}
+
+void TestSettings::editorResetAndChoice()
+{
+    IniFile(Ops()).WriteString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/p"));
+    Start();
+    Dialog().show();
+
+    // Cancelling the choice keeps the editor and the field.
+    m_desktop.fileAnswers = {QString()};
+    QTest::mouseClick(Dialog().ChangeImageEditorButton, Qt::LeftButton);
+    QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/p"));
+    QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/p"));
+    const auto asked = m_desktop.CallsOf(QStringLiteral("OpenFile"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].args[0], QStringLiteral("Выбор редактора графики:"));
+
+    m_desktop.fileAnswers = {QStringLiteral("/opt/other/draw")};
+    QTest::mouseClick(Dialog().ChangeImageEditorButton, Qt::LeftButton);
+    QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/other/draw"));
+    QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/other/draw"));
+
+    // The standard editor comes back and is written as a full path.
+    QTest::mouseClick(Dialog().ResetImageEditorButton, Qt::LeftButton);
+    const QString standard = DefaultEditorPathIn(QStringLiteral("/usr/bin"));
+    QCOMPARE(m_form->state().settings.editorPath, standard);
+    Dialog().close();
+    m_form->close();
+    QCOMPARE(IniFile(Ops()).ReadString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QString()),
+             QDir::toNativeSeparators(standard));
+}
+
+void TestSettings::checkBoxesCountAtOnce_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("properties dialog") << "ShowPropertiesDialog"
+                                       << "Show P.D.";
+    QTest::newRow("group icons") << "ShowGroupsIcons"
+                                 << "Render Groups Icons";
+    QTest::newRow("selection icons") << "SelectedObjectIcons"
+                                     << "Render Selected Object Icons";
+}
+
+void TestSettings::checkBoxesCountAtOnce()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    Start();
+    const Settings before = m_form->state().settings;
+    Dialog().show();
+    auto *check = Dialog().findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    Tick(check);
+    const Settings &after = m_form->state().settings;
+    const auto flag = [&](const Settings &s) {
+        return box == u"ShowPropertiesDialog" ? s.showPropertiesDialog
+               : box == u"ShowGroupsIcons"    ? s.renderGroupIcons
+                                              : s.renderSelectedObjectIcons;
+    };
+    QCOMPARE(flag(after), !flag(before));
+    QCOMPARE(flag(after), check->isChecked());
+    Dialog().close();
+    m_form->close();
+    QCOMPARE(IniFile(Ops()).ReadBool(QStringLiteral("Main"), key, flag(before)), !flag(before));
+}
+
+void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
+{
+    Start();
+    QTest::mouseClick(m_form->findChild<QAbstractButton *>("CreateSkinButton"), Qt::LeftButton);
+    QTest::mouseClick(m_form->findChild<QAbstractButton *>("NextButton"), Qt::LeftButton);
+    m_form->findChild<QAbstractButton *>("CheckBox_CloseGroup")->setChecked(true);
+    QWidget *icon = m_form->findChild<QWidget *>("GroupIcon1");
+    QVERIFY(icon);
+
+    Dialog().show();
+    Tick(Dialog().ShowGroupsIcons);
+    QTRY_VERIFY(icon->isVisible());
+    Tick(Dialog().ShowGroupsIcons);
+    QTRY_VERIFY(!icon->isVisible());
+}
+
+void TestSettings::appearance()
+{
+    IniFile(Ops()).WriteString(QStringLiteral("Main"), QStringLiteral("Skin name"), QStringLiteral("Old Look"));
+    Start();
+    Dialog().show();
+    // A look of an older version is none of the entries.
+    QCOMPARE(Dialog().sComboBox1->currentIndex(), -1);
+    QCOMPARE(Dialog().sComboBox1->count(), 2);
+
+    const QColor standard = m_form->palette().color(QPalette::Window);
+    Dialog().sComboBox1->setFocus();
+    QTest::keyClick(Dialog().sComboBox1, Qt::Key_Down);
+    QTest::keyClick(Dialog().sComboBox1, Qt::Key_Down);
+    QCOMPARE(m_form->state().settings.appearance, QStringLiteral("Office 2007"));
+    // Every window takes the look at once, the main one as well.
+    QTRY_VERIFY(m_form->palette().color(QPalette::Window) != standard);
+    Dialog().close();
+    m_form->close();
+    QCOMPARE(IniFile(Ops()).ReadString(QStringLiteral("Main"), QStringLiteral("Skin name"), QString()),
+             QStringLiteral("Office 2007"));
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_settings.moc"

@@ -1,0 +1,98 @@
+#include "platform/desktop/qtdesktop.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ql;
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+private slots:
+    void singleFocusedOkButtonClosesOnEnter();
+    void lineBreaks_data();
+    void lineBreaks();
+    void webAddresses_data();
+    void webAddresses();
+};
+
+void TestMessageBox::singleFocusedOkButtonClosesOnEnter()
+{
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(nullptr, QStringLiteral("Справка ..."), QStringLiteral("Текст"), Desktop::Icon::Information);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Справка ..."));
+    QCOMPARE(box->icon(), QMessageBox::Information);
+    QCOMPARE(box->buttons().size(), 1);
+    QAbstractButton *ok = box->buttons().first();
+    QCOMPARE(box->standardButton(ok), QMessageBox::Ok);
+    QCOMPARE(box->defaultButton(), ok);
+
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->clickedButton(), ok);
+}
+
+void TestMessageBox::lineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("lf-cr-is-one-break") << "a\n\rb"
+                                        << "a\nb";
+    QTest::newRow("empty-line") << "a\n\r\n\rb"
+                                << "a\n\nb";
+    QTest::newRow("cr-lf-is-one-break") << "a\r\nb"
+                                        << "a\nb";
+    QTest::newRow("lone-lf") << "a\nb"
+                             << "a\nb";
+    QTest::newRow("lone-cr") << "a\rb"
+                             << "a\nb";
+    QTest::newRow("two-lf") << "a\n\nb"
+                            << "a\n\nb";
+    QTest::newRow("leading-blanks-kept") << "a\n\r   b"
+                                         << "a\n   b";
+    QTest::newRow("markup-is-text") << "<b>x</b>"
+                                    << "<b>x</b>";
+}
+
+void TestMessageBox::lineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, QStringLiteral("t"), text, Desktop::Icon::Error);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+}
+
+void TestMessageBox::webAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("web");
+
+    QTest::newRow("https") << "https://quiverleaf.example.org/" << true;
+    QTest::newRow("http-with-path") << "http://example.org/a/b?c=1" << true;
+    QTest::newRow("upper-case-scheme") << "HTTPS://EXAMPLE.ORG" << true;
+    QTest::newRow("local-file") << "file:///usr/bin/xterm" << false;
+    QTest::newRow("no-scheme") << "example.org" << false;
+    QTest::newRow("no-host") << "http://" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("mail") << "mailto:a@example.org" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestMessageBox::webAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, web);
+
+    QCOMPARE(IsWebAddress(url), web);
+    if (!web) // refused before anything is opened
+        QVERIFY(!QtDesktop().OpenUrl(url));
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "test_messagebox.moc"
