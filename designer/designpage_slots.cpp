@@ -56,9 +56,8 @@ void DesignPage::FillSlot(int slot)
     QImage picture;
     if (e.Solid == 1 && e.Method == u"Solid") {
         picture = RenderSolidSwatch(e);
-    } else if (e.FileName != kNoPicture && e.Method != u"Solid" && IsBareName(e.FileName)) {
-        const QString path = WorkFolder() + e.FileName;
-        if (!WorkFolder().isEmpty() && QFileInfo::exists(path))
+    } else if (e.FileName != kNoPicture && e.Method != u"Solid") {
+        if (const QString path = PictureFileIn(WorkFolder(), e.FileName); !path.isEmpty())
             picture = QImage(path);
     }
     SetSlotPicture(slot, picture);

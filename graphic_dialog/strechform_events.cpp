@@ -131,10 +131,11 @@ void TStrechForm::SetSampleSizeFromObject()
 
 bool TStrechForm::LoadPictureArea(const QString &fileName)
 {
-    if (fileName == NoPicture || !IsBareName(fileName))
+    const QString path = PictureFileIn(m_workFolder, fileName);
+    if (fileName == NoPicture || path.isEmpty())
         return false;
     QImage picture;
-    switch (ReadPictureFile(m_workFolder + fileName, picture)) {
+    switch (ReadPictureFile(path, picture)) {
     case PictureRead::Ok:
         m_picture->setPicture(picture);
         return true;

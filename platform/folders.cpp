@@ -107,6 +107,20 @@ bool IsBareName(const QString &name)
     return true;
 }
 
+QString PictureFileIn(const QString &folder, const QString &name)
+{
+    if (!IsBareName(name) || folder.isEmpty())
+        return QString();
+    const QString exact = folder + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files)
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + file;
+    return QString();
+}
+
 bool IsStrictlyInside(const QString &path, const QString &root)
 {
     const QString rootCanonical = QFileInfo(root).canonicalFilePath();

@@ -30,6 +30,12 @@ QString CalculatorPathIn(const QString &systemFolder);
 // not "." or "..", no drive prefix such as "C:".
 bool IsBareName(const QString &name);
 
+// The file `name` of `folder` (which ends with a separator), also when the
+// disk spells it in another case, as skins made where case does not count
+// do; the exact spelling wins. Empty when `name` is not bare or there is no
+// such file.
+QString PictureFileIn(const QString &folder, const QString &name);
+
 // Appends "/" unless the path already ends with a separator.
 QString WithTrailingSlash(const QString &path);
 

@@ -1,5 +1,6 @@
 #include "render/renderelement.h"
 
+#include "platform/folders.h"
 #include "render/alphamask.h"
 #include "render/regionpainter.h"
 #include "render/regions.h"
@@ -66,8 +67,11 @@ QImage ReadPicture(const QString &path, bool &missing)
 
 RenderOutcome RenderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder)
 {
+    const QString path = PictureFileIn(workFolder, element.FileName);
+    if (path.isEmpty())
+        return {}; // no such file in the work folder: keep the picture
     bool missing = false;
-    const QImage source = ReadPicture(workFolder + element.FileName, missing);
+    const QImage source = ReadPicture(path, missing);
     if (source.isNull())
         return missing ? RenderOutcome() : Failed(PictureReadError());
 

@@ -28,6 +28,8 @@ private slots:
     void isStrictlyInside();
     void chooseProgramFolder_data();
     void chooseProgramFolder();
+    void pictureFileIn_data();
+    void pictureFileIn();
 #ifndef Q_OS_WIN
     void defaultEditorPathIn_data();
     void defaultEditorPathIn();
@@ -258,4 +260,43 @@ void TestFolders::calculatorPathIn()
 #endif
 
 QTEST_GUILESS_MAIN(TestFolders)
+void TestFolders::pictureFileIn_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("found"); // empty: none
+
+    QTest::newRow("exact") << QStringList{"back.png"} << "back.png"
+                           << "back.png";
+    QTest::newRow("skin spells it in another case") << QStringList{"back.png"} << "Back.PNG"
+                                                    << "back.png";
+    QTest::newRow("exact spelling wins") << QStringList{"Back.png", "back.png"} << "back.png"
+                                         << "back.png";
+    QTest::newRow("missing") << QStringList{"back.png"} << "front.png"
+                             << "";
+    QTest::newRow("a folder is no picture") << QStringList{} << "sub"
+                                            << "";
+    QTest::newRow("outside the folder") << QStringList{"back.png"} << "../back.png"
+                                        << "";
+    QTest::newRow("empty name") << QStringList{"back.png"} << ""
+                                << "";
+}
+
+void TestFolders::pictureFileIn()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+    const QString folder = m_dir->path() + QStringLiteral("/work/");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("sub")));
+    for (const QString &file : files) {
+        QFile f(folder + file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    // A file of that name next to the folder must not be reached by "..".
+    QFile outside(m_dir->path() + QStringLiteral("/back.png"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    QCOMPARE(ql::PictureFileIn(folder, name), found.isEmpty() ? QString() : folder + found);
+}
+
 #include "test_folders.moc"

@@ -175,6 +175,7 @@ private slots:
     void extremeSizesAndMarginsGiveAResult();
     void otherPictureFormatsAreRead_data();
     void otherPictureFormatsAreRead();
+    void pictureNamedInAnotherCaseIsDrawn();
     void onePixelTilesCoverTheTarget();
     void uncoveredPixelsAreTransparent();
     void swatchIsAlways50x50();
@@ -397,6 +398,8 @@ void TestRenderElement::outcomesThatLeaveNoImage_data()
                                                                << "StretchBoth" << size << Kind::Clear << "";
     QTest::newRow("missing-file-keeps") << "absent.png"
                                         << "TileVert" << size << Kind::Keep << "";
+    QTest::newRow("outside-the-work-folder-keeps") << "sub/../good.png"
+                                                   << "StretchBoth" << size << Kind::Keep << "";
     QTest::newRow("folder-is-no-picture") << "folder.png"
                                           << "StretchBoth" << size << Kind::Keep << "";
     QTest::newRow("empty-size-keeps") << "good.png"
@@ -420,6 +423,7 @@ void TestRenderElement::outcomesThatLeaveNoImage()
     Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "none.png");
     Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "good.png");
     QVERIFY(QDir(folder()).mkdir("folder.png"));
+    QVERIFY(QDir(folder()).mkdir("sub"));
     WriteBytes(folder() + "garbage.png", "\x89PNG\r\n\x1a\nthis is not a picture");
     WriteBytes(folder() + "empty.png", {});
     WriteBytes(folder() + "huge.png", OversizedPng());
@@ -491,6 +495,17 @@ void TestRenderElement::otherPictureFormatsAreRead()
     QImage expected(9, 5, QImage::Format_ARGB32);
     expected.fill(pixel);
     QCOMPARE(out.image, expected);
+}
+
+// Skins made where case does not count name "Back.png" for back.png.
+void TestRenderElement::pictureNamedInAnotherCaseIsDrawn()
+{
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(qRgb(0, 200, 0));
+    Save(green, folder() + "back.png");
+    const RenderOutcome out = draw(PictureElement("Back.PNG", "StretchBoth", QMargins()), QSize(8, 8));
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QCOMPARE(out.image.pixel(3, 3), qRgb(0, 200, 0));
 }
 
 void TestRenderElement::onePixelTilesCoverTheTarget()
