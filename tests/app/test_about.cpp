@@ -2,6 +2,7 @@
 #include "app/reflection.h"
 #include "app/tform1.h"
 #include "app/tform4.h"
+#include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/desktop/qtdesktop.h"
 
@@ -17,7 +18,7 @@
 
 using namespace ql;
 
-class TestAbout : public QObject {
+class TestAbout : public QObject, private MainWindowTest {
     Q_OBJECT
 private slots:
     void init();
@@ -34,52 +35,30 @@ private slots:
     void reflection();
 
 private:
-    void Click(QWidget *root, const char *name);
     TForm4 *Box() const { return m_form->aboutBox(); }
     template <typename T = QWidget> T *InBox(const char *name) const
     {
         return Box()->findChild<T *>(QLatin1String(name));
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    FakeDesktop m_desktop;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_shown;
 };
 
 void TestAbout::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
-    m_desktop = FakeDesktop();
-    m_shown.clear();
-    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
-    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
-                                      m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    MakeProgramFolder();
+    StartMainWindow();
 }
 
 void TestAbout::cleanup()
 {
     QVERIFY(m_shown.isEmpty());
-    m_form.reset();
-    m_dir.reset();
-}
-
-void TestAbout::Click(QWidget *root, const char *name)
-{
-    auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(button, name);
-    QVERIFY2(button->isVisible(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    StopMainWindow();
 }
 
 void TestAbout::opensModallyOverTheMainWindow()
 {
     QVERIFY(Box() != nullptr);
     QVERIFY(!Box()->isVisible());
-    Click(m_form.get(), "AboutButton");
+    ClickIn(m_form.get(), "AboutButton");
     QVERIFY(Box()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(Box()));
     QVERIFY(Box()->isModal());
@@ -95,7 +74,7 @@ void TestAbout::opensModallyOverTheMainWindow()
     QCOMPARE(InBox<QStackedWidget>("AboutPages")->size(), QSize(400, 217));
     QCOMPARE(InBox<QLabel>("AboutTitle")->accessibleName(), QStringLiteral("Quiverleaf v.0.7.1 Beta"));
 
-    Click(Box(), "sButton1");
+    ClickIn(Box(), "sButton1");
     QVERIFY(!Box()->isVisible());
     QVERIFY(m_desktop.calls.isEmpty());
 }
@@ -122,7 +101,7 @@ void TestAbout::pageButtons()
     QFETCH(int, page);
     QFETCH(QString, shown);
 
-    Click(m_form.get(), "AboutButton");
+    ClickIn(m_form.get(), "AboutButton");
     // From another page, so that each button has something to switch.
     Box()->ShowPage(page == 1 ? 2 : 1);
     auto *b = InBox<QPushButton>(qPrintable(button));
@@ -134,12 +113,12 @@ void TestAbout::pageButtons()
 
 void TestAbout::keepsTheLastPageForTheNextOpening()
 {
-    Click(m_form.get(), "AboutButton");
-    Click(Box(), "sButton3");
-    Click(Box(), "sButton1");
+    ClickIn(m_form.get(), "AboutButton");
+    ClickIn(Box(), "sButton3");
+    ClickIn(Box(), "sButton1");
     QVERIFY(!Box()->isVisible());
 
-    Click(m_form.get(), "AboutButton");
+    ClickIn(m_form.get(), "AboutButton");
     QVERIFY(Box()->isVisible());
     QCOMPARE(Box()->Page(), 2);
     QVERIFY(InBox("HistoryMemo")->isVisible());
@@ -184,12 +163,12 @@ void TestAbout::changeHistory()
 
 void TestAbout::supportPictureOpensTheProjectPage()
 {
-    Click(m_form.get(), "AboutButton");
-    Click(Box(), "sButton4");
+    ClickIn(m_form.get(), "AboutButton");
+    ClickIn(Box(), "sButton4");
     auto *group = InBox("SupportPage")->findChild<QGroupBox *>();
     QCOMPARE(group->title(), QStringLiteral("Добровальная финансовая поддержка проекта QVL:"));
 
-    Click(Box(), "SupportPicture");
+    ClickIn(Box(), "SupportPicture");
     const QList<FakeDesktop::Call> opened = m_desktop.CallsOf(QStringLiteral("OpenUrl"));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].args[0], TForm4::ProjectPage);

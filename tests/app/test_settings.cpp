@@ -5,6 +5,7 @@
 #include "app/errorhandler.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
@@ -14,9 +15,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace ql;
@@ -31,7 +32,7 @@ void Tick(QCheckBox *box)
 
 } // namespace
 
-class TestSettings : public QObject {
+class TestSettings : public QObject, private MainWindowTest {
     Q_OBJECT
 private slots:
     void init();
@@ -45,35 +46,19 @@ private slots:
     void appearance();
 
 private:
-    void Start();
     TForm2 &Dialog() const { return *m_form->settingsForm(); }
-    QString Ops() const { return m_dir->path() + QStringLiteral("/E/Settings.ops"); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    FakeDesktop m_desktop;
-    std::unique_ptr<TForm1> m_form;
+    QString Ops() const { return ProgramFolder() + QStringLiteral("Settings.ops"); }
 };
 
 void TestSettings::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
-    m_desktop = FakeDesktop();
+    MakeProgramFolder();
 }
 
 void TestSettings::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    StopMainWindow();
     ApplyAppearance(AppearanceNames().first());
-}
-
-void TestSettings::Start()
-{
-    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
-                                      m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void TestSettings::openedByTheCommandBarShowingTheState()
@@ -82,7 +67,7 @@ void TestSettings::openedByTheCommandBarShowingTheState()
     ops.WriteString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/paint/bin/paint"));
     ops.WriteBool(QStringLiteral("Main"), QStringLiteral("Show P.D."), false);
     ops.WriteBool(QStringLiteral("Main"), QStringLiteral("Render Groups Icons"), true);
-    Start();
+    StartMainWindow();
 
     bool seen = false;
     QTimer::singleShot(0, this, [this, &seen] {
@@ -105,7 +90,7 @@ void TestSettings::openedByTheCommandBarShowingTheState()
 void TestSettings::editorResetAndChoice()
 {
     IniFile(Ops()).WriteString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/p"));
-    Start();
+    StartMainWindow();
     Dialog().show();
 
     // Cancelling the choice keeps the editor and the field.
@@ -148,7 +133,7 @@ void TestSettings::checkBoxesCountAtOnce()
 {
     QFETCH(QString, box);
     QFETCH(QString, key);
-    Start();
+    StartMainWindow();
     const Settings before = m_form->state().settings;
     Dialog().show();
     auto *check = Dialog().findChild<QCheckBox *>(box);
@@ -169,7 +154,7 @@ void TestSettings::checkBoxesCountAtOnce()
 
 void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
 {
-    Start();
+    StartMainWindow();
     QTest::mouseClick(m_form->findChild<QAbstractButton *>("CreateSkinButton"), Qt::LeftButton);
     QTest::mouseClick(m_form->findChild<QAbstractButton *>("NextButton"), Qt::LeftButton);
     m_form->findChild<QAbstractButton *>("CheckBox_CloseGroup")->setChecked(true);
@@ -186,7 +171,7 @@ void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
 void TestSettings::appearance()
 {
     IniFile(Ops()).WriteString(QStringLiteral("Main"), QStringLiteral("Skin name"), QStringLiteral("Old Look"));
-    Start();
+    StartMainWindow();
     Dialog().show();
     // A look of an older version is none of the entries.
     QCOMPARE(Dialog().sComboBox1->currentIndex(), -1);

@@ -9,6 +9,7 @@
 #include "app/teventform.h"
 #include "app/tform1.h"
 #include "designer/designpage.h"
+#include "mainwindowtest.h"
 #include "model/catalogue.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/textfile.h"
@@ -63,7 +64,7 @@ const QStringList kSkin = {
 
 } // namespace
 
-class TestSkinLoad : public QObject {
+class TestSkinLoad : public QObject, private MainWindowTest {
     Q_OBJECT
 private slots:
     void init();
@@ -81,44 +82,22 @@ private slots:
     void previewOutsideTheSkinFolderIsDropped();
 
 private:
-    void Click(const char *name);
     // Writes `lines` as a skin file with its picture folder; returns its path.
     QString WriteSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
     void Load(const QString &path);
     bool Ticked(const QString &control) const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    FakeDesktop m_desktop;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_shown;
 };
 
 void TestSkinLoad::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
-    m_desktop = FakeDesktop();
-    m_shown.clear();
-    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
-    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
-                                      m_desktop);
+    MakeProgramFolder();
+    StartMainWindow();
     m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void TestSkinLoad::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
-}
-
-void TestSkinLoad::Click(const char *name)
-{
-    auto *button = m_form->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(button, name);
-    QVERIFY2(button->isVisible(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    StopMainWindow();
 }
 
 QString TestSkinLoad::WriteSkin(const QString &folder, const QStringList &lines, bool withPictures)

@@ -2,10 +2,11 @@
 #include "app/infopage.h"
 #include "app/savepage.h"
 #include "app/teventform.h"
+#include "app/tform1.h"
 #include "app/tprevedit.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
-#include "app/tform1.h"
+#include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/textfile.h"
 
@@ -30,7 +31,7 @@ const QStringList kSwitchable = {"SaveSkinName", "sLabel13",     "LoadSkinButton
 
 } // namespace
 
-class TestWizard : public QObject {
+class TestWizard : public QObject, private MainWindowTest {
     Q_OBJECT
 private slots:
     void init();
@@ -56,43 +57,21 @@ private slots:
     void slotOpensGraphicDialogAndDrawsTheObject();
 
 private:
-    void Click(const char *name);
     // Creates a skin with the close button and a picture, up to the save page.
     void DesignUpToSavePage();
     QString SkinFile() const { return m_dir->path() + QStringLiteral("/out/Skin One.msf"); }
     QWidget *W(const char *name) const { return m_form->findChild<QWidget *>(QLatin1String(name)); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    FakeDesktop m_desktop;
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_shown;
 };
 
 void TestWizard::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/E")));
-    m_desktop = FakeDesktop();
-    m_shown.clear();
-    static_cast<QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
-    m_form = std::make_unique<TForm1>(Environment{m_dir->path() + QStringLiteral("/E/"), QStringLiteral("/usr/bin")},
-                                      m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    MakeProgramFolder();
+    StartMainWindow();
 }
 
 void TestWizard::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
-}
-
-void TestWizard::Click(const char *name)
-{
-    auto *button = m_form->findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(button, name);
-    QVERIFY2(button->isVisible(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    StopMainWindow();
 }
 
 void TestWizard::startsOnWelcomePage()
@@ -338,7 +317,8 @@ void TestWizard::saveAndLeave()
     QVERIFY(lines.contains(QStringLiteral("SkinFolder=SkinOne")));
     QVERIFY(lines.contains(QStringLiteral("[CLUI]")));
     QCOMPARE(lines.last(), QStringLiteral(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9"));
-    QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith(QStringLiteral("#close=sPush,")); }));
+    QVERIFY(std::any_of(lines.begin(), lines.end(),
+                        [](const QString &l) { return l.startsWith(QStringLiteral("#close=sPush,")); }));
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/close.png")));
     QVERIFY(m_form->infoPage()->Memo1->toPlainText().endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/errorhandler.h"
+#include "app/tform1.h"
+#include "platform/desktop/fakedesktop.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The main window in a program folder of its own over the scripted desktop;
+// what the error handler would show is collected in m_shown.
+class MainWindowTest {
+protected:
+    // Settings.ops may be written into the program folder before the start.
+    void MakeProgramFolder()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(ProgramFolder()));
+        m_desktop = ql::FakeDesktop();
+        m_shown.clear();
+    }
+    QString ProgramFolder() const { return m_dir->path() + QStringLiteral("/E/"); }
+
+    void StartMainWindow()
+    {
+        static_cast<ql::QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
+        m_form = std::make_unique<ql::TForm1>(ql::Environment{ProgramFolder(), QStringLiteral("/usr/bin")}, m_desktop);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void StopMainWindow()
+    {
+        m_form.reset();
+        m_dir.reset();
+    }
+
+    // A visible button of the main window or of `root`, clicked as a user would.
+    void Click(const char *name) { ClickIn(m_form.get(), name); }
+    static void ClickIn(QWidget *root, const char *name)
+    {
+        auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(button->isVisible(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ql::FakeDesktop m_desktop;
+    std::unique_ptr<ql::TForm1> m_form;
+    QStringList m_shown;
+};
