@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/folders.h"
 #include "skinfile/foldercopy.h"
+#include "skinfile/savenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +26,6 @@ bool SameFile(const QString &a, const QString &b)
 
 } // namespace
 
-QString BadFolderNameMessage(const QString &name)
-{
-    return QStringLiteral("Недопустимое имя папки с ресурсами скина: \"%1\".\n"
-                          "Укажите простое имя папки: без символов \"/\" и \"\\\", "
-                          "без имени диска, и не \".\" или \"..\".")
-        .arg(name);
-}
-
 void InitWorkFolder(AppState &state)
 {
     state.workRoot = state.env.programFolder + QStringLiteral("WorkDir/");
@@ -43,8 +36,8 @@ void InitWorkFolder(AppState &state)
 
 void RequirePictureFolderName(const QString &pictureFolderName)
 {
-    if (!pictureFolderName.isEmpty() && !IsBareName(pictureFolderName))
-        throw Error(BadFolderNameMessage(pictureFolderName));
+    if (!pictureFolderName.isEmpty())
+        RequireBareName(pictureFolderName, PictureFolderWhat);
 }
 
 void EnterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)

@@ -35,7 +35,4 @@ void EnterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName
 // folder cannot be removed (it holds subfolders, or is gone already).
 void ClearWorkFolderAfterSave(AppState &state);
 
-// The Russian message for a picture-folder name that cannot be a folder.
-QString BadFolderNameMessage(const QString &name);
-
 } // namespace ql

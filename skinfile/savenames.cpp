@@ -6,6 +6,7 @@
 namespace ql {
 
 const QString PreviewNameWhat = QStringLiteral("имя изображения для пред. просмотра");
+const QString PictureFolderWhat = QStringLiteral("имя папки с ресурсами скина");
 
 void RequireBareName(const QString &name, const QString &what)
 {
@@ -27,7 +28,7 @@ void CheckSaveNames(const QString &targetFolder, const QString &skinName, const 
         throw Error(QStringLiteral("Не указано имя скина. Введите имя, под которым сохранить скин."));
     RequireBareName(skinName, QStringLiteral("имя скина"));
     if (!pictureFolderName.isEmpty())
-        RequireBareName(pictureFolderName, QStringLiteral("имя папки с ресурсами скина"));
+        RequireBareName(pictureFolderName, PictureFolderWhat);
     if (!previewName.isEmpty())
         RequireBareName(previewName, PreviewNameWhat);
 }

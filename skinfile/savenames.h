@@ -14,6 +14,7 @@ void RequireBareName(const QString &name, const QString &what);
 void CheckSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,
                     const QString &previewName);
 
-extern const QString PreviewNameWhat; // "имя изображения для пред. просмотра"
+extern const QString PreviewNameWhat;   // "имя изображения для пред. просмотра"
+extern const QString PictureFolderWhat; // "имя папки с ресурсами скина"
 
 } // namespace ql

@@ -295,7 +295,7 @@ void TestApp::refusedFolderNames()
         EnterDesignPageWorkFolder(s, name);
         QFAIL("the name was accepted");
     } catch (const Error &e) {
-        QCOMPARE(e.message(), BadFolderNameMessage(name));
+        QVERIFY(e.message().startsWith(QStringLiteral("Недопустимое имя папки с ресурсами скина")));
         QVERIFY(e.message().contains(name));
     }
     QCOMPARE(s.workFolder, before);
