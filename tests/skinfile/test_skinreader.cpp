@@ -132,6 +132,9 @@ private slots:
     void phaseSteps();
     void freize();
     void defaultSpaced();
+
+private:
+    void RebuiltButtonsMatch();
 };
 
 void TestSkinReader::roundTrip()
@@ -667,14 +670,7 @@ void TestSkinReader::pushButtons_data()
 
 void TestSkinReader::pushButtons()
 {
-    QFETCH(QStringList, file);
-    QFETCH(QStringList, rebuilt);
-    QFETCH(QList<int>, indexes);
-
-    QStringList actual;
-    ql::RebuildButtons(ql::SortSkinLines(file), actual);
-    QCOMPARE(actual, rebuilt);
-    QCOMPARE(Indexes(actual), indexes);
+    RebuiltButtonsMatch();
 }
 
 void TestSkinReader::switchButtons_data()
@@ -745,6 +741,12 @@ void TestSkinReader::switchButtons_data()
 }
 
 void TestSkinReader::switchButtons()
+{
+    RebuiltButtonsMatch();
+}
+
+// The button lines of the current row's file rebuild as the row expects.
+void TestSkinReader::RebuiltButtonsMatch()
 {
     QFETCH(QStringList, file);
     QFETCH(QStringList, rebuilt);
