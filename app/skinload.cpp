@@ -124,9 +124,9 @@ void TForm1::RunLoadSequence()
     progress.SetMaximum(300);
     progress.SetLabelText(QStringLiteral("Подготовка к загрузке..."));
     const QStringList fileLines = ReadLines(m_state.loadedSkinPath);
-    const int lineCount = static_cast<int>(fileLines.size());
-    for (int i = 0; i < lineCount; ++i)
-        PhaseBar{progress, 0}(i, lineCount);
+    // Sorting the lines is instant: the bar shows where its last line puts it.
+    if (const int lineCount = static_cast<int>(fileLines.size()); lineCount > 0)
+        PhaseBar{progress, 0}(lineCount - 1, lineCount);
     const SkinLines lines = SortSkinLines(fileLines);
     m_state.glyphLines = lines.glyphs;
     m_state.selectorLines = lines.selectors;

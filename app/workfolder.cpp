@@ -18,12 +18,6 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool SameFile(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 void InitWorkFolder(AppState &state)

@@ -3,11 +3,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/folders.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -17,9 +14,6 @@ namespace ql {
 const QString NoPicture = QStringLiteral("none.png");
 
 namespace {
-
-// Far above any picture a skin uses; a larger file is not read at all.
-constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
 constexpr std::array<unsigned char, 8> PngSignature{137, 80, 78, 71, 13, 10, 26, 10};
 
@@ -77,56 +71,6 @@ QString FileSizeText(qint64 bytes)
 QString PixelSizeText(QSize size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-}
-
-PictureRead ReadPictureFile(const QString &path, QImage &picture)
-{
-    picture = QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QFileInfo(path).isFile() ? PictureRead::Unreadable : PictureRead::Missing;
-    const qint64 size = file.size();
-    if (size > MaxPictureFileBytes)
-        return PictureRead::Unreadable;
-    // Decoded from memory: by name the reader would try other files with the
-    // same stem when the name has no suffix.
-    QByteArray bytes = file.read(size);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!reader.read(&picture) || picture.isNull()) {
-        picture = QImage();
-        return PictureRead::Unreadable;
-    }
-    return PictureRead::Ok;
-}
-
-bool SameFile(const QString &a, const QString &b)
-{
-    const QString first = QFileInfo(a).canonicalFilePath();
-    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
-}
-
-bool CopyReplacing(const QString &from, const QString &to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 16)).isEmpty()) {
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return false;
-        }
-    }
-    if (source.error() != QFileDevice::NoError) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
 }
 
 void DeleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,

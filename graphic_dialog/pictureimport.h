@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/renderelement.h" // ReadPictureFile
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,18 +31,6 @@ qint64 QueryFileSize(const QString &path);
 QString FileSizeText(qint64 bytes);
 // "W x H".
 QString PixelSizeText(QSize size);
-
-enum class PictureRead { Ok, Missing, Unreadable };
-
-// Decodes a picture file. Unreadable also covers a picture too large for
-// the decoder's allocation limit.
-PictureRead ReadPictureFile(const QString &path, QImage &picture);
-
-// Whether two paths name the same existing file.
-bool SameFile(const QString &a, const QString &b);
-
-// Copies `from` to `to`, replacing `to` only once the copy is complete.
-bool CopyReplacing(const QString &from, const QString &to);
 
 // Deletes the picture `name` from the work folder, unless it is the
 // no-picture name, not a bare file name, a name another element still uses

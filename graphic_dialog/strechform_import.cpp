@@ -5,6 +5,7 @@
 #include "graphic_dialog/spinfield.h"
 #include "graphic_dialog/strechform.h"
 #include "platform/desktop/desktop.h"
+#include "platform/folders.h"
 #include "render/alphamask.h"
 
 #include <QFile>
@@ -56,7 +57,7 @@ bool TStrechForm::ImportPicture(const QString &picked)
     // The picked file may be the very one the element uses: kept, not copied.
     ResetPicture(picked);
     m_fileName->setText(pickedName);
-    if (!SameFile(picked, copy) && !CopyReplacing(picked, copy)) {
+    if (!CopyFileReplacing(picked, copy)) {
         m_desktop.Message(this, QStringLiteral("Ошибка!"),
                           QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку.").arg(pickedName),
                           Desktop::Icon::Error);

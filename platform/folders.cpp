@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -13,6 +15,10 @@
 #endif
 
 namespace ql {
+
+namespace {
+constexpr qint64 kCopyChunk = 64 * 1024;
+} // namespace
 
 namespace {
 
@@ -119,6 +125,37 @@ QString PictureFileIn(const QString &folder, const QString &name)
         if (file.compare(name, Qt::CaseInsensitive) == 0)
             return folder + file;
     return QString();
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+bool CopyFileReplacing(const QString &source, const QString &destination)
+{
+    if (SameFile(source, destination))
+        return true;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kCopyChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    // A failed read or write leaves bytes unread; then nothing is committed.
+    if (!in.atEnd() || in.error() != QFileDevice::NoError || !out.flush() || !out.commit()) {
+        out.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 bool IsStrictlyInside(const QString &path, const QString &root)

@@ -39,6 +39,15 @@ QString PictureFileIn(const QString &folder, const QString &name);
 // Appends "/" unless the path already ends with a separator.
 QString WithTrailingSlash(const QString &path);
 
+// Whether two paths name the same existing file or folder, links resolved.
+bool SameFile(const QString &a, const QString &b);
+
+// Copies `source` to `destination`, replacing a file of that name. The old
+// destination stays intact when the copy fails. Copying a file onto itself
+// is a success that changes nothing. Returns whether the destination now
+// holds the source's bytes.
+bool CopyFileReplacing(const QString &source, const QString &destination);
+
 // True when `path` lies strictly inside `root`, after resolving links.
 bool IsStrictlyInside(const QString &path, const QString &root);
 

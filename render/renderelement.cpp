@@ -37,43 +37,20 @@ QImage SolidImage(QSize size, QRgb argb)
     return image;
 }
 
-// The picture file as Format_ARGB32. A null image means it cannot be read,
-// or with `missing` set that there is no such file.
-QImage ReadPicture(const QString &path, bool &missing)
-{
-    // Read here in one go rather than by the decoder from the name: by name
-    // it would look for other files with the same stem when the name has
-    // no suffix, and its many small reads and seeks cost more than decoding
-    // a small picture. At most the size the file has now, so that neither a
-    // huge file nor a device is read without end.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        missing = !QFileInfo(file).isFile();
-        return {};
-    }
-    const qint64 fileSize = file.size();
-    if (fileSize > MaxPictureFileBytes)
-        return {};
-    QByteArray bytes = file.read(fileSize);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImage picture;
-    if (!QImageReader(&buffer).read(&picture))
-        return {};
-    if (picture.format() != QImage::Format_ARGB32)
-        picture = picture.convertToFormat(QImage::Format_ARGB32);
-    return picture;
-}
-
 RenderOutcome RenderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder)
 {
     const QString path = PictureFileIn(workFolder, element.FileName);
     if (path.isEmpty())
         return {}; // no such file in the work folder: keep the picture
-    bool missing = false;
-    const QImage source = ReadPicture(path, missing);
-    if (source.isNull())
-        return missing ? RenderOutcome() : Failed(PictureReadError());
+    QImage source;
+    switch (ReadPictureFile(path, source)) {
+    case PictureRead::Ok:
+        break;
+    case PictureRead::Missing:
+        return {};
+    case PictureRead::Unreadable:
+        return Failed(PictureReadError());
+    }
 
     QImage result(size, QImage::Format_ARGB32);
     if (result.isNull())
@@ -105,6 +82,32 @@ QRgb ElementArgb(const TElement &element)
 {
     const std::uint32_t c = element.Color;
     return QRgb(element.Alpha & 0xFFu) << 24 | (c & 0xFFu) << 16 | ((c >> 8) & 0xFFu) << 8 | ((c >> 16) & 0xFFu);
+}
+
+PictureRead ReadPictureFile(const QString &path, QImage &picture)
+{
+    picture = QImage();
+    // Read here in one go rather than by the decoder from the name: by name
+    // it would look for other files with the same stem when the name has
+    // no suffix, and its many small reads and seeks cost more than decoding
+    // a small picture. At most the size the file has now, so that neither a
+    // huge file nor a device is read without end.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo(path).isFile() ? PictureRead::Unreadable : PictureRead::Missing;
+    const qint64 fileSize = file.size();
+    if (fileSize > MaxPictureFileBytes)
+        return PictureRead::Unreadable;
+    QByteArray bytes = file.read(fileSize);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!QImageReader(&buffer).read(&picture) || picture.isNull()) {
+        picture = QImage();
+        return PictureRead::Unreadable;
+    }
+    if (picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+    return PictureRead::Ok;
 }
 
 RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder)

@@ -37,6 +37,12 @@ QRgb ElementArgb(const TElement &element);
 // image, keeps the target's picture.
 RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder);
 
+enum class PictureRead { Ok, Missing, Unreadable };
+
+// Decodes a picture file as 32-bit ARGB. Unreadable also covers a file or a
+// picture too large for the decoder's allocation limit.
+PictureRead ReadPictureFile(const QString &path, QImage &picture);
+
 // The 50 x 50 swatch a picture slot shows for a solid element: its colour at
 // its opacity, whatever its method and file.
 QImage RenderSolidSwatch(const TElement &element);

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "platform/folders.h" // CopyFileReplacing
+
 #include <QString>
 
 namespace ql {
-
-// Copies `source` to `destination`, replacing a file of that name. The old
-// destination stays intact when the copy fails. Copying a file onto itself
-// is a success that changes nothing. Returns whether the destination now
-// holds the source's bytes.
-bool CopyFileReplacing(const QString &source, const QString &destination);
 
 // Does nothing unless `source` is an existing folder. Creates `destination`
 // with any missing parents, then copies every file of `source` into it,

@@ -10,16 +10,6 @@
 
 namespace ql {
 
-namespace {
-
-bool SameFile(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
-
 QString PreviewNameOf(const QString &picturePath)
 {
     return QFileInfo(QDir::fromNativeSeparators(picturePath)).fileName();
