@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/margins.h"
-#include "model/myparser.h"
+#include "model/tokenizer.h"
 #include "model/objecttable.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ struct AppState {
     QString workRoot;         // E + "WorkDir/"
     QString workFolder;       // always ends with "/"
     ObjectTable objectTable;
-    TMyParser parser;
+    Tokenizer parser;
 
     // The skin reader's scratch lists.
     QStringList glyphLines;

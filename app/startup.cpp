@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/errorhandler.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "platform/desktop/qtdesktop.h"
 #include "platform/folders.h"
 
@@ -15,7 +15,7 @@ int Startup(int &argc, char **argv)
 
     const Environment env{ProgramFolder(), SystemFolder()};
     QtDesktop desktop;
-    TForm1 form(env, desktop);
+    MainWindow form(env, desktop);
     form.show();
     return QApplication::exec();
 }

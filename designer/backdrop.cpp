@@ -1,6 +1,6 @@
 #include "designer/mockup.h"
 
-#include "model/binding.h"
+#include "model/mockupsize.h"
 
 #include <QLinearGradient>
 #include <QPainter>

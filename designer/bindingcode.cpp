@@ -1,6 +1,6 @@
 #include "designer/bindingcode.h"
 
-#include "model/binding.h"
+#include "model/mockupsize.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include "designer/previewcontrols.h"
 #include "designer/previewlayout.h"
 #include "model/fields.h"
-#include "model/myparser.h"
+#include "model/tokenizer.h"
 #include "render/renderelement.h"
 
 #include <QWidget>
@@ -35,7 +35,7 @@ struct DesignPageInputs {
     std::function<QString()> editorPath;     // the external picture editor
     std::function<bool()> groupIcons;        // icons on the group rows' captions
     std::function<bool()> selectionIcons;    // contact icons on the selection bar
-    TMyParser *parser = nullptr;             // the shared tokenizer; the page's own when null
+    Tokenizer *parser = nullptr;             // the shared tokenizer; the page's own when null
     std::function<QString()> calculatorPath; // the system calculator; none when empty
 };
 
@@ -201,8 +201,8 @@ private:
 
     ObjectTable &m_table;
     DesignPageInputs m_inputs;
-    TMyParser m_ownParser;
-    TMyParser &m_parser;
+    Tokenizer m_ownParser;
+    Tokenizer &m_parser;
     Desktop &m_desktop;
     EditorState m_state;
     QTimer *m_passTimer = nullptr;

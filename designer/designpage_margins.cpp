@@ -7,7 +7,7 @@
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
 #include "designer/picturecontrol.h"
-#include "model/binding.h"
+#include "model/mockupsize.h"
 #include "platform/errorroute.h"
 
 #include <QCheckBox>

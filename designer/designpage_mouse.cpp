@@ -5,7 +5,7 @@
 #include "designer/editorpanel.h"
 #include "designer/mockup.h"
 #include "designer/placementpanel.h"
-#include "designer/ridleyimg.h"
+#include "designer/picturecontrol.h"
 #include "platform/errorroute.h"
 
 #include <QComboBox>
@@ -20,9 +20,9 @@ void DesignPage::connectMockup()
     for (int index = 0; index < ObjectCount; ++index) {
         PictureControl *control = m_mockup->control(index);
         if (IsButton(index)) {
-            auto *button = static_cast<TRidleyImg *>(control);
-            connect(button, &TRidleyImg::mouseEntered, this, Guarded(this, &DesignPage::ButtonEntered));
-            connect(button, &TRidleyImg::mouseLeft, this, Guarded(this, &DesignPage::ButtonLeft));
+            auto *button = static_cast<HoverPictureControl *>(control);
+            connect(button, &HoverPictureControl::mouseEntered, this, Guarded(this, &DesignPage::ButtonEntered));
+            connect(button, &HoverPictureControl::mouseLeft, this, Guarded(this, &DesignPage::ButtonLeft));
             connect(button, &PictureControl::mousePressed, this, Guarded(this, &DesignPage::ButtonPressed));
             connect(button, &PictureControl::mouseMoved, this, Guarded(this, &DesignPage::ButtonMoved));
             connect(button, &PictureControl::mouseReleased, this, Guarded(this, &DesignPage::ButtonReleased));

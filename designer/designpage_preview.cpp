@@ -9,7 +9,7 @@
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
 #include "designer/objectline.h"
-#include "designer/ridleyimg.h"
+#include "designer/picturecontrol.h"
 #include "model/objecttable.h"
 #include "platform/errorroute.h"
 
@@ -44,9 +44,9 @@ QString FirstElementName(int index)
 void DesignPage::connectRows()
 {
     for (int row = 0; row < RowCount; ++row) {
-        auto *control = static_cast<TRidleyImg *>(m_mockup->rowControl(row));
-        connect(control, &TRidleyImg::mouseEntered, this, Guarded(this, &DesignPage::RowEntered));
-        connect(control, &TRidleyImg::mouseLeft, this, Guarded(this, &DesignPage::RowLeft));
+        auto *control = static_cast<HoverPictureControl *>(m_mockup->rowControl(row));
+        connect(control, &HoverPictureControl::mouseEntered, this, Guarded(this, &DesignPage::RowEntered));
+        connect(control, &HoverPictureControl::mouseLeft, this, Guarded(this, &DesignPage::RowLeft));
         connect(control, &PictureControl::mousePressed, this, Guarded(this, &DesignPage::RowPressed));
         connect(control, &PictureControl::mouseReleased, this, Guarded([this](PictureControl *c) { RowReleased(c); }));
 

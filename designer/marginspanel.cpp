@@ -1,6 +1,6 @@
 #include "designer/marginspanel.h"
 
-#include "model/binding.h"
+#include "model/mockupsize.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "designer/mockup.h"
 
-#include "designer/ridleyimg.h"
+#include "designer/picturecontrol.h"
 #include "designer/rowicons.h"
-#include "model/binding.h"
+#include "model/mockupsize.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -50,7 +50,7 @@ Mockup::Mockup(QWidget *parent) : QWidget(parent)
         const int index = IndexOfControl(name);
         Q_ASSERT(index >= 0);
         const CatalogueEntry &entry = CatalogueAt(index);
-        PictureControl *c = HasHover(index) ? new TRidleyImg(this) : new PictureControl(this);
+        PictureControl *c = HasHover(index) ? new HoverPictureControl(this) : new PictureControl(this);
         c->setObjectName(entry.control.toString());
         c->setGeometry(entry.bounds);
         c->setToolTip(entry.tooltip.toString());

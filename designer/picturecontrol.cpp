@@ -53,4 +53,16 @@ void PictureControl::mouseReleaseEvent(QMouseEvent *event)
     emit mouseReleased(this, event->button());
 }
 
+void HoverPictureControl::enterEvent(QEnterEvent *event)
+{
+    PictureControl::enterEvent(event);
+    emit mouseEntered(this);
+}
+
+void HoverPictureControl::leaveEvent(QEvent *event)
+{
+    PictureControl::leaveEvent(event);
+    emit mouseLeft(this);
+}
+
 } // namespace ql

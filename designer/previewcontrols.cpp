@@ -1,7 +1,7 @@
 #include "designer/previewcontrols.h"
 
 #include "designer/previewlayout.h"
-#include "model/binding.h"
+#include "model/mockupsize.h"
 
 #include <QMouseEvent>
 #include <QPainter>

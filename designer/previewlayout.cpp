@@ -1,6 +1,6 @@
 #include "designer/previewlayout.h"
 
-#include "model/binding.h"
+#include "model/mockupsize.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/objecttable.h"
 
-#include "model/myparser.h"
+#include "model/tokenizer.h"
 #include "model/number.h"
 #include "platform/errors.h"
 
@@ -51,7 +51,7 @@ int FirstElementLine(const QString &objectName)
     return 0;
 }
 
-TElement ReadFirstElement(const ObjectTable &table, TMyParser &parser, const QString &objectName)
+TElement ReadFirstElement(const ObjectTable &table, Tokenizer &parser, const QString &objectName)
 {
     parser.Delimiter = u',';
     parser.Parse(table.LineAt(FirstElementLine(objectName)) + u',');

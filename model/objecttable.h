@@ -7,7 +7,7 @@
 
 namespace ql {
 
-class TMyParser;
+class Tokenizer;
 
 // The skin being edited: one definition line per catalogue object, always 27,
 // only ever replaced whole.
@@ -30,7 +30,7 @@ private:
 // The first element of an object's current line, picked by object name
 // ("StatusBarPanel", "GroupOpen", ...; any other name picks line 0). Only for
 // lines whose element starts at field 2. Uses the shared tokenizer.
-TElement ReadFirstElement(const ObjectTable &table, TMyParser &parser, const QString &objectName);
+TElement ReadFirstElement(const ObjectTable &table, Tokenizer &parser, const QString &objectName);
 
 // The line index ReadFirstElement reads for a name.
 int FirstElementLine(const QString &objectName);

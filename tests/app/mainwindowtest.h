@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/errorhandler.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "platform/desktop/fakedesktop.h"
 
 #include <QAbstractButton>
@@ -28,7 +28,7 @@ protected:
     void StartMainWindow()
     {
         static_cast<ql::QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
-        m_form = std::make_unique<ql::TForm1>(ql::Environment{ProgramFolder(), QStringLiteral("/usr/bin")}, m_desktop);
+        m_form = std::make_unique<ql::MainWindow>(ql::Environment{ProgramFolder(), QStringLiteral("/usr/bin")}, m_desktop);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -51,6 +51,6 @@ protected:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ql::FakeDesktop m_desktop;
-    std::unique_ptr<ql::TForm1> m_form;
+    std::unique_ptr<ql::MainWindow> m_form;
     QStringList m_shown;
 };

@@ -1,7 +1,7 @@
 #include "app/errorhandler.h"
 #include "app/reflection.h"
-#include "app/tform1.h"
-#include "app/tform4.h"
+#include "app/mainwindow.h"
+#include "app/aboutdialog.h"
 #include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/desktop/qtdesktop.h"
@@ -35,7 +35,7 @@ private slots:
     void reflection();
 
 private:
-    TForm4 *Box() const { return m_form->aboutBox(); }
+    AboutDialog *Box() const { return m_form->aboutBox(); }
     template <typename T = QWidget> T *InBox(const char *name) const
     {
         return Box()->findChild<T *>(QLatin1String(name));
@@ -171,8 +171,8 @@ void TestAbout::supportPictureOpensTheProjectPage()
     ClickIn(Box(), "SupportPicture");
     const QList<FakeDesktop::Call> opened = m_desktop.CallsOf(QStringLiteral("OpenUrl"));
     QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened[0].args[0], TForm4::ProjectPage);
-    QVERIFY(IsWebAddress(TForm4::ProjectPage));
+    QCOMPARE(opened[0].args[0], AboutDialog::ProjectPage);
+    QVERIFY(IsWebAddress(AboutDialog::ProjectPage));
     QVERIFY(Box()->isVisible());
 }
 

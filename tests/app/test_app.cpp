@@ -1,7 +1,7 @@
 #include "app/errorhandler.h"
-#include "app/resurcefreeer.h"
+#include "app/workingsettrimmer.h"
 #include "app/settingsfile.h"
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 #include "app/workfolder.h"
 #include "model/number.h"
 #include "platform/desktop/fakedesktop.h"
@@ -127,7 +127,7 @@ void TestApp::firstStartAndClose()
 
     const QString settings = env().programFolder + QStringLiteral("Settings.ops");
     {
-        TForm1 form(env(), m_desktop);
+        MainWindow form(env(), m_desktop);
         const AppState &s = form.state();
         QCOMPARE(form.windowTitle(), QStringLiteral("Quiverleaf"));
         QCOMPARE(form.size(), QSize(840, 558));
@@ -167,7 +167,7 @@ void TestApp::firstStartAndClose()
     QVERIFY(m_shown.isEmpty());
 
     // The next start reads back what the first one wrote.
-    TForm1 again(env(), m_desktop);
+    MainWindow again(env(), m_desktop);
     QCOMPARE(again.state().settings.editorPath, editor);
 }
 
@@ -221,7 +221,7 @@ void TestApp::settingsWriteKeepsOtherLines()
     const QString path = env().programFolder + QStringLiteral("Settings.ops");
     WriteFile(path, "; kept\r\n[Main]\r\nWork Dir=/somewhere/else/\r\nExtra=1\r\n[Other]\r\nA=b\r\n");
     {
-        TForm1 form(env(), m_desktop);
+        MainWindow form(env(), m_desktop);
         QCOMPARE(form.state().workFolder, env().programFolder + QStringLiteral("WorkDir/"));
     }
     const QStringList lines = ReadLines(path);
@@ -237,7 +237,7 @@ void TestApp::refusedSettingsWriteIsReported()
     const QString path = env().programFolder + QStringLiteral("Settings.ops");
     QVERIFY(QDir().mkpath(path));
     {
-        TForm1 form(env(), m_desktop);
+        MainWindow form(env(), m_desktop);
         form.Shutdown();
     }
     QCOMPARE(m_shown, QStringList{QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path))});
@@ -328,7 +328,7 @@ void TestApp::previewFollowsTheWorkFolder()
 void TestApp::closingOnDesignPageRecordsWorkFolder()
 {
     {
-        TForm1 form(env(), m_desktop);
+        MainWindow form(env(), m_desktop);
         EnterDesignPageWorkFolder(form.state(), QStringLiteral("A"));
     }
     QCOMPARE(MainValue(env().programFolder + QStringLiteral("Settings.ops"), "Work Dir"),

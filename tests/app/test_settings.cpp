@@ -3,8 +3,8 @@
 
 #include "app/appearance.h"
 #include "app/errorhandler.h"
-#include "app/tform1.h"
-#include "app/tform2.h"
+#include "app/mainwindow.h"
+#include "app/settingsdialog.h"
 #include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/folders.h"
@@ -46,7 +46,7 @@ private slots:
     void appearance();
 
 private:
-    TForm2 &Dialog() const { return *m_form->settingsForm(); }
+    SettingsDialog &Dialog() const { return *m_form->settingsForm(); }
     QString Ops() const { return ProgramFolder() + QStringLiteral("Settings.ops"); }
 };
 

@@ -3,11 +3,11 @@
 // the loaded skin again.
 
 #include "app/errorhandler.h"
-#include "app/infopage.h"
+#include "app/descriptionpage.h"
 #include "app/savepage.h"
-#include "app/skinload.h"
-#include "app/teventform.h"
-#include "app/tform1.h"
+#include "app/skinloadtexts.h"
+#include "app/loadprogressdialog.h"
+#include "app/mainwindow.h"
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
@@ -135,7 +135,7 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     const auto opened = m_desktop.CallsOf(QStringLiteral("OpenFile"));
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].args.contains(QStringLiteral("Miranda Skin File (*.msf)")));
-    InfoPage &info = *m_form->infoPage();
+    DescriptionPage &info = *m_form->infoPage();
     QCOMPARE(info.Edit1->text(), QStringLiteral("My Skin"));
     QCOMPARE(info.Edit3->text(), QStringLiteral("Anna"));
     QCOMPARE(info.SkinFolderPach->text(), QStringLiteral("MySkin"));

@@ -1,9 +1,9 @@
 #include "app/errorhandler.h"
-#include "app/infopage.h"
+#include "app/descriptionpage.h"
 #include "app/savepage.h"
-#include "app/teventform.h"
-#include "app/tform1.h"
-#include "app/tprevedit.h"
+#include "app/loadprogressdialog.h"
+#include "app/mainwindow.h"
+#include "app/previewpicturedialog.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
 #include "mainwindowtest.h"
@@ -186,7 +186,7 @@ void TestWizard::skinInformation()
     QFETCH(QString, text);
 
     Click("CreateSkinButton");
-    InfoPage *p = m_form->infoPage();
+    DescriptionPage *p = m_form->infoPage();
     p->Edit1->setText(fields[0]);
     p->Memo1->setPlainText(fields[1]);
     p->Edit3->setText(fields[2]);
@@ -206,7 +206,7 @@ void TestWizard::skinInformation()
 void TestWizard::workFolderButtons()
 {
     Click("CreateSkinButton");
-    InfoPage *p = m_form->infoPage();
+    DescriptionPage *p = m_form->infoPage();
     QCOMPARE(p->WorkDirEdit->text(), QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
     QVERIFY(p->WorkDirEdit->isReadOnly());
     Click("ShowWorkDirButton");
@@ -216,7 +216,7 @@ void TestWizard::workFolderButtons()
 
     p->WorkDirEdit->setText(QStringLiteral("changed"));
     Click("ResetWorkDirButton");
-    QCOMPARE(p->WorkDirEdit->text(), InfoPage::StandardWorkDirText);
+    QCOMPARE(p->WorkDirEdit->text(), DescriptionPage::StandardWorkDirText);
     const int before = m_desktop.calls.size();
     Click("ChangeWorkDirButton");
     QCOMPARE(m_desktop.calls.size(), before);
@@ -232,7 +232,7 @@ void TestWizard::closeButtonEndsAndWritesSettings()
 
 void TestWizard::progressWindow()
 {
-    TEventForm *f = m_form->eventForm();
+    LoadProgressDialog *f = m_form->eventForm();
     QCOMPARE(f->windowTitle(), QStringLiteral("Пожалуйста подождите, выполняется загрузка …"));
     QCOMPARE(f->LabelText(), QStringLiteral("..."));
     QCOMPARE(f->size(), QSize(482, 96));
@@ -356,7 +356,7 @@ void TestWizard::saveThenAttachPreview()
     m_desktop.askAnswers = {Desktop::Answer::First};
     Click("SaveButton");
     QVERIFY(!m_form->isVisible());
-    TPrevEdit *dialog = m_form->prevEdit();
+    PreviewPictureDialog *dialog = m_form->prevEdit();
     QVERIFY(dialog->isVisible());
 
     // Choose a real picture, then apply.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphic_dialog/strechform.h"
+#include "graphic_dialog/graphicdialog.h"
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "platform/desktop/fakedesktop.h"
@@ -81,7 +81,7 @@ struct Dialog {
     QTemporaryDir work;
     QTemporaryDir outside;
     ql::FakeDesktop desktop;
-    ql::TStrechForm form{desktop};
+    ql::GraphicDialog form{desktop};
 
     QString workFolder() const { return work.path() + u'/'; }
 

@@ -2,7 +2,7 @@
 
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
-#include "graphic_dialog/renameform.h"
+#include "graphic_dialog/renamepicturedialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,7 +48,7 @@ template <typename T = QWidget> T *Child(QWidget *parent, const char *name)
 // The rename dialog's answer: what to type, and how to leave it.
 void AnswerRename(const QString &typed, bool tickDontShow = false, bool closeBox = false)
 {
-    WhenModal<TRenameForm>([=](TRenameForm *dialog) {
+    WhenModal<RenamePictureDialog>([=](RenamePictureDialog *dialog) {
         if (tickDontShow)
             QTest::mouseClick(Child(dialog, "ShowThisDialogCheckBox"), Qt::LeftButton, {}, QPoint(8, 8));
         auto *edit = Child<QLineEdit>(dialog, "NewElementNameEdit");
@@ -189,7 +189,7 @@ void TestPictureImport::renameDialogShowsTheFile()
 {
     QTemporaryDir dir;
     FakeDesktop desktop;
-    TRenameForm form(desktop);
+    RenamePictureDialog form(desktop);
     const QString folder = dir.path() + u'/';
     WriteBytes(dir.path(), "data.bin", QByteArray(5000, 'x'));
     WritePng(dir.path(), "pic.png", 48, 32);
@@ -218,7 +218,7 @@ void TestPictureImport::openWorkDirButton()
 {
     QTemporaryDir dir;
     FakeDesktop desktop;
-    TRenameForm form(desktop);
+    RenamePictureDialog form(desktop);
     WritePng(dir.path(), "pic.png", 4, 4);
     form.setWorkFolder(dir.path() + u'/');
     form.setFileName("pic.png");
@@ -253,7 +253,7 @@ void TestPictureImport::importCopiesAndRenames()
     QFETCH(QString, name);
     Import d;
     QStringList shown;
-    WhenModal<TRenameForm>([&](TRenameForm *dialog) {
+    WhenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
         shown << Child<QLabel>(dialog, "FileNameLabel")->text() << Child<QLabel>(dialog, "SizeLabel")->text();
         QTest::keyClicks(Child(dialog, "NewElementNameEdit"), typed);
         QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
@@ -293,7 +293,7 @@ void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
     QFETCH(QString, typed);
     Import d;
     bool stayedOpen = false;
-    WhenModal<TRenameForm>([&](TRenameForm *dialog) {
+    WhenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
         QTest::keyClicks(Child(dialog, "NewElementNameEdit"), typed);
         QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
         stayedOpen = dialog->isVisible();
@@ -337,7 +337,7 @@ void TestPictureImport::dontShowAgain()
     // Switched on again by the settings, the box starts unticked.
     d.form.setShowPropertiesDialog(true);
     bool ticked = true;
-    WhenModal<TRenameForm>([&](TRenameForm *dialog) {
+    WhenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
         ticked = Child<QCheckBox>(dialog, "ShowThisDialogCheckBox")->isChecked();
         QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
     });

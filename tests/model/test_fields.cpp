@@ -1,5 +1,5 @@
 #include "model/fields.h"
-#include "model/myparser.h"
+#include "model/tokenizer.h"
 
 #include <QtTest>
 
@@ -34,7 +34,7 @@ private slots:
 
 void TestFields::parserStartsEmpty()
 {
-    TMyParser p;
+    Tokenizer p;
     QCOMPARE(p.Delimiter, QChar(u' '));
     QCOMPARE(p.Count, 0);
     QCOMPARE(p.Item(0), QString());
@@ -65,7 +65,7 @@ void TestFields::parserTokens()
     QFETCH(QString, delimiter);
     QFETCH(QStringList, tokens);
 
-    TMyParser p;
+    Tokenizer p;
     p.Delimiter = delimiter[0];
     p.Parse(text);
     QCOMPARE(int(p.Count), tokens.size());
@@ -81,7 +81,7 @@ void TestFields::parserTokens()
 
 void TestFields::parserRepeatedTokenText()
 {
-    TMyParser p;
+    Tokenizer p;
     p.Delimiter = u',';
     p.Parse(QStringLiteral("0,0,5,"));
     QCOMPARE(p.Count, 3);
@@ -98,7 +98,7 @@ void TestFields::parserKeepsAtMost255Tokens()
     QStringList fields;
     for (int i = 0; i < 300; ++i)
         fields << QStringLiteral("f%1").arg(i);
-    TMyParser p;
+    Tokenizer p;
     p.Delimiter = u',';
     p.Parse(fields.join(u',') + u',');
     QCOMPARE(int(p.Count), 255);
@@ -114,7 +114,7 @@ void TestFields::parserKeepsAtMost255Tokens()
 void TestFields::parserLongTokens()
 {
     const QString longToken(400, u'z');
-    TMyParser p;
+    Tokenizer p;
     p.Delimiter = u',';
     p.Parse(QStringLiteral("a,") + longToken + QStringLiteral(",b,"));
     QCOMPARE(p.Count, 3);

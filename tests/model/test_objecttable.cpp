@@ -1,7 +1,7 @@
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "model/fields.h"
-#include "model/myparser.h"
+#include "model/tokenizer.h"
 #include "model/number.h"
 #include "model/objecttable.h"
 
@@ -397,7 +397,7 @@ void TestObjectTable::readFirstElement()
             table.PutLine(i, QStringLiteral("$o%1:CL,ID=Row,TileVert,p%1.png,%1,2,3,4,%1,").arg(i) +
                                  DefaultDescriptor.toString() + u',' + DefaultDescriptor.toString());
     }
-    TMyParser parser;
+    Tokenizer parser;
     const TElement e = ReadFirstElement(table, parser, name);
     QCOMPARE(e.FileName, QStringLiteral("p%1.png").arg(line));
     QCOMPARE(int(e.Left), line);
@@ -412,7 +412,7 @@ void TestObjectTable::readFirstElementSolid()
 {
     ObjectTable table;
     table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,255,128,0,200"));
-    TMyParser parser;
+    Tokenizer parser;
     const TElement e = ReadFirstElement(table, parser, QStringLiteral("Background"));
     QCOMPARE(e.Solid, 1);
     QCOMPARE(e.Color, 33023u);

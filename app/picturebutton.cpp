@@ -1,4 +1,4 @@
-#include "app/uiutil.h"
+#include "app/picturebutton.h"
 
 #include <QToolButton>
 

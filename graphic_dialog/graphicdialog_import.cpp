@@ -1,9 +1,9 @@
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
-#include "graphic_dialog/renameform.h"
+#include "graphic_dialog/renamepicturedialog.h"
 #include "graphic_dialog/spinfield.h"
-#include "graphic_dialog/strechform.h"
+#include "graphic_dialog/graphicdialog.h"
 #include "platform/desktop/desktop.h"
 #include "platform/folders.h"
 #include "render/alphamask.h"
@@ -14,12 +14,12 @@
 
 namespace ql {
 
-void TStrechForm::ResetButtonClick()
+void GraphicDialog::ResetButtonClick()
 {
     ResetPicture(QString());
 }
 
-void TStrechForm::ResetPicture(const QString &keep)
+void GraphicDialog::ResetPicture(const QString &keep)
 {
     DeleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
     m_fileName->setText(NoPicture);
@@ -32,7 +32,7 @@ void TStrechForm::ResetPicture(const QString &keep)
     DrawSample();
 }
 
-void TStrechForm::ChangeAllButtonClick()
+void GraphicDialog::ChangeAllButtonClick()
 {
     const QString picked = m_desktop.OpenPicture(this, QStringLiteral("Открыть"), QString(),
                                                  {QStringLiteral("Portable Network Graphics (*.png)")});
@@ -40,7 +40,7 @@ void TStrechForm::ChangeAllButtonClick()
         ImportPicture(picked);
 }
 
-bool TStrechForm::ImportPicture(const QString &picked)
+bool GraphicDialog::ImportPicture(const QString &picked)
 {
     // A picture that cannot be decoded changes nothing, not even the
     // element's current picture.

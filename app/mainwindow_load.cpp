@@ -1,12 +1,12 @@
 // Loading a skin file: the description stage on the welcome page and the
 // load sequence that runs when the design page of a loaded skin is entered.
 
-#include "app/skinload.h"
+#include "app/skinloadtexts.h"
 
-#include "app/infopage.h"
-#include "app/teventform.h"
-#include "app/tform1.h"
-#include "app/tprevedit.h"
+#include "app/descriptionpage.h"
+#include "app/loadprogressdialog.h"
+#include "app/mainwindow.h"
+#include "app/previewpicturedialog.h"
 #include "app/workfolder.h"
 #include "designer/designpage.h"
 #include "model/fields.h"
@@ -32,7 +32,7 @@ const QStringList kRowControls = {QStringLiteral("OpenGroup"), QStringLiteral("C
 // The bar of one phase: it starts where the last one ended and gains about
 // 100 over its items.
 struct PhaseBar {
-    TEventForm &form;
+    LoadProgressDialog &form;
     int start = 0;
     void operator()(int i, int n) const { form.SetPosition(start + static_cast<int>(100.0 * i / n - 1.0)); }
 };
@@ -58,7 +58,7 @@ QString MissingSkinFolderMessage(const QString &skinFileName, const QString &sou
            QStringLiteral("Описание папки ресурсов в скине:") + lfcr + QDir::toNativeSeparators(sourceFolder);
 }
 
-void TForm1::LoadSkinButtonClick()
+void MainWindow::LoadSkinButtonClick()
 {
     const QString path = m_desktop.OpenFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
     if (path.isEmpty())
@@ -68,7 +68,7 @@ void TForm1::LoadSkinButtonClick()
 
     m_state.newSkin = false;
     m_state.loadedSkinPath = path;
-    InfoPage &info = *m_infoPage;
+    DescriptionPage &info = *m_infoPage;
     const SkinDescription &d = loaded.description;
     info.Edit1->setText(d.name);
     info.Edit2->setText(d.subStyle);
@@ -108,9 +108,9 @@ void TForm1::LoadSkinButtonClick()
     m_state.pendingMargins = ClientMargins{0, 0, 0, 0};
 }
 
-void TForm1::RunLoadSequence()
+void MainWindow::RunLoadSequence()
 {
-    TEventForm &progress = *m_eventForm;
+    LoadProgressDialog &progress = *m_eventForm;
     // A failure part-way leaves no progress window up and no building flag
     // set, which would keep every later edit from being stored.
     const auto tidy = qScopeGuard([this] {

@@ -3,7 +3,7 @@
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/spinfield.h"
-#include "graphic_dialog/strechform.h"
+#include "graphic_dialog/graphicdialog.h"
 #include "model/catalogue.h"
 #include "platform/desktop/desktop.h"
 #include "platform/folders.h"
@@ -59,7 +59,7 @@ constexpr std::array<PictureGuideSide, 4> AllSides{PictureGuideSide::Left, Pictu
 
 } // namespace
 
-void TStrechForm::Open(const TElement &start, int slot, int objectIndex, QSize objectSize)
+void GraphicDialog::Open(const TElement &start, int slot, int objectIndex, QSize objectSize)
 {
     // Nothing is drawn while the form is filled: the showing draws once.
     m_sampleReady = false;
@@ -93,20 +93,20 @@ void TStrechForm::Open(const TElement &start, int slot, int objectIndex, QSize o
         ShowSteps();
 }
 
-void TStrechForm::Edit(const TElement &start, int slot, int objectIndex, QSize objectSize)
+void GraphicDialog::Edit(const TElement &start, int slot, int objectIndex, QSize objectSize)
 {
     Open(start, slot, objectIndex, objectSize);
     exec();
 }
 
-void TStrechForm::showEvent(QShowEvent *event)
+void GraphicDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         ShowSteps();
 }
 
-void TStrechForm::ShowSteps()
+void GraphicDialog::ShowSteps()
 {
     m_sampleReady = false;
     m_sample->clearPicture();
@@ -123,13 +123,13 @@ void TStrechForm::ShowSteps()
     DrawSample();
 }
 
-void TStrechForm::SetSampleSizeFromObject()
+void GraphicDialog::SetSampleSizeFromObject()
 {
     m_sampleWidth->setValue(m_objectControlSize.width());
     m_sampleHeight->setValue(m_objectControlSize.height());
 }
 
-bool TStrechForm::LoadPictureArea(const QString &fileName)
+bool GraphicDialog::LoadPictureArea(const QString &fileName)
 {
     const QString path = PictureFileIn(m_workFolder, fileName);
     if (fileName == NoPicture || path.isEmpty())
@@ -148,12 +148,12 @@ bool TStrechForm::LoadPictureArea(const QString &fileName)
     return false;
 }
 
-void TStrechForm::GraphTypeChange()
+void GraphicDialog::GraphTypeChange()
 {
     ApplyGraphType(m_graphType->currentIndex());
 }
 
-void TStrechForm::ApplyGraphType(int type)
+void GraphicDialog::ApplyGraphType(int type)
 {
     const bool picture = type == Picture;
     m_solidColor->setEnabled(type == SolidFill);
@@ -169,7 +169,7 @@ void TStrechForm::ApplyGraphType(int type)
     DrawSample();
 }
 
-void TStrechForm::sCheckBox1Click()
+void GraphicDialog::sCheckBox1Click()
 {
     const bool fixed = m_sampleFixed->isChecked();
     m_sampleHeight->setEnabled(!fixed);
@@ -181,7 +181,7 @@ void TStrechForm::sCheckBox1Click()
     DrawSample();
 }
 
-void TStrechForm::SampleSizeChange()
+void GraphicDialog::SampleSizeChange()
 {
     if (!m_sampleReady)
         return;
@@ -189,21 +189,21 @@ void TStrechForm::SampleSizeChange()
     DrawSample();
 }
 
-void TStrechForm::SetSampleSize(QSize size)
+void GraphicDialog::SetSampleSize(QSize size)
 {
     const QSize room = m_sampleHolder->size();
     m_sample->setGeometry((room.width() - size.width()) / 2, (room.height() - size.height()) / 2, size.width(),
                           size.height());
 }
 
-QSize TStrechForm::SampleSize() const
+QSize GraphicDialog::SampleSize() const
 {
     if (m_sampleFixed->isChecked())
         return FixedSampleSize;
     return {m_sampleWidth->value(), m_sampleHeight->value()};
 }
 
-TElement TStrechForm::SampleElement() const
+TElement GraphicDialog::SampleElement() const
 {
     TElement e;
     e.FileName = m_fileName->text();
@@ -222,7 +222,7 @@ TElement TStrechForm::SampleElement() const
     return e;
 }
 
-void TStrechForm::DrawSample()
+void GraphicDialog::DrawSample()
 {
     if (!m_sampleReady)
         return;
@@ -241,7 +241,7 @@ void TStrechForm::DrawSample()
         ReportPictureError(e.FileName);
 }
 
-void TStrechForm::ReportPictureError(const QString &fileName)
+void GraphicDialog::ReportPictureError(const QString &fileName)
 {
     // Once per picture: every field change redraws the sample, and a box at
     // each of them would leave the form unusable.
@@ -251,13 +251,13 @@ void TStrechForm::ReportPictureError(const QString &fileName)
     m_desktop.Message(this, QStringLiteral("Ошибка!"), PictureReadError(), Desktop::Icon::Error);
 }
 
-void TStrechForm::done(int result)
+void GraphicDialog::done(int result)
 {
     Commit();
     QDialog::done(result);
 }
 
-void TStrechForm::Commit()
+void GraphicDialog::Commit()
 {
     TElement e;
     e.Left = std::uint16_t(marginField(PictureGuideSide::Left)->value());

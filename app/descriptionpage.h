@@ -11,10 +11,10 @@ namespace ql {
 
 // The description page: what the skin file's description section holds,
 // and the work-folder group.
-class InfoPage : public QWidget {
+class DescriptionPage : public QWidget {
     Q_OBJECT
 public:
-    explicit InfoPage(QWidget *parent = nullptr);
+    explicit DescriptionPage(QWidget *parent = nullptr);
 
     QLineEdit *Edit1 = nullptr; // Name
     QLineEdit *Edit2 = nullptr; // SubStyle

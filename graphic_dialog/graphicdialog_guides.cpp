@@ -1,21 +1,21 @@
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/spinfield.h"
-#include "graphic_dialog/strechform.h"
+#include "graphic_dialog/graphicdialog.h"
 
 namespace ql {
 
-int TStrechForm::pictureExtent(PictureGuideSide side) const
+int GraphicDialog::pictureExtent(PictureGuideSide side) const
 {
     return IsVertical(side) ? m_picture->width() : m_picture->height();
 }
 
-void TStrechForm::PlaceGuide(PictureGuideSide side)
+void GraphicDialog::PlaceGuide(PictureGuideSide side)
 {
     guide(side)->setPosition(GuideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
 }
 
-void TStrechForm::PlaceGuidesAtEdges()
+void GraphicDialog::PlaceGuidesAtEdges()
 {
     guide(PictureGuideSide::Left)->setPosition(0);
     guide(PictureGuideSide::Top)->setPosition(0);
@@ -23,7 +23,7 @@ void TStrechForm::PlaceGuidesAtEdges()
     guide(PictureGuideSide::Bottom)->setPosition(m_picture->height() - PictureGuideThickness);
 }
 
-void TStrechForm::SizeGuides()
+void GraphicDialog::SizeGuides()
 {
     guide(PictureGuideSide::Left)->setLength(m_picture->height());
     guide(PictureGuideSide::Right)->setLength(m_picture->height());
@@ -31,13 +31,13 @@ void TStrechForm::SizeGuides()
     guide(PictureGuideSide::Bottom)->setLength(m_picture->width());
 }
 
-void TStrechForm::MarginChange(PictureGuideSide side)
+void GraphicDialog::MarginChange(PictureGuideSide side)
 {
     PlaceGuide(side);
     DrawSample();
 }
 
-void TStrechForm::MarginStep(PictureGuideSide side, bool up)
+void GraphicDialog::MarginStep(PictureGuideSide side, bool up)
 {
     SpinField *field = marginField(side);
     if (up) {
@@ -53,13 +53,13 @@ void TStrechForm::MarginStep(PictureGuideSide side, bool up)
     PlaceGuide(side);
 }
 
-void TStrechForm::GuideMouseDown(GuideLine *line, Qt::MouseButton button, QPoint pos)
+void GraphicDialog::GuideMouseDown(GuideLine *line, Qt::MouseButton button, QPoint pos)
 {
     m_dragged = button == Qt::LeftButton ? line : nullptr;
     m_pressPos = pos;
 }
 
-void TStrechForm::GuideMouseMove(GuideLine *line, QPoint pos)
+void GraphicDialog::GuideMouseMove(GuideLine *line, QPoint pos)
 {
     if (line != m_dragged)
         return;
@@ -72,7 +72,7 @@ void TStrechForm::GuideMouseMove(GuideLine *line, QPoint pos)
     marginField(side)->setValue(MarginFromGuide(side, position, extent));
 }
 
-void TStrechForm::GuideMouseUp()
+void GraphicDialog::GuideMouseUp()
 {
     m_dragged = nullptr;
 }

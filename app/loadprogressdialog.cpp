@@ -1,4 +1,4 @@
-#include "app/teventform.h"
+#include "app/loadprogressdialog.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 
 namespace ql {
 
-TEventForm::TEventForm(QWidget *parent)
+LoadProgressDialog::LoadProgressDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("EventForm"));
@@ -42,7 +42,7 @@ TEventForm::TEventForm(QWidget *parent)
     layout->addWidget(overall);
 }
 
-void TEventForm::ShowProgress()
+void LoadProgressDialog::ShowProgress()
 {
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
@@ -56,36 +56,36 @@ void TEventForm::ShowProgress()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TEventForm::SetMaximum(int maximum)
+void LoadProgressDialog::SetMaximum(int maximum)
 {
     m_bar->setMaximum(maximum);
 }
 
-void TEventForm::SetPosition(int position)
+void LoadProgressDialog::SetPosition(int position)
 {
     m_bar->setValue(position);
     if (m_bar->value() == m_bar->maximum())
         close();
 }
 
-void TEventForm::SetLabelText(const QString &text)
+void LoadProgressDialog::SetLabelText(const QString &text)
 {
     m_label->setText(text);
     // Repaints only: a click arriving mid-load must not start another step.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString TEventForm::LabelText() const
+QString LoadProgressDialog::LabelText() const
 {
     return m_label->text();
 }
 
-int TEventForm::Position() const
+int LoadProgressDialog::Position() const
 {
     return m_bar->value();
 }
 
-int TEventForm::Maximum() const
+int LoadProgressDialog::Maximum() const
 {
     return m_bar->maximum();
 }

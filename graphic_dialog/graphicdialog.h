@@ -27,7 +27,7 @@ class Desktop;
 class GuideLine;
 class PictureView;
 class SpinField;
-class TRenameForm;
+class RenamePictureDialog;
 
 // "Настройка графическиех параметров обекта...": edits one slot element of
 // the design page's current object. There is no cancel: every way of
@@ -43,11 +43,11 @@ class TRenameForm;
 //
 // The form is made once and reused: its check box, sample size fields,
 // margin maxima and last method carry over between openings.
-class TStrechForm : public QDialog {
+class GraphicDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TStrechForm(Desktop &desktop, QWidget *parent = nullptr);
-    ~TStrechForm() override;
+    explicit GraphicDialog(Desktop &desktop, QWidget *parent = nullptr);
+    ~GraphicDialog() override;
 
     // The work folder, ending with "/".
     void setWorkFolder(const QString &folder);
@@ -75,7 +75,7 @@ public:
     // object keeps its size (a fixed object, or no picture graph type).
     std::optional<QSize> objectSize() const { return m_objectResize; }
 
-    TRenameForm *renameForm() const { return m_rename; }
+    RenamePictureDialog *renameForm() const { return m_rename; }
 
     void done(int result) override;
 
@@ -129,7 +129,7 @@ private:
     bool ImportPicture(const QString &picked);
 
     Desktop &m_desktop;
-    TRenameForm *m_rename = nullptr;
+    RenamePictureDialog *m_rename = nullptr;
 
     QString m_workFolder;
     QStringList m_namesInUse;

@@ -1,8 +1,8 @@
-#include "model/myparser.h"
+#include "model/tokenizer.h"
 
 namespace ql {
 
-void TMyParser::Create()
+void Tokenizer::Create()
 {
     Delimiter = u' ';
     Text.clear();
@@ -11,7 +11,7 @@ void TMyParser::Create()
     Lengths.fill(0);
 }
 
-void TMyParser::Parse(const QString &text)
+void Tokenizer::Parse(const QString &text)
 {
     Text = text;
     Count = 0;
@@ -37,7 +37,7 @@ void TMyParser::Parse(const QString &text)
     }
 }
 
-QString TMyParser::Item(std::uint8_t n) const
+QString Tokenizer::Item(std::uint8_t n) const
 {
     if (n == 0)
         return Text;

@@ -9,10 +9,10 @@ namespace ql {
 
 // The loading progress window. Shown without blocking the main window; it
 // closes itself once the bar reaches its maximum.
-class TEventForm : public QDialog {
+class LoadProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TEventForm(QWidget *parent = nullptr);
+    explicit LoadProgressDialog(QWidget *parent = nullptr);
 
     // Bar at 0, its own percentage text hidden, centred on the main window.
     void ShowProgress();

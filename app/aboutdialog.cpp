@@ -1,4 +1,4 @@
-#include "app/tform4.h"
+#include "app/aboutdialog.h"
 
 #include "app/reflection.h"
 #include "platform/desktop/accessiblenames.h"
@@ -132,9 +132,9 @@ QLabel *CentredText(const char *objectName, const QString &text, QWidget *parent
 
 } // namespace
 
-const QString TForm4::ProjectPage = QStringLiteral("https://quiverleaf.example.org/");
+const QString AboutDialog::ProjectPage = QStringLiteral("https://quiverleaf.example.org/");
 
-TForm4::TForm4(Desktop &desktop, QWidget *parent)
+AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       m_desktop(desktop)
 {
@@ -160,7 +160,7 @@ TForm4::TForm4(Desktop &desktop, QWidget *parent)
     NameForAccessibility(this);
 }
 
-QWidget *TForm4::BuildTitle()
+QWidget *AboutDialog::BuildTitle()
 {
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() * 1.9);
@@ -175,7 +175,7 @@ QWidget *TForm4::BuildTitle()
     return title;
 }
 
-QWidget *TForm4::BuildPeoplePage()
+QWidget *AboutDialog::BuildPeoplePage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("PeoplePage"));
@@ -219,7 +219,7 @@ QWidget *TForm4::BuildPeoplePage()
     return page;
 }
 
-QWidget *TForm4::BuildHistoryPage()
+QWidget *AboutDialog::BuildHistoryPage()
 {
     auto *history = new QPlainTextEdit(this);
     history->setObjectName(QStringLiteral("HistoryMemo"));
@@ -230,7 +230,7 @@ QWidget *TForm4::BuildHistoryPage()
     return history;
 }
 
-QWidget *TForm4::BuildSupportPage()
+QWidget *AboutDialog::BuildSupportPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("SupportPage"));
@@ -251,7 +251,7 @@ QWidget *TForm4::BuildSupportPage()
     picture->setAutoRaise(true);
     picture->setIcon(QPixmap::fromImage(WithReflection(leaf, leaf.height() * 2 / 5)));
     picture->setIconSize(QSize(leaf.width(), leaf.height() + leaf.height() * 2 / 5));
-    connect(picture, &QToolButton::clicked, this, Guarded(this, &TForm4::SupportPictureClick));
+    connect(picture, &QToolButton::clicked, this, Guarded(this, &AboutDialog::SupportPictureClick));
 
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(8, 4, 8, 8);
@@ -263,7 +263,7 @@ QWidget *TForm4::BuildSupportPage()
     return page;
 }
 
-QWidget *TForm4::BuildButtons()
+QWidget *AboutDialog::BuildButtons()
 {
     auto *bar = new QWidget(this);
     // The four captions are long for the box's width: smaller letters, and
@@ -299,7 +299,7 @@ QWidget *TForm4::BuildButtons()
     return bar;
 }
 
-void TForm4::Open()
+void AboutDialog::Open()
 {
     if (QWidget *owner = parentWidget()) {
         QRect frame = frameGeometry();
@@ -310,17 +310,17 @@ void TForm4::Open()
     activateWindow();
 }
 
-int TForm4::Page() const
+int AboutDialog::Page() const
 {
     return m_pages->currentIndex() + 1;
 }
 
-void TForm4::ShowPage(int page)
+void AboutDialog::ShowPage(int page)
 {
     m_pages->setCurrentIndex(page - 1);
 }
 
-void TForm4::SupportPictureClick()
+void AboutDialog::SupportPictureClick()
 {
     m_desktop.OpenUrl(ProjectPage);
 }

@@ -15,10 +15,10 @@ struct AppState;
 
 // "Настройки": works on the application state directly, so every change
 // counts at once and there is nothing to cancel.
-class TForm2 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm2(AppState &state, Desktop &desktop, QWidget *parent = nullptr);
+    SettingsDialog(AppState &state, Desktop &desktop, QWidget *parent = nullptr);
 
     static const QString StandardEditorText;
 

@@ -11,11 +11,11 @@ namespace ql {
 // is not a token: a caller that wants it appends one delimiter first.
 // Positions count from 1. At most MaxTokens tokens are kept; later ones are
 // ignored.
-class TMyParser {
+class Tokenizer {
 public:
     static constexpr int MaxTokens = 255;
 
-    TMyParser() { Create(); }
+    Tokenizer() { Create(); }
 
     void Create();
     void Parse(const QString &text);

@@ -1,10 +1,10 @@
-#include "graphic_dialog/strechform.h"
+#include "graphic_dialog/graphicdialog.h"
 
 #include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureview.h"
-#include "graphic_dialog/renameform.h"
+#include "graphic_dialog/renamepicturedialog.h"
 #include "graphic_dialog/spinfield.h"
 #include "platform/errorroute.h"
 
@@ -48,22 +48,22 @@ QToolButton *SmallPictureButton(const char *name, const QString &hint, QStyle::S
 
 } // namespace
 
-TStrechForm::TStrechForm(Desktop &desktop, QWidget *parent)
+GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("StrechForm"));
     setWindowTitle(QStringLiteral("Настройка графическиех параметров обекта..."));
     setModal(true);
-    m_rename = new TRenameForm(desktop, this);
+    m_rename = new RenamePictureDialog(desktop, this);
     buildLayout();
     connectEvents();
     NameForAccessibility(this);
     ApplyGraphType(0);
 }
 
-TStrechForm::~TStrechForm() = default;
+GraphicDialog::~GraphicDialog() = default;
 
-void TStrechForm::buildLayout()
+void GraphicDialog::buildLayout()
 {
     QWidget *properties = buildProperties();
     properties->setGeometry(2, 2, PropertiesWidth, properties->sizeHint().height());
@@ -74,7 +74,7 @@ void TStrechForm::buildLayout()
     setFixedHeight(height);
 }
 
-QWidget *TStrechForm::buildProperties()
+QWidget *GraphicDialog::buildProperties()
 {
     auto *group = new QGroupBox(QStringLiteral("Свойства:"), this);
     group->setObjectName(QStringLiteral("sGroupBox1"));
@@ -136,7 +136,7 @@ QWidget *TStrechForm::buildProperties()
     return group;
 }
 
-QWidget *TStrechForm::buildMarginPanel()
+QWidget *GraphicDialog::buildMarginPanel()
 {
     m_marginPanel = new QFrame;
     m_marginPanel->setObjectName(QStringLiteral("sPanel1"));
@@ -175,7 +175,7 @@ QWidget *TStrechForm::buildMarginPanel()
     return m_marginPanel;
 }
 
-QWidget *TStrechForm::buildSample()
+QWidget *GraphicDialog::buildSample()
 {
     // The caption is longer than the group is wide in most fonts, and a
     // group's own title does not wrap: it goes in a label of its own.
@@ -215,7 +215,7 @@ QWidget *TStrechForm::buildSample()
     return group;
 }
 
-QWidget *TStrechForm::buildPictureArea()
+QWidget *GraphicDialog::buildPictureArea()
 {
     auto *area = new QFrame(this);
     area->setObjectName(QStringLiteral("sScrollBox1"));
@@ -249,7 +249,7 @@ QWidget *TStrechForm::buildPictureArea()
     return area;
 }
 
-void TStrechForm::connectEvents()
+void GraphicDialog::connectEvents()
 {
     connect(m_graphType, &QComboBox::currentIndexChanged, this, Guarded([this](int) { GraphTypeChange(); }));
     connect(m_solidColor, &ColorButton::colorChanged, this, Guarded([this] { DrawSample(); }));
@@ -261,8 +261,8 @@ void TStrechForm::connectEvents()
         connect(field, &QSpinBox::valueChanged, this, Guarded([this, side] { MarginChange(side); }));
         connect(field, &SpinField::stepRequested, this, Guarded([this, side](bool up) { MarginStep(side, up); }));
         GuideLine *line = guide(side);
-        connect(line, &GuideLine::pressed, this, Guarded(this, &TStrechForm::GuideMouseDown));
-        connect(line, &GuideLine::moved, this, Guarded(this, &TStrechForm::GuideMouseMove));
+        connect(line, &GuideLine::pressed, this, Guarded(this, &GraphicDialog::GuideMouseDown));
+        connect(line, &GuideLine::moved, this, Guarded(this, &GraphicDialog::GuideMouseMove));
         connect(line, &GuideLine::released, this, Guarded([this] { GuideMouseUp(); }));
     }
     connect(m_sampleFixed, &QCheckBox::toggled, this, Guarded([this] { sCheckBox1Click(); }));
@@ -272,27 +272,27 @@ void TStrechForm::connectEvents()
     connect(m_changeAll, &QToolButton::clicked, this, Guarded([this] { ChangeAllButtonClick(); }));
 }
 
-void TStrechForm::setWorkFolder(const QString &folder)
+void GraphicDialog::setWorkFolder(const QString &folder)
 {
     m_workFolder = folder;
 }
 
-void TStrechForm::setNamesInUse(const QStringList &names)
+void GraphicDialog::setNamesInUse(const QStringList &names)
 {
     m_namesInUse = names;
 }
 
-void TStrechForm::setShowPropertiesDialog(bool show)
+void GraphicDialog::setShowPropertiesDialog(bool show)
 {
     m_showPropertiesDialog = show;
 }
 
-SpinField *TStrechForm::marginField(PictureGuideSide side) const
+SpinField *GraphicDialog::marginField(PictureGuideSide side) const
 {
     return m_margins[static_cast<size_t>(side)];
 }
 
-GuideLine *TStrechForm::guide(PictureGuideSide side) const
+GuideLine *GraphicDialog::guide(PictureGuideSide side) const
 {
     return m_guides[static_cast<size_t>(side)];
 }

@@ -17,26 +17,26 @@ namespace ql {
 
 class Desktop;
 class DesignPage;
-class InfoPage;
-class ResurceFreeer;
+class DescriptionPage;
+class WorkingSetTrimmer;
 class SavePage;
-class TEventForm;
-class TForm2;
-class TForm4;
-class TPrevEdit;
-class TStrechForm;
+class LoadProgressDialog;
+class SettingsDialog;
+class AboutDialog;
+class PreviewPictureDialog;
+class GraphicDialog;
 struct SkinWriterInput;
 
 // The main window: the four wizard pages over the command bar. Owns the
 // application state for the whole run.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 840;
     static constexpr int ClientHeight = 558;
 
-    TForm1(const Environment &env, Desktop &desktop, QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(const Environment &env, Desktop &desktop, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     AppState &state() { return m_state; }
     const AppState &state() const { return m_state; }
@@ -46,20 +46,20 @@ public:
     // The caption-and-icon task runs this every 10 ms while it is started.
     void setLabelsManagerTask(std::function<void()> task) { m_labelsTask = std::move(task); }
     QTimer *labelsManager() const { return m_lm; }
-    ResurceFreeer *resourceFreeer() const { return m_freeer; }
-    TEventForm *eventForm() const { return m_eventForm; }
+    WorkingSetTrimmer *resourceFreeer() const { return m_freeer; }
+    LoadProgressDialog *eventForm() const { return m_eventForm; }
     DesignPage *designPage() const { return m_designPage; }
-    InfoPage *infoPage() const { return m_infoPage; }
+    DescriptionPage *infoPage() const { return m_infoPage; }
     SavePage *savePage() const { return m_savePage; }
-    TPrevEdit *prevEdit() const { return m_prevEdit; }
-    TStrechForm *strechForm() const { return m_strechForm; }
-    TForm2 *settingsForm() const { return m_form2; }
-    TForm4 *aboutBox() const { return m_aboutBox; }
+    PreviewPictureDialog *prevEdit() const { return m_prevEdit; }
+    GraphicDialog *strechForm() const { return m_strechForm; }
+    SettingsDialog *settingsForm() const { return m_form2; }
+    AboutDialog *aboutBox() const { return m_aboutBox; }
 
     // The local time a save stamps into the skin file.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
-    // "WelcomPage", "InfoPage", "DevPage" or "SavePage".
+    // "WelcomPage", "DescriptionPage", "DevPage" or "SavePage".
     QString ActivePageName() const;
 
     // The close handler's work; runs once.
@@ -95,14 +95,14 @@ private:
 
     AppState m_state;
     Desktop &m_desktop;
-    ResurceFreeer *m_freeer = nullptr;
+    WorkingSetTrimmer *m_freeer = nullptr;
     QTimer *m_lm = nullptr;
     std::function<void()> m_labelsTask;
     bool m_shutDown = false;
 
     QStackedWidget *m_notebook = nullptr;
     QWidget *m_welcomPage = nullptr;
-    InfoPage *m_infoPage = nullptr;
+    DescriptionPage *m_infoPage = nullptr;
     DesignPage *m_designPage = nullptr;
     SavePage *m_savePage = nullptr;
 
@@ -118,11 +118,11 @@ private:
     QToolButton *m_saveButton = nullptr;
     QToolButton *m_closeButton = nullptr;
 
-    TEventForm *m_eventForm = nullptr;
-    TPrevEdit *m_prevEdit = nullptr;
-    TStrechForm *m_strechForm = nullptr;
-    TForm2 *m_form2 = nullptr;
-    TForm4 *m_aboutBox = nullptr;
+    LoadProgressDialog *m_eventForm = nullptr;
+    PreviewPictureDialog *m_prevEdit = nullptr;
+    GraphicDialog *m_strechForm = nullptr;
+    SettingsDialog *m_form2 = nullptr;
+    AboutDialog *m_aboutBox = nullptr;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -11,7 +11,7 @@ class Desktop;
 // The about box: the program's title over three pages (the people, the
 // change history, support) and the buttons that switch them. Made once at
 // start-up; it keeps the page shown last.
-class TForm4 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 417;
@@ -20,7 +20,7 @@ public:
     // The project's web page, opened by the picture of the support page.
     static const QString ProjectPage;
 
-    explicit TForm4(Desktop &desktop, QWidget *parent = nullptr);
+    explicit AboutDialog(Desktop &desktop, QWidget *parent = nullptr);
 
     // Modal, centred on the main window.
     void Open();

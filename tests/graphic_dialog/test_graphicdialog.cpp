@@ -592,4 +592,4 @@ void TestStrechForm::everyControlHasAnAccessibleName()
 }
 
 QTEST_MAIN(TestStrechForm)
-#include "test_strechform.moc"
+#include "test_graphicdialog.moc"

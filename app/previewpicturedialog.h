@@ -11,10 +11,10 @@ class Desktop;
 
 // Attaches a preview picture to the skin just saved. Whichever way it
 // closes, the program ends: the main window listens to `closed`.
-class TPrevEdit : public QDialog {
+class PreviewPictureDialog : public QDialog {
     Q_OBJECT
 public:
-    TPrevEdit(Desktop &desktop, QWidget *parent = nullptr);
+    PreviewPictureDialog(Desktop &desktop, QWidget *parent = nullptr);
 
     // Set by the save flow right before the dialog opens.
     void Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,

@@ -1,8 +1,8 @@
-#include "app/tform2.h"
+#include "app/settingsdialog.h"
 
 #include "app/appearance.h"
 #include "app/appstate.h"
-#include "app/uiutil.h"
+#include "app/picturebutton.h"
 #include "platform/desktop/accessiblenames.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
@@ -37,9 +37,9 @@ QStringList EditorFilters()
 
 } // namespace
 
-const QString TForm2::StandardEditorText = QStringLiteral("Стандартный редактор графики Windows (MS Paint)");
+const QString SettingsDialog::StandardEditorText = QStringLiteral("Стандартный редактор графики Windows (MS Paint)");
 
-TForm2::TForm2(AppState &state, Desktop &desktop, QWidget *parent)
+SettingsDialog::SettingsDialog(AppState &state, Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -97,8 +97,8 @@ TForm2::TForm2(AppState &state, Desktop &desktop, QWidget *parent)
     layout->addStretch(1);
     layout->addLayout(bottom);
 
-    connect(ResetImageEditorButton, &QToolButton::clicked, this, Guarded(this, &TForm2::ResetImageEditorButtonClick));
-    connect(ChangeImageEditorButton, &QToolButton::clicked, this, Guarded(this, &TForm2::ChangeImageEditorButtonClick));
+    connect(ResetImageEditorButton, &QToolButton::clicked, this, Guarded(this, &SettingsDialog::ResetImageEditorButtonClick));
+    connect(ChangeImageEditorButton, &QToolButton::clicked, this, Guarded(this, &SettingsDialog::ChangeImageEditorButtonClick));
     connect(ShowPropertiesDialog, &QCheckBox::clicked, this,
             [this](bool on) { m_state.settings.showPropertiesDialog = on; });
     connect(ShowGroupsIcons, &QCheckBox::clicked, this, [this](bool on) { m_state.settings.renderGroupIcons = on; });
@@ -115,12 +115,12 @@ TForm2::TForm2(AppState &state, Desktop &desktop, QWidget *parent)
     setFixedSize(qMax(537, hint.width()), qMax(165, hint.height()));
 }
 
-QString TForm2::StandardEditor() const
+QString SettingsDialog::StandardEditor() const
 {
     return DefaultEditorPathIn(m_state.env.systemFolder);
 }
 
-void TForm2::ShowEditor()
+void SettingsDialog::ShowEditor()
 {
     const QString &path = m_state.settings.editorPath;
 #ifdef Q_OS_WIN
@@ -133,7 +133,7 @@ void TForm2::ShowEditor()
     GraphEditorEdit->setCursorPosition(0);
 }
 
-void TForm2::FormShow()
+void SettingsDialog::FormShow()
 {
     sComboBox1->setCurrentIndex(sComboBox1->findText(m_state.settings.appearance));
     ShowEditor();
@@ -142,7 +142,7 @@ void TForm2::FormShow()
     SelectedObjectIcons->setChecked(m_state.settings.renderSelectedObjectIcons);
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void SettingsDialog::showEvent(QShowEvent *event)
 {
     FormShow();
     if (QWidget *owner = parentWidget()) {
@@ -153,13 +153,13 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TForm2::ResetImageEditorButtonClick()
+void SettingsDialog::ResetImageEditorButtonClick()
 {
     m_state.settings.editorPath = StandardEditor();
     ShowEditor();
 }
 
-void TForm2::ChangeImageEditorButtonClick()
+void SettingsDialog::ChangeImageEditorButtonClick()
 {
     const QString chosen =
         m_desktop.OpenFile(this, QStringLiteral("Выбор редактора графики:"), QString(), EditorFilters());

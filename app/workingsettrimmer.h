@@ -8,11 +8,11 @@ namespace ql {
 
 // Asks the operating system every 10 ms to trim the process's working set.
 // Touches no program data.
-class ResurceFreeer : public QThread {
+class WorkingSetTrimmer : public QThread {
     Q_OBJECT
 public:
-    explicit ResurceFreeer(QObject *parent = nullptr);
-    ~ResurceFreeer() override;
+    explicit WorkingSetTrimmer(QObject *parent = nullptr);
+    ~WorkingSetTrimmer() override;
 
     // Ends the loop within one pause; does not wait.
     void requestStop() { m_stop.store(true); }

@@ -1,6 +1,6 @@
-#include "app/infopage.h"
+#include "app/descriptionpage.h"
 
-#include "app/uiutil.h"
+#include "app/picturebutton.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,7 +15,7 @@
 
 namespace ql {
 
-const QString InfoPage::StandardWorkDirText = QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)");
+const QString DescriptionPage::StandardWorkDirText = QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)");
 
 QString SkinInfoText(const QString &name, const QString &description, const QString &author, const QString &email,
                      const QString &url)
@@ -34,7 +34,7 @@ QString SkinInfoText(const QString &name, const QString &description, const QStr
     return parts.join(QStringLiteral("\n\r"));
 }
 
-InfoPage::InfoPage(QWidget *parent) : QWidget(parent)
+DescriptionPage::DescriptionPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("InfoPage"));
     auto *layout = new QVBoxLayout(this);
@@ -42,7 +42,7 @@ InfoPage::InfoPage(QWidget *parent) : QWidget(parent)
     layout->addWidget(BuildTechnical());
 }
 
-QWidget *InfoPage::BuildDescription()
+QWidget *DescriptionPage::BuildDescription()
 {
     auto *row = new QWidget(this);
     auto *rowLayout = new QHBoxLayout(row);
@@ -94,7 +94,7 @@ QWidget *InfoPage::BuildDescription()
     return row;
 }
 
-QWidget *InfoPage::BuildTechnical()
+QWidget *DescriptionPage::BuildTechnical()
 {
     auto *technical = new QGroupBox(QStringLiteral("Техническая информация скина:"), this);
     technical->setAccessibleName(technical->title());

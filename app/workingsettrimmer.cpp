@@ -1,22 +1,22 @@
-#include "app/resurcefreeer.h"
+#include "app/workingsettrimmer.h"
 
 #include "platform/workingset.h"
 
 namespace ql {
 
-ResurceFreeer::ResurceFreeer(QObject *parent) : QThread(parent)
+WorkingSetTrimmer::WorkingSetTrimmer(QObject *parent) : QThread(parent)
 {
     setObjectName(QStringLiteral("ResurceFreeer"));
 }
 
-ResurceFreeer::~ResurceFreeer()
+WorkingSetTrimmer::~WorkingSetTrimmer()
 {
     // Destroying a running thread would abort the process.
     requestStop();
     wait();
 }
 
-void ResurceFreeer::run()
+void WorkingSetTrimmer::run()
 {
     while (!stopRequested()) {
         TrimWorkingSet();

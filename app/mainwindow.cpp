@@ -1,22 +1,22 @@
-#include "app/tform1.h"
+#include "app/mainwindow.h"
 
 #include "app/appearance.h"
 #include "app/commandicons.h"
 #include "app/errorhandler.h"
-#include "app/infopage.h"
-#include "app/resurcefreeer.h"
+#include "app/descriptionpage.h"
+#include "app/workingsettrimmer.h"
 #include "app/savepage.h"
 #include "app/settingsfile.h"
-#include "app/teventform.h"
-#include "app/tform2.h"
-#include "app/tform4.h"
-#include "app/tprevedit.h"
-#include "app/uiutil.h"
+#include "app/loadprogressdialog.h"
+#include "app/settingsdialog.h"
+#include "app/aboutdialog.h"
+#include "app/previewpicturedialog.h"
+#include "app/picturebutton.h"
 #include "app/workfolder.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
 #include "designer/picturenames.h"
-#include "graphic_dialog/strechform.h"
+#include "graphic_dialog/graphicdialog.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/folders.h"
@@ -81,26 +81,26 @@ QWidget *BuildWelcomePage(QWidget *parent)
 
 } // namespace
 
-TForm1::TForm1(const Environment &env, Desktop &desktop, QWidget *parent) : QWidget(parent), m_desktop(desktop)
+MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent) : QWidget(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Form1"));
     m_state.env = env;
 
     // Components marked active start while the window is built.
-    m_freeer = new ResurceFreeer(this);
+    m_freeer = new WorkingSetTrimmer(this);
     m_freeer->start();
 
     FormCreate();
     BuildPages();
     BuildCommandBar();
-    m_eventForm = new TEventForm(this);
-    m_prevEdit = new TPrevEdit(m_desktop, this);
-    m_strechForm = new TStrechForm(m_desktop, this);
-    m_form2 = new TForm2(m_state, m_desktop, this);
-    m_aboutBox = new TForm4(m_desktop, this);
-    connect(m_designPage, &DesignPage::slotOpenRequested, this, Guarded(this, &TForm1::OpenGraphicDialog));
+    m_eventForm = new LoadProgressDialog(this);
+    m_prevEdit = new PreviewPictureDialog(m_desktop, this);
+    m_strechForm = new GraphicDialog(m_desktop, this);
+    m_form2 = new SettingsDialog(m_state, m_desktop, this);
+    m_aboutBox = new AboutDialog(m_desktop, this);
+    connect(m_designPage, &DesignPage::slotOpenRequested, this, Guarded(this, &MainWindow::OpenGraphicDialog));
     // Leaving the preview dialog in any way ends the program.
-    connect(m_prevEdit, &TPrevEdit::closed, this, [this] { close(); });
+    connect(m_prevEdit, &PreviewPictureDialog::closed, this, [this] { close(); });
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
@@ -109,17 +109,17 @@ TForm1::TForm1(const Environment &env, Desktop &desktop, QWidget *parent) : QWid
     SetActivePage(m_welcomPage);
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     Shutdown();
 }
 
-QString TForm1::settingsPath() const
+QString MainWindow::settingsPath() const
 {
     return m_state.env.programFolder + SettingsFileName;
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     AppState &s = m_state;
     s.appearanceFolder = s.env.programFolder + QStringLiteral("QVL Skins/");
@@ -147,14 +147,14 @@ void TForm1::FormCreate()
     s.objectTable.FillDefaultTable();
 }
 
-void TForm1::BuildPages()
+void MainWindow::BuildPages()
 {
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
     m_notebook->setGeometry(7, 6, 825, 506);
 
     m_welcomPage = BuildWelcomePage(m_notebook);
-    m_infoPage = new InfoPage(m_notebook);
+    m_infoPage = new DescriptionPage(m_notebook);
     m_designPage = new DesignPage(m_state.objectTable,
                                   {.workFolder = [this] { return m_state.workFolder; },
                                    .editorPath = [this] { return m_state.settings.editorPath; },
@@ -175,13 +175,13 @@ void TForm1::BuildPages()
         m_notebook->addWidget(page);
     connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { ApplyPageState(); });
 
-    connect(m_infoPage->SkinInfoButton, &QPushButton::clicked, this, Guarded(this, &TForm1::SkinInfoButtonClick));
-    connect(m_infoPage->ShowWorkDirButton, &QToolButton::clicked, this, Guarded(this, &TForm1::ShowWorkDirButtonClick));
+    connect(m_infoPage->SkinInfoButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::SkinInfoButtonClick));
+    connect(m_infoPage->ShowWorkDirButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::ShowWorkDirButtonClick));
     connect(m_infoPage->ResetWorkDirButton, &QToolButton::clicked, this,
-            Guarded(this, &TForm1::ResetWorkDirButtonClick));
+            Guarded(this, &MainWindow::ResetWorkDirButtonClick));
 }
 
-void TForm1::BuildCommandBar()
+void MainWindow::BuildCommandBar()
 {
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("CommandBar"));
@@ -229,22 +229,22 @@ void TForm1::BuildCommandBar()
     layout->addSpacing(8);
     layout->addWidget(m_closeButton);
 
-    connect(m_createSkinButton, &QToolButton::clicked, this, Guarded(this, &TForm1::CreateSkinButtonClick));
-    connect(m_loadSkinButton, &QToolButton::clicked, this, Guarded(this, &TForm1::LoadSkinButtonClick));
-    connect(m_nextButton, &QToolButton::clicked, this, Guarded(this, &TForm1::NextButtonClick));
-    connect(m_returnButton, &QToolButton::clicked, this, Guarded(this, &TForm1::ReturnButtonClick));
-    connect(m_saveButton, &QToolButton::clicked, this, Guarded(this, &TForm1::SaveButtonClick));
-    connect(m_settingsButton, &QToolButton::clicked, this, Guarded(this, &TForm1::SettingsButtonClick));
-    connect(m_aboutButton, &QToolButton::clicked, this, Guarded(this, &TForm1::AboutButtonClick));
-    connect(m_closeButton, &QToolButton::clicked, this, Guarded(this, &TForm1::CloseButtonClick));
+    connect(m_createSkinButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::CreateSkinButtonClick));
+    connect(m_loadSkinButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::LoadSkinButtonClick));
+    connect(m_nextButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::NextButtonClick));
+    connect(m_returnButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::ReturnButtonClick));
+    connect(m_saveButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::SaveButtonClick));
+    connect(m_settingsButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::SettingsButtonClick));
+    connect(m_aboutButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::AboutButtonClick));
+    connect(m_closeButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::CloseButtonClick));
 }
 
-QString TForm1::ActivePageName() const
+QString MainWindow::ActivePageName() const
 {
     return m_notebook->currentWidget()->objectName();
 }
 
-void TForm1::SetActivePage(QWidget *page)
+void MainWindow::SetActivePage(QWidget *page)
 {
     if (m_notebook->currentWidget() == page)
         ApplyPageState(); // the first page: no change signal, same states
@@ -252,7 +252,7 @@ void TForm1::SetActivePage(QWidget *page)
         m_notebook->setCurrentWidget(page);
 }
 
-void TForm1::ApplyPageState()
+void MainWindow::ApplyPageState()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_saveSkinName, m_fileNameLabel, m_loadSkinButton,
                                                        m_createSkinButton, m_saveButton, m_returnButton, m_nextButton})
@@ -280,13 +280,13 @@ void TForm1::ApplyPageState()
         w->show();
 }
 
-void TForm1::CreateSkinButtonClick()
+void MainWindow::CreateSkinButtonClick()
 {
     m_state.newSkin = true;
     SetActivePage(m_infoPage);
 }
 
-void TForm1::NextButtonClick()
+void MainWindow::NextButtonClick()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page == m_welcomPage) {
@@ -309,7 +309,7 @@ void TForm1::NextButtonClick()
     }
 }
 
-void TForm1::ReturnButtonClick()
+void MainWindow::ReturnButtonClick()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page == m_savePage)
@@ -318,9 +318,9 @@ void TForm1::ReturnButtonClick()
         SetActivePage(m_infoPage);
 }
 
-SkinWriterInput TForm1::WriterInput() const
+SkinWriterInput MainWindow::WriterInput() const
 {
-    const InfoPage &p = *m_infoPage;
+    const DescriptionPage &p = *m_infoPage;
     SkinWriterInput input;
     input.description = {p.Edit1->text(), p.Edit2->text(),        p.Edit3->text(),         p.Edit4->text(),
                          p.Edit5->text(), p.Memo1->toPlainText(), p.SkinFolderPach->text()};
@@ -334,7 +334,7 @@ SkinWriterInput TForm1::WriterInput() const
     return input;
 }
 
-void TForm1::SaveButtonClick()
+void MainWindow::SaveButtonClick()
 {
     // A failed write raises here: no question and no clean-up follow.
     const SavedSkin saved =
@@ -355,41 +355,41 @@ void TForm1::SaveButtonClick()
     ClearWorkFolderAfterSave(m_state);
 }
 
-void TForm1::SettingsButtonClick()
+void MainWindow::SettingsButtonClick()
 {
     m_form2->exec();
 }
 
-void TForm1::AboutButtonClick()
+void MainWindow::AboutButtonClick()
 {
     m_aboutBox->Open();
 }
 
-void TForm1::CloseButtonClick()
+void MainWindow::CloseButtonClick()
 {
     close();
 }
 
-void TForm1::SkinInfoButtonClick()
+void MainWindow::SkinInfoButtonClick()
 {
-    const InfoPage &p = *m_infoPage;
+    const DescriptionPage &p = *m_infoPage;
     ShowInfoBox(
         m_desktop, this, QStringLiteral("Skin information"),
         SkinInfoText(p.Edit1->text(), p.Memo1->toPlainText(), p.Edit3->text(), p.Edit4->text(), p.Edit5->text()),
         Desktop::Icon::Information);
 }
 
-void TForm1::ShowWorkDirButtonClick()
+void MainWindow::ShowWorkDirButtonClick()
 {
     m_desktop.OpenFolder(m_state.workRoot);
 }
 
-void TForm1::ResetWorkDirButtonClick()
+void MainWindow::ResetWorkDirButtonClick()
 {
-    m_infoPage->WorkDirEdit->setText(InfoPage::StandardWorkDirText);
+    m_infoPage->WorkDirEdit->setText(DescriptionPage::StandardWorkDirText);
 }
 
-void TForm1::OpenGraphicDialog(int slot)
+void MainWindow::OpenGraphicDialog(int slot)
 {
     EditorState &editor = m_designPage->state();
     PictureControl *current = editor.current;
@@ -414,7 +414,7 @@ void TForm1::OpenGraphicDialog(int slot)
     m_designPage->RedrawCurrentObject();
 }
 
-void TForm1::CentreOnScreen()
+void MainWindow::CentreOnScreen()
 {
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -423,7 +423,7 @@ void TForm1::CentreOnScreen()
     }
 }
 
-void TForm1::Shutdown()
+void MainWindow::Shutdown()
 {
     if (m_shutDown)
         return;
@@ -443,7 +443,7 @@ void TForm1::Shutdown()
     m_state.rebuiltLines.clear();
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     Shutdown();
     event->accept();

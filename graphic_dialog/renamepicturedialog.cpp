@@ -1,4 +1,4 @@
-#include "graphic_dialog/renameform.h"
+#include "graphic_dialog/renamepicturedialog.h"
 
 #include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/pictureimport.h"
@@ -44,7 +44,7 @@ QString NameWithExtension(const QString &typed)
     return typed + QStringLiteral(".png");
 }
 
-TRenameForm::TRenameForm(Desktop &desktop, QWidget *parent)
+RenamePictureDialog::RenamePictureDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_desktop(desktop)
@@ -56,7 +56,7 @@ TRenameForm::TRenameForm(Desktop &desktop, QWidget *parent)
     NameForAccessibility(this);
 }
 
-void TRenameForm::buildLayout()
+void RenamePictureDialog::buildLayout()
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -113,30 +113,30 @@ void TRenameForm::buildLayout()
     setFixedWidth(497);
     setMinimumHeight(201);
 
-    connect(ok, &QPushButton::clicked, this, Guarded(this, &TRenameForm::OkButtonClick));
-    connect(openFolder, &QPushButton::clicked, this, Guarded(this, &TRenameForm::OpenWorkDirButtonClick));
-    connect(m_dontShow, &QCheckBox::toggled, this, Guarded(this, &TRenameForm::ShowThisDialogCheckBoxClick));
+    connect(ok, &QPushButton::clicked, this, Guarded(this, &RenamePictureDialog::OkButtonClick));
+    connect(openFolder, &QPushButton::clicked, this, Guarded(this, &RenamePictureDialog::OpenWorkDirButtonClick));
+    connect(m_dontShow, &QCheckBox::toggled, this, Guarded(this, &RenamePictureDialog::ShowThisDialogCheckBoxClick));
 }
 
-void TRenameForm::setFileName(const QString &name)
+void RenamePictureDialog::setFileName(const QString &name)
 {
     m_fileName->setText(name);
 }
 
-void TRenameForm::setWorkFolder(const QString &folder)
+void RenamePictureDialog::setWorkFolder(const QString &folder)
 {
     m_workFolder = folder;
     ShowWorkFolder();
 }
 
-void TRenameForm::setShowPropertiesDialog(bool show)
+void RenamePictureDialog::setShowPropertiesDialog(bool show)
 {
     m_showPropertiesDialog = show;
     const QSignalBlocker quiet(m_dontShow);
     m_dontShow->setChecked(!show);
 }
 
-void TRenameForm::showEvent(QShowEvent *event)
+void RenamePictureDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_newName.clear();
@@ -148,13 +148,13 @@ void TRenameForm::showEvent(QShowEvent *event)
     m_size->setText(PixelSizeText(ReadPngSize(path)));
 }
 
-void TRenameForm::resizeEvent(QResizeEvent *event)
+void RenamePictureDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     ShowWorkFolder();
 }
 
-void TRenameForm::ShowWorkFolder()
+void RenamePictureDialog::ShowWorkFolder()
 {
     const QString shown = QDir::toNativeSeparators(m_workFolder);
     const int room = m_workDir->contentsRect().width() - 2 * m_workDir->margin() - 6;
@@ -162,7 +162,7 @@ void TRenameForm::ShowWorkFolder()
     m_workDir->setToolTip(shown);
 }
 
-void TRenameForm::OkButtonClick()
+void RenamePictureDialog::OkButtonClick()
 {
     const QString name = NameWithExtension(m_newEdit->text());
     if (!name.isEmpty()) {
@@ -189,12 +189,12 @@ void TRenameForm::OkButtonClick()
     accept();
 }
 
-void TRenameForm::ShowThisDialogCheckBoxClick(bool checked)
+void RenamePictureDialog::ShowThisDialogCheckBoxClick(bool checked)
 {
     m_showPropertiesDialog = !checked;
 }
 
-void TRenameForm::OpenWorkDirButtonClick()
+void RenamePictureDialog::OpenWorkDirButtonClick()
 {
     if (!ShowFileInShell(m_desktop, m_workFolder + m_fileName->text()))
         m_desktop.Message(this, QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!"), Desktop::Icon::Error);

@@ -15,10 +15,10 @@ class Desktop;
 // It shows the copy's name, size and pixel size, takes a new name for it and
 // can show it in the file manager. Fill it through the setters, run it, then
 // read newName() and showPropertiesDialog().
-class TRenameForm : public QDialog {
+class RenamePictureDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TRenameForm(Desktop &desktop, QWidget *parent = nullptr);
+    explicit RenamePictureDialog(Desktop &desktop, QWidget *parent = nullptr);
 
     void setFileName(const QString &name);     // the copied file's name
     void setWorkFolder(const QString &folder); // ends with "/"

@@ -1,7 +1,7 @@
-#include "app/tprevedit.h"
+#include "app/previewpicturedialog.h"
 
 #include "app/commandicons.h"
-#include "app/uiutil.h"
+#include "app/picturebutton.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "skinfile/previewkey.h"
@@ -17,14 +17,14 @@
 
 namespace ql {
 
-const QStringList TPrevEdit::PictureFilters = {
+const QStringList PreviewPictureDialog::PictureFilters = {
     QStringLiteral("All (*.png *.jpg *.jpeg)"),
     QStringLiteral("Portable Network Graphics (*.png)"),
     QStringLiteral("JPEG Image File (*.jpg)"),
     QStringLiteral("JPEG Image File (*.jpeg)"),
 };
 
-TPrevEdit::TPrevEdit(Desktop &desktop, QWidget *parent)
+PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_desktop(desktop)
@@ -85,12 +85,12 @@ TPrevEdit::TPrevEdit(Desktop &desktop, QWidget *parent)
         line->setGeometry(x, 4, 2, 24);
     }
 
-    connect(choose, &QToolButton::clicked, this, Guarded(this, &TPrevEdit::sBitBtn2Click));
-    connect(apply, &QToolButton::clicked, this, Guarded(this, &TPrevEdit::sBitBtn3Click));
-    connect(leave, &QToolButton::clicked, this, Guarded(this, &TPrevEdit::sBitBtn1Click));
+    connect(choose, &QToolButton::clicked, this, Guarded(this, &PreviewPictureDialog::sBitBtn2Click));
+    connect(apply, &QToolButton::clicked, this, Guarded(this, &PreviewPictureDialog::sBitBtn3Click));
+    connect(leave, &QToolButton::clicked, this, Guarded(this, &PreviewPictureDialog::sBitBtn1Click));
 }
 
-void TPrevEdit::Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
+void PreviewPictureDialog::Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
                         const QString &previewPath)
 {
     m_previewFolder = previewFolder;
@@ -102,12 +102,12 @@ void TPrevEdit::Prepare(const QString &previewFolder, const QString &savedSkinPa
         ShowPicture(previewPath);
 }
 
-void TPrevEdit::SetSkinTitle(const QString &title)
+void PreviewPictureDialog::SetSkinTitle(const QString &title)
 {
     m_title->setText(title);
 }
 
-bool TPrevEdit::ShowPicture(const QString &path)
+bool PreviewPictureDialog::ShowPicture(const QString &path)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
@@ -120,7 +120,7 @@ bool TPrevEdit::ShowPicture(const QString &path)
     return true;
 }
 
-void TPrevEdit::sBitBtn2Click()
+void PreviewPictureDialog::sBitBtn2Click()
 {
     const QString chosen = m_desktop.OpenPicture(this, windowTitle(), m_previewFolder, PictureFilters);
     if (chosen.isEmpty())
@@ -133,19 +133,19 @@ void TPrevEdit::sBitBtn2Click()
     m_previewName = PreviewNameOf(chosen);
 }
 
-void TPrevEdit::sBitBtn3Click()
+void PreviewPictureDialog::sBitBtn3Click()
 {
     // A refused write raises here and the dialog stays open.
     ApplyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
     close();
 }
 
-void TPrevEdit::sBitBtn1Click()
+void PreviewPictureDialog::sBitBtn1Click()
 {
     close();
 }
 
-void TPrevEdit::closeEvent(QCloseEvent *event)
+void PreviewPictureDialog::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     emit closed();
