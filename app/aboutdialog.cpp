@@ -81,7 +81,7 @@ const char16_t kChangeHistory[] = u"QVL 0.7.1 Beta\n"
 const QColor kTitleColour(0x2b, 0x4f, 0x7e);
 
 // An aspen leaf, the program's namesake, for the support page.
-QImage LeafPicture()
+QImage leafPicture()
 {
     QImage image(84, 84, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -114,14 +114,14 @@ QImage LeafPicture()
     return image;
 }
 
-QGroupBox *CentredGroup(const QString &title, QWidget *parent)
+QGroupBox *centredGroup(const QString &title, QWidget *parent)
 {
     auto *group = new QGroupBox(title, parent);
     group->setAlignment(Qt::AlignHCenter);
     return group;
 }
 
-QLabel *CentredText(const char *objectName, const QString &text, QWidget *parent)
+QLabel *centredText(const char *objectName, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(objectName));
@@ -147,45 +147,45 @@ AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("AboutPages"));
     m_pages->setFixedSize(400, 217);
-    m_pages->addWidget(BuildPeoplePage());
-    m_pages->addWidget(BuildHistoryPage());
-    m_pages->addWidget(BuildSupportPage());
+    m_pages->addWidget(buildPeoplePage());
+    m_pages->addWidget(buildHistoryPage());
+    m_pages->addWidget(buildSupportPage());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->setSpacing(4);
-    layout->addWidget(BuildTitle());
+    layout->addWidget(buildTitle());
     layout->addWidget(m_pages, 0, Qt::AlignHCenter);
-    layout->addWidget(BuildButtons());
-    NameForAccessibility(this);
+    layout->addWidget(buildButtons());
+    nameForAccessibility(this);
 }
 
-QWidget *AboutDialog::BuildTitle()
+QWidget *AboutDialog::buildTitle()
 {
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() * 1.9);
     font.setBold(true);
-    const QImage text = TextPicture(kTitle, font, kTitleColour);
+    const QImage text = textPicture(kTitle, font, kTitleColour);
 
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("AboutTitle"));
     title->setAccessibleName(kTitle);
     title->setAlignment(Qt::AlignCenter);
-    title->setPixmap(QPixmap::fromImage(WithReflection(text, text.height() * 3 / 4, 0.4)));
+    title->setPixmap(QPixmap::fromImage(withReflection(text, text.height() * 3 / 4, 0.4)));
     return title;
 }
 
-QWidget *AboutDialog::BuildPeoplePage()
+QWidget *AboutDialog::buildPeoplePage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("PeoplePage"));
 
-    QGroupBox *author = CentredGroup(QStringLiteral("Автор программы:"), page);
+    QGroupBox *author = centredGroup(QStringLiteral("Автор программы:"), page);
     auto *authorLayout = new QVBoxLayout(author);
     authorLayout->setContentsMargins(6, 2, 6, 4);
-    authorLayout->addWidget(CentredText("AuthorName", QStringLiteral("Команда Quiverleaf"), author));
+    authorLayout->addWidget(centredText("AuthorName", QStringLiteral("Команда Quiverleaf"), author));
 
-    QGroupBox *testers = CentredGroup(QStringLiteral("Группа тестеров:"), page);
+    QGroupBox *testers = centredGroup(QStringLiteral("Группа тестеров:"), page);
     auto *testersList = new QPlainTextEdit(testers);
     testersList->setObjectName(QStringLiteral("TestersMemo"));
     testersList->setAccessibleName(testers->title());
@@ -196,11 +196,11 @@ QWidget *AboutDialog::BuildPeoplePage()
     testersLayout->setContentsMargins(6, 2, 6, 6);
     testersLayout->addWidget(testersList);
 
-    QGroupBox *thanks = CentredGroup(QStringLiteral("Отдельное СПАСИБО за помощь:"), page);
+    QGroupBox *thanks = centredGroup(QStringLiteral("Отдельное СПАСИБО за помощь:"), page);
     auto *thanksLayout = new QVBoxLayout(thanks);
     thanksLayout->setContentsMargins(6, 2, 6, 6);
     thanksLayout->addWidget(
-        CentredText("ThanksText",
+        centredText("ThanksText",
                     QStringLiteral("Авторам скинов для Miranda IM,\n\n"
                                    "а также всем тем людям которые принимали участие в поиске ошибок и недочётов."),
                     thanks));
@@ -219,7 +219,7 @@ QWidget *AboutDialog::BuildPeoplePage()
     return page;
 }
 
-QWidget *AboutDialog::BuildHistoryPage()
+QWidget *AboutDialog::buildHistoryPage()
 {
     auto *history = new QPlainTextEdit(this);
     history->setObjectName(QStringLiteral("HistoryMemo"));
@@ -230,28 +230,28 @@ QWidget *AboutDialog::BuildHistoryPage()
     return history;
 }
 
-QWidget *AboutDialog::BuildSupportPage()
+QWidget *AboutDialog::buildSupportPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("SupportPage"));
-    QGroupBox *group = CentredGroup(QStringLiteral("Добровальная финансовая поддержка проекта QVL:"), page);
+    QGroupBox *group = centredGroup(QStringLiteral("Добровальная финансовая поддержка проекта QVL:"), page);
 
-    QLabel *text = CentredText("SupportText",
+    QLabel *text = centredText("SupportText",
                                QStringLiteral("Как поддержать проект, рассказано на его странице. "
                                               "Щёлкните картинку, чтобы открыть страницу в браузере:\n\n") +
                                    ProjectPage,
                                group);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    const QImage leaf = LeafPicture();
+    const QImage leaf = leafPicture();
     auto *picture = new QToolButton(group);
     picture->setObjectName(QStringLiteral("SupportPicture"));
     picture->setToolTip(ProjectPage);
     picture->setCursor(Qt::PointingHandCursor);
     picture->setAutoRaise(true);
-    picture->setIcon(QPixmap::fromImage(WithReflection(leaf, leaf.height() * 2 / 5)));
+    picture->setIcon(QPixmap::fromImage(withReflection(leaf, leaf.height() * 2 / 5)));
     picture->setIconSize(QSize(leaf.width(), leaf.height() + leaf.height() * 2 / 5));
-    connect(picture, &QToolButton::clicked, this, Guarded(this, &AboutDialog::SupportPictureClick));
+    connect(picture, &QToolButton::clicked, this, guarded(this, &AboutDialog::openProjectPage));
 
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(8, 4, 8, 8);
@@ -263,7 +263,7 @@ QWidget *AboutDialog::BuildSupportPage()
     return page;
 }
 
-QWidget *AboutDialog::BuildButtons()
+QWidget *AboutDialog::buildButtons()
 {
     auto *bar = new QWidget(this);
     // The four captions are long for the box's width: smaller letters, and
@@ -292,14 +292,14 @@ QWidget *AboutDialog::BuildButtons()
     ok->setMinimumWidth(40);
     ok->setDefault(true);
 
-    connect(people, &QPushButton::clicked, this, Guarded([this] { ShowPage(1); }));
-    connect(history, &QPushButton::clicked, this, Guarded([this] { ShowPage(2); }));
-    connect(support, &QPushButton::clicked, this, Guarded([this] { ShowPage(3); }));
-    connect(ok, &QPushButton::clicked, this, Guarded([this] { accept(); }));
+    connect(people, &QPushButton::clicked, this, guarded([this] { showPage(1); }));
+    connect(history, &QPushButton::clicked, this, guarded([this] { showPage(2); }));
+    connect(support, &QPushButton::clicked, this, guarded([this] { showPage(3); }));
+    connect(ok, &QPushButton::clicked, this, guarded([this] { accept(); }));
     return bar;
 }
 
-void AboutDialog::Open()
+void AboutDialog::open()
 {
     if (QWidget *owner = parentWidget()) {
         QRect frame = frameGeometry();
@@ -310,19 +310,19 @@ void AboutDialog::Open()
     activateWindow();
 }
 
-int AboutDialog::Page() const
+int AboutDialog::currentPage() const
 {
     return m_pages->currentIndex() + 1;
 }
 
-void AboutDialog::ShowPage(int page)
+void AboutDialog::showPage(int page)
 {
     m_pages->setCurrentIndex(page - 1);
 }
 
-void AboutDialog::SupportPictureClick()
+void AboutDialog::openProjectPage()
 {
-    m_desktop.OpenUrl(ProjectPage);
+    m_desktop.openUrl(ProjectPage);
 }
 
 } // namespace ql

@@ -23,20 +23,20 @@ public:
     explicit AboutDialog(Desktop &desktop, QWidget *parent = nullptr);
 
     // Modal, centred on the main window.
-    void Open();
+    void open();
 
     // 1 the people, 2 the change history, 3 support.
-    int Page() const;
-    void ShowPage(int page);
+    int currentPage() const;
+    void showPage(int page);
 
-    void SupportPictureClick();
+    void openProjectPage();
 
 private:
-    QWidget *BuildTitle();
-    QWidget *BuildPeoplePage();
-    QWidget *BuildHistoryPage();
-    QWidget *BuildSupportPage();
-    QWidget *BuildButtons();
+    QWidget *buildTitle();
+    QWidget *buildPeoplePage();
+    QWidget *buildHistoryPage();
+    QWidget *buildSupportPage();
+    QWidget *buildButtons();
 
     Desktop &m_desktop;
     QStackedWidget *m_pages = nullptr;

@@ -10,7 +10,7 @@ namespace ql {
 namespace {
 
 // The bluish office look: pale blue surfaces, dark blue text and selection.
-QPalette OfficePalette()
+QPalette officePalette()
 {
     QPalette p;
     const QColor window(0xdf, 0xe8, 0xf6);
@@ -41,18 +41,18 @@ QPalette OfficePalette()
 
 } // namespace
 
-const QStringList &AppearanceNames()
+const QStringList &appearanceNames()
 {
     static const QStringList names = {QStringLiteral("Standart QVL"), QStringLiteral("Office 2007")};
     return names;
 }
 
-void ApplyAppearance(const QString &name)
+void applyAppearance(const QString &name)
 {
     // Both looks share one style so that sizes never change with the look.
     if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(name == AppearanceNames()[1] ? OfficePalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(name == appearanceNames()[1] ? officePalette() : QApplication::style()->standardPalette());
 }
 
 } // namespace ql

@@ -6,10 +6,10 @@
 namespace ql {
 
 // The program's own looks, in the order the settings dialog lists them.
-const QStringList &AppearanceNames();
+const QStringList &appearanceNames();
 
 // Gives every window of the program the named look at once. A name that is
 // none of ours (an old settings file) gets the standard look.
-void ApplyAppearance(const QString &name);
+void applyAppearance(const QString &name);
 
 } // namespace ql

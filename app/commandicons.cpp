@@ -12,7 +12,7 @@ namespace {
 const QColor kInk(0x2b, 0x4f, 0x7e);
 const QColor kAccent(0x3f, 0x8f, 0xd8);
 
-void DrawArrow(QPainter &p, bool forward)
+void drawArrow(QPainter &p, bool forward)
 {
     QPainterPath path;
     if (forward) {
@@ -37,7 +37,7 @@ void DrawArrow(QPainter &p, bool forward)
     p.drawPath(path);
 }
 
-void DrawGear(QPainter &p)
+void drawGear(QPainter &p)
 {
     p.setBrush(kAccent);
     p.translate(12, 12);
@@ -50,12 +50,12 @@ void DrawGear(QPainter &p)
     p.drawEllipse(QPointF(0, 0), 2.6, 2.6);
 }
 
-void Draw(QPainter &p, CommandIcon which)
+void drawIcon(QPainter &p, CommandIcon which)
 {
     p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (which) {
     case CommandIcon::Settings:
-        DrawGear(p);
+        drawGear(p);
         break;
     case CommandIcon::About:
         p.setBrush(kAccent);
@@ -71,18 +71,18 @@ void Draw(QPainter &p, CommandIcon which)
         p.drawLine(QPointF(17, 13), QPointF(17, 21));
         p.drawLine(QPointF(13, 17), QPointF(21, 17));
         break;
-    case CommandIcon::Load:
+    case CommandIcon::loadSkin:
         p.setBrush(QColor(0xf2, 0xc1, 0x4e));
         p.drawRect(QRectF(2.5, 6.5, 19, 13));
         p.drawRect(QRectF(2.5, 4.5, 8, 3));
         break;
     case CommandIcon::Next:
-        DrawArrow(p, true);
+        drawArrow(p, true);
         break;
     case CommandIcon::Return:
-        DrawArrow(p, false);
+        drawArrow(p, false);
         break;
-    case CommandIcon::Save:
+    case CommandIcon::savePng:
         p.setBrush(kAccent);
         p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
         p.setBrush(Qt::white);
@@ -101,7 +101,7 @@ void Draw(QPainter &p, CommandIcon which)
 
 } // namespace
 
-QIcon MakeCommandIcon(CommandIcon which)
+QIcon makeCommandIcon(CommandIcon which)
 {
     QIcon icon;
     for (const int scale : {1, 2}) {
@@ -110,7 +110,7 @@ QIcon MakeCommandIcon(CommandIcon which)
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        Draw(p, which);
+        drawIcon(p, which);
         p.end();
         icon.addPixmap(pixmap);
     }

@@ -5,8 +5,8 @@
 namespace ql {
 
 // The command bar's pictures, drawn in code so they stay crisp at any scale.
-enum class CommandIcon { Settings, About, Create, Load, Next, Return, Save, Close };
+enum class CommandIcon { Settings, About, Create, loadSkin, Next, Return, savePng, Close };
 
-QIcon MakeCommandIcon(CommandIcon which);
+QIcon makeCommandIcon(CommandIcon which);
 
 } // namespace ql

@@ -17,7 +17,7 @@ namespace ql {
 
 const QString DescriptionPage::StandardWorkDirText = QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)");
 
-QString SkinInfoText(const QString &name, const QString &description, const QString &author, const QString &email,
+QString skinInfoText(const QString &name, const QString &description, const QString &author, const QString &email,
                      const QString &url)
 {
     const QStringList parts = {
@@ -38,11 +38,11 @@ DescriptionPage::DescriptionPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("InfoPage"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(BuildDescription(), 1);
-    layout->addWidget(BuildTechnical());
+    layout->addWidget(buildDescription(), 1);
+    layout->addWidget(buildTechnical());
 }
 
-QWidget *DescriptionPage::BuildDescription()
+QWidget *DescriptionPage::buildDescription()
 {
     auto *row = new QWidget(this);
     auto *rowLayout = new QHBoxLayout(row);
@@ -94,7 +94,7 @@ QWidget *DescriptionPage::BuildDescription()
     return row;
 }
 
-QWidget *DescriptionPage::BuildTechnical()
+QWidget *DescriptionPage::buildTechnical()
 {
     auto *technical = new QGroupBox(QStringLiteral("Техническая информация скина:"), this);
     technical->setAccessibleName(technical->title());
@@ -112,12 +112,12 @@ QWidget *DescriptionPage::BuildTechnical()
     WorkDirEdit->setReadOnly(true);
     WorkDirEdit->setAccessibleName(work->title());
     line->addWidget(WorkDirEdit, 1);
-    ShowWorkDirButton = MakePictureButton(work, "ShowWorkDirButton", QStringLiteral("Открыть Рабочую папку …"),
+    ShowWorkDirButton = makePictureButton(work, "ShowWorkDirButton", QStringLiteral("Открыть Рабочую папку …"),
                                           style()->standardIcon(QStyle::SP_DirOpenIcon));
-    ResetWorkDirButton = MakePictureButton(work, "ResetWorkDirButton",
+    ResetWorkDirButton = makePictureButton(work, "ResetWorkDirButton",
                                            QStringLiteral("Произвести сброс текущих настроек Рабочей папки…"),
                                            style()->standardIcon(QStyle::SP_BrowserReload));
-    ChangeWorkDirButton = MakePictureButton(work, "ChangeWorkDirButton", QStringLiteral("Изменить Рабочую папку …"),
+    ChangeWorkDirButton = makePictureButton(work, "ChangeWorkDirButton", QStringLiteral("Изменить Рабочую папку …"),
                                             style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     line->addWidget(ShowWorkDirButton);
     line->addWidget(ResetWorkDirButton);

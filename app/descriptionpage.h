@@ -32,12 +32,12 @@ public:
     static const QString StandardWorkDirText;
 
 private:
-    QWidget *BuildDescription();
-    QWidget *BuildTechnical();
+    QWidget *buildDescription();
+    QWidget *buildTechnical();
 };
 
 // The sample information window's text: parts joined with LF CR.
-QString SkinInfoText(const QString &name, const QString &description, const QString &author, const QString &email,
+QString skinInfoText(const QString &name, const QString &description, const QString &author, const QString &email,
                      const QString &url);
 
 } // namespace ql

@@ -10,7 +10,7 @@
 
 namespace ql {
 
-bool HandleTopLevelError(std::exception_ptr error, const ErrorSink &sink)
+bool handleTopLevelError(std::exception_ptr error, const ErrorSink &sink)
 {
     QString message;
     try {
@@ -27,19 +27,19 @@ bool HandleTopLevelError(std::exception_ptr error, const ErrorSink &sink)
     return true;
 }
 
-void ShowErrorBox(const QString &message)
+void showErrorBox(const QString &message)
 {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
 }
 
-QuiverleafApplication::QuiverleafApplication(int &argc, char **argv) : QApplication(argc, argv), m_sink(ShowErrorBox)
+QuiverleafApplication::QuiverleafApplication(int &argc, char **argv) : QApplication(argc, argv), m_sink(showErrorBox)
 {
-    SetErrorReporter([this](std::exception_ptr error) { HandleTopLevelError(error, m_sink); });
+    setErrorReporter([this](std::exception_ptr error) { handleTopLevelError(error, m_sink); });
 }
 
 QuiverleafApplication::~QuiverleafApplication()
 {
-    SetErrorReporter({});
+    setErrorReporter({});
 }
 
 bool QuiverleafApplication::notify(QObject *receiver, QEvent *event)
@@ -47,7 +47,7 @@ bool QuiverleafApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        HandleTopLevelError(std::current_exception(), m_sink);
+        handleTopLevelError(std::current_exception(), m_sink);
         return false;
     }
 }

@@ -14,10 +14,10 @@ using ErrorSink = std::function<void(const QString &message)>;
 // number conversion and an operating-system error (those exact kinds, not
 // kinds derived from them), which are dropped without a word. Returns true
 // when the message was shown.
-bool HandleTopLevelError(std::exception_ptr error, const ErrorSink &sink);
+bool handleTopLevelError(std::exception_ptr error, const ErrorSink &sink);
 
 // The application object: every error that reaches the event loop goes
-// through HandleTopLevelError, and the program goes on.
+// through handleTopLevelError, and the program goes on.
 class QuiverleafApplication : public QApplication {
     Q_OBJECT
 public:
@@ -34,6 +34,6 @@ private:
 };
 
 // The platform's standard error box.
-void ShowErrorBox(const QString &message);
+void showErrorBox(const QString &message);
 
 } // namespace ql

@@ -42,7 +42,7 @@ LoadProgressDialog::LoadProgressDialog(QWidget *parent)
     layout->addWidget(overall);
 }
 
-void LoadProgressDialog::ShowProgress()
+void LoadProgressDialog::showProgress()
 {
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
@@ -56,36 +56,36 @@ void LoadProgressDialog::ShowProgress()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void LoadProgressDialog::SetMaximum(int maximum)
+void LoadProgressDialog::setMaximum(int maximum)
 {
     m_bar->setMaximum(maximum);
 }
 
-void LoadProgressDialog::SetPosition(int position)
+void LoadProgressDialog::setPosition(int position)
 {
     m_bar->setValue(position);
     if (m_bar->value() == m_bar->maximum())
         close();
 }
 
-void LoadProgressDialog::SetLabelText(const QString &text)
+void LoadProgressDialog::setLabelText(const QString &text)
 {
     m_label->setText(text);
     // Repaints only: a click arriving mid-load must not start another step.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QString LoadProgressDialog::LabelText() const
+QString LoadProgressDialog::labelText() const
 {
     return m_label->text();
 }
 
-int LoadProgressDialog::Position() const
+int LoadProgressDialog::position() const
 {
     return m_bar->value();
 }
 
-int LoadProgressDialog::Maximum() const
+int LoadProgressDialog::maximum() const
 {
     return m_bar->maximum();
 }

@@ -7,7 +7,7 @@ class QProgressBar;
 
 namespace ql {
 
-// The loading progress window. Shown without blocking the main window; it
+// The loading progress window. shown without blocking the main window; it
 // closes itself once the bar reaches its maximum.
 class LoadProgressDialog : public QDialog {
     Q_OBJECT
@@ -15,15 +15,15 @@ public:
     explicit LoadProgressDialog(QWidget *parent = nullptr);
 
     // Bar at 0, its own percentage text hidden, centred on the main window.
-    void ShowProgress();
-    void SetMaximum(int maximum);
-    void SetPosition(int position);
+    void showProgress();
+    void setMaximum(int maximum);
+    void setPosition(int position);
     // Repaints at once, so the window keeps up while loading blocks the loop.
-    void SetLabelText(const QString &text);
+    void setLabelText(const QString &text);
 
-    QString LabelText() const;
-    int Position() const;
-    int Maximum() const;
+    QString labelText() const;
+    int position() const;
+    int maximum() const;
 
 private:
     QLabel *m_label = nullptr;

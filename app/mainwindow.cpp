@@ -50,7 +50,7 @@ const QStringList kWelcomeLines = {
     QStringLiteral("Для редактирования уже созданного скина нажмите кнопку \"Загрузить!\"..."),
 };
 
-QWidget *BuildWelcomePage(QWidget *parent)
+QWidget *buildWelcomePage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("WelcomPage"));
@@ -90,23 +90,23 @@ MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent
     m_freeer = new WorkingSetTrimmer(this);
     m_freeer->start();
 
-    FormCreate();
-    BuildPages();
-    BuildCommandBar();
+    formCreate();
+    buildPages();
+    buildCommandBar();
     m_eventForm = new LoadProgressDialog(this);
     m_prevEdit = new PreviewPictureDialog(m_desktop, this);
     m_strechForm = new GraphicDialog(m_desktop, this);
     m_form2 = new SettingsDialog(m_state, m_desktop, this);
     m_aboutBox = new AboutDialog(m_desktop, this);
-    connect(m_designPage, &DesignPage::slotOpenRequested, this, Guarded(this, &MainWindow::OpenGraphicDialog));
+    connect(m_designPage, &DesignPage::slotOpenRequested, this, guarded(this, &MainWindow::openGraphicDialog));
     // Leaving the preview dialog in any way ends the program.
     connect(m_prevEdit, &PreviewPictureDialog::closed, this, [this] { close(); });
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
     setFixedSize(ClientWidth, ClientHeight);
-    CentreOnScreen();
-    SetActivePage(m_welcomPage);
+    centreOnScreen();
+    setActivePage(m_welcomPage);
 }
 
 MainWindow::~MainWindow()
@@ -119,7 +119,7 @@ QString MainWindow::settingsPath() const
     return m_state.env.programFolder + SettingsFileName;
 }
 
-void MainWindow::FormCreate()
+void MainWindow::formCreate()
 {
     AppState &s = m_state;
     s.appearanceFolder = s.env.programFolder + QStringLiteral("QVL Skins/");
@@ -134,26 +134,26 @@ void MainWindow::FormCreate()
     });
     m_lm->start();
 
-    s.settings.editorPath = DefaultEditorPathIn(s.env.systemFolder);
-    s.settings = ReadSettings(settingsPath(), s.settings);
-    ApplyAppearance(s.settings.appearance);
+    s.settings.editorPath = defaultEditorPathIn(s.env.systemFolder);
+    s.settings = readSettings(settingsPath(), s.settings);
+    applyAppearance(s.settings.appearance);
 
     s.glyphLines.clear();
     s.selectorLines.clear();
     s.buttonLines.clear();
     s.rebuiltLines.clear();
 
-    InitWorkFolder(s);
+    initWorkFolder(s);
     s.objectTable.FillDefaultTable();
 }
 
-void MainWindow::BuildPages()
+void MainWindow::buildPages()
 {
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
     m_notebook->setGeometry(7, 6, 825, 506);
 
-    m_welcomPage = BuildWelcomePage(m_notebook);
+    m_welcomPage = buildWelcomePage(m_notebook);
     m_infoPage = new DescriptionPage(m_notebook);
     m_designPage = new DesignPage(m_state.objectTable,
                                   {.workFolder = [this] { return m_state.workFolder; },
@@ -161,11 +161,11 @@ void MainWindow::BuildPages()
                                    .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
                                    .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
                                    .parser = &m_state.parser,
-                                   .calculatorPath = [this] { return CalculatorPathIn(m_state.env.systemFolder); }},
+                                   .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); }},
                                   m_desktop, m_notebook);
     setLabelsManagerTask([this] {
         if (m_notebook->currentWidget() == m_designPage)
-            m_designPage->RunLabelsManager();
+            m_designPage->runLabelsManager();
     });
     m_designPage->setObjectName(QStringLiteral("DevPage"));
     m_savePage = new SavePage(m_notebook);
@@ -173,15 +173,15 @@ void MainWindow::BuildPages()
     for (QWidget *page : {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage),
                           static_cast<QWidget *>(m_savePage)})
         m_notebook->addWidget(page);
-    connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { ApplyPageState(); });
+    connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { applyPageState(); });
 
-    connect(m_infoPage->SkinInfoButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::SkinInfoButtonClick));
-    connect(m_infoPage->ShowWorkDirButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::ShowWorkDirButtonClick));
+    connect(m_infoPage->SkinInfoButton, &QPushButton::clicked, this, guarded(this, &MainWindow::showSkinInfoSample));
+    connect(m_infoPage->ShowWorkDirButton, &QToolButton::clicked, this, guarded(this, &MainWindow::showWorkFolderInFileManager));
     connect(m_infoPage->ResetWorkDirButton, &QToolButton::clicked, this,
-            Guarded(this, &MainWindow::ResetWorkDirButtonClick));
+            guarded(this, &MainWindow::resetWorkFolder));
 }
 
-void MainWindow::BuildCommandBar()
+void MainWindow::buildCommandBar()
 {
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("CommandBar"));
@@ -191,7 +191,7 @@ void MainWindow::BuildCommandBar()
     layout->setSpacing(4);
 
     const auto button = [&](const char *name, const QString &hint, CommandIcon icon) {
-        QToolButton *b = MakePictureButton(bar, name, hint, MakeCommandIcon(icon));
+        QToolButton *b = makePictureButton(bar, name, hint, makeCommandIcon(icon));
         b->setFixedSize(32, 32);
         return b;
     };
@@ -209,9 +209,9 @@ void MainWindow::BuildCommandBar()
     m_createSkinButton = button("CreateSkinButton", QStringLiteral("Создать!"), CommandIcon::Create);
     m_returnButton =
         button("ReturnButton", QStringLiteral("Перейти к предыдущему шагу создания скина…"), CommandIcon::Return);
-    m_loadSkinButton = button("LoadSkinButton", QStringLiteral("Загрузить!"), CommandIcon::Load);
+    m_loadSkinButton = button("LoadSkinButton", QStringLiteral("Загрузить!"), CommandIcon::loadSkin);
     m_nextButton = button("NextButton", QStringLiteral("Перейти к следующему шагу создания скина…"), CommandIcon::Next);
-    m_saveButton = button("SaveButton", QStringLiteral("Сохранить скин…"), CommandIcon::Save);
+    m_saveButton = button("SaveButton", QStringLiteral("Сохранить скин…"), CommandIcon::savePng);
     m_closeButton = button("CloseButton", QStringLiteral("Выход из программы."), CommandIcon::Close);
 
     layout->addWidget(m_settingsButton);
@@ -229,30 +229,30 @@ void MainWindow::BuildCommandBar()
     layout->addSpacing(8);
     layout->addWidget(m_closeButton);
 
-    connect(m_createSkinButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::CreateSkinButtonClick));
-    connect(m_loadSkinButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::LoadSkinButtonClick));
-    connect(m_nextButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::NextButtonClick));
-    connect(m_returnButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::ReturnButtonClick));
-    connect(m_saveButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::SaveButtonClick));
-    connect(m_settingsButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::SettingsButtonClick));
-    connect(m_aboutButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::AboutButtonClick));
-    connect(m_closeButton, &QToolButton::clicked, this, Guarded(this, &MainWindow::CloseButtonClick));
+    connect(m_createSkinButton, &QToolButton::clicked, this, guarded(this, &MainWindow::createNewSkin));
+    connect(m_loadSkinButton, &QToolButton::clicked, this, guarded(this, &MainWindow::chooseSkinToLoad));
+    connect(m_nextButton, &QToolButton::clicked, this, guarded(this, &MainWindow::goNext));
+    connect(m_returnButton, &QToolButton::clicked, this, guarded(this, &MainWindow::goBack));
+    connect(m_saveButton, &QToolButton::clicked, this, guarded(this, &MainWindow::saveSkin));
+    connect(m_settingsButton, &QToolButton::clicked, this, guarded(this, &MainWindow::openSettings));
+    connect(m_aboutButton, &QToolButton::clicked, this, guarded(this, &MainWindow::openAbout));
+    connect(m_closeButton, &QToolButton::clicked, this, guarded(this, &MainWindow::closeProgram));
 }
 
-QString MainWindow::ActivePageName() const
+QString MainWindow::activePageName() const
 {
     return m_notebook->currentWidget()->objectName();
 }
 
-void MainWindow::SetActivePage(QWidget *page)
+void MainWindow::setActivePage(QWidget *page)
 {
     if (m_notebook->currentWidget() == page)
-        ApplyPageState(); // the first page: no change signal, same states
+        applyPageState(); // the first page: no change signal, same states
     else
         m_notebook->setCurrentWidget(page);
 }
 
-void MainWindow::ApplyPageState()
+void MainWindow::applyPageState()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_saveSkinName, m_fileNameLabel, m_loadSkinButton,
                                                        m_createSkinButton, m_saveButton, m_returnButton, m_nextButton})
@@ -280,73 +280,73 @@ void MainWindow::ApplyPageState()
         w->show();
 }
 
-void MainWindow::CreateSkinButtonClick()
+void MainWindow::createNewSkin()
 {
     m_state.newSkin = true;
-    SetActivePage(m_infoPage);
+    setActivePage(m_infoPage);
 }
 
-void MainWindow::NextButtonClick()
+void MainWindow::goNext()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page == m_welcomPage) {
-        SetActivePage(m_infoPage);
+        setActivePage(m_infoPage);
     } else if (page == m_infoPage) {
         // The work folder is ready before the design page can draw from it.
         const QString folderName = m_infoPage->SkinFolderPach->text();
         if (m_state.newSkin) {
             if (EnterDesignPageWorkFolder(m_state, folderName))
-                m_prevEdit->ShowPicture(m_state.previewPath);
-            SetActivePage(m_designPage);
+                m_prevEdit->showPicture(m_state.previewPath);
+            setActivePage(m_designPage);
         } else {
-            RequirePictureFolderName(folderName);
-            SetActivePage(m_designPage);
-            RunLoadSequence();
+            requirePictureFolderName(folderName);
+            setActivePage(m_designPage);
+            runLoadSequence();
         }
     } else if (page == m_designPage) {
-        m_designPage->StoreCurrentObject();
-        SetActivePage(m_savePage);
+        m_designPage->storeCurrentObject();
+        setActivePage(m_savePage);
     }
 }
 
-void MainWindow::ReturnButtonClick()
+void MainWindow::goBack()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page == m_savePage)
-        SetActivePage(m_designPage);
+        setActivePage(m_designPage);
     else if (page == m_designPage)
-        SetActivePage(m_infoPage);
+        setActivePage(m_infoPage);
 }
 
-SkinWriterInput MainWindow::WriterInput() const
+SkinWriterInput MainWindow::writerInput() const
 {
     const DescriptionPage &p = *m_infoPage;
     SkinWriterInput input;
     input.description = {p.Edit1->text(), p.Edit2->text(),        p.Edit3->text(),         p.Edit4->text(),
                          p.Edit5->text(), p.Memo1->toPlainText(), p.SkinFolderPach->text()};
     input.previewName = m_state.previewName;
-    input.tableLines = m_state.objectTable.Lines();
+    input.tableLines = m_state.objectTable.lines();
     for (int i = 0; i < ObjectCount; ++i)
-        input.included[size_t(i)] = m_designPage->IsIncluded(i);
-    input.margins = m_designPage->Margins();
+        input.included[size_t(i)] = m_designPage->isIncluded(i);
+    input.margins = m_designPage->margins();
     input.newSkin = m_state.newSkin;
     input.clock = m_clock();
     return input;
 }
 
-void MainWindow::SaveButtonClick()
+void MainWindow::saveSkin()
 {
     // A failed write raises here: no question and no clean-up follow.
     const SavedSkin saved =
-        WriteSkinFile(m_savePage->SelectedFolder(), m_saveSkinName->text(), m_state.workFolder, WriterInput());
+        WriteSkinFile(m_savePage->selectedFolder(), m_saveSkinName->text(), m_state.workFolder, writerInput());
     m_infoPage->Memo1->setPlainText(saved.memo);
 
-    const ClosingQuestion question = ChooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
+    const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
     const Desktop::Answer answer =
         m_desktop.AskWithButtons(this, windowTitle(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {
         hide();
-        m_prevEdit->Prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
+        m_prevEdit->prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
                             saved.paths.skinFolder + m_state.previewName);
         m_prevEdit->open();
     } else if (answer == Desktop::Answer::Second) {
@@ -355,41 +355,41 @@ void MainWindow::SaveButtonClick()
     ClearWorkFolderAfterSave(m_state);
 }
 
-void MainWindow::SettingsButtonClick()
+void MainWindow::openSettings()
 {
     m_form2->exec();
 }
 
-void MainWindow::AboutButtonClick()
+void MainWindow::openAbout()
 {
-    m_aboutBox->Open();
+    m_aboutBox->open();
 }
 
-void MainWindow::CloseButtonClick()
+void MainWindow::closeProgram()
 {
     close();
 }
 
-void MainWindow::SkinInfoButtonClick()
+void MainWindow::showSkinInfoSample()
 {
     const DescriptionPage &p = *m_infoPage;
     ShowInfoBox(
         m_desktop, this, QStringLiteral("Skin information"),
-        SkinInfoText(p.Edit1->text(), p.Memo1->toPlainText(), p.Edit3->text(), p.Edit4->text(), p.Edit5->text()),
+        skinInfoText(p.Edit1->text(), p.Memo1->toPlainText(), p.Edit3->text(), p.Edit4->text(), p.Edit5->text()),
         Desktop::Icon::Information);
 }
 
-void MainWindow::ShowWorkDirButtonClick()
+void MainWindow::showWorkFolderInFileManager()
 {
-    m_desktop.OpenFolder(m_state.workRoot);
+    m_desktop.openFolder(m_state.workRoot);
 }
 
-void MainWindow::ResetWorkDirButtonClick()
+void MainWindow::resetWorkFolder()
 {
     m_infoPage->WorkDirEdit->setText(DescriptionPage::StandardWorkDirText);
 }
 
-void MainWindow::OpenGraphicDialog(int slot)
+void MainWindow::openGraphicDialog(int slot)
 {
     EditorState &editor = m_designPage->state();
     PictureControl *current = editor.current;
@@ -398,23 +398,23 @@ void MainWindow::OpenGraphicDialog(int slot)
     TElement &element = editor.slotElements[size_t(slot - 1)];
 
     m_strechForm->setWorkFolder(m_state.workFolder);
-    m_strechForm->setNamesInUse(PictureNamesInUse(m_state.objectTable, editor, slot));
+    m_strechForm->setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
     m_strechForm->setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
-    m_strechForm->Edit(element, slot, IndexOfControl(current->objectName()), current->size());
+    m_strechForm->edit(element, slot, indexOfControl(current->objectName()), current->size());
 
     element = m_strechForm->element();
     m_state.settings.showPropertiesDialog = m_strechForm->showPropertiesDialog();
-    m_designPage->SetSlotPicture(slot, m_strechForm->slotPicture());
+    m_designPage->setSlotPicture(slot, m_strechForm->slotPicture());
     if (const std::optional<QSize> size = m_strechForm->objectSize()) {
         // The size boxes resize and redraw the button as if typed.
         m_designPage->findChild<QSpinBox *>(QStringLiteral("WidthSize"))->setValue(size->width());
         m_designPage->findChild<QSpinBox *>(QStringLiteral("HeightSize"))->setValue(size->height());
     }
     m_designPage->ShowElementInfo(element);
-    m_designPage->RedrawCurrentObject();
+    m_designPage->redrawCurrentObject();
 }
 
-void MainWindow::CentreOnScreen()
+void MainWindow::centreOnScreen()
 {
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -433,9 +433,9 @@ void MainWindow::Shutdown()
     m_lm->stop();
     m_freeer->requestStop();
     try {
-        WriteSettings(settingsPath(), m_state.settings, m_state.workFolder);
+        writeSettings(settingsPath(), m_state.settings, m_state.workFolder);
     } catch (...) {
-        ReportError(std::current_exception());
+        reportError(std::current_exception());
     }
     m_state.glyphLines.clear();
     m_state.selectorLines.clear();

@@ -60,38 +60,38 @@ public:
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // "WelcomPage", "DescriptionPage", "DevPage" or "SavePage".
-    QString ActivePageName() const;
+    QString activePageName() const;
 
     // The close handler's work; runs once.
     void Shutdown();
 
-    void CreateSkinButtonClick();
-    void LoadSkinButtonClick();
-    void NextButtonClick();
-    void ReturnButtonClick();
-    void SaveButtonClick();
-    void SettingsButtonClick();
-    void AboutButtonClick();
-    void CloseButtonClick();
-    void SkinInfoButtonClick();
-    void ShowWorkDirButtonClick();
-    void ResetWorkDirButtonClick();
+    void createNewSkin();
+    void chooseSkinToLoad();
+    void goNext();
+    void goBack();
+    void saveSkin();
+    void openSettings();
+    void openAbout();
+    void closeProgram();
+    void showSkinInfoSample();
+    void showWorkFolderInFileManager();
+    void resetWorkFolder();
     // The second click on a picture slot: edit that slot's element.
-    void OpenGraphicDialog(int slot);
+    void openGraphicDialog(int slot);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
-    void BuildPages();
-    void BuildCommandBar();
-    void SetActivePage(QWidget *page);
-    SkinWriterInput WriterInput() const;
+    void formCreate();
+    void buildPages();
+    void buildCommandBar();
+    void setActivePage(QWidget *page);
+    SkinWriterInput writerInput() const;
     // Turns the loaded skin file into the design page's objects.
-    void RunLoadSequence();
-    void ApplyPageState();
-    void CentreOnScreen();
+    void runLoadSequence();
+    void applyPageState();
+    void centreOnScreen();
 
     AppState m_state;
     Desktop &m_desktop;

@@ -34,12 +34,12 @@ const QStringList kRowControls = {QStringLiteral("OpenGroup"), QStringLiteral("C
 struct PhaseBar {
     LoadProgressDialog &form;
     int start = 0;
-    void operator()(int i, int n) const { form.SetPosition(start + static_cast<int>(100.0 * i / n - 1.0)); }
+    void operator()(int i, int n) const { form.setPosition(start + static_cast<int>(100.0 * i / n - 1.0)); }
 };
 
 // A folder name read from a file may end with a separator; anything else
 // than one bare name would reach outside the skin's own folder.
-QString PictureFolderFromFile(QString name)
+QString pictureFolderFromFile(QString name)
 {
     while (name.endsWith(u'\\') || name.endsWith(u'/'))
         name.chop(1);
@@ -50,7 +50,7 @@ QString PictureFolderFromFile(QString name)
 
 const QStringList SkinFileFilters = {QStringLiteral("Miranda Skin File (*.msf)")};
 
-QString MissingSkinFolderMessage(const QString &skinFileName, const QString &sourceFolder)
+QString missingSkinFolderMessage(const QString &skinFileName, const QString &sourceFolder)
 {
     const QString lfcr = QStringLiteral("\n\r");
     return QStringLiteral("При загрузке скина: ") + skinFileName + lfcr + lfcr +
@@ -58,13 +58,13 @@ QString MissingSkinFolderMessage(const QString &skinFileName, const QString &sou
            QStringLiteral("Описание папки ресурсов в скине:") + lfcr + QDir::toNativeSeparators(sourceFolder);
 }
 
-void MainWindow::LoadSkinButtonClick()
+void MainWindow::chooseSkinToLoad()
 {
-    const QString path = m_desktop.OpenFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
+    const QString path = m_desktop.openFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
     if (path.isEmpty())
         return;
     // Read before anything changes: a margin that is no number stops here.
-    const LoadedDescription loaded = ReadSkinDescription(path);
+    const LoadedDescription loaded = readSkinDescription(path);
 
     m_state.newSkin = false;
     m_state.loadedSkinPath = path;
@@ -81,23 +81,23 @@ void MainWindow::LoadSkinButtonClick()
 
     const QFileInfo file(path);
     m_saveSkinName->setText(file.completeBaseName());
-    m_prevEdit->SetSkinTitle(file.completeBaseName());
+    m_prevEdit->setSkinTitle(file.completeBaseName());
 
-    const QString folderName = PictureFolderFromFile(d.skinFolder);
-    const bool bareFolder = folderName.isEmpty() || IsBareName(folderName);
-    m_state.sourceSkinFolder = SourceSkinFolder(path, folderName);
+    const QString folderName = pictureFolderFromFile(d.skinFolder);
+    const bool bareFolder = folderName.isEmpty() || isBareName(folderName);
+    m_state.sourceSkinFolder = sourceSkinFolder(path, folderName);
     // A preview outside the skin's folder is not the skin's.
-    const bool barePreview = IsBareName(loaded.previewName);
+    const bool barePreview = isBareName(loaded.previewName);
     m_state.previewName = barePreview ? loaded.previewName : QString();
     m_state.previewPath = barePreview ? m_state.sourceSkinFolder + loaded.previewName : QString();
 
     if (bareFolder && QFileInfo(m_state.sourceSkinFolder).isDir()) {
         info.SkinFolderPach->setText(folderName);
-        SetActivePage(m_infoPage);
+        setActivePage(m_infoPage);
         return;
     }
-    m_desktop.Message(this, QStringLiteral("Ошибка!"),
-                      MissingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder), Desktop::Icon::Information);
+    m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
+                      missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder), Desktop::Icon::Information);
     m_state.loadedSkinPath.clear();
     for (QLineEdit *edit : {info.Edit1, info.Edit2, info.Edit3, info.Edit4, info.Edit5, info.SkinFolderPach})
         edit->clear();
@@ -108,7 +108,7 @@ void MainWindow::LoadSkinButtonClick()
     m_state.pendingMargins = ClientMargins{0, 0, 0, 0};
 }
 
-void MainWindow::RunLoadSequence()
+void MainWindow::runLoadSequence()
 {
     LoadProgressDialog &progress = *m_eventForm;
     // A failure part-way leaves no progress window up and no building flag
@@ -120,62 +120,62 @@ void MainWindow::RunLoadSequence()
             m_designPage->setBuilding(false);
     });
 
-    progress.ShowProgress();
-    progress.SetMaximum(300);
-    progress.SetLabelText(QStringLiteral("Подготовка к загрузке..."));
-    const QStringList fileLines = ReadLines(m_state.loadedSkinPath);
+    progress.showProgress();
+    progress.setMaximum(300);
+    progress.setLabelText(QStringLiteral("Подготовка к загрузке..."));
+    const QStringList fileLines = readLines(m_state.loadedSkinPath);
     // Sorting the lines is instant: the bar shows where its last line puts it.
     if (const int lineCount = static_cast<int>(fileLines.size()); lineCount > 0)
         PhaseBar{progress, 0}(lineCount - 1, lineCount);
-    const SkinLines lines = SortSkinLines(fileLines);
+    const SkinLines lines = sortSkinLines(fileLines);
     m_state.glyphLines = lines.glyphs;
     m_state.selectorLines = lines.selectors;
     m_state.buttonLines = lines.buttons;
     m_state.rebuiltLines.clear();
 
-    progress.SetLabelText(QStringLiteral("Загрузка основных элементов окна…"));
+    progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
     RowFlags rows = m_state.loadedRows;
-    RebuildObjects(lines, m_state.objectTable, m_state.rebuiltLines, rows, PhaseBar{progress, progress.Position()});
+    RebuildObjects(lines, m_state.objectTable, m_state.rebuiltLines, rows, PhaseBar{progress, progress.position()});
     m_state.loadedRows = rows;
 
-    progress.SetLabelText(QStringLiteral("Загрузка кнопок…"));
-    RebuildButtons(lines, m_state.rebuiltLines, PhaseBar{progress, progress.Position()});
-    ClientMargins margins = m_designPage->Margins();
+    progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
+    RebuildButtons(lines, m_state.rebuiltLines, PhaseBar{progress, progress.position()});
+    ClientMargins margins = m_designPage->margins();
     const ClientMargins &pending = m_state.pendingMargins;
     for (auto [box, value] : {std::pair{&margins.top, pending.top}, std::pair{&margins.left, pending.left},
                               std::pair{&margins.right, pending.right}, std::pair{&margins.bottom, pending.bottom}})
         if (value != 0)
             *box = value;
-    m_designPage->SetMargins(margins);
-    progress.SetPosition(300);
-    progress.SetLabelText(QStringLiteral("Загрузка завершена!"));
+    m_designPage->setMargins(margins);
+    progress.setPosition(300);
+    progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
 
-    EnterLoadedSkinWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
+    enterLoadedSkinWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
 
     // Placing the loaded objects.
     const int count = static_cast<int>(m_state.rebuiltLines.size());
-    progress.ShowProgress();
-    progress.SetMaximum(count);
-    progress.SetLabelText(QStringLiteral("Построение объектов..."));
+    progress.showProgress();
+    progress.setMaximum(count);
+    progress.setLabelText(QStringLiteral("Построение объектов..."));
     m_designPage->setBuilding(true);
     for (int k = 0; k < count; ++k) {
         const QString &line = m_state.rebuiltLines[k];
-        progress.SetPosition(k);
-        progress.SetLabelText(GetField(line, 1));
-        const int index = LoadedLineIndex(line);
+        progress.setPosition(k);
+        progress.setLabelText(GetField(line, 1));
+        const int index = loadedLineIndex(line);
         if (index < 0)
             continue;
         m_state.objectTable.PutLine(index, line);
-        m_designPage->IncludeLoadedObject(index);
+        m_designPage->includeLoadedObject(index);
     }
     QStringList rowControls;
     for (int row = 0; row < LoadedRowCount; ++row)
         if (m_state.loadedRows[static_cast<size_t>(row)])
             rowControls << kRowControls[row];
-    progress.SetLabelText(QStringLiteral("Загрузка завершена!"));
+    progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
-    m_designPage->FinishLoadedSkin(rowControls);
+    m_designPage->finishLoadedSkin(rowControls);
 }
 
 } // namespace ql

@@ -4,7 +4,7 @@
 
 namespace ql {
 
-QToolButton *MakePictureButton(QWidget *parent, const char *name, const QString &hint, const QIcon &icon)
+QToolButton *makePictureButton(QWidget *parent, const char *name, const QString &hint, const QIcon &icon)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));

@@ -10,6 +10,6 @@ namespace ql {
 
 // A picture button without caption: the hint is its tooltip and its
 // accessible name.
-QToolButton *MakePictureButton(QWidget *parent, const char *name, const QString &hint, const QIcon &icon);
+QToolButton *makePictureButton(QWidget *parent, const char *name, const QString &hint, const QIcon &icon);
 
 } // namespace ql

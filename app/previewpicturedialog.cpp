@@ -70,13 +70,13 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(162, 246, 185, 32);
     const auto button = [&](const char *name, const QString &hint, CommandIcon icon, int x) {
-        QToolButton *b = MakePictureButton(panel, name, hint, MakeCommandIcon(icon));
+        QToolButton *b = makePictureButton(panel, name, hint, makeCommandIcon(icon));
         b->setIconSize(QSize(20, 20));
         b->setGeometry(x, 4, 24, 24);
         return b;
     };
-    QToolButton *choose = button("sBitBtn2", QStringLiteral("Выбрать изображение…"), CommandIcon::Load, 9);
-    QToolButton *apply = button("sBitBtn3", QStringLiteral("Применить"), CommandIcon::Save, 46);
+    QToolButton *choose = button("sBitBtn2", QStringLiteral("Выбрать изображение…"), CommandIcon::loadSkin, 9);
+    QToolButton *apply = button("sBitBtn3", QStringLiteral("Применить"), CommandIcon::savePng, 46);
     QToolButton *leave = button("sBitBtn1", QStringLiteral("Выход"), CommandIcon::Close, 152);
     for (int x : {39, 145}) {
         auto *line = new QFrame(panel);
@@ -85,12 +85,12 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
         line->setGeometry(x, 4, 2, 24);
     }
 
-    connect(choose, &QToolButton::clicked, this, Guarded(this, &PreviewPictureDialog::sBitBtn2Click));
-    connect(apply, &QToolButton::clicked, this, Guarded(this, &PreviewPictureDialog::sBitBtn3Click));
-    connect(leave, &QToolButton::clicked, this, Guarded(this, &PreviewPictureDialog::sBitBtn1Click));
+    connect(choose, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::choosePicture));
+    connect(apply, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::applyChosenPicture));
+    connect(leave, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::leaveWithoutPreview));
 }
 
-void PreviewPictureDialog::Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
+void PreviewPictureDialog::prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
                         const QString &previewPath)
 {
     m_previewFolder = previewFolder;
@@ -99,15 +99,15 @@ void PreviewPictureDialog::Prepare(const QString &previewFolder, const QString &
     m_previewPath = previewPath;
     m_image->clear();
     if (!previewName.isEmpty() && QFileInfo(previewPath).isFile())
-        ShowPicture(previewPath);
+        showPicture(previewPath);
 }
 
-void PreviewPictureDialog::SetSkinTitle(const QString &title)
+void PreviewPictureDialog::setSkinTitle(const QString &title)
 {
     m_title->setText(title);
 }
 
-bool PreviewPictureDialog::ShowPicture(const QString &path)
+bool PreviewPictureDialog::showPicture(const QString &path)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
@@ -120,27 +120,27 @@ bool PreviewPictureDialog::ShowPicture(const QString &path)
     return true;
 }
 
-void PreviewPictureDialog::sBitBtn2Click()
+void PreviewPictureDialog::choosePicture()
 {
-    const QString chosen = m_desktop.OpenPicture(this, windowTitle(), m_previewFolder, PictureFilters);
+    const QString chosen = m_desktop.openPicture(this, windowTitle(), m_previewFolder, PictureFilters);
     if (chosen.isEmpty())
         return;
-    if (!ShowPicture(chosen)) {
-        m_desktop.Message(this, windowTitle(), QStringLiteral("Ошибка чтения изображения!"), Desktop::Icon::Error);
+    if (!showPicture(chosen)) {
+        m_desktop.showMessage(this, windowTitle(), QStringLiteral("Ошибка чтения изображения!"), Desktop::Icon::Error);
         return;
     }
     m_previewPath = chosen;
-    m_previewName = PreviewNameOf(chosen);
+    m_previewName = previewNameOf(chosen);
 }
 
-void PreviewPictureDialog::sBitBtn3Click()
+void PreviewPictureDialog::applyChosenPicture()
 {
     // A refused write raises here and the dialog stays open.
-    ApplyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
+    ql::applyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
     close();
 }
 
-void PreviewPictureDialog::sBitBtn1Click()
+void PreviewPictureDialog::leaveWithoutPreview()
 {
     close();
 }

@@ -17,19 +17,19 @@ public:
     PreviewPictureDialog(Desktop &desktop, QWidget *parent = nullptr);
 
     // Set by the save flow right before the dialog opens.
-    void Prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
+    void prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
                  const QString &previewPath);
-    void SetSkinTitle(const QString &title);
+    void setSkinTitle(const QString &title);
 
-    QString PreviewName() const { return m_previewName; }
-    QString PreviewPath() const { return m_previewPath; }
+    QString previewName() const { return m_previewName; }
+    QString previewPath() const { return m_previewPath; }
 
     // Shows the picture at `path` scaled to fit; false when it does not decode.
-    bool ShowPicture(const QString &path);
+    bool showPicture(const QString &path);
 
-    void sBitBtn2Click(); // choose
-    void sBitBtn3Click(); // apply
-    void sBitBtn1Click(); // leave
+    void choosePicture(); // choose
+    void applyChosenPicture();
+    void leaveWithoutPreview(); // leave
 
     static const QStringList PictureFilters;
 

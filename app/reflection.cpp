@@ -8,7 +8,7 @@
 
 namespace ql {
 
-QImage WithReflection(const QImage &picture, int reflectionHeight, qreal startOpacity)
+QImage withReflection(const QImage &picture, int reflectionHeight, qreal startOpacity)
 {
     const int width = picture.width();
     const int height = picture.height();
@@ -33,7 +33,7 @@ QImage WithReflection(const QImage &picture, int reflectionHeight, qreal startOp
     return result;
 }
 
-QImage TextPicture(const QString &text, const QFont &font, const QColor &color)
+QImage textPicture(const QString &text, const QFont &font, const QColor &color)
 {
     const QFontMetrics metrics(font);
     const QRect bounds = metrics.boundingRect(text);
@@ -46,7 +46,7 @@ QImage TextPicture(const QString &text, const QFont &font, const QColor &color)
         p.setPen(color);
         p.drawText(1 - bounds.left(), -bounds.top(), text);
     }
-    // Cut to the rows the letters touch, so that a reflection starts right
+    // cut to the rows the letters touch, so that a reflection starts right
     // under them rather than under the font's empty descent.
     const auto inked = [&image](int y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));

@@ -51,17 +51,17 @@ SavePage::SavePage(QWidget *parent) : QWidget(parent)
     m_tree->expand(homeIndex);
     m_tree->scrollTo(homeIndex);
 
-    connect(m_path, &QLineEdit::returnPressed, this, Guarded(this, &SavePage::PathEntered));
+    connect(m_path, &QLineEdit::returnPressed, this, guarded(this, &SavePage::pathEntered));
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            Guarded(this, &SavePage::TreeSelectionChanged));
+            guarded(this, &SavePage::folderSelected));
 }
 
-QString SavePage::SelectedFolder() const
+QString SavePage::selectedFolder() const
 {
     return m_selected;
 }
 
-void SavePage::SelectFolder(const QString &folder)
+void SavePage::selectFolder(const QString &folder)
 {
     const QModelIndex index = m_model->index(QDir::cleanPath(folder));
     if (!index.isValid() || !QFileInfo(folder).isDir())
@@ -72,12 +72,12 @@ void SavePage::SelectFolder(const QString &folder)
     m_path->setText(QDir::toNativeSeparators(m_selected));
 }
 
-void SavePage::PathEntered()
+void SavePage::pathEntered()
 {
-    SelectFolder(QDir::fromNativeSeparators(m_path->text().trimmed()));
+    selectFolder(QDir::fromNativeSeparators(m_path->text().trimmed()));
 }
 
-void SavePage::TreeSelectionChanged()
+void SavePage::folderSelected()
 {
     const QModelIndex index = m_tree->currentIndex();
     m_selected = index.isValid() ? m_model->filePath(index) : QString();

@@ -16,12 +16,12 @@ public:
     explicit SavePage(QWidget *parent = nullptr);
 
     // The selected folder, empty when none is selected.
-    QString SelectedFolder() const;
-    void SelectFolder(const QString &folder);
+    QString selectedFolder() const;
+    void selectFolder(const QString &folder);
 
 private:
-    void PathEntered();
-    void TreeSelectionChanged();
+    void pathEntered();
+    void folderSelected();
 
     QFileSystemModel *m_model = nullptr;
     QTreeView *m_tree = nullptr;

@@ -26,7 +26,7 @@ namespace {
 
 // Only a Windows picker can ask for ".exe"; elsewhere programs have no
 // extension.
-QStringList EditorFilters()
+QStringList editorFilters()
 {
 #ifdef Q_OS_WIN
     return {QStringLiteral("Исполняемые файлы Windows (*.exe)")};
@@ -58,10 +58,10 @@ SettingsDialog::SettingsDialog(AppState &state, Desktop &desktop, QWidget *paren
     GraphEditorEdit->setReadOnly(true);
     GraphEditorEdit->setAccessibleName(editorGroup->title());
     ResetImageEditorButton =
-        MakePictureButton(editorGroup, "ResetImageEditorButton", QStringLiteral("Стандартный редактор графики"),
+        makePictureButton(editorGroup, "ResetImageEditorButton", QStringLiteral("Стандартный редактор графики"),
                           style()->standardIcon(QStyle::SP_BrowserReload));
     ChangeImageEditorButton =
-        MakePictureButton(editorGroup, "ChangeImageEditorButton", QStringLiteral("Выбор редактора графики:"),
+        makePictureButton(editorGroup, "ChangeImageEditorButton", QStringLiteral("Выбор редактора графики:"),
                           style()->standardIcon(QStyle::SP_DirOpenIcon));
     editorRow->addWidget(GraphEditorEdit, 1);
     editorRow->addWidget(ResetImageEditorButton);
@@ -84,7 +84,7 @@ SettingsDialog::SettingsDialog(AppState &state, Desktop &desktop, QWidget *paren
     lookLabel->setObjectName(QStringLiteral("AppearanceLabel"));
     sComboBox1 = new QComboBox(this);
     sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    sComboBox1->addItems(AppearanceNames());
+    sComboBox1->addItems(appearanceNames());
     sComboBox1->setAccessibleName(lookLabel->text());
     lookLabel->setBuddy(sComboBox1);
     OkButton = new QPushButton(QStringLiteral("Ok"), this);
@@ -97,34 +97,34 @@ SettingsDialog::SettingsDialog(AppState &state, Desktop &desktop, QWidget *paren
     layout->addStretch(1);
     layout->addLayout(bottom);
 
-    connect(ResetImageEditorButton, &QToolButton::clicked, this, Guarded(this, &SettingsDialog::ResetImageEditorButtonClick));
-    connect(ChangeImageEditorButton, &QToolButton::clicked, this, Guarded(this, &SettingsDialog::ChangeImageEditorButtonClick));
+    connect(ResetImageEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::resetEditor));
+    connect(ChangeImageEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::chooseEditor));
     connect(ShowPropertiesDialog, &QCheckBox::clicked, this,
             [this](bool on) { m_state.settings.showPropertiesDialog = on; });
     connect(ShowGroupsIcons, &QCheckBox::clicked, this, [this](bool on) { m_state.settings.renderGroupIcons = on; });
     connect(SelectedObjectIcons, &QCheckBox::clicked, this,
             [this](bool on) { m_state.settings.renderSelectedObjectIcons = on; });
-    connect(sComboBox1, &QComboBox::activated, this, Guarded([this](int item) {
+    connect(sComboBox1, &QComboBox::activated, this, guarded([this](int item) {
                 m_state.settings.appearance = sComboBox1->itemText(item);
-                ApplyAppearance(m_state.settings.appearance);
+                applyAppearance(m_state.settings.appearance);
             }));
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    NameForAccessibility(this);
+    nameForAccessibility(this);
     // The long option texts need more room with some desktop fonts.
     const QSize hint = sizeHint();
     setFixedSize(qMax(537, hint.width()), qMax(165, hint.height()));
 }
 
-QString SettingsDialog::StandardEditor() const
+QString SettingsDialog::standardEditor() const
 {
-    return DefaultEditorPathIn(m_state.env.systemFolder);
+    return defaultEditorPathIn(m_state.env.systemFolder);
 }
 
-void SettingsDialog::ShowEditor()
+void SettingsDialog::showEditor()
 {
     const QString &path = m_state.settings.editorPath;
 #ifdef Q_OS_WIN
-    GraphEditorEdit->setText(path == StandardEditor() ? StandardEditorText : QDir::toNativeSeparators(path));
+    GraphEditorEdit->setText(path == standardEditor() ? StandardEditorText : QDir::toNativeSeparators(path));
 #else
     // The standard text names MS Paint, which only Windows has.
     GraphEditorEdit->setText(path);
@@ -133,10 +133,10 @@ void SettingsDialog::ShowEditor()
     GraphEditorEdit->setCursorPosition(0);
 }
 
-void SettingsDialog::FormShow()
+void SettingsDialog::formShow()
 {
     sComboBox1->setCurrentIndex(sComboBox1->findText(m_state.settings.appearance));
-    ShowEditor();
+    showEditor();
     ShowPropertiesDialog->setChecked(m_state.settings.showPropertiesDialog);
     ShowGroupsIcons->setChecked(m_state.settings.renderGroupIcons);
     SelectedObjectIcons->setChecked(m_state.settings.renderSelectedObjectIcons);
@@ -144,7 +144,7 @@ void SettingsDialog::FormShow()
 
 void SettingsDialog::showEvent(QShowEvent *event)
 {
-    FormShow();
+    formShow();
     if (QWidget *owner = parentWidget()) {
         QRect frame = frameGeometry();
         frame.moveCenter(owner->frameGeometry().center());
@@ -153,20 +153,20 @@ void SettingsDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void SettingsDialog::ResetImageEditorButtonClick()
+void SettingsDialog::resetEditor()
 {
-    m_state.settings.editorPath = StandardEditor();
-    ShowEditor();
+    m_state.settings.editorPath = standardEditor();
+    showEditor();
 }
 
-void SettingsDialog::ChangeImageEditorButtonClick()
+void SettingsDialog::chooseEditor()
 {
     const QString chosen =
-        m_desktop.OpenFile(this, QStringLiteral("Выбор редактора графики:"), QString(), EditorFilters());
+        m_desktop.openFile(this, QStringLiteral("Выбор редактора графики:"), QString(), editorFilters());
     if (chosen.isEmpty())
         return;
     m_state.settings.editorPath = chosen;
-    ShowEditor();
+    showEditor();
 }
 
 } // namespace ql

@@ -32,17 +32,17 @@ public:
     QPushButton *OkButton = nullptr;
 
     // Fills the controls from the application state.
-    void FormShow();
+    void formShow();
 
-    void ResetImageEditorButtonClick();
-    void ChangeImageEditorButtonClick();
+    void resetEditor();
+    void chooseEditor();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void ShowEditor();
-    QString StandardEditor() const;
+    void showEditor();
+    QString standardEditor() const;
 
     AppState &m_state;
     Desktop &m_desktop;

@@ -21,30 +21,30 @@ const QString kEditorSentinel = QStringLiteral("MSPAINT");
 
 } // namespace
 
-Settings ReadSettings(const QString &path, const Settings &start)
+Settings readSettings(const QString &path, const Settings &start)
 {
     const IniFile ini(path);
     Settings s = start;
-    const QString editor = ini.ReadString(kSection, kEditor, kEditorSentinel);
+    const QString editor = ini.readString(kSection, kEditor, kEditorSentinel);
     if (editor != kEditorSentinel)
         s.editorPath = QDir::fromNativeSeparators(editor);
-    s.appearance = ini.ReadString(kSection, kSkinName, start.appearance);
-    s.showPropertiesDialog = ini.ReadBool(kSection, kShowPD, true);
-    s.renderGroupIcons = ini.ReadBool(kSection, kGroupIcons, false);
-    s.renderSelectedObjectIcons = ini.ReadBool(kSection, kSelectedIcons, false);
+    s.appearance = ini.readString(kSection, kSkinName, start.appearance);
+    s.showPropertiesDialog = ini.readBool(kSection, kShowPD, true);
+    s.renderGroupIcons = ini.readBool(kSection, kGroupIcons, false);
+    s.renderSelectedObjectIcons = ini.readBool(kSection, kSelectedIcons, false);
     return s;
 }
 
-void WriteSettings(const QString &path, const Settings &s, const QString &workFolder)
+void writeSettings(const QString &path, const Settings &s, const QString &workFolder)
 {
     IniFile ini(path);
-    ini.WriteString(kSection, kEditor, QDir::toNativeSeparators(s.editorPath));
-    ini.WriteString(kSection, kWorkDir, QDir::toNativeSeparators(workFolder));
-    ini.WriteString(kSection, kSkinName, s.appearance);
-    ini.WriteBool(kSection, kShowPD, s.showPropertiesDialog);
-    ini.WriteBool(kSection, kGroupIcons, s.renderGroupIcons);
-    ini.WriteBool(kSection, kSelectedIcons, s.renderSelectedObjectIcons);
-    ini.Flush();
+    ini.writeString(kSection, kEditor, QDir::toNativeSeparators(s.editorPath));
+    ini.writeString(kSection, kWorkDir, QDir::toNativeSeparators(workFolder));
+    ini.writeString(kSection, kSkinName, s.appearance);
+    ini.writeBool(kSection, kShowPD, s.showPropertiesDialog);
+    ini.writeBool(kSection, kGroupIcons, s.renderGroupIcons);
+    ini.writeBool(kSection, kSelectedIcons, s.renderSelectedObjectIcons);
+    ini.flush();
 }
 
 } // namespace ql

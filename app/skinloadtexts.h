@@ -9,6 +9,6 @@ namespace ql {
 extern const QStringList SkinFileFilters;
 
 // What the user is told when a chosen skin's picture folder is missing.
-QString MissingSkinFolderMessage(const QString &skinFileName, const QString &sourceFolder);
+QString missingSkinFolderMessage(const QString &skinFileName, const QString &sourceFolder);
 
 } // namespace ql

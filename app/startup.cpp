@@ -13,7 +13,7 @@ int Startup(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quiverleaf"));
     QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
 
-    const Environment env{ProgramFolder(), SystemFolder()};
+    const Environment env{programFolder(), systemFolder()};
     QtDesktop desktop;
     MainWindow form(env, desktop);
     form.show();

@@ -13,14 +13,14 @@ namespace ql {
 
 namespace {
 
-QString Shown(const QString &path)
+QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
 } // namespace
 
-void InitWorkFolder(AppState &state)
+void initWorkFolder(AppState &state)
 {
     state.workRoot = state.env.programFolder + QStringLiteral("WorkDir/");
     // Failing here is silent; later file operations fail where they happen.
@@ -28,21 +28,21 @@ void InitWorkFolder(AppState &state)
     state.workFolder = state.workRoot;
 }
 
-void RequirePictureFolderName(const QString &pictureFolderName)
+void requirePictureFolderName(const QString &pictureFolderName)
 {
     if (!pictureFolderName.isEmpty())
-        RequireBareName(pictureFolderName, PictureFolderWhat);
+        requireBareName(pictureFolderName, PictureFolderWhat);
 }
 
-void EnterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
+void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
 {
-    RequirePictureFolderName(pictureFolderName);
+    requirePictureFolderName(pictureFolderName);
     const QFileInfo skin(state.loadedSkinPath);
     const QString workCopy = state.workRoot + skin.fileName();
-    if (SameFile(skin.absoluteFilePath(), workCopy)) {
+    if (sameFile(skin.absoluteFilePath(), workCopy)) {
         state.loadedSkinWorkCopy.clear();
     } else {
-        CopyFileReplacing(skin.absoluteFilePath(), workCopy);
+        copyFileReplacing(skin.absoluteFilePath(), workCopy);
         state.loadedSkinWorkCopy = workCopy;
     }
 
@@ -54,7 +54,7 @@ void EnterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName
 
 bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)
 {
-    RequirePictureFolderName(pictureFolderName);
+    requirePictureFolderName(pictureFolderName);
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     const QString folder = state.workRoot + name + u'/';
@@ -64,7 +64,7 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
     if (state.previewPath.isEmpty() || !QFileInfo(state.previewPath).isFile())
         return false;
     const QString target = folder + QFileInfo(state.previewPath).fileName();
-    if (SameFile(state.previewPath, target)) {
+    if (sameFile(state.previewPath, target)) {
         state.previewPath = target;
         return true;
     }
@@ -81,10 +81,10 @@ void ClearWorkFolderAfterSave(AppState &state)
     if (!QFileInfo(folder).isDir())
         throw IoError(QStringLiteral("Ошибка ввода-вывода: рабочая папка \"%1\" не найдена, удалить её "
                                      "нельзя.")
-                          .arg(Shown(folder)));
-    if (!IsStrictlyInside(folder, state.workRoot))
+                          .arg(shown(folder)));
+    if (!isStrictlyInside(folder, state.workRoot))
         throw IoError(QStringLiteral("Рабочая папка \"%1\" лежит вне \"%2\"; она не очищается.")
-                          .arg(Shown(folder), Shown(state.workRoot)));
+                          .arg(shown(folder), shown(state.workRoot)));
 
     const QDir dir(folder);
     const QFileInfoList entries =
@@ -97,14 +97,14 @@ void ClearWorkFolderAfterSave(AppState &state)
 
     if (!state.loadedSkinWorkCopy.isEmpty()) {
         const QFileInfo copy(state.loadedSkinWorkCopy);
-        if (copy.isFile() && SameFile(copy.absolutePath(), state.workRoot))
+        if (copy.isFile() && sameFile(copy.absolutePath(), state.workRoot))
             QFile::remove(copy.absoluteFilePath());
     }
 
     if (!QDir().rmdir(folder))
         throw IoError(QStringLiteral("Ошибка ввода-вывода: не удалось удалить рабочую папку \"%1\". "
                                      "В ней остались вложенные папки.")
-                          .arg(Shown(folder)));
+                          .arg(shown(folder)));
 }
 
 } // namespace ql

@@ -6,7 +6,7 @@ namespace ql {
 
 // Sets up the work root E + "WorkDir/" at start-up (created if missing) and
 // makes it the work folder.
-void InitWorkFolder(AppState &state);
+void initWorkFolder(AppState &state);
 
 // Entering the design page of a new skin: the work folder becomes the work
 // root's subfolder named by the picture-folder field, or "Temp" when that is
@@ -18,16 +18,16 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 
 // Raises ql::Error with a Russian message when a picture-folder name is
 // neither empty nor a bare folder name.
-void RequirePictureFolderName(const QString &pictureFolderName);
+void requirePictureFolderName(const QString &pictureFolderName);
 
 // Entering the design page of a loaded skin: the skin file is copied into
 // the work root (the work copy), the work folder becomes the work root's
 // subfolder named by the picture-folder field, or by the skin file's name
 // when that is empty, and the skin's own picture folder is copied into it,
-// replacing pictures of the same name. Failed copies are skipped. A skin
+// replacing pictures of the same name. failed copies are skipped. A skin
 // file that lies in the work root already is its own work copy and is never
 // recorded as one, so a save's clean-up cannot delete it.
-void EnterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
+void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
 
 // The end of a save: deletes the files directly inside the work folder and
 // removes the folder, and the work copy of a loaded skin file. Acts only on a

@@ -19,7 +19,7 @@ WorkingSetTrimmer::~WorkingSetTrimmer()
 void WorkingSetTrimmer::run()
 {
     while (!stopRequested()) {
-        TrimWorkingSet();
+        trimWorkingSet();
         m_passes.fetch_add(1);
         msleep(10);
     }

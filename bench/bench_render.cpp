@@ -27,11 +27,11 @@ namespace {
 const QSize Sizes[] = {{250, 500}, {226, 23}, {25, 25}};
 const char *const Methods[] = {"StretchBoth", "TileHorz", "TileVert", "TileBoth"};
 
-// Margins 5, 4, 5, 3 as the element stores them; Qt counts the right and
+// margins 5, 4, 5, 3 as the element stores them; Qt counts the right and
 // bottom bands one wider, as the renderer does.
 const QMargins QtBorders(5, 4, 6, 4);
 
-std::string SizeName(QSize s)
+std::string sizeName(QSize s)
 {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
@@ -56,13 +56,13 @@ struct Picture {
     }
 };
 
-const Picture &SharedPicture()
+const Picture &sharedPicture()
 {
     static const Picture picture;
     return picture;
 }
 
-ql::TElement Element(const char *method)
+ql::TElement element(const char *method)
 {
     ql::TElement e;
     e.FileName = "noise.png";
@@ -77,17 +77,17 @@ ql::TElement Element(const char *method)
     return e;
 }
 
-void Render(benchmark::State &state, const char *method, QSize size)
+void render(benchmark::State &state, const char *method, QSize size)
 {
-    const ql::TElement element = Element(method);
-    const QString folder = SharedPicture().folder;
+    const ql::TElement element = element(method);
+    const QString folder = sharedPicture().folder;
     for (auto _ : state) {
         ql::RenderOutcome out = ql::RenderElement(element, size, folder);
         benchmark::DoNotOptimize(out.image.constBits());
     }
 }
 
-QImage QtPeer(const QString &path, QSize size)
+QImage qtPeer(const QString &path, QSize size)
 {
     const QPixmap pixmap = QPixmap::fromImage(QImage(path));
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
@@ -99,26 +99,26 @@ QImage QtPeer(const QString &path, QSize size)
     return target;
 }
 
-void PeerDefault(benchmark::State &state, QSize size)
+void peerDefault(benchmark::State &state, QSize size)
 {
-    const QString path = SharedPicture().path;
+    const QString path = sharedPicture().path;
     for (auto _ : state) {
-        QImage out = QtPeer(path, size);
+        QImage out = qtPeer(path, size);
         benchmark::DoNotOptimize(out.constBits());
     }
 }
 
 // Qt hands large draws to its global thread pool unless the caller is one
 // of the pool's own threads; run there, the whole call stays on one thread.
-void PeerOneThread(benchmark::State &state, QSize size)
+void peerOneThread(benchmark::State &state, QSize size)
 {
-    const QString path = SharedPicture().path;
+    const QString path = sharedPicture().path;
     QSemaphore done;
     for (auto _ : state) {
         double seconds = 0;
         QThreadPool::globalInstance()->start([&] {
             const auto start = std::chrono::steady_clock::now();
-            QImage out = QtPeer(path, size);
+            QImage out = qtPeer(path, size);
             benchmark::DoNotOptimize(out.constBits());
             const auto elapsed = std::chrono::steady_clock::now() - start;
             seconds = std::chrono::duration<double>(elapsed).count();
@@ -129,9 +129,9 @@ void PeerOneThread(benchmark::State &state, QSize size)
     }
 }
 
-void Decode(benchmark::State &state)
+void decode(benchmark::State &state)
 {
-    const QString path = SharedPicture().path;
+    const QString path = sharedPicture().path;
     for (auto _ : state) {
         QImage image(path);
         benchmark::DoNotOptimize(image.constBits());
@@ -139,7 +139,7 @@ void Decode(benchmark::State &state)
 }
 
 // The floor: no renderer can hand over W x H pixels faster than this.
-void Fill(benchmark::State &state, QSize size)
+void fill(benchmark::State &state, QSize size)
 {
     std::vector<std::uint32_t> buffer(std::size_t(size.width()) * size.height());
     std::uint32_t value = 0;
@@ -153,12 +153,12 @@ void Fill(benchmark::State &state, QSize size)
 // Keeps the median of every benchmark, by name, for the closing ratios.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    void reportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
                 medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::reportRuns(runs);
     }
 
     double median(const std::string &name) const
@@ -171,7 +171,7 @@ private:
     std::map<std::string, double> medians;
 };
 
-template <typename... Args> void Register(const std::string &name, Args &&...args)
+template <typename... Args> void registerBenchmark(const std::string &name, Args &&...args)
 {
     auto *b = benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...);
     b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1);
@@ -179,30 +179,30 @@ template <typename... Args> void Register(const std::string &name, Args &&...arg
         b->UseManualTime();
 }
 
-void RegisterAll()
+void registerAll()
 {
-    Register("decode", Decode);
+    registerBenchmark("decode", decode);
     for (QSize size : Sizes) {
-        const std::string s = SizeName(size);
+        const std::string s = sizeName(size);
         for (const char *method : Methods)
-            Register("render/" + std::string(method) + "/" + s, Render, method, size);
-        Register("render/Solid/" + s, Render, "Solid", size);
-        Register("peer/default/" + s, PeerDefault, size);
-        Register("peer/one-thread/" + s, PeerOneThread, size);
-        Register("fill/" + s, Fill, size);
+            registerBenchmark("render/" + std::string(method) + "/" + s, render, method, size);
+        registerBenchmark("render/Solid/" + s, render, "Solid", size);
+        registerBenchmark("peer/default/" + s, peerDefault, size);
+        registerBenchmark("peer/one-thread/" + s, peerOneThread, size);
+        registerBenchmark("fill/" + s, fill, size);
     }
 }
 
-double Ratio(double numerator, double denominator)
+double ratio(double numerator, double denominator)
 {
     return denominator > 0 ? numerator / denominator : 0.0;
 }
 
-void PrintRatios(const MedianReporter &r)
+void printRatios(const MedianReporter &r)
 {
     std::vector<std::string> lines;
     for (QSize size : Sizes) {
-        const std::string s = SizeName(size);
+        const std::string s = sizeName(size);
         const double one = r.median("peer/one-thread/" + s);
         const double all = r.median("peer/default/" + s);
         const double peer = one > 0 && (all <= 0 || one < all) ? one : all;
@@ -210,14 +210,14 @@ void PrintRatios(const MedianReporter &r)
                     r.median("fill/" + s));
         char line[160];
         std::snprintf(line, sizeof line, "ratio render/qt-peer StretchBoth %s: %.2f", s.c_str(),
-                      Ratio(r.median("render/StretchBoth/" + s), peer));
+                      ratio(r.median("render/StretchBoth/" + s), peer));
         lines.push_back(line);
     }
     std::printf("decode: %.1f us\n", r.median("decode"));
     for (const std::string &line : lines)
         std::printf("%s\n", line.c_str());
     std::printf("ratio render TileBoth/StretchBoth 250x500: %.2f\n",
-                Ratio(r.median("render/TileBoth/250x500"), r.median("render/StretchBoth/250x500")));
+                ratio(r.median("render/TileBoth/250x500"), r.median("render/StretchBoth/250x500")));
 }
 
 } // namespace
@@ -229,11 +229,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    RegisterAll();
+    registerAll();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout.flush();
-    PrintRatios(reporter);
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

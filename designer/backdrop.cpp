@@ -16,7 +16,7 @@ const QColor kFace(0xee, 0xf2, 0xf7);
 const QColor kListLine(0xc9, 0xd3, 0xdf);
 const QColor kHint(0xa7, 0xb3, 0xc2);
 
-void PaintTitle(QPainter &p, const QRect &r)
+void paintTitle(QPainter &p, const QRect &r)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xe3, 0xeb, 0xf5));
@@ -37,7 +37,7 @@ void PaintTitle(QPainter &p, const QRect &r)
                QStringLiteral("Miranda IM"));
 }
 
-void PaintList(QPainter &p, const QRect &r)
+void paintList(QPainter &p, const QRect &r)
 {
     p.fillRect(r, Qt::white);
     // Faint row lines: where contacts and groups will lie.
@@ -60,7 +60,7 @@ void PaintList(QPainter &p, const QRect &r)
     p.drawText(r.adjusted(0, 0, -15, 0), Qt::AlignCenter, QStringLiteral("Список контактов"));
 }
 
-void PaintStatusStrip(QPainter &p, const QRect &r)
+void paintStatusStrip(QPainter &p, const QRect &r)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(0xf6, 0xf8, 0xfb));
@@ -82,7 +82,7 @@ void PaintStatusStrip(QPainter &p, const QRect &r)
 
 } // namespace
 
-QImage PaintBackdrop()
+QImage paintBackdrop()
 {
     QImage image(MockupWidth + 1, MockupHeight + 1, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -97,11 +97,11 @@ QImage PaintBackdrop()
 
     p.save();
     p.setClipPath(outline);
-    PaintTitle(p, QRect(0, 0, MockupWidth, 27));
-    PaintList(p, QRect(5, 30, 240, 400));
+    paintTitle(p, QRect(0, 0, MockupWidth, 27));
+    paintList(p, QRect(5, 30, 240, 400));
     // The three bottom panels' band, then the status strip at the very bottom.
     p.fillRect(QRect(5, 432, 240, 36), QColor(0xe6, 0xeb, 0xf2));
-    PaintStatusStrip(p, QRect(5, 470, 240, 20));
+    paintStatusStrip(p, QRect(5, 470, 240, 20));
     p.restore();
 
     p.setRenderHint(QPainter::Antialiasing);

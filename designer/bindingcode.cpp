@@ -22,14 +22,14 @@ const std::array<BindingRow, 6> kRows = {{
     {u"К центру и нижнему краю", {u"CBCB", u"", u""}},
 }};
 
-QChar LetterAt(QStringView code, int i)
+QChar letterAt(QStringView code, int i)
 {
     return i < code.size() ? code[i] : QChar();
 }
 
 // "-" and the distance back from the far edge while the edge lies inside the
 // window; beyond it the signed offset, which reads back to the same place.
-QString FromFarEdge(int pos, int extent)
+QString fromFarEdge(int pos, int extent)
 {
     if (pos <= extent)
         return u'-' + QString::number(extent - pos);
@@ -38,7 +38,7 @@ QString FromFarEdge(int pos, int extent)
 
 } // namespace
 
-const std::array<QString, 6> &BindingItems()
+const std::array<QString, 6> &bindingItems()
 {
     static const std::array<QString, 6> items = [] {
         std::array<QString, 6> a;
@@ -49,7 +49,7 @@ const std::array<QString, 6> &BindingItems()
     return items;
 }
 
-int BindingRowOf(QStringView code)
+int bindingRowOf(QStringView code)
 {
     if (code.isEmpty())
         return -1;
@@ -60,16 +60,16 @@ int BindingRowOf(QStringView code)
     return -1;
 }
 
-QString BindingCodeOf(int row)
+QString bindingCodeOf(int row)
 {
     if (row < 0 || row >= static_cast<int>(kRows.size()))
         row = 0;
     return kRows[static_cast<size_t>(row)].codes[0].toString();
 }
 
-void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPosition &boxes)
+void loadEdges(QStringView code, int left, int top, int right, int bottom, BoxPosition &boxes)
 {
-    switch (LetterAt(code, 0).unicode()) {
+    switch (letterAt(code, 0).unicode()) {
     case '-':
     case 'L':
         boxes.left = left;
@@ -83,7 +83,7 @@ void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPo
     default:
         break;
     }
-    switch (LetterAt(code, 1).unicode()) {
+    switch (letterAt(code, 1).unicode()) {
     case '-':
     case 'T':
         boxes.top = top;
@@ -96,7 +96,7 @@ void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPo
     }
     // The right-anchored width is |Left| + Right, which is Right - Left for
     // every edge stored inside the window.
-    switch (LetterAt(code, 2).unicode()) {
+    switch (letterAt(code, 2).unicode()) {
     case '-':
     case 'L':
         boxes.width = right - boxes.left;
@@ -110,7 +110,7 @@ void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPo
     default:
         break;
     }
-    switch (LetterAt(code, 3).unicode()) {
+    switch (letterAt(code, 3).unicode()) {
     case '-':
     case 'T':
         boxes.height = bottom - boxes.top;
@@ -123,14 +123,14 @@ void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPo
     }
 }
 
-std::array<QString, 4> StoreEdgeFields(QStringView code, const BoxPosition &boxes)
+std::array<QString, 4> storeEdgeFields(QStringView code, const BoxPosition &boxes)
 {
     std::array<QString, 4> out;
     int left = boxes.left;
-    switch (LetterAt(code, 0).unicode()) {
+    switch (letterAt(code, 0).unicode()) {
     case 'R':
         left = boxes.left - MockupWidth;
-        out[0] = FromFarEdge(boxes.left, MockupWidth);
+        out[0] = fromFarEdge(boxes.left, MockupWidth);
         break;
     case 'C':
         left = boxes.left - MockupWidth / 2;
@@ -141,9 +141,9 @@ std::array<QString, 4> StoreEdgeFields(QStringView code, const BoxPosition &boxe
         break;
     }
     int top = boxes.top;
-    if (LetterAt(code, 1) == u'B') {
+    if (letterAt(code, 1) == u'B') {
         top = boxes.top - MockupHeight;
-        out[1] = FromFarEdge(boxes.top, MockupHeight);
+        out[1] = fromFarEdge(boxes.top, MockupHeight);
     } else {
         out[1] = QString::number(top);
     }

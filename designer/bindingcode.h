@@ -19,22 +19,22 @@ struct BoxPosition {
 };
 
 // The six anchoring choices, in the order of the binding list.
-const std::array<QString, 6> &BindingItems();
+const std::array<QString, 6> &bindingItems();
 
 // The row whose codes contain the four letters `code`, compared as given;
 // -1 when no row has them.
-int BindingRowOf(QStringView code);
+int bindingRowOf(QStringView code);
 
 // The code a store writes for a row ("----", "R-R-", ...).
-QString BindingCodeOf(int row);
+QString bindingCodeOf(int row);
 
 // Reads a button's stored edges into the boxes. A letter the code does not
 // know, or a code too short to have it, leaves that box as it was.
-void LoadEdges(QStringView code, int left, int top, int right, int bottom, BoxPosition &boxes);
+void loadEdges(QStringView code, int left, int top, int right, int bottom, BoxPosition &boxes);
 
 // The four edge fields a store writes for `code` (one of the store codes).
 // A right- or bottom-anchored edge inside the window is written as "-" and
 // its distance from that edge, so that the edge itself is "-0".
-std::array<QString, 4> StoreEdgeFields(QStringView code, const BoxPosition &boxes);
+std::array<QString, 4> storeEdgeFields(QStringView code, const BoxPosition &boxes);
 
 } // namespace ql

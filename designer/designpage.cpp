@@ -40,7 +40,7 @@ DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &des
     m_passTimer->setObjectName(QStringLiteral("Render"));
     m_passTimer->setSingleShot(true);
     m_passTimer->setInterval(1);
-    connect(m_passTimer, &QTimer::timeout, this, Guarded([this] { RunPreviewPass(); }));
+    connect(m_passTimer, &QTimer::timeout, this, guarded([this] { RunPreviewPass(); }));
 
     buildLayout();
     connectMockup();
@@ -49,16 +49,16 @@ DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &des
     connectMargins();
     connectSlots();
     connectHelp();
-    connect(m_editor->selector, &QComboBox::activated, this, Guarded([this] { SelectCurrentObject(); }));
-    connect(m_elements, &ElementList::includeToggled, this, Guarded([this](int index, bool on) {
+    connect(m_editor->selector, &QComboBox::activated, this, guarded([this] { SelectCurrentObject(); }));
+    connect(m_elements, &ElementList::includeToggled, this, guarded([this](int index, bool on) {
                 if (on)
                     IncludeObject(index);
                 else
                     ExcludeObject(index);
-                if (!IsButton(index))
+                if (!isButton(index))
                     RunPreviewPass();
             }));
-    nameForAccessibility();
+    nameControlsForAccessibility();
 }
 
 void DesignPage::buildLayout()
@@ -98,24 +98,24 @@ void DesignPage::buildLayout()
 
 void DesignPage::connectHelp()
 {
-    for (const QString &name : HelpButtonNames()) {
+    for (const QString &name : helpButtonNames()) {
         auto *button = findChild<QAbstractButton *>(name);
         Q_ASSERT(button != nullptr);
-        connect(button, &QAbstractButton::clicked, this, Guarded([this, name] {
-                    ShowInfoBox(m_desktop, this, HelpCaption(), HelpText(name), Desktop::Icon::Information);
+        connect(button, &QAbstractButton::clicked, this, guarded([this, name] {
+                    ShowInfoBox(m_desktop, this, helpCaption(), helpText(name), Desktop::Icon::Information);
                 }));
     }
     // Each press starts another calculator; the page does not wait for it.
-    connect(m_placement->calculator, &QAbstractButton::clicked, this, Guarded([this] {
+    connect(m_placement->calculator, &QAbstractButton::clicked, this, guarded([this] {
                 const QString calculator = m_inputs.calculatorPath ? m_inputs.calculatorPath() : QString();
                 if (!calculator.isEmpty())
-                    m_desktop.StartProgram(calculator, QString());
+                    m_desktop.startProgram(calculator, QString());
             }));
 }
 
-void DesignPage::nameForAccessibility()
+void DesignPage::nameControlsForAccessibility()
 {
-    NameForAccessibility(this);
+    ql::nameForAccessibility(this);
 }
 
 void DesignPage::SelectCurrentObject()
@@ -124,11 +124,11 @@ void DesignPage::SelectCurrentObject()
         RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
     const QString name = m_editor->selector->currentText();
     m_state.current = m_mockup->controlNamed(name);
-    const int index = IndexOfControl(name);
+    const int index = indexOfControl(name);
     if (index >= 0)
-        RunObjectCommand(LoadCommand(index) + u' ' + m_table.LineAt(index));
+        RunObjectCommand(loadCommand(index) + u' ' + m_table.LineAt(index));
     if (!m_state.building && m_state.current != nullptr)
-        FillPositionFrom(m_state.current);
+        fillPositionFrom(m_state.current);
     SelectSlot(1);
     m_state.editorReady = true;
 }
@@ -156,7 +156,7 @@ void DesignPage::ExcludeObject(int index)
 
     // The object leaves the skin without its pictures: storing it from reset
     // slotElements keeps its name, hint, place and binding only.
-    m_state.ResetSlots();
+    m_state.resetSlots();
     m_slots->clearPictures();
     if (item > 0)
         selector->removeItem(item);
@@ -164,7 +164,7 @@ void DesignPage::ExcludeObject(int index)
     SelectCurrentObject();
 }
 
-void DesignPage::IncludeLoadedObject(int index)
+void DesignPage::includeLoadedObject(int index)
 {
     QCheckBox *box = m_elements->checkBox(index);
     if (box != nullptr && !box->isChecked()) {
@@ -174,36 +174,36 @@ void DesignPage::IncludeLoadedObject(int index)
     PictureControl *control = m_mockup->control(index);
     if (box == nullptr || m_editor->selector->findText(control->objectName()) < 0)
         return; // the window background is loaded when it is selected
-    SelectControl(control);
+    selectControl(control);
 }
 
-void DesignPage::FinishLoadedSkin(const QStringList &rowControls)
+void DesignPage::finishLoadedSkin(const QStringList &rowControls)
 {
     for (const QString &control : rowControls)
-        if (QCheckBox *box = m_elements->checkBox(IndexOfControl(control)); box != nullptr && !box->isChecked())
+        if (QCheckBox *box = m_elements->checkBox(indexOfControl(control)); box != nullptr && !box->isChecked())
             box->setChecked(true);
     RunPreviewPass();
     for (const QString &control : rowControls) {
-        PictureControl *row = m_mockup->rowControl(RowOfControl(control));
-        RowPressed(row, Qt::LeftButton, QPoint());
-        RowReleased(row);
-        RowLeft(row);
+        PictureControl *row = m_mockup->rowControl(rowOfControl(control));
+        rowPressed(row, Qt::LeftButton, QPoint());
+        rowReleased(row);
+        rowLeft(row);
     }
-    if (IsIncluded(IndexOfControl(u"SelectedObject")))
-        SelectedObjectLabelPressed();
+    if (isIncluded(indexOfControl(u"SelectedObject")))
+        selectedObjectLabelPressed();
     setBuilding(false);
     m_editor->selector->setCurrentIndex(0);
     SelectCurrentObject();
     m_state.dragging = false;
 }
 
-void DesignPage::StoreCurrentObject()
+void DesignPage::storeCurrentObject()
 {
     if (!m_state.loadedKey.isEmpty())
         RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
 }
 
-bool DesignPage::IsIncluded(int index) const
+bool DesignPage::isIncluded(int index) const
 {
     const QCheckBox *box = m_elements->checkBox(index);
     return box != nullptr && box->isChecked();
@@ -213,10 +213,10 @@ void DesignPage::setBuilding(bool building)
 {
     m_state.building = building;
     if (!building && m_state.current != nullptr)
-        FillPositionFrom(m_state.current);
+        fillPositionFrom(m_state.current);
 }
 
-void DesignPage::FillPositionFrom(const PictureControl *control)
+void DesignPage::fillPositionFrom(const PictureControl *control)
 {
     const QRect bounds = control->geometry();
     m_placement->height->setValue(bounds.height());
@@ -225,14 +225,14 @@ void DesignPage::FillPositionFrom(const PictureControl *control)
     m_placement->top->setValue(bounds.y());
 }
 
-QString DesignPage::WorkFolder() const
+QString DesignPage::workFolder() const
 {
     return m_inputs.workFolder ? m_inputs.workFolder() : QString();
 }
 
 // Selects a control as the selector would: the object edited so far is
 // stored and this one loaded, even when it was current already.
-void DesignPage::SelectControl(PictureControl *control)
+void DesignPage::selectControl(PictureControl *control)
 {
     m_state.current = control;
     QComboBox *selector = m_editor->selector;
@@ -240,10 +240,10 @@ void DesignPage::SelectControl(PictureControl *control)
     SelectCurrentObject();
 }
 
-void DesignPage::DrawSlot(PictureControl *target, int slot, bool quiet)
+void DesignPage::drawSlot(PictureControl *target, int slot, bool quiet)
 {
     const RenderOutcome outcome =
-        RenderCurrentObject<PictureControl>(target, m_state.current, SlotElement(slot), WorkFolder());
+        renderCurrentObject<PictureControl>(target, m_state.current, slotElement(slot), workFolder());
     switch (outcome.kind) {
     case RenderOutcome::Kind::Keep:
         break;
@@ -255,7 +255,7 @@ void DesignPage::DrawSlot(PictureControl *target, int slot, bool quiet)
         break;
     case RenderOutcome::Kind::Error:
         if (!quiet)
-            m_desktop.Message(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
+            m_desktop.showMessage(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
         break;
     }
 }

@@ -61,21 +61,21 @@ public:
     void ExcludeObject(int index);
 
     // Writes the loaded object back; nothing when none has been loaded.
-    void StoreCurrentObject();
+    void storeCurrentObject();
 
     // A loaded skin's object whose line was just placed in the table: its
     // include box is ticked, or, ticked already, the object is loaded again
     // so that its control follows the new line. Meant for building.
-    void IncludeLoadedObject(int index);
+    void includeLoadedObject(int index);
     // The end of laying out a loaded skin: the rows found are included and
     // shown in each of their states, the selection bar is selected when
     // included, building ends and the window background becomes the object
     // being edited. `rowControls` names the rows' controls.
-    void FinishLoadedSkin(const QStringList &rowControls);
+    void finishLoadedSkin(const QStringList &rowControls);
 
     // Whether object `index`'s include box is ticked. The window background
     // has no box and reads false: the writer decides it by its picture.
-    bool IsIncluded(int index) const;
+    bool isIncluded(int index) const;
 
     EditorState &state() { return m_state; }
     const EditorState &state() const { return m_state; }
@@ -96,28 +96,28 @@ public:
 
     // Shows or hides the row captions and icons by the include boxes and the
     // two icon settings. Run every 10 ms while the page is shown.
-    void RunLabelsManager();
+    void runLabelsManager();
 
     // The four client-area margin boxes, for the skin writer and reader.
-    ClientMargins Margins() const;
+    ClientMargins margins() const;
     // Values outside a box's range are pulled to the nearer bound.
-    void SetMargins(const ClientMargins &margins);
+    void setMargins(const ClientMargins &margins);
 
     // The element information group shows one element.
     void ShowElementInfo(const TElement &element);
-    // Slot `slot` (1-6) becomes the selected one and is shown in the information.
+    // slotAt `slot` (1-6) becomes the selected one and is shown in the information.
     void SelectSlot(int slot);
-    // Slot `slot` shows its slot element's picture or colour swatch, or nothing.
-    void FillSlot(int slot);
-    void SetSlotPicture(int slot, const QImage &picture);
+    // slotAt `slot` shows its slot element's picture or colour swatch, or nothing.
+    void fillSlot(int slot);
+    void setSlotPicture(int slot, const QImage &picture);
     // Draws slot element 1 into the current object.
-    void RedrawCurrentObject();
+    void redrawCurrentObject();
 
     // Mouse and menu handlers of the picture slots.
-    void PictureClick(int slot);
-    void PictureRightPressed(int slot);
-    void EditSlotPicture(int slot);
-    void ResetSlot(int slot);
+    void pictureSlotClicked(int slot);
+    void pictureRightPressed(int slot);
+    void editSlotPicture(int slot);
+    void resetSlot(int slot);
 
     Mockup *mockup() const { return m_mockup; }
     ElementList *elementList() const { return m_elements; }
@@ -137,7 +137,7 @@ protected:
 
 private:
     void buildLayout();
-    void nameForAccessibility();
+    void nameControlsForAccessibility();
     void connectMockup();
     void connectRows();
     void connectPositionBoxes();
@@ -145,59 +145,59 @@ private:
     void connectSlots();
     void connectHelp();
 
-    void LoadObject(int index, const Fields &fields);
-    void LoadButtonPlace(int index, const Fields &fields);
-    void StoreObject(int index);
+    void loadObject(int index, const Fields &fields);
+    void loadButtonPlace(int index, const Fields &fields);
+    void storeObject(int index);
 
     // Draws slot element `slot` (1 to 6) into `target` if it is the current
     // object; a drawing error is shown to the user unless `quiet` is set,
     // and the target keeps its picture.
-    void DrawSlot(PictureControl *target, int slot, bool quiet = false);
-    void SelectByMouse(PictureControl *control);
-    void FillPositionFrom(const PictureControl *control);
-    void SelectControl(PictureControl *control);
+    void drawSlot(PictureControl *target, int slot, bool quiet = false);
+    void selectByMouse(PictureControl *control);
+    void fillPositionFrom(const PictureControl *control);
+    void selectControl(PictureControl *control);
 
-    void ButtonEntered(PictureControl *button);
-    void ButtonLeft(PictureControl *button);
-    void ButtonPressed(PictureControl *button, Qt::MouseButton which, QPoint pos);
-    void ButtonMoved(PictureControl *button, QPoint pos, Qt::KeyboardModifiers modifiers);
-    void ButtonReleased(PictureControl *button);
-    void FixedObjectPressed(PictureControl *control);
+    void buttonEntered(PictureControl *button);
+    void buttonLeft(PictureControl *button);
+    void buttonPressed(PictureControl *button, Qt::MouseButton which, QPoint pos);
+    void buttonMoved(PictureControl *button, QPoint pos, Qt::KeyboardModifiers modifiers);
+    void buttonReleased(PictureControl *button);
+    void fixedObjectPressed(PictureControl *control);
 
-    void RowEntered(PictureControl *row);
-    void RowLeft(PictureControl *row);
-    void RowPressed(PictureControl *row, Qt::MouseButton which, QPoint pos);
-    void RowReleased(PictureControl *row);
-    void SelectedObjectLabelPressed();
-    PictureControl *RowOfCaption(const CaptionLabel *label) const;
-    PreviewInput PreviewInputNow() const;
-    void PlaceLaidOut(const PreviewLayout &layout);
-    void RedrawFromTable();
-    void PlaceIconsAndScrollBar(const PreviewLayout &layout);
+    void rowEntered(PictureControl *row);
+    void rowLeft(PictureControl *row);
+    void rowPressed(PictureControl *row, Qt::MouseButton which, QPoint pos);
+    void rowReleased(PictureControl *row);
+    void selectedObjectLabelPressed();
+    PictureControl *rowOfCaption(const CaptionLabel *label) const;
+    PreviewInput previewInputNow() const;
+    void placeLaidOut(const PreviewLayout &layout);
+    void redrawFromTable();
+    void placeIconsAndScrollBar(const PreviewLayout &layout);
 
-    void LeftPosChanged(int value);
-    void TopPosChanged(int value);
-    void WidthSizeChanged(int value);
-    void HeightSizeChanged(int value);
-    bool PositionHandlersIdle() const;
+    void leftPosChanged(int value);
+    void topPosChanged(int value);
+    void widthSizeChanged(int value);
+    void heightSizeChanged(int value);
+    bool positionHandlersIdle() const;
 
-    void MarginChanged();
-    void PlaceGuides(const ClientMargins &margins);
-    void StepMargin(GuideSide side, int direction);
-    void RedrawBottomPanels();
-    bool LeftRightTouch() const;
-    bool TopBottomTouch() const;
-    MarginBox *BoxOf(GuideSide side) const;
-    void SetMarginFromGuide(GuideSide side);
-    void GuidePressed(GuideSide side, Qt::MouseButton which, QPoint pos);
-    void GuideMoved(GuideSide side, QPoint pos);
-    void ShowGridToggled(bool on);
+    void marginChanged();
+    void placeGuides(const ClientMargins &margins);
+    void stepMargin(GuideSide side, int direction);
+    void redrawBottomPanels();
+    bool leftRightTouch() const;
+    bool topBottomTouch() const;
+    MarginBox *boxOf(GuideSide side) const;
+    void setMarginFromGuide(GuideSide side);
+    void guidePressed(GuideSide side, Qt::MouseButton which, QPoint pos);
+    void guideMoved(GuideSide side, QPoint pos);
+    void showGridToggled(bool on);
 
-    TElement &SlotElement(int slot) { return m_state.slotElements[static_cast<size_t>(slot - 1)]; }
+    TElement &slotElement(int slot) { return m_state.slotElements[static_cast<size_t>(slot - 1)]; }
     // Whether any element but slot `slot` of the editor, or any stored line
     // but the loaded object's, names the slot's picture file.
-    bool PictureNamedElsewhere(int slot) const;
-    QString WorkFolder() const;
+    bool pictureNamedElsewhere(int slot) const;
+    QString workFolder() const;
 
     ObjectTable &m_table;
     DesignPageInputs m_inputs;

@@ -22,12 +22,12 @@ namespace ql {
 
 namespace {
 
-BoxPosition BoxesOf(const PlacementPanel &p)
+BoxPosition boxesOf(const PlacementPanel &p)
 {
     return {p.left->value(), p.top->value(), p.width->value(), p.height->value()};
 }
 
-void SetBoxes(PlacementPanel &p, const BoxPosition &b)
+void setBoxes(PlacementPanel &p, const BoxPosition &b)
 {
     p.left->setValue(b.left);
     p.top->setValue(b.top);
@@ -43,35 +43,35 @@ void DesignPage::RunObjectCommand(const QString &command)
     const qsizetype blank = command.indexOf(u' ');
     const QString word = blank < 0 ? command : command.left(blank);
     for (int index = 0; index < ObjectCount; ++index) {
-        if (blank >= 0 && word == LoadCommand(index)) {
+        if (blank >= 0 && word == loadCommand(index)) {
             // No key while the load runs: a line that fails half-way must not
             // be stored over, nor over the object edited before it.
             m_state.loadedKey.clear();
-            LoadObject(index, SplitFields(command.mid(blank + 1)));
+            loadObject(index, SplitFields(command.mid(blank + 1)));
             m_state.loadedKey = word.mid(3);
             break;
         }
-        if (word == StoreCommand(index)) {
-            StoreObject(index);
+        if (word == storeCommand(index)) {
+            storeObject(index);
             break;
         }
     }
     m_state.editorReady = true;
 }
 
-void DesignPage::LoadObject(int index, const Fields &fields)
+void DesignPage::loadObject(int index, const Fields &fields)
 {
-    const ObjectKind kind = KindOf(index);
-    const LineLayout layout = LayoutOf(index);
-    const int slotsInUse = ElementCount(index);
+    const ObjectKind kind = kindOf(index);
+    const LineLayout layout = layoutOf(index);
+    const int slotsInUse = elementCount(index);
 
-    m_state.ResetSlots();
+    m_state.resetSlots();
     m_slots->clearPictures();
     m_slots->setSlotsInUse(slotsInUse);
 
-    m_editor->name->setText(ObjectNameFromHead(fields[0], index));
+    m_editor->name->setText(objectNameFromHead(fields[0], index));
     m_editor->type->setCurrentIndex(kind == ObjectKind::BC ? 0 : kind == ObjectKind::DBC ? 1 : -1);
-    m_editor->command->setCurrentIndex(CatalogueAt(index).commandEntry);
+    m_editor->command->setCurrentIndex(catalogueAt(index).commandEntry);
     if (layout.hint >= 0) {
         m_editor->hint->setText(fields[static_cast<size_t>(layout.hint)]);
         m_editor->setHintEnabled(true);
@@ -83,43 +83,43 @@ void DesignPage::LoadObject(int index, const Fields &fields)
     m_editor->myCommand->setEnabled(false);
 
     for (int k = 0; k < slotsInUse; ++k)
-        m_state.slotElements[static_cast<size_t>(k)] = ReadSlotElement(fields, index, k);
+        m_state.slotElements[static_cast<size_t>(k)] = readSlotElement(fields, index, k);
 
-    m_info->ShowMargins(m_state.slotElements[0]);
+    m_info->showMargins(m_state.slotElements[0]);
 
-    const bool button = IsButton(index);
+    const bool button = isButton(index);
     if (button)
-        LoadButtonPlace(index, fields);
+        loadButtonPlace(index, fields);
     for (int k = 1; k <= slotsInUse; ++k)
-        FillSlot(k);
-    DrawSlot(m_mockup->control(index), 1);
+        fillSlot(k);
+    drawSlot(m_mockup->control(index), 1);
 
     // Left at 0: the selection fills them from the control afterwards.
-    SetBoxes(*m_placement, BoxPosition());
+    setBoxes(*m_placement, BoxPosition());
     m_placement->setPositionEnabled(button);
     m_placement->setBindingEnabled(button);
 }
 
-void DesignPage::LoadButtonPlace(int index, const Fields &fields)
+void DesignPage::loadButtonPlace(int index, const Fields &fields)
 {
-    const LineLayout layout = LayoutOf(index);
+    const LineLayout layout = layoutOf(index);
     const QString bindingField = fields[static_cast<size_t>(layout.binding)];
     QString code = bindingField.left(4);
     // Push buttons read their code in any case; switch buttons only as stored.
-    if (KindOf(index) == ObjectKind::BC)
+    if (kindOf(index) == ObjectKind::BC)
         code = code.toUpper();
-    const int row = BindingRowOf(code);
+    const int row = bindingRowOf(code);
     if (row >= 0)
         m_placement->binding->setCurrentIndex(row);
     m_placement->service->setChecked(!(bindingField.size() >= 5 && bindingField[4] == u'-'));
 
-    const auto number = [&fields, &layout](int k) { return StrToInt(fields[static_cast<size_t>(layout.edges + k)]); };
+    const auto number = [&fields, &layout](int k) { return strToInt(fields[static_cast<size_t>(layout.edges + k)]); };
     const int left = number(0);
     const int top = number(1);
     const int right = number(2);
     const int bottom = number(3);
-    BoxPosition boxes = BoxesOf(*m_placement);
-    LoadEdges(code, left, top, right, bottom, boxes);
+    BoxPosition boxes = boxesOf(*m_placement);
+    loadEdges(code, left, top, right, bottom, boxes);
 
     // "0,0,0,0" keeps the built-in place; a zero size keeps the control's size.
     PictureControl *control = m_mockup->control(index);
@@ -128,19 +128,19 @@ void DesignPage::LoadButtonPlace(int index, const Fields &fields)
         boxes = {before.x(), before.y(), before.width(), before.height()};
     else if (boxes.width == 0 && boxes.height == 0)
         boxes.width = before.width(), boxes.height = before.height();
-    SetBoxes(*m_placement, boxes);
+    setBoxes(*m_placement, boxes);
     control->setGeometry(boxes.left, boxes.top, boxes.width, boxes.height);
 }
 
-void DesignPage::StoreObject(int index)
+void DesignPage::storeObject(int index)
 {
-    const QString code = BindingCodeOf(m_placement->binding->currentIndex());
+    const QString code = bindingCodeOf(m_placement->binding->currentIndex());
     StoreInput input;
     input.name = m_editor->name->text();
     input.hint = m_editor->hint->text();
     input.bindingField = code + (m_placement->service->isChecked() ? u'I' : u'-');
-    input.edges = StoreEdgeFields(code, BoxesOf(*m_placement));
-    m_table.PutLine(index, BuildStoreLine(index, input, m_state.slotElements));
+    input.edges = storeEdgeFields(code, boxesOf(*m_placement));
+    m_table.PutLine(index, buildStoreLine(index, input, m_state.slotElements));
 }
 
 } // namespace ql

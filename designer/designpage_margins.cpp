@@ -23,7 +23,7 @@ namespace {
 constexpr std::array<GuideSide, 4> kSides = {GuideSide::Left, GuideSide::Right, GuideSide::Top, GuideSide::Bottom};
 constexpr std::array<QStringView, 3> kPanelsToRedraw = {u"FrameImg", u"StatusBarPanel", u"EventAreaImg"};
 
-bool Horizontal(GuideSide side)
+bool horizontal(GuideSide side)
 {
     return side == GuideSide::Left || side == GuideSide::Right;
 }
@@ -33,30 +33,30 @@ bool Horizontal(GuideSide side)
 void DesignPage::connectMargins()
 {
     for (GuideSide side : kSides) {
-        MarginBox *box = BoxOf(side);
-        connect(box, &QSpinBox::valueChanged, this, Guarded([this] { MarginChanged(); }));
-        connect(box, &MarginBox::stepRequested, this, Guarded([this, side](int d) { StepMargin(side, d); }));
+        MarginBox *box = boxOf(side);
+        connect(box, &QSpinBox::valueChanged, this, guarded([this] { marginChanged(); }));
+        connect(box, &MarginBox::stepRequested, this, guarded([this, side](int d) { stepMargin(side, d); }));
 
         GuideGrip *grip = m_mockup->guide(side)->grip();
         connect(grip, &GuideGrip::mousePressed, this,
-                Guarded([this, side](Qt::MouseButton b, QPoint p) { GuidePressed(side, b, p); }));
-        connect(grip, &GuideGrip::mouseMoved, this, Guarded([this, side](QPoint p) { GuideMoved(side, p); }));
-        connect(grip, &GuideGrip::mouseReleased, this, Guarded([this] { m_state.guideDragging = false; }));
+                guarded([this, side](Qt::MouseButton b, QPoint p) { guidePressed(side, b, p); }));
+        connect(grip, &GuideGrip::mouseMoved, this, guarded([this, side](QPoint p) { guideMoved(side, p); }));
+        connect(grip, &GuideGrip::mouseReleased, this, guarded([this] { m_state.guideDragging = false; }));
     }
-    connect(m_margins->showGrid, &QCheckBox::toggled, this, Guarded(this, &DesignPage::ShowGridToggled));
+    connect(m_margins->showGrid, &QCheckBox::toggled, this, guarded(this, &DesignPage::showGridToggled));
 }
 
-ClientMargins DesignPage::Margins() const
+ClientMargins DesignPage::margins() const
 {
     return m_margins->margins();
 }
 
-void DesignPage::SetMargins(const ClientMargins &margins)
+void DesignPage::setMargins(const ClientMargins &margins)
 {
     m_margins->setMargins(margins);
 }
 
-MarginBox *DesignPage::BoxOf(GuideSide side) const
+MarginBox *DesignPage::boxOf(GuideSide side) const
 {
     switch (side) {
     case GuideSide::Left:
@@ -71,12 +71,12 @@ MarginBox *DesignPage::BoxOf(GuideSide side) const
     return nullptr;
 }
 
-bool DesignPage::LeftRightTouch() const
+bool DesignPage::leftRightTouch() const
 {
     return m_mockup->guide(GuideSide::Left)->x() + GuideThickness == m_mockup->guide(GuideSide::Right)->x();
 }
 
-bool DesignPage::TopBottomTouch() const
+bool DesignPage::topBottomTouch() const
 {
     return m_mockup->guide(GuideSide::Top)->y() + GuideThickness == m_mockup->guide(GuideSide::Bottom)->y();
 }
@@ -84,42 +84,42 @@ bool DesignPage::TopBottomTouch() const
 // The guides always show the boxes' values, typed ones too, so that the
 // touching rules below never work on stale places. While a pair of guides
 // touches, the area is not laid out again.
-void DesignPage::MarginChanged()
+void DesignPage::marginChanged()
 {
-    PlaceGuides(Margins());
-    if (!TopBottomTouch() && !LeftRightTouch())
+    placeGuides(margins());
+    if (!topBottomTouch() && !leftRightTouch())
         RequestPreviewPass();
 }
 
-void DesignPage::PlaceGuides(const ClientMargins &m)
+void DesignPage::placeGuides(const ClientMargins &m)
 {
     m_mockup->guide(GuideSide::Top)->setPlace(m.top);
     m_mockup->guide(GuideSide::Left)->setPlace(m.left);
-    m_mockup->guide(GuideSide::Right)->setPlace(GuideXForRight(m.right));
-    m_mockup->guide(GuideSide::Bottom)->setPlace(GuideYForBottom(m.bottom));
+    m_mockup->guide(GuideSide::Right)->setPlace(guideXForRight(m.right));
+    m_mockup->guide(GuideSide::Bottom)->setPlace(guideYForBottom(m.bottom));
 }
 
 // Arrows never step a pair of touching guides towards each other; every
 // step towards the other guide is an increase of the margin. The guide
 // follows the box.
-void DesignPage::StepMargin(GuideSide side, int direction)
+void DesignPage::stepMargin(GuideSide side, int direction)
 {
-    MarginBox *box = BoxOf(side);
+    MarginBox *box = boxOf(side);
     const int value = box->value();
     if (direction < 0) {
         if (value == box->minimum())
             return;
-    } else if ((Horizontal(side) ? LeftRightTouch() : TopBottomTouch()) || value == box->maximum()) {
+    } else if ((horizontal(side) ? leftRightTouch() : topBottomTouch()) || value == box->maximum()) {
         return;
     }
     box->setValue(value + direction);
-    if (Horizontal(side))
-        RedrawBottomPanels();
+    if (horizontal(side))
+        redrawBottomPanels();
 }
 
 // As if each shown bottom panel were clicked, then the object being edited
 // chosen again: it is stored, the panels redrawn, and it is loaded anew.
-void DesignPage::RedrawBottomPanels()
+void DesignPage::redrawBottomPanels()
 {
     QComboBox *selector = m_editor->selector;
     selector->setUpdatesEnabled(false);
@@ -131,14 +131,14 @@ void DesignPage::RedrawBottomPanels()
     for (QStringView name : kPanelsToRedraw) {
         PictureControl *panel = m_mockup->controlNamed(name);
         if (!panel->isHidden())
-            FixedObjectPressed(panel);
+            fixedObjectPressed(panel);
     }
     m_state.current = remembered;
     if (remembered != nullptr)
-        SelectControl(remembered);
+        selectControl(remembered);
 }
 
-void DesignPage::GuidePressed(GuideSide, Qt::MouseButton which, QPoint pos)
+void DesignPage::guidePressed(GuideSide, Qt::MouseButton which, QPoint pos)
 {
     m_state.guideDragging = which == Qt::LeftButton;
     if (m_state.guideDragging)
@@ -147,16 +147,16 @@ void DesignPage::GuidePressed(GuideSide, Qt::MouseButton which, QPoint pos)
 
 // A guide follows the pointer within the mock-up and never passes the other
 // guide of its pair: a move towards it puts it against it.
-void DesignPage::GuideMoved(GuideSide side, QPoint pos)
+void DesignPage::guideMoved(GuideSide side, QPoint pos)
 {
     if (!m_state.guideDragging)
         return;
-    const bool horizontal = Horizontal(side);
+    const bool isHorizontal = horizontal(side);
     MarginGuide *guide = m_mockup->guide(side);
-    MarginGuide *first = m_mockup->guide(horizontal ? GuideSide::Left : GuideSide::Top);
-    MarginGuide *second = m_mockup->guide(horizontal ? GuideSide::Right : GuideSide::Bottom);
-    const int delta = horizontal ? pos.x() - m_state.dragOrigin.x() : pos.y() - m_state.dragOrigin.y();
-    const int last = (horizontal ? MockupWidth : MockupHeight) - GuideThickness;
+    MarginGuide *first = m_mockup->guide(isHorizontal ? GuideSide::Left : GuideSide::Top);
+    MarginGuide *second = m_mockup->guide(isHorizontal ? GuideSide::Right : GuideSide::Bottom);
+    const int delta = isHorizontal ? pos.x() - m_state.dragOrigin.x() : pos.y() - m_state.dragOrigin.y();
+    const int last = (isHorizontal ? MockupWidth : MockupHeight) - GuideThickness;
     const bool touching = first->place() + GuideThickness >= second->place();
     const bool isFirst = guide == first;
     const int against = isFirst ? second->place() - GuideThickness : first->place() + GuideThickness;
@@ -173,27 +173,27 @@ void DesignPage::GuideMoved(GuideSide side, QPoint pos)
                 guide->setPlace(place);
         }
     }
-    SetMarginFromGuide(side);
+    setMarginFromGuide(side);
 }
 
-void DesignPage::SetMarginFromGuide(GuideSide side)
+void DesignPage::setMarginFromGuide(GuideSide side)
 {
     const int place = m_mockup->guide(side)->place();
     switch (side) {
     case GuideSide::Left:
     case GuideSide::Top:
-        BoxOf(side)->setValue(place);
+        boxOf(side)->setValue(place);
         break;
     case GuideSide::Right:
-        BoxOf(side)->setValue(RightForGuideX(place));
+        boxOf(side)->setValue(rightForGuideX(place));
         break;
     case GuideSide::Bottom:
-        BoxOf(side)->setValue(BottomForGuideY(place));
+        boxOf(side)->setValue(bottomForGuideY(place));
         break;
     }
 }
 
-void DesignPage::ShowGridToggled(bool on)
+void DesignPage::showGridToggled(bool on)
 {
     for (GuideSide side : kSides)
         m_mockup->guide(side)->setVisible(on);

@@ -19,28 +19,28 @@ void DesignPage::connectMockup()
 {
     for (int index = 0; index < ObjectCount; ++index) {
         PictureControl *control = m_mockup->control(index);
-        if (IsButton(index)) {
+        if (isButton(index)) {
             auto *button = static_cast<HoverPictureControl *>(control);
-            connect(button, &HoverPictureControl::mouseEntered, this, Guarded(this, &DesignPage::ButtonEntered));
-            connect(button, &HoverPictureControl::mouseLeft, this, Guarded(this, &DesignPage::ButtonLeft));
-            connect(button, &PictureControl::mousePressed, this, Guarded(this, &DesignPage::ButtonPressed));
-            connect(button, &PictureControl::mouseMoved, this, Guarded(this, &DesignPage::ButtonMoved));
-            connect(button, &PictureControl::mouseReleased, this, Guarded(this, &DesignPage::ButtonReleased));
-        } else if (Mockup::IsFixed(index) && KindOf(index) == ObjectKind::LC &&
-                   CatalogueAt(index).key != u"SelectedObject") {
+            connect(button, &HoverPictureControl::mouseEntered, this, guarded(this, &DesignPage::buttonEntered));
+            connect(button, &HoverPictureControl::mouseLeft, this, guarded(this, &DesignPage::buttonLeft));
+            connect(button, &PictureControl::mousePressed, this, guarded(this, &DesignPage::buttonPressed));
+            connect(button, &PictureControl::mouseMoved, this, guarded(this, &DesignPage::buttonMoved));
+            connect(button, &PictureControl::mouseReleased, this, guarded(this, &DesignPage::buttonReleased));
+        } else if (Mockup::isFixed(index) && kindOf(index) == ObjectKind::LC &&
+                   catalogueAt(index).key != u"SelectedObject") {
             // The selection bar and the group rows answer the mouse as rows.
             connect(control, &PictureControl::mousePressed, this,
-                    Guarded([this](PictureControl *c) { FixedObjectPressed(c); }));
+                    guarded([this](PictureControl *c) { fixedObjectPressed(c); }));
         }
     }
 }
 
 void DesignPage::connectPositionBoxes()
 {
-    connect(m_placement->left, &QSpinBox::valueChanged, this, Guarded(this, &DesignPage::LeftPosChanged));
-    connect(m_placement->top, &QSpinBox::valueChanged, this, Guarded(this, &DesignPage::TopPosChanged));
-    connect(m_placement->width, &QSpinBox::valueChanged, this, Guarded(this, &DesignPage::WidthSizeChanged));
-    connect(m_placement->height, &QSpinBox::valueChanged, this, Guarded(this, &DesignPage::HeightSizeChanged));
+    connect(m_placement->left, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::leftPosChanged));
+    connect(m_placement->top, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::topPosChanged));
+    connect(m_placement->width, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::widthSizeChanged));
+    connect(m_placement->height, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::heightSizeChanged));
     for (QSpinBox *box : {m_placement->left, m_placement->top, m_placement->width, m_placement->height}) {
         box->installEventFilter(this);
         if (QLineEdit *edit = box->findChild<QLineEdit *>())
@@ -58,38 +58,38 @@ bool DesignPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DesignPage::SelectByMouse(PictureControl *control)
+void DesignPage::selectByMouse(PictureControl *control)
 {
-    SelectControl(control);
-    ShowElementInfo(SlotElement(1));
-    FillPositionFrom(control);
+    selectControl(control);
+    ShowElementInfo(slotElement(1));
+    fillPositionFrom(control);
     m_state.editorReady = true;
 }
 
-void DesignPage::ButtonEntered(PictureControl *button)
+void DesignPage::buttonEntered(PictureControl *button)
 {
     m_mockup->bringToFront(button);
-    DrawSlot(button, 2);
+    drawSlot(button, 2);
 }
 
-void DesignPage::ButtonLeft(PictureControl *button)
+void DesignPage::buttonLeft(PictureControl *button)
 {
     m_state.dragging = false;
-    DrawSlot(button, 1);
+    drawSlot(button, 1);
 }
 
-void DesignPage::ButtonPressed(PictureControl *button, Qt::MouseButton which, QPoint pos)
+void DesignPage::buttonPressed(PictureControl *button, Qt::MouseButton which, QPoint pos)
 {
     m_state.dragging = which == Qt::LeftButton;
     if (m_state.dragging)
         m_state.dragOrigin = pos;
     if (button != m_state.current)
-        SelectByMouse(button);
-    DrawSlot(button, 3);
+        selectByMouse(button);
+    drawSlot(button, 3);
 }
 
 // Only Ctrl+drag moves a button; the boxes follow without acting on it.
-void DesignPage::ButtonMoved(PictureControl *button, QPoint pos, Qt::KeyboardModifiers modifiers)
+void DesignPage::buttonMoved(PictureControl *button, QPoint pos, Qt::KeyboardModifiers modifiers)
 {
     if (!m_state.dragging || !(modifiers & Qt::ControlModifier))
         return;
@@ -98,34 +98,34 @@ void DesignPage::ButtonMoved(PictureControl *button, QPoint pos, Qt::KeyboardMod
     m_placement->top->setValue(button->y());
 }
 
-void DesignPage::ButtonReleased(PictureControl *button)
+void DesignPage::buttonReleased(PictureControl *button)
 {
     m_state.dragging = false;
-    DrawSlot(button, 2);
+    drawSlot(button, 2);
 }
 
-void DesignPage::FixedObjectPressed(PictureControl *control)
+void DesignPage::fixedObjectPressed(PictureControl *control)
 {
     if (control != m_state.current)
-        SelectByMouse(control);
-    DrawSlot(control, 1);
+        selectByMouse(control);
+    drawSlot(control, 1);
 }
 
-bool DesignPage::PositionHandlersIdle() const
+bool DesignPage::positionHandlersIdle() const
 {
     return m_state.dragging || !m_state.editorReady || m_state.current == nullptr;
 }
 
-void DesignPage::LeftPosChanged(int value)
+void DesignPage::leftPosChanged(int value)
 {
-    if (PositionHandlersIdle())
+    if (positionHandlersIdle())
         return;
     m_state.current->move(value, m_state.current->y());
 }
 
-void DesignPage::TopPosChanged(int value)
+void DesignPage::topPosChanged(int value)
 {
-    if (PositionHandlersIdle())
+    if (positionHandlersIdle())
         return;
     m_state.current->move(m_state.current->x(), value);
 }
@@ -133,9 +133,9 @@ void DesignPage::TopPosChanged(int value)
 // A control is never less than one pixel wide or high. Boxes refilled with
 // the size the control already has draw nothing again: the picture would be
 // the same, and a picture that cannot be read would be reported once more.
-void DesignPage::WidthSizeChanged(int value)
+void DesignPage::widthSizeChanged(int value)
 {
-    if (PositionHandlersIdle())
+    if (positionHandlersIdle())
         return;
     if (value == 0) {
         m_placement->width->setValue(1);
@@ -144,12 +144,12 @@ void DesignPage::WidthSizeChanged(int value)
     if (value == m_state.current->width())
         return;
     m_state.current->resize(value, m_state.current->height());
-    DrawSlot(m_state.current, 1);
+    drawSlot(m_state.current, 1);
 }
 
-void DesignPage::HeightSizeChanged(int value)
+void DesignPage::heightSizeChanged(int value)
 {
-    if (PositionHandlersIdle())
+    if (positionHandlersIdle())
         return;
     if (value == 0) {
         m_placement->height->setValue(1);
@@ -158,7 +158,7 @@ void DesignPage::HeightSizeChanged(int value)
     if (value == m_state.current->height())
         return;
     m_state.current->resize(m_state.current->width(), value);
-    DrawSlot(m_state.current, 1);
+    drawSlot(m_state.current, 1);
 }
 
 } // namespace ql

@@ -33,10 +33,10 @@ constexpr std::array<QStringView, BottomPanelCount> kPanelKeys = {u"EventAreaImg
 
 // The name the table reader picks an object's line by: its default line's
 // object name ("GroupOpen" for the open group row).
-QString FirstElementName(int index)
+QString firstElementName(int index)
 {
-    const QString head = CatalogueAt(index).defaultHead.toString().section(u',', 0, 0);
-    return ObjectNameFromHead(head, index);
+    const QString head = catalogueAt(index).defaultHead.toString().section(u',', 0, 0);
+    return objectNameFromHead(head, index);
 }
 
 } // namespace
@@ -45,30 +45,30 @@ void DesignPage::connectRows()
 {
     for (int row = 0; row < RowCount; ++row) {
         auto *control = static_cast<HoverPictureControl *>(m_mockup->rowControl(row));
-        connect(control, &HoverPictureControl::mouseEntered, this, Guarded(this, &DesignPage::RowEntered));
-        connect(control, &HoverPictureControl::mouseLeft, this, Guarded(this, &DesignPage::RowLeft));
-        connect(control, &PictureControl::mousePressed, this, Guarded(this, &DesignPage::RowPressed));
-        connect(control, &PictureControl::mouseReleased, this, Guarded([this](PictureControl *c) { RowReleased(c); }));
+        connect(control, &HoverPictureControl::mouseEntered, this, guarded(this, &DesignPage::rowEntered));
+        connect(control, &HoverPictureControl::mouseLeft, this, guarded(this, &DesignPage::rowLeft));
+        connect(control, &PictureControl::mousePressed, this, guarded(this, &DesignPage::rowPressed));
+        connect(control, &PictureControl::mouseReleased, this, guarded([this](PictureControl *c) { rowReleased(c); }));
 
         CaptionLabel *label = m_mockup->caption(row);
-        if (Rows()[static_cast<size_t>(row)].control == u"SelectedObject") {
+        if (rows()[static_cast<size_t>(row)].control == u"SelectedObject") {
             // The selection bar's caption only selects it.
-            connect(label, &CaptionLabel::mousePressed, this, Guarded([this] { SelectedObjectLabelPressed(); }));
+            connect(label, &CaptionLabel::mousePressed, this, guarded([this] { selectedObjectLabelPressed(); }));
             continue;
         }
         connect(label, &CaptionLabel::mouseEntered, this,
-                Guarded([this](CaptionLabel *l) { RowEntered(RowOfCaption(l)); }));
-        connect(label, &CaptionLabel::mouseLeft, this, Guarded([this](CaptionLabel *l) { RowLeft(RowOfCaption(l)); }));
+                guarded([this](CaptionLabel *l) { rowEntered(rowOfCaption(l)); }));
+        connect(label, &CaptionLabel::mouseLeft, this, guarded([this](CaptionLabel *l) { rowLeft(rowOfCaption(l)); }));
         connect(label, &CaptionLabel::mousePressed, this,
-                Guarded([this](CaptionLabel *l, Qt::MouseButton b, QPoint p) { RowPressed(RowOfCaption(l), b, p); }));
+                guarded([this](CaptionLabel *l, Qt::MouseButton b, QPoint p) { rowPressed(rowOfCaption(l), b, p); }));
         connect(label, &CaptionLabel::mouseReleased, this,
-                Guarded([this](CaptionLabel *l) { RowReleased(RowOfCaption(l)); }));
+                guarded([this](CaptionLabel *l) { rowReleased(rowOfCaption(l)); }));
     }
 }
 
-PictureControl *DesignPage::RowOfCaption(const CaptionLabel *label) const
+PictureControl *DesignPage::rowOfCaption(const CaptionLabel *label) const
 {
-    return m_mockup->rowControl(RowOfLabel(label->objectName()));
+    return m_mockup->rowControl(rowOfLabel(label->objectName()));
 }
 
 void DesignPage::RequestPreviewPass()
@@ -91,30 +91,30 @@ void DesignPage::RunPreviewPass()
             m_state.current = current;
             m_state.slotElements[0] = first;
         });
-        const PreviewLayout layout = ComputePreviewLayout(PreviewInputNow());
-        PlaceLaidOut(layout);
-        RedrawFromTable();
-        PlaceIconsAndScrollBar(layout);
+        const PreviewLayout layout = computePreviewLayout(previewInputNow());
+        placeLaidOut(layout);
+        redrawFromTable();
+        placeIconsAndScrollBar(layout);
     }
     emit previewPassRun();
 }
 
-PreviewInput DesignPage::PreviewInputNow() const
+PreviewInput DesignPage::previewInputNow() const
 {
     const auto shown = [this](int index) { return !m_mockup->control(index)->isHidden(); };
     PreviewInput in;
-    in.margins = Margins();
+    in.margins = margins();
     for (int index = 0; index < ObjectCount; ++index)
-        in.scrollBarShown = in.scrollBarShown || (IsScrollBarPart(index) && shown(index));
-    in.scrollDownShown = shown(IndexOfKey(u"ScrollBarBTNdown"));
+        in.scrollBarShown = in.scrollBarShown || (isScrollBarPart(index) && shown(index));
+    in.scrollDownShown = shown(indexOfKey(u"ScrollBarBTNdown"));
     for (int p = 0; p < BottomPanelCount; ++p)
-        in.panels[static_cast<size_t>(p)] = shown(IndexOfKey(kPanelKeys[static_cast<size_t>(p)]));
+        in.panels[static_cast<size_t>(p)] = shown(indexOfKey(kPanelKeys[static_cast<size_t>(p)]));
     for (int row = 0; row < RowCount; ++row)
-        in.rows[static_cast<size_t>(row)] = IsIncluded(IndexOfControl(Rows()[static_cast<size_t>(row)].control));
+        in.rows[static_cast<size_t>(row)] = isIncluded(indexOfControl(rows()[static_cast<size_t>(row)].control));
     return in;
 }
 
-void DesignPage::PlaceLaidOut(const PreviewLayout &layout)
+void DesignPage::placeLaidOut(const PreviewLayout &layout)
 {
     m_mockup->controlNamed(u"CLBackground")->setGeometry(layout.background);
     m_mockup->guide(GuideSide::Top)->setPlace(layout.guideTop);
@@ -129,21 +129,21 @@ void DesignPage::PlaceLaidOut(const PreviewLayout &layout)
             w->setGeometry(layout.listLeft, top, layout.rowWidth, w->height());
     }
     for (int p = 0; p < BottomPanelCount; ++p) {
-        PictureControl *panel = m_mockup->control(IndexOfKey(kPanelKeys[static_cast<size_t>(p)]));
+        PictureControl *panel = m_mockup->control(indexOfKey(kPanelKeys[static_cast<size_t>(p)]));
         const int top = layout.panelTops ? (*layout.panelTops)[static_cast<size_t>(p)] : panel->y();
         panel->setGeometry(layout.listLeft, top, layout.panelWidth, panel->height());
     }
     for (int index = 0; index < ObjectCount; ++index) {
         PictureControl *part = m_mockup->control(index);
-        if (IsScrollBarPart(index))
+        if (isScrollBarPart(index))
             part->move(layout.scrollLeft, part->y());
     }
 }
 
-void DesignPage::PlaceIconsAndScrollBar(const PreviewLayout &layout)
+void DesignPage::placeIconsAndScrollBar(const PreviewLayout &layout)
 {
     for (int i = 0; i < IconCount; ++i) {
-        const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+        const IconEntry &entry = icons()[static_cast<size_t>(i)];
         const QRect label = m_mockup->caption(entry.row)->geometry();
         m_mockup->icon(i)->move(entry.atRightEnd ? label.x() + label.width() - 24 : label.x() + 8, label.y() + 3);
     }
@@ -159,69 +159,69 @@ void DesignPage::PlaceIconsAndScrollBar(const PreviewLayout &layout)
 // Each included object shows its normal state as stored, not as being edited.
 // Passes follow every margin step and guide move: a picture that cannot be
 // drawn is reported when its object is selected, not by every pass.
-void DesignPage::RedrawFromTable()
+void DesignPage::redrawFromTable()
 {
     for (QStringView key : kRedrawOrder) {
-        const int index = IndexOfKey(key);
-        if (!IsIncluded(index))
+        const int index = indexOfKey(key);
+        if (!isIncluded(index))
             continue;
-        m_state.slotElements[0] = ReadFirstElement(m_table, m_parser, FirstElementName(index));
+        m_state.slotElements[0] = ReadFirstElement(m_table, m_parser, firstElementName(index));
         m_state.current = m_mockup->control(index);
-        DrawSlot(m_state.current, 1, true);
+        drawSlot(m_state.current, 1, true);
     }
 }
 
-void DesignPage::RunLabelsManager()
+void DesignPage::runLabelsManager()
 {
     std::array<bool, RowCount> captions{};
     for (int row = 0; row < RowCount; ++row) {
-        captions[static_cast<size_t>(row)] = IsIncluded(IndexOfControl(Rows()[static_cast<size_t>(row)].control));
+        captions[static_cast<size_t>(row)] = isIncluded(indexOfControl(rows()[static_cast<size_t>(row)].control));
         m_mockup->caption(row)->setVisible(captions[static_cast<size_t>(row)]);
     }
     const bool groupIcons = m_inputs.groupIcons && m_inputs.groupIcons();
     const bool selectionIcons = m_inputs.selectionIcons && m_inputs.selectionIcons();
     for (int i = 0; i < IconCount; ++i) {
-        const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+        const IconEntry &entry = icons()[static_cast<size_t>(i)];
         const bool setting = entry.selectionIcon ? selectionIcons : groupIcons;
         m_mockup->icon(i)->setVisible(setting && captions[static_cast<size_t>(entry.row)]);
     }
 }
 
-void DesignPage::RowEntered(PictureControl *row)
+void DesignPage::rowEntered(PictureControl *row)
 {
-    DrawSlot(row, 2);
+    drawSlot(row, 2);
 }
 
-void DesignPage::RowLeft(PictureControl *row)
+void DesignPage::rowLeft(PictureControl *row)
 {
     m_state.dragging = false;
-    DrawSlot(row, 1);
+    drawSlot(row, 1);
 }
 
-void DesignPage::RowPressed(PictureControl *row, Qt::MouseButton which, QPoint pos)
+void DesignPage::rowPressed(PictureControl *row, Qt::MouseButton which, QPoint pos)
 {
-    SelectControl(row);
+    selectControl(row);
     m_state.dragging = which == Qt::LeftButton;
     if (m_state.dragging)
         m_state.dragOrigin = pos;
-    ShowElementInfo(SlotElement(1));
-    FillPositionFrom(row);
+    ShowElementInfo(slotElement(1));
+    fillPositionFrom(row);
     m_state.editorReady = true;
-    DrawSlot(row, 3);
+    drawSlot(row, 3);
 }
 
-void DesignPage::RowReleased(PictureControl *row)
+void DesignPage::rowReleased(PictureControl *row)
 {
     m_state.dragging = false;
-    DrawSlot(row, 2);
+    drawSlot(row, 2);
 }
 
-void DesignPage::SelectedObjectLabelPressed()
+void DesignPage::selectedObjectLabelPressed()
 {
     PictureControl *bar = m_mockup->controlNamed(u"SelectedObject");
-    SelectControl(bar);
-    ShowElementInfo(SlotElement(1));
-    FillPositionFrom(bar);
+    selectControl(bar);
+    ShowElementInfo(slotElement(1));
+    fillPositionFrom(bar);
     m_state.editorReady = true;
 }
 

@@ -28,47 +28,47 @@ const QString kNoPicture = QStringLiteral("none.png");
 
 void DesignPage::connectSlots()
 {
-    connect(m_slots, &SlotsPanel::slotClicked, this, Guarded(this, &DesignPage::PictureClick));
-    connect(m_slots, &SlotsPanel::slotRightPressed, this, Guarded(this, &DesignPage::PictureRightPressed));
-    connect(m_slots, &SlotsPanel::editTriggered, this, Guarded(this, &DesignPage::EditSlotPicture));
-    connect(m_slots, &SlotsPanel::resetTriggered, this, Guarded(this, &DesignPage::ResetSlot));
+    connect(m_slots, &SlotsPanel::slotClicked, this, guarded(this, &DesignPage::pictureSlotClicked));
+    connect(m_slots, &SlotsPanel::slotRightPressed, this, guarded(this, &DesignPage::pictureRightPressed));
+    connect(m_slots, &SlotsPanel::editTriggered, this, guarded(this, &DesignPage::editSlotPicture));
+    connect(m_slots, &SlotsPanel::resetTriggered, this, guarded(this, &DesignPage::resetSlot));
 }
 
 void DesignPage::ShowElementInfo(const TElement &element)
 {
-    m_info->ShowElement(element);
+    m_info->showElement(element);
 }
 
 void DesignPage::SelectSlot(int slot)
 {
     m_slots->markSelected(slot);
-    ShowElementInfo(SlotElement(slot));
+    ShowElementInfo(slotElement(slot));
 }
 
-void DesignPage::SetSlotPicture(int slot, const QImage &picture)
+void DesignPage::setSlotPicture(int slot, const QImage &picture)
 {
     m_slots->picture(slot)->setPicture(picture);
 }
 
-void DesignPage::FillSlot(int slot)
+void DesignPage::fillSlot(int slot)
 {
-    const TElement &e = SlotElement(slot);
+    const TElement &e = slotElement(slot);
     QImage picture;
     if (e.Solid == 1 && e.Method == u"Solid") {
         picture = RenderSolidSwatch(e);
     } else if (e.FileName != kNoPicture && e.Method != u"Solid") {
-        if (const QString path = PictureFileIn(WorkFolder(), e.FileName); !path.isEmpty())
+        if (const QString path = pictureFileIn(workFolder(), e.FileName); !path.isEmpty())
             picture = QImage(path);
     }
-    SetSlotPicture(slot, picture);
+    setSlotPicture(slot, picture);
 }
 
-void DesignPage::RedrawCurrentObject()
+void DesignPage::redrawCurrentObject()
 {
-    DrawSlot(m_state.current, 1);
+    drawSlot(m_state.current, 1);
 }
 
-void DesignPage::PictureClick(int slot)
+void DesignPage::pictureSlotClicked(int slot)
 {
     if (!m_slots->frame(slot)->boxLook()) {
         SelectSlot(slot);
@@ -78,19 +78,19 @@ void DesignPage::PictureClick(int slot)
         emit slotOpenRequested(slot);
 }
 
-void DesignPage::PictureRightPressed(int slot)
+void DesignPage::pictureRightPressed(int slot)
 {
     if (m_slots->frame(slot)->boxLook())
         m_slots->popUpMenu(slot);
 }
 
-void DesignPage::EditSlotPicture(int slot)
+void DesignPage::editSlotPicture(int slot)
 {
-    const QString file = SlotElement(slot).FileName;
+    const QString file = slotElement(slot).FileName;
     if (file == kNoPicture)
         return;
-    if (!IsBareName(file) || WorkFolder().isEmpty()) {
-        m_desktop.Message(
+    if (!isBareName(file) || workFolder().isEmpty()) {
+        m_desktop.showMessage(
             this, QStringLiteral("Quiverleaf"),
             QStringLiteral("Картинка \"%1\" лежит не в рабочей папке скина: редактор не запущен.").arg(file),
             Desktop::Icon::Warning);
@@ -99,31 +99,31 @@ void DesignPage::EditSlotPicture(int slot)
     // One argument: the process start quotes it for the platform, so the
     // editor receives the whole path even when it holds blanks.
     const QString editor = m_inputs.editorPath ? m_inputs.editorPath() : QString();
-    m_desktop.StartProgram(editor, QDir::toNativeSeparators(WorkFolder() + file));
+    m_desktop.startProgram(editor, QDir::toNativeSeparators(workFolder() + file));
 }
 
 // A picture another element still shows stays on disk; only the element is
 // reset. Only a plain file name inside the work folder is ever deleted.
-void DesignPage::ResetSlot(int slot)
+void DesignPage::resetSlot(int slot)
 {
-    const QString file = SlotElement(slot).FileName;
-    if (file != kNoPicture && IsBareName(file) && !WorkFolder().isEmpty() && !PictureNamedElsewhere(slot)) {
-        const QString path = WorkFolder() + file;
+    const QString file = slotElement(slot).FileName;
+    if (file != kNoPicture && isBareName(file) && !workFolder().isEmpty() && !pictureNamedElsewhere(slot)) {
+        const QString path = workFolder() + file;
         if (QFileInfo::exists(path))
             QFile::remove(path);
     }
-    SlotElement(slot) = TElement();
+    slotElement(slot) = TElement();
     m_slots->picture(slot)->clearPicture();
-    ShowElementInfo(SlotElement(slot));
-    DrawSlot(m_state.current, 1);
+    ShowElementInfo(slotElement(slot));
+    drawSlot(m_state.current, 1);
     RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
 }
 
-bool DesignPage::PictureNamedElsewhere(int slot) const
+bool DesignPage::pictureNamedElsewhere(int slot) const
 {
     const QString file = m_state.slotElements[static_cast<size_t>(slot - 1)].FileName;
     // Windows file names ignore case; keeping a file too many is the safe side.
-    return PictureNamesInUse(m_table, m_state, slot).contains(file, Qt::CaseInsensitive);
+    return pictureNamesInUse(m_table, m_state, slot).contains(file, Qt::CaseInsensitive);
 }
 
 } // namespace ql

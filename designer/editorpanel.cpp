@@ -13,7 +13,7 @@
 
 namespace ql {
 
-QIcon InfoIcon()
+QIcon infoIcon()
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
@@ -43,7 +43,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
         grid->addWidget(field, row, 0);
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("InfoButton%1").arg(info + 1));
-        button->setIcon(InfoIcon());
+        button->setIcon(infoIcon());
         button->setIconSize(QSize(14, 14));
         button->setAutoRaise(true);
         infoButtons[static_cast<size_t>(info++)] = button;
@@ -58,7 +58,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
 
     selector = new QComboBox(this);
     selector->setObjectName(QStringLiteral("ObjectSelector"));
-    selector->addItem(CatalogueAt(0).control.toString());
+    selector->addItem(catalogueAt(0).control.toString());
     selector->setCurrentIndex(-1);
     QLabel *selectorLabel = label("ObjectLabel", QStringLiteral("Объект:"));
     selectorLabel->setBuddy(selector);
@@ -73,7 +73,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
 
     type = new QComboBox(this);
     type->setObjectName(QStringLiteral("ObjectType"));
-    type->addItems({TypeNameEntry(0), TypeNameEntry(1)});
+    type->addItems({typeNameEntry(0), typeNameEntry(1)});
     type->setCurrentIndex(-1);
     type->setEnabled(false);
     QLabel *typeLabel = label("ObjectTypeLabel", QStringLiteral("Тип объекта:"));
@@ -82,7 +82,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
 
     command = new QComboBox(this);
     command->setObjectName(QStringLiteral("ObjectCommand"));
-    for (QStringView entry : CommandEntries())
+    for (QStringView entry : commandEntries())
         command->addItem(entry.toString());
     command->setCurrentIndex(-1);
     command->setEnabled(false);

@@ -20,7 +20,7 @@ public:
     explicit EditorPanel(QWidget *parent = nullptr);
 
     QComboBox *selector = nullptr;     // ObjectSelector
-    QLineEdit *name = nullptr;         // ObjectName
+    QLineEdit *name = nullptr;         // objectName
     QComboBox *type = nullptr;         // ObjectType
     QComboBox *command = nullptr;      // ObjectCommand
     QCheckBox *myCommandBox = nullptr; // ObjectMyCommandCheckBox
@@ -34,6 +34,6 @@ public:
 };
 
 // The round "i" of the help buttons beside the fields.
-QIcon InfoIcon();
+QIcon infoIcon();
 
 } // namespace ql

@@ -16,7 +16,7 @@ constexpr int SlotCount = 6;
 // What the design page holds for the object being edited. The name, hint,
 // position and binding live in the page's own fields; this is the rest.
 struct EditorState {
-    // Slot k (1 to 6) is slotElements[k - 1]: normal, under the pointer, pressed,
+    // slotAt k (1 to 6) is slotElements[k - 1]: normal, under the pointer, pressed,
     // and for switch buttons the same three again for "off".
     std::array<TElement, SlotCount> slotElements;
     QString loadedKey;                 // empty until the first load
@@ -27,7 +27,7 @@ struct EditorState {
     bool guideDragging = false;        // left button held on a margin guide
     QPoint dragOrigin;                 // pointer within the control or guide at the press
 
-    void ResetSlots() { slotElements.fill(TElement()); }
+    void resetSlots() { slotElements.fill(TElement()); }
 };
 
 } // namespace ql

@@ -16,7 +16,7 @@ const QString kSolid = QStringLiteral("Solid");
 enum class Arrow { Left, Up, Right, Down };
 
 // A small arrow pointing at the edge a margin belongs to.
-QPixmap ArrowPicture(Arrow arrow)
+QPixmap arrowPicture(Arrow arrow)
 {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -42,7 +42,7 @@ QPixmap ArrowPicture(Arrow arrow)
 
 } // namespace
 
-QColor ElementColour(const TElement &e)
+QColor elementColour(const TElement &e)
 {
     return QColor(static_cast<int>(e.Color & 0xFFu), static_cast<int>((e.Color >> 8) & 0xFFu),
                   static_cast<int>((e.Color >> 16) & 0xFFu));
@@ -103,7 +103,7 @@ ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(QStringLiteral("
     const auto margin = [&](const char *name, const char *iconName, Arrow arrow) {
         auto *icon = new QLabel(margins);
         icon->setObjectName(QString::fromLatin1(iconName));
-        icon->setPixmap(ArrowPicture(arrow));
+        icon->setPixmap(arrowPicture(arrow));
         auto *value = new QLabel(QStringLiteral("0"), margins);
         value->setObjectName(QString::fromLatin1(name));
         value->setMinimumWidth(22);
@@ -120,7 +120,7 @@ ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(QStringLiteral("
     grid->setColumnStretch(1, 1);
 }
 
-void ElementInfoPanel::ShowMargins(const TElement &e)
+void ElementInfoPanel::showMargins(const TElement &e)
 {
     left->setText(QString::number(e.Left));
     top->setText(QString::number(e.Top));
@@ -130,12 +130,12 @@ void ElementInfoPanel::ShowMargins(const TElement &e)
 
 // Each test that holds overwrites the one before; an element that meets none
 // of them keeps the graph type shown before.
-void ElementInfoPanel::ShowElement(const TElement &e)
+void ElementInfoPanel::showElement(const TElement &e)
 {
     stretchMethod->setText(e.Method);
     alpha->setText(QString::number(e.Alpha));
-    colour->setColour(ElementColour(e));
-    ShowMargins(e);
+    colour->setColour(elementColour(e));
+    showMargins(e);
     const bool noFile = e.FileName == kNoPicture;
     if (noFile && e.Solid == 0 && e.Method == u"StretchBoth")
         graphType->setText(QStringLiteral("нет графики."));

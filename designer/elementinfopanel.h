@@ -39,11 +39,11 @@ public:
     QLabel *right = nullptr;         // StrechRightLabel
     QLabel *bottom = nullptr;        // StrechBottomLabel
 
-    void ShowElement(const TElement &element);
-    void ShowMargins(const TElement &element);
+    void showElement(const TElement &element);
+    void showMargins(const TElement &element);
 };
 
 // The colour of an element's `Color` (red in the low byte).
-QColor ElementColour(const TElement &element);
+QColor elementColour(const TElement &element);
 
 } // namespace ql

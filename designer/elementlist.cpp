@@ -50,10 +50,10 @@ ElementList::ElementList(QWidget *parent) : QGroupBox(QStringLiteral("Элеме
 
     const auto addBoxes = [this](QWidget *body, QVBoxLayout *into, auto names) {
         for (QStringView control : names) {
-            const int index = IndexOfControl(control);
+            const int index = indexOfControl(control);
             Q_ASSERT(index > 0);
-            auto *box = new QCheckBox(CatalogueAt(index).caption.toString(), body);
-            box->setObjectName(CheckBoxName(index));
+            auto *box = new QCheckBox(catalogueAt(index).caption.toString(), body);
+            box->setObjectName(checkBoxName(index));
             connect(box, &QCheckBox::toggled, this, [this, index](bool on) { emit includeToggled(index, on); });
             m_boxes[static_cast<size_t>(index)] = box;
             into->addWidget(box);

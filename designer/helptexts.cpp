@@ -6,7 +6,7 @@ namespace ql {
 
 namespace {
 
-// Lines end with LF here; the text shown joins them with LF CR.
+// lines end with LF here; the text shown joins them with LF CR.
 struct Help {
     const char *button;
     const char16_t *text;
@@ -107,12 +107,12 @@ const std::array<Help, 10> kHelp = {{
 
 } // namespace
 
-QString HelpCaption()
+QString helpCaption()
 {
     return QStringLiteral("Справка ...");
 }
 
-QStringList HelpButtonNames()
+QStringList helpButtonNames()
 {
     QStringList names;
     for (const Help &help : kHelp)
@@ -120,7 +120,7 @@ QStringList HelpButtonNames()
     return names;
 }
 
-QString HelpText(const QString &button)
+QString helpText(const QString &button)
 {
     for (const Help &help : kHelp)
         if (button == QLatin1String(help.button))

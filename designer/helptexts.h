@@ -6,13 +6,13 @@
 namespace ql {
 
 // The caption of every help box.
-QString HelpCaption();
+QString helpCaption();
 
 // The object names of the design page's help buttons.
-QStringList HelpButtonNames();
+QStringList helpButtonNames();
 
 // The fixed text a help button shows, lines joined with LF CR; empty for a
 // name that is no help button.
-QString HelpText(const QString &button);
+QString helpText(const QString &button);
 
 } // namespace ql

@@ -22,16 +22,16 @@ constexpr std::array<QStringView, ObjectCount> kStackingOrder = {
 };
 
 // The list area over the background, bottom to top; the icons and the guides
-// follow. Rows and captions interleave as the host paints them.
+// follow. rows and captions interleave as the host paints them.
 constexpr std::array<QStringView, 10> kListStacking = {
     u"CloseGroup",          u"CloseLabel",   u"OpenGroup",     u"OpenLabel",     u"SelectedObject",
     u"SelectedObjectLabel", u"OpenSubGroup", u"CloseSubGroup", u"SubCloseLabel", u"SubOpenLabel",
 };
 
 // Buttons and list rows report the pointer passing over them.
-bool HasHover(int index)
+bool hasHover(int index)
 {
-    return IsButton(index) || KindOf(index) == ObjectKind::CLC || CatalogueAt(index).key == u"SelectedObject";
+    return isButton(index) || kindOf(index) == ObjectKind::CLC || catalogueAt(index).key == u"SelectedObject";
 }
 
 } // namespace
@@ -44,13 +44,13 @@ Mockup::Mockup(QWidget *parent) : QWidget(parent)
     auto *backdrop = new QLabel(this);
     backdrop->setObjectName(QStringLiteral("Image5"));
     backdrop->setGeometry(0, 0, MockupWidth + 1, MockupHeight + 1);
-    backdrop->setPixmap(QPixmap::fromImage(PaintBackdrop()));
+    backdrop->setPixmap(QPixmap::fromImage(paintBackdrop()));
 
     for (QStringView name : kStackingOrder) {
-        const int index = IndexOfControl(name);
+        const int index = indexOfControl(name);
         Q_ASSERT(index >= 0);
-        const CatalogueEntry &entry = CatalogueAt(index);
-        PictureControl *c = HasHover(index) ? new HoverPictureControl(this) : new PictureControl(this);
+        const CatalogueEntry &entry = catalogueAt(index);
+        PictureControl *c = hasHover(index) ? new HoverPictureControl(this) : new PictureControl(this);
         c->setObjectName(entry.control.toString());
         c->setGeometry(entry.bounds);
         c->setToolTip(entry.tooltip.toString());
@@ -65,7 +65,7 @@ Mockup::Mockup(QWidget *parent) : QWidget(parent)
 void Mockup::addCaptionsAndIcons()
 {
     for (int row = 0; row < RowCount; ++row) {
-        const RowEntry &entry = Rows()[static_cast<size_t>(row)];
+        const RowEntry &entry = rows()[static_cast<size_t>(row)];
         auto *label = new CaptionLabel(entry.caption.toString(), this);
         label->setObjectName(entry.label.toString());
         label->setGeometry(rowControl(row)->geometry());
@@ -76,10 +76,10 @@ void Mockup::addCaptionsAndIcons()
         findChild<QWidget *>(name.toString(), Qt::FindDirectChildrenOnly)->raise();
 
     for (int i = 0; i < IconCount; ++i) {
-        const IconEntry &entry = Icons()[static_cast<size_t>(i)];
+        const IconEntry &entry = icons()[static_cast<size_t>(i)];
         auto *icon = new QLabel(this);
         icon->setObjectName(entry.name.toString());
-        const QImage art = PaintRowIcon(entry.art);
+        const QImage art = paintRowIcon(entry.art);
         icon->setPixmap(QPixmap::fromImage(art));
         icon->resize(art.size());
         // Clicks on an icon reach the caption under it.
@@ -94,9 +94,9 @@ void Mockup::addGuides()
     const ClientMargins margins;
     const std::array<std::pair<GuideSide, int>, 4> places = {{
         {GuideSide::Left, margins.left},
-        {GuideSide::Right, GuideXForRight(margins.right)},
+        {GuideSide::Right, guideXForRight(margins.right)},
         {GuideSide::Top, margins.top},
-        {GuideSide::Bottom, GuideYForBottom(margins.bottom)},
+        {GuideSide::Bottom, guideYForBottom(margins.bottom)},
     }};
     for (const auto &[side, place] : places) {
         auto *guide = new MarginGuide(side, this);
@@ -108,7 +108,7 @@ void Mockup::addGuides()
 
 PictureControl *Mockup::rowControl(int row) const
 {
-    return controlNamed(Rows()[static_cast<size_t>(row)].control);
+    return controlNamed(rows()[static_cast<size_t>(row)].control);
 }
 
 void Mockup::bringToFront(QWidget *control)
@@ -120,7 +120,7 @@ void Mockup::bringToFront(QWidget *control)
 
 PictureControl *Mockup::controlNamed(QStringView name) const
 {
-    const int index = IndexOfControl(name);
+    const int index = indexOfControl(name);
     return index < 0 ? nullptr : control(index);
 }
 

@@ -28,9 +28,9 @@ public:
     int indexOf(const QWidget *control) const;
 
     // Objects that can be placed by the user; the others are fixed.
-    static bool IsFixed(int index) { return !CatalogueAt(index).movable; }
+    static bool isFixed(int index) { return !catalogueAt(index).movable; }
 
-    // `row` indexes Rows(), `icon` Icons().
+    // `row` indexes rows(), `icon` icons().
     PictureControl *rowControl(int row) const;
     CaptionLabel *caption(int row) const { return m_captions[static_cast<size_t>(row)]; }
     QLabel *icon(int icon) const { return m_icons[static_cast<size_t>(icon)]; }
@@ -50,6 +50,6 @@ private:
 };
 
 // The built-in artwork under everything: an empty contact-list window.
-QImage PaintBackdrop();
+QImage paintBackdrop();
 
 } // namespace ql

@@ -6,11 +6,11 @@
 
 namespace ql {
 
-LineLayout LayoutOf(int index)
+LineLayout layoutOf(int index)
 {
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC:
-        return {IsScrollBarPart(index) ? 3 : 2};
+        return {isScrollBarPart(index) ? 3 : 2};
     case ObjectKind::BC:
         return {12, 4, 8, 11};
     case ObjectKind::DBC:
@@ -21,12 +21,12 @@ LineLayout LayoutOf(int index)
     return {2};
 }
 
-QString ObjectNameFromHead(const QString &head, int index)
+QString objectNameFromHead(const QString &head, int index)
 {
     const auto dropped = [&head](qsizetype classLength) {
         return head.mid(1, qMax<qsizetype>(0, head.size() - 1 - classLength));
     };
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC: {
         const QString name = head.mid(1);
         const qsizetype colon = name.indexOf(u':');
@@ -41,15 +41,15 @@ QString ObjectNameFromHead(const QString &head, int index)
     return QString();
 }
 
-QString BuildStoreLine(int index, const StoreInput &in, const std::array<TElement, SlotCount> &elements)
+QString buildStoreLine(int index, const StoreInput &in, const std::array<TElement, SlotCount> &elements)
 {
     QStringList descriptors;
-    for (int k = 0; k < ElementCount(index); ++k)
+    for (int k = 0; k < elementCount(index); ++k)
         descriptors << EncodeElement(elements[static_cast<size_t>(k)]);
     const QString joined = descriptors.join(u',');
-    const QString head = u'$' + in.name + StoreSuffix(index);
+    const QString head = u'$' + in.name + storeSuffix(index);
 
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC:
     case ObjectKind::CLC:
         return head + joined;
@@ -61,9 +61,9 @@ QString BuildStoreLine(int index, const StoreInput &in, const std::array<TElemen
     return head + joined;
 }
 
-TElement ReadSlotElement(const Fields &fields, int index, int slotIndex)
+TElement readSlotElement(const Fields &fields, int index, int slotIndex)
 {
-    return DecodeElementAt(fields, LayoutOf(index).firstElement + 7 * slotIndex);
+    return decodeElementAt(fields, layoutOf(index).firstElement + 7 * slotIndex);
 }
 
 } // namespace ql

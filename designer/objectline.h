@@ -18,11 +18,11 @@ struct LineLayout {
     int hint = -1;    // the tooltip; -1 when none
 };
 
-LineLayout LayoutOf(int index);
+LineLayout layoutOf(int index);
 
 // The name the editor shows for field 0 of a loaded line: LC lines up to the
 // ":", buttons less "$" and ":MButton", rows less "$" and ":CL".
-QString ObjectNameFromHead(const QString &head, int index);
+QString objectNameFromHead(const QString &head, int index);
 
 // The text of the parts a store writes that the caller holds in its fields.
 struct StoreInput {
@@ -33,9 +33,9 @@ struct StoreInput {
 };
 
 // The whole new definition line for object `index`.
-QString BuildStoreLine(int index, const StoreInput &input, const std::array<TElement, SlotCount> &elements);
+QString buildStoreLine(int index, const StoreInput &input, const std::array<TElement, SlotCount> &elements);
 
-// Element `slotIndex` (0-based) of a loaded line.
-TElement ReadSlotElement(const Fields &fields, int index, int slotIndex);
+// element `slotIndex` (0-based) of a loaded line.
+TElement readSlotElement(const Fields &fields, int index, int slotIndex);
 
 } // namespace ql

@@ -5,20 +5,20 @@
 
 namespace ql {
 
-QStringList PictureNamesInUse(const ObjectTable &table, const EditorState &state, int slot)
+QStringList pictureNamesInUse(const ObjectTable &table, const EditorState &state, int slot)
 {
     QStringList names;
     for (int k = 1; k <= SlotCount; ++k)
         if (k != slot)
             names << state.slotElements[static_cast<size_t>(k - 1)].FileName;
     // The loaded object's line is about to be written from the editor.
-    const int loaded = state.loadedKey.isEmpty() ? -1 : IndexOfKey(state.loadedKey);
+    const int loaded = state.loadedKey.isEmpty() ? -1 : indexOfKey(state.loadedKey);
     for (int index = 0; index < ObjectCount; ++index) {
         if (index == loaded)
             continue;
         const Fields fields = SplitFields(table.LineAt(index));
-        const int first = LayoutOf(index).firstElement;
-        for (int k = 0; k < ElementCount(index); ++k) {
+        const int first = layoutOf(index).firstElement;
+        for (int k = 0; k < elementCount(index); ++k) {
             const int field = first + 7 * k + 1;
             if (field < MaxFields)
                 names << fields[static_cast<size_t>(field)];

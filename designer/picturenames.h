@@ -11,6 +11,6 @@ class ObjectTable;
 // The picture names that elements other than slot `slot` (1 to 6) of the
 // loaded object still use: the other slots in the editor, and every element
 // of the other objects' lines. A picture named here must not be deleted.
-QStringList PictureNamesInUse(const ObjectTable &table, const EditorState &state, int slot);
+QStringList pictureNamesInUse(const ObjectTable &table, const EditorState &state, int slot);
 
 } // namespace ql

@@ -21,7 +21,7 @@ namespace ql {
 
 namespace {
 
-QSpinBox *PositionBox(const char *objectName, QWidget *parent)
+QSpinBox *positionBox(const char *objectName, QWidget *parent)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
@@ -32,7 +32,7 @@ QSpinBox *PositionBox(const char *objectName, QWidget *parent)
     return box;
 }
 
-QIcon CalculatorIcon()
+QIcon calculatorIcon()
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
@@ -52,7 +52,7 @@ QIcon CalculatorIcon()
     return QIcon(pixmap);
 }
 
-QToolButton *SmallPictureButton(const char *objectName, const QIcon &icon, QWidget *parent)
+QToolButton *smallPictureButton(const char *objectName, const QIcon &icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(objectName));
@@ -73,10 +73,10 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     position->setObjectName(QStringLiteral("PositionGroup"));
     auto *grid = new QGridLayout(position);
     grid->setContentsMargins(6, 4, 6, 6);
-    left = PositionBox("LeftPos", position);
-    top = PositionBox("TopPos", position);
-    width = PositionBox("WidthSize", position);
-    height = PositionBox("HeightSize", position);
+    left = positionBox("LeftPos", position);
+    top = positionBox("TopPos", position);
+    width = positionBox("WidthSize", position);
+    height = positionBox("HeightSize", position);
     const auto caption = [position](const QString &text, QSpinBox *buddy) {
         auto *l = new QLabel(text, position);
         l->setObjectName(buddy->objectName() + QStringLiteral("Label"));
@@ -85,8 +85,8 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     };
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(3);
-    calculator = SmallPictureButton("ExecCalcButton", CalculatorIcon(), position);
-    positionHelp = SmallPictureButton("InfoOfPosButton", InfoIcon(), position);
+    calculator = smallPictureButton("ExecCalcButton", calculatorIcon(), position);
+    positionHelp = smallPictureButton("InfoOfPosButton", infoIcon(), position);
     grid->addWidget(calculator, 1, 0);
     grid->addWidget(caption(QStringLiteral("X:"), left), 0, 1);
     grid->addWidget(left, 1, 1);
@@ -112,7 +112,7 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     bindingColumn->setContentsMargins(6, 4, 6, 6);
     binding = new QComboBox(bindingGroup);
     binding->setObjectName(QStringLiteral("BindingSelector"));
-    for (const QString &item : BindingItems())
+    for (const QString &item : bindingItems())
         binding->addItem(item);
     binding->setCurrentIndex(0);
     binding->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -120,7 +120,7 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     binding->view()->setMinimumWidth(binding->view()->sizeHintForColumn(0) + 24);
     service = new QCheckBox(QStringLiteral("Сервисный"), bindingGroup);
     service->setObjectName(QStringLiteral("MenuStyleCheckBox"));
-    bindingHelp = SmallPictureButton("InfoOfBindingButton", InfoIcon(), bindingGroup);
+    bindingHelp = smallPictureButton("InfoOfBindingButton", infoIcon(), bindingGroup);
     auto *bindingRow = new QHBoxLayout;
     bindingRow->setSpacing(3);
     bindingRow->addWidget(binding, 1);

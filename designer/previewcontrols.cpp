@@ -19,7 +19,7 @@ struct GuideNames {
     const char *grip;
 };
 
-GuideNames NamesOf(GuideSide side)
+GuideNames namesOf(GuideSide side)
 {
     switch (side) {
     case GuideSide::Left:
@@ -83,7 +83,7 @@ void GuideGrip::mouseReleaseEvent(QMouseEvent *event)
 
 MarginGuide::MarginGuide(GuideSide side, QWidget *parent) : QWidget(parent), m_side(side)
 {
-    const GuideNames names = NamesOf(side);
+    const GuideNames names = namesOf(side);
     setObjectName(QString::fromLatin1(names.line));
     if (vertical())
         setGeometry(0, 0, GuideThickness, MockupHeight);

@@ -33,12 +33,12 @@ const std::array<IconEntry, IconCount> kIcons = {{
 
 } // namespace
 
-const std::array<RowEntry, RowCount> &Rows()
+const std::array<RowEntry, RowCount> &rows()
 {
     return kRows;
 }
 
-int RowOfControl(QStringView control)
+int rowOfControl(QStringView control)
 {
     for (int i = 0; i < RowCount; ++i)
         if (kRows[static_cast<size_t>(i)].control == control)
@@ -46,7 +46,7 @@ int RowOfControl(QStringView control)
     return -1;
 }
 
-int RowOfLabel(QStringView label)
+int rowOfLabel(QStringView label)
 {
     for (int i = 0; i < RowCount; ++i)
         if (kRows[static_cast<size_t>(i)].label == label)
@@ -54,32 +54,32 @@ int RowOfLabel(QStringView label)
     return -1;
 }
 
-const std::array<IconEntry, IconCount> &Icons()
+const std::array<IconEntry, IconCount> &icons()
 {
     return kIcons;
 }
 
-int GuideXForRight(int right)
+int guideXForRight(int right)
 {
     return MockupWidth - right - GuideThickness;
 }
 
-int GuideYForBottom(int bottom)
+int guideYForBottom(int bottom)
 {
     return MockupHeight - bottom - GuideThickness;
 }
 
-int RightForGuideX(int x)
+int rightForGuideX(int x)
 {
     return MockupWidth - x - GuideThickness;
 }
 
-int BottomForGuideY(int y)
+int bottomForGuideY(int y)
 {
     return MockupHeight - y - GuideThickness;
 }
 
-PreviewLayout ComputePreviewLayout(const PreviewInput &in)
+PreviewLayout computePreviewLayout(const PreviewInput &in)
 {
     const ClientMargins &m = in.margins;
     const int g = in.scrollBarShown ? ScrollWidth : 0;
@@ -90,8 +90,8 @@ PreviewLayout ComputePreviewLayout(const PreviewInput &in)
     out.background = QRect(m.left, m.top, MockupWidth - m.left - m.right - g, listHeight);
     out.guideTop = m.top;
     out.guideLeft = m.left;
-    out.guideRight = GuideXForRight(m.right);
-    out.guideBottom = GuideYForBottom(m.bottom);
+    out.guideRight = guideXForRight(m.right);
+    out.guideBottom = guideYForBottom(m.bottom);
 
     out.listLeft = m.left;
     out.rowWidth = MockupWidth - m.right - m.left - g;

@@ -21,24 +21,24 @@ struct RowEntry {
     QStringView caption;
 };
 
-const std::array<RowEntry, RowCount> &Rows();
+const std::array<RowEntry, RowCount> &rows();
 // The row whose control or caption label has this name; -1 for none.
-int RowOfControl(QStringView control);
-int RowOfLabel(QStringView label);
+int rowOfControl(QStringView control);
+int rowOfLabel(QStringView label);
 
 // The small pictures drawn on the rows' captions.
 enum class IconArt { ClosedGroup, OpenGroup, ContactOnline, ContactMessage };
 
 struct IconEntry {
     QStringView name;
-    int row; // index into Rows()
+    int row; // index into rows()
     IconArt art;
     bool atRightEnd;    // at the label's right end rather than its left
     bool selectionIcon; // follows the selection-icon setting, not the group one
 };
 
 constexpr int IconCount = 6;
-const std::array<IconEntry, IconCount> &Icons();
+const std::array<IconEntry, IconCount> &icons();
 
 // The bottom panels, from the lowest up.
 enum BottomPanel { EventArea, StatusBar, FrameCaption, BottomPanelCount };
@@ -49,7 +49,7 @@ struct PreviewInput {
     bool scrollBarShown = false;  // any of the four scroll-bar parts
     bool scrollDownShown = false; // the lower scroll button
     std::array<bool, BottomPanelCount> panels{};
-    std::array<bool, RowCount> rows{}; // included, in Rows() order
+    std::array<bool, RowCount> rows{}; // included, in rows() order
 };
 
 struct PreviewLayout {
@@ -74,16 +74,16 @@ struct PreviewLayout {
     int scrollDownTop = 0;
 };
 
-PreviewLayout ComputePreviewLayout(const PreviewInput &input);
+PreviewLayout computePreviewLayout(const PreviewInput &input);
 
 // A margin guide is a line this thick; a pair touches when one lies right
 // beside the other.
 constexpr int GuideThickness = 2;
 
 // Where a guide lies for a margin, and the margin a guide's place gives.
-int GuideXForRight(int right);
-int GuideYForBottom(int bottom);
-int RightForGuideX(int x);
-int BottomForGuideY(int y);
+int guideXForRight(int right);
+int guideYForBottom(int bottom);
+int rightForGuideX(int x);
+int bottomForGuideY(int y);
 
 } // namespace ql

@@ -11,7 +11,7 @@ constexpr int IconSize = 16;
 
 // A folder tab with an arrow: pointing right while the group is closed,
 // down while it is open.
-void PaintGroup(QPainter &p, bool open)
+void paintGroup(QPainter &p, bool open)
 {
     p.setPen(QPen(QColor(0x8a, 0x64, 0x1c), 1));
     p.setBrush(QColor(0xf3, 0xc6, 0x5a));
@@ -36,7 +36,7 @@ void PaintGroup(QPainter &p, bool open)
 }
 
 // A person with a green status light: a contact that is online.
-void PaintContactOnline(QPainter &p)
+void paintContactOnline(QPainter &p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x4a, 0x7f, 0xc1));
@@ -52,7 +52,7 @@ void PaintContactOnline(QPainter &p)
 }
 
 // A speech bubble: a contact with an unread message.
-void PaintContactMessage(QPainter &p)
+void paintContactMessage(QPainter &p)
 {
     p.setPen(QPen(QColor(0x2f, 0x5c, 0x94), 1));
     p.setBrush(QColor(0xe8, 0xf1, 0xfc));
@@ -70,7 +70,7 @@ void PaintContactMessage(QPainter &p)
 
 } // namespace
 
-QImage PaintRowIcon(IconArt art)
+QImage paintRowIcon(IconArt art)
 {
     QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -78,16 +78,16 @@ QImage PaintRowIcon(IconArt art)
     p.setRenderHint(QPainter::Antialiasing);
     switch (art) {
     case IconArt::ClosedGroup:
-        PaintGroup(p, false);
+        paintGroup(p, false);
         break;
     case IconArt::OpenGroup:
-        PaintGroup(p, true);
+        paintGroup(p, true);
         break;
     case IconArt::ContactOnline:
-        PaintContactOnline(p);
+        paintContactOnline(p);
         break;
     case IconArt::ContactMessage:
-        PaintContactMessage(p);
+        paintContactMessage(p);
         break;
     }
     return image;

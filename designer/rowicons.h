@@ -7,6 +7,6 @@
 namespace ql {
 
 // The built-in 16 x 16 pictures of the group and contact icons on the rows.
-QImage PaintRowIcon(IconArt art);
+QImage paintRowIcon(IconArt art);
 
 } // namespace ql

@@ -22,7 +22,7 @@ constexpr int FrameMargin = 2;
 constexpr int InUseHeight = 52;
 constexpr int CollapsedHeight = 2;
 
-int SlotX(int slot)
+int slotX(int slot)
 {
     return SlotLeft + SlotPitch * (slot - 1);
 }
@@ -98,10 +98,10 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("График
         auto *frame = new SlotFrame(this);
         frame->setObjectName(QStringLiteral("Select%1").arg(k));
         frame->setProperty("tag", k);
-        frame->setGeometry(SlotX(k) - FrameMargin, SlotTop - FrameMargin, SlotSize + 2 * FrameMargin,
+        frame->setGeometry(slotX(k) - FrameMargin, SlotTop - FrameMargin, SlotSize + 2 * FrameMargin,
                            SlotSize + 2 * FrameMargin);
         auto *picture = new SlotPicture(k, this);
-        picture->setGeometry(SlotX(k), SlotTop, SlotSize, SlotSize);
+        picture->setGeometry(slotX(k), SlotTop, SlotSize, SlotSize);
         picture->setEnabled(k == 1);
         connect(picture, &SlotPicture::clicked, this, &SlotsPanel::slotClicked);
         connect(picture, &SlotPicture::rightPressed, this, &SlotsPanel::slotRightPressed);
@@ -118,7 +118,7 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("График
     const auto help = [this](const char *name, int x) {
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setIcon(InfoIcon());
+        button->setIcon(infoIcon());
         button->setIconSize(QSize(14, 14));
         button->setAutoRaise(true);
         button->setGeometry(x, SlotTop + InUseHeight + 4, 20, 20);
@@ -127,7 +127,7 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("График
     infoButton7 = help("InfoButton7", SlotLeft - FrameMargin);
     information8 = help("Information8", SlotLeft - FrameMargin + 22);
     setFixedHeight(SlotTop + InUseHeight + 4 + 22);
-    setMinimumWidth(SlotX(SlotCount) + SlotSize + FrameMargin + 4);
+    setMinimumWidth(slotX(SlotCount) + SlotSize + FrameMargin + 4);
 }
 
 void SlotsPanel::addMenu(int slot, const char *editName, const char *resetName)

@@ -21,13 +21,13 @@ signals:
     void colorChanged(std::uint32_t color);
 
 private:
-    void Choose();
-    void ShowColor();
+    void choose();
+    void showColor();
 
     std::uint32_t m_color = 0;
 };
 
-QColor ToQColor(std::uint32_t color);
-std::uint32_t FromQColor(const QColor &color);
+QColor toQColor(std::uint32_t color);
+std::uint32_t fromQColor(const QColor &color);
 
 } // namespace ql

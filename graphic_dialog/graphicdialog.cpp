@@ -29,14 +29,14 @@ constexpr int PictureAreaHeight = 500;
 constexpr int PropertiesWidth = 307;
 constexpr int PictureAreaX = 313;
 
-QLabel *FieldCaption(const QString &text, QWidget *buddy, QWidget *parent)
+QLabel *fieldCaption(const QString &text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
 
-QToolButton *SmallPictureButton(const char *name, const QString &hint, QStyle::StandardPixmap icon, QWidget *parent)
+QToolButton *smallPictureButton(const char *name, const QString &hint, QStyle::StandardPixmap icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -57,8 +57,8 @@ GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
     m_rename = new RenamePictureDialog(desktop, this);
     buildLayout();
     connectEvents();
-    NameForAccessibility(this);
-    ApplyGraphType(0);
+    nameForAccessibility(this);
+    applyGraphType(0);
 }
 
 GraphicDialog::~GraphicDialog() = default;
@@ -89,8 +89,8 @@ QWidget *GraphicDialog::buildProperties()
     auto *apply = new QPushButton(QStringLiteral("Применить"), group);
     apply->setObjectName(QStringLiteral("sButton1"));
     apply->setAutoDefault(false);
-    connect(apply, &QPushButton::clicked, this, Guarded([this] { accept(); }));
-    grid->addWidget(FieldCaption(QStringLiteral("Тип графики:"), m_graphType, group), 0, 0);
+    connect(apply, &QPushButton::clicked, this, guarded([this] { accept(); }));
+    grid->addWidget(fieldCaption(QStringLiteral("Тип графики:"), m_graphType, group), 0, 0);
     grid->addWidget(m_graphType, 0, 1);
     grid->addWidget(apply, 0, 2);
 
@@ -99,9 +99,9 @@ QWidget *GraphicDialog::buildProperties()
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_solidColor);
     colourRow->addStretch(1);
-    colourRow->addWidget(FieldCaption(QStringLiteral("Прозрачность:"), m_alpha, group));
+    colourRow->addWidget(fieldCaption(QStringLiteral("Прозрачность:"), m_alpha, group));
     colourRow->addWidget(m_alpha);
-    grid->addWidget(FieldCaption(QStringLiteral("Цвет:"), m_solidColor, group), 1, 0);
+    grid->addWidget(fieldCaption(QStringLiteral("Цвет:"), m_solidColor, group), 1, 0);
     grid->addLayout(colourRow, 1, 1, 1, 2);
 
     m_fileName = new QLabel(QStringLiteral("none.png"), group);
@@ -110,23 +110,23 @@ QWidget *GraphicDialog::buildProperties()
     m_fileName->setFrameShape(QFrame::StyledPanel);
     m_fileName->setFrameShadow(QFrame::Sunken);
     m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_changeAll = SmallPictureButton("ChangeAllButton", QStringLiteral("Выбрать изображение..."),
+    m_changeAll = smallPictureButton("ChangeAllButton", QStringLiteral("Выбрать изображение..."),
                                      QStyle::SP_DialogOpenButton, group);
     m_reset =
-        SmallPictureButton("ResetButton", QStringLiteral("Убрать изображение"), QStyle::SP_DialogResetButton, group);
+        smallPictureButton("ResetButton", QStringLiteral("Убрать изображение"), QStyle::SP_DialogResetButton, group);
     auto *fileRow = new QHBoxLayout;
     fileRow->setSpacing(2);
     fileRow->addWidget(m_fileName, 1);
     fileRow->addWidget(m_changeAll);
     fileRow->addWidget(m_reset);
-    grid->addWidget(FieldCaption(QStringLiteral("Изображение:"), m_changeAll, group), 2, 0);
+    grid->addWidget(fieldCaption(QStringLiteral("Изображение:"), m_changeAll, group), 2, 0);
     grid->addLayout(fileRow, 2, 1, 1, 2);
 
     m_method = new QComboBox(group);
     m_method->setObjectName(QStringLiteral("StretchMethod"));
     m_method->addItems({QStringLiteral("Растянуть в обе стороны"), QStringLiteral("Растянуть вер., замостить гор."),
                         QStringLiteral("Замостить вер., растянуть гор."), QStringLiteral("Замостить в обе стороны")});
-    grid->addWidget(FieldCaption(QStringLiteral("Метод:"), m_method, group), 3, 0);
+    grid->addWidget(fieldCaption(QStringLiteral("Метод:"), m_method, group), 3, 0);
     grid->addWidget(m_method, 3, 1, 1, 2);
 
     grid->addWidget(buildMarginPanel(), 4, 0, 1, 3);
@@ -207,9 +207,9 @@ QWidget *GraphicDialog::buildSample()
     m_sampleWidth->setEnabled(false);
     auto *sizes = new QGridLayout;
     sizes->setVerticalSpacing(3);
-    sizes->addWidget(FieldCaption(QStringLiteral("Увеличение по вертикали на:"), m_sampleHeight, group), 0, 0);
+    sizes->addWidget(fieldCaption(QStringLiteral("Увеличение по вертикали на:"), m_sampleHeight, group), 0, 0);
     sizes->addWidget(m_sampleHeight, 0, 1);
-    sizes->addWidget(FieldCaption(QStringLiteral("Увеличение по горизонтали на:"), m_sampleWidth, group), 1, 0);
+    sizes->addWidget(fieldCaption(QStringLiteral("Увеличение по горизонтали на:"), m_sampleWidth, group), 1, 0);
     sizes->addWidget(m_sampleWidth, 1, 1);
     column->addLayout(sizes);
     return group;
@@ -251,25 +251,25 @@ QWidget *GraphicDialog::buildPictureArea()
 
 void GraphicDialog::connectEvents()
 {
-    connect(m_graphType, &QComboBox::currentIndexChanged, this, Guarded([this](int) { GraphTypeChange(); }));
-    connect(m_solidColor, &ColorButton::colorChanged, this, Guarded([this] { DrawSample(); }));
-    connect(m_alpha, &QSpinBox::valueChanged, this, Guarded([this] { DrawSample(); }));
-    connect(m_method, &QComboBox::currentIndexChanged, this, Guarded([this] { DrawSample(); }));
+    connect(m_graphType, &QComboBox::currentIndexChanged, this, guarded([this](int) { graphTypeChanged(); }));
+    connect(m_solidColor, &ColorButton::colorChanged, this, guarded([this] { drawSample(); }));
+    connect(m_alpha, &QSpinBox::valueChanged, this, guarded([this] { drawSample(); }));
+    connect(m_method, &QComboBox::currentIndexChanged, this, guarded([this] { drawSample(); }));
     for (PictureGuideSide side :
          {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom}) {
         SpinField *field = marginField(side);
-        connect(field, &QSpinBox::valueChanged, this, Guarded([this, side] { MarginChange(side); }));
-        connect(field, &SpinField::stepRequested, this, Guarded([this, side](bool up) { MarginStep(side, up); }));
+        connect(field, &QSpinBox::valueChanged, this, guarded([this, side] { marginFieldChanged(side); }));
+        connect(field, &SpinField::stepRequested, this, guarded([this, side](bool up) { marginStep(side, up); }));
         GuideLine *line = guide(side);
-        connect(line, &GuideLine::pressed, this, Guarded(this, &GraphicDialog::GuideMouseDown));
-        connect(line, &GuideLine::moved, this, Guarded(this, &GraphicDialog::GuideMouseMove));
-        connect(line, &GuideLine::released, this, Guarded([this] { GuideMouseUp(); }));
+        connect(line, &GuideLine::pressed, this, guarded(this, &GraphicDialog::guideMouseDown));
+        connect(line, &GuideLine::moved, this, guarded(this, &GraphicDialog::guideMouseMove));
+        connect(line, &GuideLine::released, this, guarded([this] { guideMouseUp(); }));
     }
-    connect(m_sampleFixed, &QCheckBox::toggled, this, Guarded([this] { sCheckBox1Click(); }));
-    connect(m_sampleHeight, &QSpinBox::valueChanged, this, Guarded([this] { SampleSizeChange(); }));
-    connect(m_sampleWidth, &QSpinBox::valueChanged, this, Guarded([this] { SampleSizeChange(); }));
-    connect(m_reset, &QToolButton::clicked, this, Guarded([this] { ResetButtonClick(); }));
-    connect(m_changeAll, &QToolButton::clicked, this, Guarded([this] { ChangeAllButtonClick(); }));
+    connect(m_sampleFixed, &QCheckBox::toggled, this, guarded([this] { toggleFixedSampleSize(); }));
+    connect(m_sampleHeight, &QSpinBox::valueChanged, this, guarded([this] { sampleSizeChanged(); }));
+    connect(m_sampleWidth, &QSpinBox::valueChanged, this, guarded([this] { sampleSizeChanged(); }));
+    connect(m_reset, &QToolButton::clicked, this, guarded([this] { resetToNone(); }));
+    connect(m_changeAll, &QToolButton::clicked, this, guarded([this] { choosePictureFile(); }));
 }
 
 void GraphicDialog::setWorkFolder(const QString &folder)

@@ -36,7 +36,7 @@ class RenamePictureDialog;
 //   form.setWorkFolder(folder);
 //   form.setNamesInUse(namesOfEveryOtherElement);
 //   form.setShowPropertiesDialog(settings.showPropertiesDialog);
-//   form.Edit(slotElement, slot, objectIndex, objectControl->size());
+//   form.edit(slotElement, slot, objectIndex, objectControl->size());
 //   slotElement = form.element();  slot picture = form.slotPicture();
 //   if (form.objectSize()) resize the object and its size fields;
 //   settings.showPropertiesDialog = form.showPropertiesDialog();
@@ -62,9 +62,9 @@ public:
 
     // Fills the form for slot `slot` (1 to 6) of catalogue object
     // `objectIndex`, whose control is `objectSize` large. Show it afterwards.
-    void Open(const TElement &start, int slot, int objectIndex, QSize objectSize);
-    // Open, then run modally until closed.
-    void Edit(const TElement &start, int slot, int objectIndex, QSize objectSize);
+    void open(const TElement &start, int slot, int objectIndex, QSize objectSize);
+    // open, then run modally until closed.
+    void edit(const TElement &start, int slot, int objectIndex, QSize objectSize);
 
     // Results of the last close.
     int slot() const { return m_slot; }
@@ -91,42 +91,42 @@ private:
     void connectEvents();
 
     // Opening and showing.
-    void ShowSteps();
-    void SetSampleSizeFromObject();
-    bool LoadPictureArea(const QString &fileName);
+    void showSteps();
+    void setSampleSizeFromObject();
+    bool loadPictureArea(const QString &fileName);
 
     // Events.
-    void GraphTypeChange();
-    void ApplyGraphType(int type);
-    void MarginChange(PictureGuideSide side);
-    void MarginStep(PictureGuideSide side, bool up);
-    void sCheckBox1Click();
-    void SampleSizeChange();
-    void SetSampleSize(QSize size);
-    void ResetButtonClick();
-    void ChangeAllButtonClick();
-    void GuideMouseDown(GuideLine *guide, Qt::MouseButton button, QPoint pos);
-    void GuideMouseMove(GuideLine *guide, QPoint pos);
-    void GuideMouseUp();
+    void graphTypeChanged();
+    void applyGraphType(int type);
+    void marginFieldChanged(PictureGuideSide side);
+    void marginStep(PictureGuideSide side, bool up);
+    void toggleFixedSampleSize();
+    void sampleSizeChanged();
+    void setSampleSize(QSize size);
+    void resetToNone();
+    void choosePictureFile();
+    void guideMouseDown(GuideLine *guide, Qt::MouseButton button, QPoint pos);
+    void guideMouseMove(GuideLine *guide, QPoint pos);
+    void guideMouseUp();
 
-    // Margins and guides.
+    // margins and guides.
     SpinField *marginField(PictureGuideSide side) const;
     GuideLine *guide(PictureGuideSide side) const;
     int pictureExtent(PictureGuideSide side) const;
-    void PlaceGuide(PictureGuideSide side);
-    void PlaceGuidesAtEdges();
-    void SizeGuides();
+    void placeGuide(PictureGuideSide side);
+    void placeGuidesAtEdges();
+    void sizeGuides();
 
     // Sample and commit.
-    QSize SampleSize() const;
-    TElement SampleElement() const;
-    void DrawSample();
-    void ReportPictureError(const QString &fileName);
-    void Commit();
+    QSize sampleSize() const;
+    TElement sampleElement() const;
+    void drawSample();
+    void reportPictureError(const QString &fileName);
+    void commit();
 
     // Import.
-    void ResetPicture(const QString &keep);
-    bool ImportPicture(const QString &picked);
+    void resetPicture(const QString &keep);
+    bool importPicture(const QString &picked);
 
     Desktop &m_desktop;
     RenamePictureDialog *m_rename = nullptr;

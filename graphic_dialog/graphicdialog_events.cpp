@@ -26,24 +26,24 @@ enum GraphTypeIndex { NoGraphics = 0, SolidFill = 1, Picture = 2 };
 
 constexpr int WideWidth = 569;
 constexpr int NarrowWidth = 311;
-constexpr QSize FixedSampleSize(290, 230);
+constexpr QSize fixedSampleSize(290, 230);
 
-const std::array<QString, 4> &MethodNames()
+const std::array<QString, 4> &methodNames()
 {
     static const std::array<QString, 4> names{QStringLiteral("StretchBoth"), QStringLiteral("TileHorz"),
                                               QStringLiteral("TileVert"), QStringLiteral("TileBoth")};
     return names;
 }
 
-int MethodIndex(const QString &method)
+int methodIndex(const QString &method)
 {
-    const auto &names = MethodNames();
+    const auto &names = methodNames();
     const auto found = std::find(names.begin(), names.end(), method);
     return found == names.end() ? -1 : int(found - names.begin());
 }
 
 // The graph type an element opens with; -1 for one that fits none.
-int GraphTypeOf(const TElement &e)
+int graphTypeOf(const TElement &e)
 {
     if (e.FileName == NoPicture && e.Solid == 0 && e.Method == u"StretchBoth")
         return NoGraphics;
@@ -59,7 +59,7 @@ constexpr std::array<PictureGuideSide, 4> AllSides{PictureGuideSide::Left, Pictu
 
 } // namespace
 
-void GraphicDialog::Open(const TElement &start, int slot, int objectIndex, QSize objectSize)
+void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize objectSize)
 {
     // Nothing is drawn while the form is filled: the showing draws once.
     m_sampleReady = false;
@@ -76,26 +76,26 @@ void GraphicDialog::Open(const TElement &start, int slot, int objectIndex, QSize
     marginField(PictureGuideSide::Top)->setValue(start.Top);
     marginField(PictureGuideSide::Right)->setValue(start.Right);
     marginField(PictureGuideSide::Bottom)->setValue(start.Bottom);
-    const int type = GraphTypeOf(start);
+    const int type = graphTypeOf(start);
     if (type >= 0) {
         const QSignalBlocker quiet(m_graphType);
         m_graphType->setCurrentIndex(type);
     }
-    GraphTypeChange();
+    graphTypeChanged();
     m_alpha->setValue(start.Alpha);
-    const int method = MethodIndex(start.Method);
+    const int method = methodIndex(start.Method);
     if (method >= 0)
         m_method->setCurrentIndex(method);
-    DrawSample();
+    drawSample();
     m_solidColor->setColor(start.Color);
     // Opened again while still shown: no new showing will come.
     if (isVisible())
-        ShowSteps();
+        showSteps();
 }
 
-void GraphicDialog::Edit(const TElement &start, int slot, int objectIndex, QSize objectSize)
+void GraphicDialog::edit(const TElement &start, int slot, int objectIndex, QSize objectSize)
 {
-    Open(start, slot, objectIndex, objectSize);
+    open(start, slot, objectIndex, objectSize);
     exec();
 }
 
@@ -103,57 +103,57 @@ void GraphicDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        ShowSteps();
+        showSteps();
 }
 
-void GraphicDialog::ShowSteps()
+void GraphicDialog::showSteps()
 {
     m_sampleReady = false;
     m_sample->clearPicture();
     m_reportedPicture.clear();
-    LoadPictureArea(m_start.FileName);
-    SetSampleSizeFromObject();
-    PlaceGuidesAtEdges();
-    SizeGuides();
+    loadPictureArea(m_start.FileName);
+    setSampleSizeFromObject();
+    placeGuidesAtEdges();
+    sizeGuides();
     for (PictureGuideSide side : AllSides)
-        PlaceGuide(side);
+        placeGuide(side);
     m_sampleReady = true;
     // The size fields may have changed while the flag was clear.
-    SetSampleSize(SampleSize());
-    DrawSample();
+    setSampleSize(sampleSize());
+    drawSample();
 }
 
-void GraphicDialog::SetSampleSizeFromObject()
+void GraphicDialog::setSampleSizeFromObject()
 {
     m_sampleWidth->setValue(m_objectControlSize.width());
     m_sampleHeight->setValue(m_objectControlSize.height());
 }
 
-bool GraphicDialog::LoadPictureArea(const QString &fileName)
+bool GraphicDialog::loadPictureArea(const QString &fileName)
 {
-    const QString path = PictureFileIn(m_workFolder, fileName);
+    const QString path = pictureFileIn(m_workFolder, fileName);
     if (fileName == NoPicture || path.isEmpty())
         return false;
     QImage picture;
-    switch (ReadPictureFile(path, picture)) {
+    switch (readPictureFile(path, picture)) {
     case PictureRead::Ok:
         m_picture->setPicture(picture);
         return true;
     case PictureRead::Missing:
         return false;
     case PictureRead::Unreadable:
-        ReportPictureError(fileName);
+        reportPictureError(fileName);
         return false;
     }
     return false;
 }
 
-void GraphicDialog::GraphTypeChange()
+void GraphicDialog::graphTypeChanged()
 {
-    ApplyGraphType(m_graphType->currentIndex());
+    applyGraphType(m_graphType->currentIndex());
 }
 
-void GraphicDialog::ApplyGraphType(int type)
+void GraphicDialog::applyGraphType(int type)
 {
     const bool picture = type == Picture;
     m_solidColor->setEnabled(type == SolidFill);
@@ -166,44 +166,44 @@ void GraphicDialog::ApplyGraphType(int type)
         m_sample->clearPicture();
         return;
     }
-    DrawSample();
+    drawSample();
 }
 
-void GraphicDialog::sCheckBox1Click()
+void GraphicDialog::toggleFixedSampleSize()
 {
     const bool fixed = m_sampleFixed->isChecked();
     m_sampleHeight->setEnabled(!fixed);
     m_sampleWidth->setEnabled(!fixed);
     if (fixed)
-        SetSampleSize(FixedSampleSize);
+        setSampleSize(fixedSampleSize);
     else
-        SampleSizeChange();
-    DrawSample();
+        sampleSizeChanged();
+    drawSample();
 }
 
-void GraphicDialog::SampleSizeChange()
+void GraphicDialog::sampleSizeChanged()
 {
     if (!m_sampleReady)
         return;
-    SetSampleSize(SampleSize());
-    DrawSample();
+    setSampleSize(sampleSize());
+    drawSample();
 }
 
-void GraphicDialog::SetSampleSize(QSize size)
+void GraphicDialog::setSampleSize(QSize size)
 {
     const QSize room = m_sampleHolder->size();
     m_sample->setGeometry((room.width() - size.width()) / 2, (room.height() - size.height()) / 2, size.width(),
                           size.height());
 }
 
-QSize GraphicDialog::SampleSize() const
+QSize GraphicDialog::sampleSize() const
 {
     if (m_sampleFixed->isChecked())
-        return FixedSampleSize;
+        return fixedSampleSize;
     return {m_sampleWidth->value(), m_sampleHeight->value()};
 }
 
-TElement GraphicDialog::SampleElement() const
+TElement GraphicDialog::sampleElement() const
 {
     TElement e;
     e.FileName = m_fileName->text();
@@ -217,12 +217,12 @@ TElement GraphicDialog::SampleElement() const
         e.Solid = 1;
         e.Method = QStringLiteral("Solid");
     } else {
-        e.Method = MethodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
+        e.Method = methodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
     }
     return e;
 }
 
-void GraphicDialog::DrawSample()
+void GraphicDialog::drawSample()
 {
     if (!m_sampleReady)
         return;
@@ -230,34 +230,34 @@ void GraphicDialog::DrawSample()
     const int type = m_graphType->currentIndex();
     if (type != SolidFill && type != Picture)
         return;
-    const TElement e = SampleElement();
+    const TElement e = sampleElement();
     // A picture element without a picture has nothing to show.
-    if (type == Picture && (e.FileName == NoPicture || !IsBareName(e.FileName)))
+    if (type == Picture && (e.FileName == NoPicture || !isBareName(e.FileName)))
         return;
     const RenderOutcome outcome = RenderElement(e, m_sample->size(), m_workFolder);
     if (outcome.kind == RenderOutcome::Kind::Image)
         m_sample->setPicture(outcome.image);
     else if (outcome.kind == RenderOutcome::Kind::Error)
-        ReportPictureError(e.FileName);
+        reportPictureError(e.FileName);
 }
 
-void GraphicDialog::ReportPictureError(const QString &fileName)
+void GraphicDialog::reportPictureError(const QString &fileName)
 {
     // Once per picture: every field change redraws the sample, and a box at
     // each of them would leave the form unusable.
     if (fileName == m_reportedPicture)
         return;
     m_reportedPicture = fileName;
-    m_desktop.Message(this, QStringLiteral("Ошибка!"), PictureReadError(), Desktop::Icon::Error);
+    m_desktop.showMessage(this, QStringLiteral("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
 }
 
 void GraphicDialog::done(int result)
 {
-    Commit();
+    commit();
     QDialog::done(result);
 }
 
-void GraphicDialog::Commit()
+void GraphicDialog::commit()
 {
     TElement e;
     e.Left = std::uint16_t(marginField(PictureGuideSide::Left)->value());
@@ -271,10 +271,10 @@ void GraphicDialog::Commit()
     m_objectResize.reset();
     if (type == Picture) {
         const bool fixedObject =
-            m_objectIndex < 0 || m_objectIndex >= ObjectCount || !CatalogueAt(m_objectIndex).movable;
+            m_objectIndex < 0 || m_objectIndex >= ObjectCount || !catalogueAt(m_objectIndex).movable;
         if (!fixedObject)
             m_objectResize = m_picture->size();
-        e.Method = MethodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
+        e.Method = methodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
     } else {
         e.Left = e.Top = e.Right = e.Bottom = 0;
         if (type == SolidFill) {

@@ -7,15 +7,15 @@ namespace ql {
 
 int GraphicDialog::pictureExtent(PictureGuideSide side) const
 {
-    return IsVertical(side) ? m_picture->width() : m_picture->height();
+    return isVertical(side) ? m_picture->width() : m_picture->height();
 }
 
-void GraphicDialog::PlaceGuide(PictureGuideSide side)
+void GraphicDialog::placeGuide(PictureGuideSide side)
 {
-    guide(side)->setPosition(GuideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
+    guide(side)->setPosition(guideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
 }
 
-void GraphicDialog::PlaceGuidesAtEdges()
+void GraphicDialog::placeGuidesAtEdges()
 {
     guide(PictureGuideSide::Left)->setPosition(0);
     guide(PictureGuideSide::Top)->setPosition(0);
@@ -23,7 +23,7 @@ void GraphicDialog::PlaceGuidesAtEdges()
     guide(PictureGuideSide::Bottom)->setPosition(m_picture->height() - PictureGuideThickness);
 }
 
-void GraphicDialog::SizeGuides()
+void GraphicDialog::sizeGuides()
 {
     guide(PictureGuideSide::Left)->setLength(m_picture->height());
     guide(PictureGuideSide::Right)->setLength(m_picture->height());
@@ -31,18 +31,18 @@ void GraphicDialog::SizeGuides()
     guide(PictureGuideSide::Bottom)->setLength(m_picture->width());
 }
 
-void GraphicDialog::MarginChange(PictureGuideSide side)
+void GraphicDialog::marginFieldChanged(PictureGuideSide side)
 {
-    PlaceGuide(side);
-    DrawSample();
+    placeGuide(side);
+    drawSample();
 }
 
-void GraphicDialog::MarginStep(PictureGuideSide side, bool up)
+void GraphicDialog::marginStep(PictureGuideSide side, bool up)
 {
     SpinField *field = marginField(side);
     if (up) {
-        const PictureGuideSide near = IsFarSide(side) ? PartnerOf(side) : side;
-        if (GuidesAdjacent(guide(near)->position(), guide(PartnerOf(near))->position()))
+        const PictureGuideSide near = isFarSide(side) ? partnerOf(side) : side;
+        if (guidesAdjacent(guide(near)->position(), guide(partnerOf(near))->position()))
             return;
         field->setValue(field->value() + 1);
     } else {
@@ -50,29 +50,29 @@ void GraphicDialog::MarginStep(PictureGuideSide side, bool up)
             return;
         field->setValue(field->value() - 1);
     }
-    PlaceGuide(side);
+    placeGuide(side);
 }
 
-void GraphicDialog::GuideMouseDown(GuideLine *line, Qt::MouseButton button, QPoint pos)
+void GraphicDialog::guideMouseDown(GuideLine *line, Qt::MouseButton button, QPoint pos)
 {
     m_dragged = button == Qt::LeftButton ? line : nullptr;
     m_pressPos = pos;
 }
 
-void GraphicDialog::GuideMouseMove(GuideLine *line, QPoint pos)
+void GraphicDialog::guideMouseMove(GuideLine *line, QPoint pos)
 {
     if (line != m_dragged)
         return;
     const PictureGuideSide side = line->side();
-    const int delta = IsVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
+    const int delta = isVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
     const int extent = pictureExtent(side);
-    const int position = DragGuide(side, line->position(), guide(PartnerOf(side))->position(), delta, extent);
+    const int position = dragGuide(side, line->position(), guide(partnerOf(side))->position(), delta, extent);
     line->setPosition(position);
     // The field clamps; a changed value places the guide again from it.
-    marginField(side)->setValue(MarginFromGuide(side, position, extent));
+    marginField(side)->setValue(marginFromGuide(side, position, extent));
 }
 
-void GraphicDialog::GuideMouseUp()
+void GraphicDialog::guideMouseUp()
 {
     m_dragged = nullptr;
 }

@@ -14,14 +14,14 @@
 
 namespace ql {
 
-void GraphicDialog::ResetButtonClick()
+void GraphicDialog::resetToNone()
 {
-    ResetPicture(QString());
+    resetPicture(QString());
 }
 
-void GraphicDialog::ResetPicture(const QString &keep)
+void GraphicDialog::resetPicture(const QString &keep)
 {
-    DeleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
+    deleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
     m_fileName->setText(NoPicture);
     m_reportedPicture.clear();
     for (PictureGuideSide side :
@@ -29,25 +29,25 @@ void GraphicDialog::ResetPicture(const QString &keep)
         marginField(side)->setValue(0);
     m_picture->clearPicture();
     // The sample would otherwise go on showing the picture just removed.
-    DrawSample();
+    drawSample();
 }
 
-void GraphicDialog::ChangeAllButtonClick()
+void GraphicDialog::choosePictureFile()
 {
-    const QString picked = m_desktop.OpenPicture(this, QStringLiteral("Открыть"), QString(),
+    const QString picked = m_desktop.openPicture(this, QStringLiteral("Открыть"), QString(),
                                                  {QStringLiteral("Portable Network Graphics (*.png)")});
     if (!picked.isEmpty())
-        ImportPicture(picked);
+        importPicture(picked);
 }
 
-bool GraphicDialog::ImportPicture(const QString &picked)
+bool GraphicDialog::importPicture(const QString &picked)
 {
     // A picture that cannot be decoded changes nothing, not even the
     // element's current picture.
     {
         QImage probe;
-        if (ReadPictureFile(picked, probe) != PictureRead::Ok) {
-            m_desktop.Message(this, QStringLiteral("Ошибка!"), PictureReadError(), Desktop::Icon::Error);
+        if (readPictureFile(picked, probe) != PictureRead::Ok) {
+            m_desktop.showMessage(this, QStringLiteral("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
             return false;
         }
     }
@@ -55,10 +55,10 @@ bool GraphicDialog::ImportPicture(const QString &picked)
     const QString copy = m_workFolder + pickedName;
 
     // The picked file may be the very one the element uses: kept, not copied.
-    ResetPicture(picked);
+    resetPicture(picked);
     m_fileName->setText(pickedName);
-    if (!CopyFileReplacing(picked, copy)) {
-        m_desktop.Message(this, QStringLiteral("Ошибка!"),
+    if (!copyFileReplacing(picked, copy)) {
+        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
                           QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку.").arg(pickedName),
                           Desktop::Icon::Error);
         return false;
@@ -79,25 +79,25 @@ bool GraphicDialog::ImportPicture(const QString &picked)
         QFile::rename(copy, m_workFolder + name);
 
     QImage picture;
-    if (ReadPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {
-        ReportPictureError(name);
+    if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {
+        reportPictureError(name);
         return false;
     }
     m_picture->setPicture(picture);
-    SetSampleSizeFromObject();
-    PlaceGuidesAtEdges();
+    setSampleSizeFromObject();
+    placeGuidesAtEdges();
     const int width = m_picture->width();
     const int height = m_picture->height();
     marginField(PictureGuideSide::Left)->setMaximum(width);
     marginField(PictureGuideSide::Right)->setMaximum(width);
     marginField(PictureGuideSide::Top)->setMaximum(height);
     marginField(PictureGuideSide::Bottom)->setMaximum(height);
-    SizeGuides();
+    sizeGuides();
     if (marginField(PictureGuideSide::Right)->value() == 0)
         guide(PictureGuideSide::Right)->setPosition(width - 1);
     if (marginField(PictureGuideSide::Bottom)->value() == 0)
         guide(PictureGuideSide::Bottom)->setPosition(height - 1);
-    DrawSample();
+    drawSample();
     return true;
 }
 

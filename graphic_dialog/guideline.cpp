@@ -8,17 +8,17 @@ namespace ql {
 GuideLine::GuideLine(const char *name, PictureGuideSide side, QWidget *parent) : QWidget(parent), m_side(side)
 {
     setObjectName(QLatin1String(name));
-    setCursor(IsVertical(side) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+    setCursor(isVertical(side) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
 }
 
 int GuideLine::position() const
 {
-    return IsVertical(m_side) ? x() : y();
+    return isVertical(m_side) ? x() : y();
 }
 
 void GuideLine::setPosition(int position)
 {
-    if (IsVertical(m_side))
+    if (isVertical(m_side))
         move(position, y());
     else
         move(x(), position);
@@ -26,7 +26,7 @@ void GuideLine::setPosition(int position)
 
 void GuideLine::setLength(int length)
 {
-    if (IsVertical(m_side))
+    if (isVertical(m_side))
         resize(PictureGuideThickness, length);
     else
         resize(length, PictureGuideThickness);

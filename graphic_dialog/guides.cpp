@@ -2,17 +2,17 @@
 
 namespace ql {
 
-bool IsVertical(PictureGuideSide side)
+bool isVertical(PictureGuideSide side)
 {
     return side == PictureGuideSide::Left || side == PictureGuideSide::Right;
 }
 
-bool IsFarSide(PictureGuideSide side)
+bool isFarSide(PictureGuideSide side)
 {
     return side == PictureGuideSide::Right || side == PictureGuideSide::Bottom;
 }
 
-PictureGuideSide PartnerOf(PictureGuideSide side)
+PictureGuideSide partnerOf(PictureGuideSide side)
 {
     switch (side) {
     case PictureGuideSide::Left:
@@ -27,32 +27,32 @@ PictureGuideSide PartnerOf(PictureGuideSide side)
     return side;
 }
 
-int GuideFromMargin(PictureGuideSide side, int margin, int extent)
+int guideFromMargin(PictureGuideSide side, int margin, int extent)
 {
-    return IsFarSide(side) ? extent - margin - PictureGuideThickness : margin;
+    return isFarSide(side) ? extent - margin - PictureGuideThickness : margin;
 }
 
-int MarginFromGuide(PictureGuideSide side, int position, int extent)
+int marginFromGuide(PictureGuideSide side, int position, int extent)
 {
-    return IsFarSide(side) ? extent - position - PictureGuideThickness : position;
+    return isFarSide(side) ? extent - position - PictureGuideThickness : position;
 }
 
-bool GuidesAdjacent(int near, int far)
+bool guidesAdjacent(int near, int far)
 {
     return near + 1 == far;
 }
 
-bool GuidesAdjacentOrCrossed(int near, int far)
+bool guidesAdjacentOrCrossed(int near, int far)
 {
     return near + 1 >= far;
 }
 
-int DragGuide(PictureGuideSide side, int position, int partner, int delta, int extent)
+int dragGuide(PictureGuideSide side, int position, int partner, int delta, int extent)
 {
-    if (IsFarSide(side)) {
-        if (delta < 0 && GuidesAdjacentOrCrossed(partner, position))
+    if (isFarSide(side)) {
+        if (delta < 0 && guidesAdjacentOrCrossed(partner, position))
             return partner + 1;
-    } else if (delta > 0 && GuidesAdjacentOrCrossed(position, partner)) {
+    } else if (delta > 0 && guidesAdjacentOrCrossed(position, partner)) {
         return partner - 1;
     }
     const int moved = position + delta;

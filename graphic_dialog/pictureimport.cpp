@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::array<unsigned char, 8> PngSignature{137, 80, 78, 71, 13, 10, 26, 10};
 
-int BigEndian16(const QByteArray &bytes, int offset)
+int bigEndian16(const QByteArray &bytes, int offset)
 {
     return int(static_cast<unsigned char>(bytes[offset])) << 8 | int(static_cast<unsigned char>(bytes[offset + 1]));
 }
@@ -28,7 +28,7 @@ bool ShowFileInShell(Desktop &desktop, const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    desktop.ShowFileInFileManager(path);
+    desktop.showFileInFileManager(path);
     return true;
 }
 
@@ -54,7 +54,7 @@ QSize ReadPngSize(const QString &path)
     if (head.size() < 24 || !std::equal(PngSignature.begin(), PngSignature.end(), head.begin(),
                                         [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }))
         return {0, 0};
-    return {BigEndian16(head, 18), BigEndian16(head, 22)};
+    return {bigEndian16(head, 18), bigEndian16(head, 22)};
 }
 
 qint64 QueryFileSize(const QString &path)
@@ -63,25 +63,25 @@ qint64 QueryFileSize(const QString &path)
     return info.isFile() ? info.size() : -1;
 }
 
-QString FileSizeText(qint64 bytes)
+QString fileSizeText(qint64 bytes)
 {
     return QStringLiteral("~%1 kb").arg(bytes / 1024);
 }
 
-QString PixelSizeText(QSize size)
+QString pixelSizeText(QSize size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-void DeleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
+void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep)
 {
-    if (name == NoPicture || !IsBareName(name) || namesInUse.contains(name, Qt::CaseInsensitive))
+    if (name == NoPicture || !isBareName(name) || namesInUse.contains(name, Qt::CaseInsensitive))
         return;
     const QString path = workFolder + name;
-    if (!QFileInfo(path).isFile() || !IsStrictlyInside(path, workFolder))
+    if (!QFileInfo(path).isFile() || !isStrictlyInside(path, workFolder))
         return;
-    if (!keep.isEmpty() && SameFile(path, keep))
+    if (!keep.isEmpty() && sameFile(path, keep))
         return;
     QFile::remove(path);
 }

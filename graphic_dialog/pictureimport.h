@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/renderelement.h" // ReadPictureFile
+#include "render/renderelement.h" // readPictureFile
 
 #include <QImage>
 #include <QSize>
@@ -28,14 +28,14 @@ QSize ReadPngSize(const QString &path);
 qint64 QueryFileSize(const QString &path);
 
 // "~N kb", N the whole kilobytes, truncated; -1 bytes shows "~0 kb".
-QString FileSizeText(qint64 bytes);
+QString fileSizeText(qint64 bytes);
 // "W x H".
-QString PixelSizeText(QSize size);
+QString pixelSizeText(QSize size);
 
 // Deletes the picture `name` from the work folder, unless it is the
 // no-picture name, not a bare file name, a name another element still uses
 // (compared without case: when in doubt, keep), or the file `keep`.
-void DeleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
+void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep = QString());
 
 extern const QString NoPicture; // "none.png"

@@ -18,16 +18,16 @@ namespace ql {
 
 namespace {
 
-QLabel *Caption(const QString &text, const char *name, QWidget *parent)
+QLabel *caption(const QString &text, const char *name, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
 
-QLabel *Value(const QString &text, const char *name, QWidget *parent)
+QLabel *value(const QString &text, const char *name, QWidget *parent)
 {
-    auto *label = Caption(text, name, parent);
+    auto *label = caption(text, name, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
@@ -37,7 +37,7 @@ QLabel *Value(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
-QString NameWithExtension(const QString &typed)
+QString nameWithExtension(const QString &typed)
 {
     if (typed.isEmpty() || typed.contains(u'.'))
         return typed;
@@ -53,7 +53,7 @@ RenamePictureDialog::RenamePictureDialog(Desktop &desktop, QWidget *parent)
     setWindowTitle(QStringLiteral("Переименовать..."));
     setModal(true);
     buildLayout();
-    NameForAccessibility(this);
+    nameForAccessibility(this);
 }
 
 void RenamePictureDialog::buildLayout()
@@ -63,33 +63,33 @@ void RenamePictureDialog::buildLayout()
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(5);
 
-    grid->addWidget(Caption(QStringLiteral("Текущие имя файла:"), "sLabel1", this), 0, 0);
-    m_fileName = Value(QStringLiteral("File Name"), "FileNameLabel", this);
+    grid->addWidget(caption(QStringLiteral("Текущие имя файла:"), "sLabel1", this), 0, 0);
+    m_fileName = value(QStringLiteral("File Name"), "FileNameLabel", this);
     grid->addWidget(m_fileName, 0, 1, 1, 3);
 
-    grid->addWidget(Caption(QStringLiteral("Новое имя файла:"), "sLabel3", this), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Новое имя файла:"), "sLabel3", this), 1, 0);
     m_newEdit = new QLineEdit(this);
     m_newEdit->setObjectName(QStringLiteral("NewElementNameEdit"));
     grid->addWidget(m_newEdit, 1, 1, 1, 3);
 
-    auto *note = Caption(QStringLiteral("Данный файл уже находится в рабочей папке, при желании вы можете изменить его "
+    auto *note = caption(QStringLiteral("Данный файл уже находится в рабочей папке, при желании вы можете изменить его "
                                         "имя, если вы оставите поле с новым именем пустым, то имя файла не будет "
                                         "изменено."),
                          "sLabel4", this);
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 4);
 
-    grid->addWidget(Caption(QStringLiteral("Рабочая папка:"), "sLabel5", this), 3, 0);
-    m_workDir = Value(QStringLiteral("WorkDir"), "WorkDirLabel", this);
+    grid->addWidget(caption(QStringLiteral("Рабочая папка:"), "sLabel5", this), 3, 0);
+    m_workDir = value(QStringLiteral("WorkDir"), "WorkDirLabel", this);
     m_workDir->setMinimumWidth(100);
     m_workDir->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     grid->addWidget(m_workDir, 3, 1, 1, 3);
 
-    grid->addWidget(Caption(QStringLiteral("Размер файла:"), "sLabel6", this), 4, 0);
-    m_fileSize = Value(QStringLiteral("File size"), "FileSizeLabel", this);
+    grid->addWidget(caption(QStringLiteral("Размер файла:"), "sLabel6", this), 4, 0);
+    m_fileSize = value(QStringLiteral("File size"), "FileSizeLabel", this);
     grid->addWidget(m_fileSize, 4, 1);
-    grid->addWidget(Caption(QStringLiteral("Ширина х Высота:"), "sLabel7", this), 4, 2);
-    m_size = Value(QStringLiteral("Width x Hegth"), "SizeLabel", this);
+    grid->addWidget(caption(QStringLiteral("Ширина х Высота:"), "sLabel7", this), 4, 2);
+    m_size = value(QStringLiteral("Width x Hegth"), "SizeLabel", this);
     grid->addWidget(m_size, 4, 3);
 
     m_dontShow = new QCheckBox(QStringLiteral("Не показывать больше этот диалог"), this);
@@ -113,9 +113,9 @@ void RenamePictureDialog::buildLayout()
     setFixedWidth(497);
     setMinimumHeight(201);
 
-    connect(ok, &QPushButton::clicked, this, Guarded(this, &RenamePictureDialog::OkButtonClick));
-    connect(openFolder, &QPushButton::clicked, this, Guarded(this, &RenamePictureDialog::OpenWorkDirButtonClick));
-    connect(m_dontShow, &QCheckBox::toggled, this, Guarded(this, &RenamePictureDialog::ShowThisDialogCheckBoxClick));
+    connect(ok, &QPushButton::clicked, this, guarded(this, &RenamePictureDialog::acceptNewName));
+    connect(openFolder, &QPushButton::clicked, this, guarded(this, &RenamePictureDialog::openWorkFolder));
+    connect(m_dontShow, &QCheckBox::toggled, this, guarded(this, &RenamePictureDialog::setDontShowAgain));
 }
 
 void RenamePictureDialog::setFileName(const QString &name)
@@ -126,7 +126,7 @@ void RenamePictureDialog::setFileName(const QString &name)
 void RenamePictureDialog::setWorkFolder(const QString &folder)
 {
     m_workFolder = folder;
-    ShowWorkFolder();
+    showWorkFolder();
 }
 
 void RenamePictureDialog::setShowPropertiesDialog(bool show)
@@ -142,19 +142,19 @@ void RenamePictureDialog::showEvent(QShowEvent *event)
     m_newName.clear();
     m_newEdit->clear();
     m_newEdit->setFocus();
-    ShowWorkFolder();
+    showWorkFolder();
     const QString path = m_workFolder + m_fileName->text();
-    m_fileSize->setText(FileSizeText(QueryFileSize(path)));
-    m_size->setText(PixelSizeText(ReadPngSize(path)));
+    m_fileSize->setText(fileSizeText(QueryFileSize(path)));
+    m_size->setText(pixelSizeText(ReadPngSize(path)));
 }
 
 void RenamePictureDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    ShowWorkFolder();
+    showWorkFolder();
 }
 
-void RenamePictureDialog::ShowWorkFolder()
+void RenamePictureDialog::showWorkFolder()
 {
     const QString shown = QDir::toNativeSeparators(m_workFolder);
     const int room = m_workDir->contentsRect().width() - 2 * m_workDir->margin() - 6;
@@ -162,12 +162,12 @@ void RenamePictureDialog::ShowWorkFolder()
     m_workDir->setToolTip(shown);
 }
 
-void RenamePictureDialog::OkButtonClick()
+void RenamePictureDialog::acceptNewName()
 {
-    const QString name = NameWithExtension(m_newEdit->text());
+    const QString name = nameWithExtension(m_newEdit->text());
     if (!name.isEmpty()) {
-        if (!IsBareName(name)) {
-            m_desktop.Message(this, QStringLiteral("Ошибка!"),
+        if (!isBareName(name)) {
+            m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
                               QStringLiteral("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
                                              "Файл не переименован.")
                                   .arg(name),
@@ -175,7 +175,7 @@ void RenamePictureDialog::OkButtonClick()
             return;
         }
         if (name.compare(NoPicture, Qt::CaseInsensitive) == 0) {
-            m_desktop.Message(this, QStringLiteral("Ошибка!"),
+            m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
                               QStringLiteral("Имя «%1» означает «нет рисунка» и не может быть именем файла. "
                                              "Файл не переименован.")
                                   .arg(name),
@@ -189,15 +189,15 @@ void RenamePictureDialog::OkButtonClick()
     accept();
 }
 
-void RenamePictureDialog::ShowThisDialogCheckBoxClick(bool checked)
+void RenamePictureDialog::setDontShowAgain(bool checked)
 {
     m_showPropertiesDialog = !checked;
 }
 
-void RenamePictureDialog::OpenWorkDirButtonClick()
+void RenamePictureDialog::openWorkFolder()
 {
     if (!ShowFileInShell(m_desktop, m_workFolder + m_fileName->text()))
-        m_desktop.Message(this, QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!"), Desktop::Icon::Error);
+        m_desktop.showMessage(this, QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!"), Desktop::Icon::Error);
 }
 
 } // namespace ql

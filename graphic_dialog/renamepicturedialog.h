@@ -13,7 +13,7 @@ class Desktop;
 
 // "Переименовать...": shown after a picture was copied into the work folder.
 // It shows the copy's name, size and pixel size, takes a new name for it and
-// can show it in the file manager. Fill it through the setters, run it, then
+// can show it in the file manager. fill it through the setters, run it, then
 // read newName() and showPropertiesDialog().
 class RenamePictureDialog : public QDialog {
     Q_OBJECT
@@ -36,10 +36,10 @@ protected:
 
 private:
     void buildLayout();
-    void ShowWorkFolder();
-    void OkButtonClick();
-    void ShowThisDialogCheckBoxClick(bool checked);
-    void OpenWorkDirButtonClick();
+    void showWorkFolder();
+    void acceptNewName();
+    void setDontShowAgain(bool checked);
+    void openWorkFolder();
 
     Desktop &m_desktop;
     QString m_workFolder;
@@ -56,6 +56,6 @@ private:
 
 // The name a typed new name becomes: ".png" appended when it has no
 // extension (no "." at all); empty stays empty.
-QString NameWithExtension(const QString &typed);
+QString nameWithExtension(const QString &typed);
 
 } // namespace ql

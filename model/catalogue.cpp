@@ -65,11 +65,11 @@ const std::array<QStringView, 13> kCommandEntries = {
 const QString kCheckBoxPrefix = QStringLiteral("CheckBox_");
 
 // Fields after the object name that a store restores from the catalogue.
-int FixedFieldCount(int index)
+int fixedFieldCount(int index)
 {
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC:
-        return IsScrollBarPart(index) ? 3 : 2;
+        return isScrollBarPart(index) ? 3 : 2;
     case ObjectKind::BC:
         return 4;
     case ObjectKind::DBC:
@@ -82,19 +82,19 @@ int FixedFieldCount(int index)
 
 } // namespace
 
-const std::array<CatalogueEntry, ObjectCount> &Catalogue()
+const std::array<CatalogueEntry, ObjectCount> &catalogue()
 {
     return kCatalogue;
 }
 
-const CatalogueEntry &CatalogueAt(int index)
+const CatalogueEntry &catalogueAt(int index)
 {
     if (index < 0 || index >= ObjectCount)
         throw std::out_of_range("catalogue index out of range");
     return kCatalogue[static_cast<size_t>(index)];
 }
 
-ObjectKind KindOf(int index)
+ObjectKind kindOf(int index)
 {
     if (index <= 9)
         return ObjectKind::LC;
@@ -105,19 +105,19 @@ ObjectKind KindOf(int index)
     return ObjectKind::CLC;
 }
 
-bool IsScrollBarPart(int index)
+bool isScrollBarPart(int index)
 {
     return index >= 6 && index <= 9;
 }
 
-bool IsButton(int index)
+bool isButton(int index)
 {
     return index >= 10 && index <= 22;
 }
 
-int ElementCount(int index)
+int elementCount(int index)
 {
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC:
         return 1;
     case ObjectKind::DBC:
@@ -129,9 +129,9 @@ int ElementCount(int index)
     return 1;
 }
 
-QString KindCode(int index)
+QString kindCode(int index)
 {
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC:
         return QStringLiteral("LC");
     case ObjectKind::BC:
@@ -144,23 +144,23 @@ QString KindCode(int index)
     return QString();
 }
 
-QString StoreKindCode(int index)
+QString storeKindCode(int index)
 {
-    return u'S' + KindCode(index);
+    return u'S' + kindCode(index);
 }
 
-QString CheckBoxName(int index)
+QString checkBoxName(int index)
 {
-    const CatalogueEntry &e = CatalogueAt(index);
+    const CatalogueEntry &e = catalogueAt(index);
     return e.caption.isEmpty() ? QString() : kCheckBoxPrefix + e.control.toString();
 }
 
-QString ControlFromCheckBox(const QString &checkBoxName)
+QString controlFromCheckBox(const QString &checkBoxName)
 {
     return checkBoxName.mid(kCheckBoxPrefix.size());
 }
 
-int IndexOfControl(QStringView control)
+int indexOfControl(QStringView control)
 {
     for (int i = 0; i < ObjectCount; ++i)
         if (kCatalogue[static_cast<size_t>(i)].control == control)
@@ -168,7 +168,7 @@ int IndexOfControl(QStringView control)
     return -1;
 }
 
-int IndexOfKey(QStringView key)
+int indexOfKey(QStringView key)
 {
     for (int i = 0; i < ObjectCount; ++i)
         if (kCatalogue[static_cast<size_t>(i)].key == key)
@@ -176,66 +176,66 @@ int IndexOfKey(QStringView key)
     return -1;
 }
 
-QString LoadCommand(int index)
+QString loadCommand(int index)
 {
-    return QStringLiteral("Get") + CatalogueAt(index).key.toString();
+    return QStringLiteral("Get") + catalogueAt(index).key.toString();
 }
 
-QString StoreCommand(int index)
+QString storeCommand(int index)
 {
-    return QStringLiteral("Set") + CatalogueAt(index).key.toString();
+    return QStringLiteral("Set") + catalogueAt(index).key.toString();
 }
 
-QString DefaultLine(int index)
+QString defaultLine(int index)
 {
-    QString line = CatalogueAt(index).defaultHead.toString();
-    for (int i = 0; i < ElementCount(index); ++i)
+    QString line = catalogueAt(index).defaultHead.toString();
+    for (int i = 0; i < elementCount(index); ++i)
         line += u',' + DefaultDescriptor.toString();
     return line;
 }
 
-QString StoreSuffix(int index)
+QString storeSuffix(int index)
 {
-    const QString head = CatalogueAt(index).defaultHead.toString();
+    const QString head = catalogueAt(index).defaultHead.toString();
     const QStringList fields = head.split(u',');
     QString suffix = fields.first().mid(head.indexOf(u':'));
-    for (int i = 1; i < FixedFieldCount(index); ++i)
+    for (int i = 1; i < fixedFieldCount(index); ++i)
         suffix += u',' + fields[i];
     return suffix + u',';
 }
 
-QString ButtonId(int index)
+QString buttonId(int index)
 {
-    return IsButton(index) ? GetFieldValue(DefaultLine(index), 1, 0) : QString();
+    return isButton(index) ? GetFieldValue(defaultLine(index), 1, 0) : QString();
 }
 
-QString ButtonService(int index)
+QString buttonService(int index)
 {
-    return IsButton(index) ? GetField(DefaultLine(index), 3) : QString();
+    return isButton(index) ? GetField(defaultLine(index), 3) : QString();
 }
 
-QString ButtonStateSetting(int index)
+QString buttonStateSetting(int index)
 {
-    return KindOf(index) == ObjectKind::DBC ? GetField(DefaultLine(index), 4) : QString();
+    return kindOf(index) == ObjectKind::DBC ? GetField(defaultLine(index), 4) : QString();
 }
 
-const std::array<QStringView, 13> &CommandEntries()
+const std::array<QStringView, 13> &commandEntries()
 {
     return kCommandEntries;
 }
 
-QString TypeNameEntry(int entry)
+QString typeNameEntry(int entry)
 {
     return entry == 0 ? QStringLiteral("Кнопка") : QStringLiteral("Кнопка переключатель");
 }
 
-QString TypeName(int index)
+QString typeName(int index)
 {
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::BC:
-        return TypeNameEntry(0);
+        return typeNameEntry(0);
     case ObjectKind::DBC:
-        return TypeNameEntry(1);
+        return typeNameEntry(1);
     default:
         return QString();
     }

@@ -25,53 +25,53 @@ struct CatalogueEntry {
     QRect bounds;            // built-in place and size on the 250 x 500 mock-up
     bool movable;
     QStringView tooltip; // the mock-up control's own hint; may be empty
-    int commandEntry;    // index into CommandEntries(); -1 for non-buttons
+    int commandEntry;    // index into commandEntries(); -1 for non-buttons
     Band band;
 };
 
-const std::array<CatalogueEntry, ObjectCount> &Catalogue();
-const CatalogueEntry &CatalogueAt(int index);
+const std::array<CatalogueEntry, ObjectCount> &catalogue();
+const CatalogueEntry &catalogueAt(int index);
 
-ObjectKind KindOf(int index);
-bool IsScrollBarPart(int index);
-bool IsButton(int index);
-int ElementCount(int index);
+ObjectKind kindOf(int index);
+bool isScrollBarPart(int index);
+bool isButton(int index);
+int elementCount(int index);
 
 // "LC", "BC", "DBC", "CLC"; the store commands use "S" + that.
-QString KindCode(int index);
-QString StoreKindCode(int index);
+QString kindCode(int index);
+QString storeKindCode(int index);
 
 // "CheckBox_" + control; empty for the window background, which has no box.
-QString CheckBoxName(int index);
+QString checkBoxName(int index);
 // The control name a check box stands for: its name less "CheckBox_".
-QString ControlFromCheckBox(const QString &checkBoxName);
+QString controlFromCheckBox(const QString &checkBoxName);
 
 // Index of an object by control name, object key or check box name; -1 if none.
-int IndexOfControl(QStringView control);
-int IndexOfKey(QStringView key);
+int indexOfControl(QStringView control);
+int indexOfKey(QStringView key);
 
-QString LoadCommand(int index);  // "Get" + key
-QString StoreCommand(int index); // "Set" + key
+QString loadCommand(int index);  // "Get" + key
+QString storeCommand(int index); // "Set" + key
 
 // The default definition line: head plus its default descriptors.
-QString DefaultLine(int index);
+QString defaultLine(int index);
 
 // What a store writes after "$" and the object name: the line's fixed fields
 // up to and including the last one the catalogue fixes, then ",".
-QString StoreSuffix(int index);
+QString storeSuffix(int index);
 
 // Host ID, service and state setting of buttons, from the default line.
-QString ButtonId(int index);
-QString ButtonService(int index);
-QString ButtonStateSetting(int index);
+QString buttonId(int index);
+QString buttonService(int index);
+QString buttonStateSetting(int index);
 
 // The 13 items of the read-only command list, in entry-index order.
-const std::array<QStringView, 13> &CommandEntries();
+const std::array<QStringView, 13> &commandEntries();
 
 // The object type names: "Кнопка" for push buttons, "Кнопка переключатель"
 // for switch buttons; empty for other objects.
-QString TypeName(int index);
-QString TypeNameEntry(int entry); // 0 or 1
+QString typeName(int index);
+QString typeNameEntry(int entry); // 0 or 1
 
 extern const QStringView DefaultDescriptor; // "StretchBoth,none.png,0,0,0,0,255"
 

@@ -9,14 +9,14 @@ namespace ql {
 namespace {
 
 // The record's fields are narrow; wider numbers wrap as they are stored.
-std::uint16_t ToU16(const QString &text)
+std::uint16_t toU16(const QString &text)
 {
-    return static_cast<std::uint16_t>(StrToInt(text));
+    return static_cast<std::uint16_t>(strToInt(text));
 }
 
-std::uint32_t ToU32(const QString &text)
+std::uint32_t toU32(const QString &text)
 {
-    return static_cast<std::uint32_t>(StrToInt(text));
+    return static_cast<std::uint32_t>(strToInt(text));
 }
 
 } // namespace
@@ -26,25 +26,25 @@ TElement DecodeElement(const Descriptor &fields)
     TElement e;
     e.Method = fields[0];
     e.FileName = fields[1];
-    e.Alpha = ToU16(fields[6]);
+    e.Alpha = toU16(fields[6]);
     if (e.Method == u"Solid") {
         e.Solid = 1;
         // Each channel keeps its low byte, so a value over 255 cannot spill
         // into the next colour.
-        e.Color = (ToU32(fields[3]) & 0xFFu) | (ToU32(fields[4]) & 0xFFu) << 8 | (ToU32(fields[5]) & 0xFFu) << 16;
+        e.Color = (toU32(fields[3]) & 0xFFu) | (toU32(fields[4]) & 0xFFu) << 8 | (toU32(fields[5]) & 0xFFu) << 16;
         e.Left = e.Top = e.Right = e.Bottom = 0;
     } else {
         e.Solid = 0;
         e.Color = 0;
-        e.Left = ToU16(fields[2]);
-        e.Top = ToU16(fields[3]);
-        e.Right = ToU16(fields[4]);
-        e.Bottom = ToU16(fields[5]);
+        e.Left = toU16(fields[2]);
+        e.Top = toU16(fields[3]);
+        e.Right = toU16(fields[4]);
+        e.Bottom = toU16(fields[5]);
     }
     return e;
 }
 
-TElement DecodeElementAt(const Fields &fields, int first)
+TElement decodeElementAt(const Fields &fields, int first)
 {
     Descriptor d;
     for (int i = 0; i < 7; ++i) {
@@ -54,7 +54,7 @@ TElement DecodeElementAt(const Fields &fields, int first)
     return DecodeElement(d);
 }
 
-Descriptor EncodeElementFields(const TElement &e)
+Descriptor encodeElementFields(const TElement &e)
 {
     const auto n = [](unsigned v) { return QString::number(v); };
     // Whether an element is solid is decided by its method alone.
@@ -72,7 +72,7 @@ Descriptor EncodeElementFields(const TElement &e)
 
 QString EncodeElement(const TElement &element)
 {
-    const Descriptor d = EncodeElementFields(element);
+    const Descriptor d = encodeElementFields(element);
     return QStringList(d.begin(), d.end()).join(u',');
 }
 

@@ -33,9 +33,9 @@ using Descriptor = std::array<QString, 7>;
 TElement DecodeElement(const Descriptor &fields);
 
 // The seven fields starting at field `first` of split line fields.
-TElement DecodeElementAt(const Fields &fields, int first);
+TElement decodeElementAt(const Fields &fields, int first);
 
-Descriptor EncodeElementFields(const TElement &element);
+Descriptor encodeElementFields(const TElement &element);
 
 // The seven fields joined by ",".
 QString EncodeElement(const TElement &element);

@@ -5,7 +5,7 @@ namespace ql {
 namespace {
 
 // Blanks and control characters: every character up to code 32.
-QString TrimControls(QStringView s)
+QString trimControls(QStringView s)
 {
     qsizetype b = 0;
     qsizetype e = s.size();
@@ -16,7 +16,7 @@ QString TrimControls(QStringView s)
     return s.mid(b, e - b).toString();
 }
 
-QString LastTwoUpper(const QString &s)
+QString lastTwoUpper(const QString &s)
 {
     return s.right(2).toUpper();
 }
@@ -38,7 +38,7 @@ Fields SplitFields(const QString &line)
     qsizetype comma = line.indexOf(u',', from);
     while (comma >= 0) {
         if (i < MaxFields)
-            fields[static_cast<size_t>(i)] = TrimControls(QStringView(line).mid(from, comma - from));
+            fields[static_cast<size_t>(i)] = trimControls(QStringView(line).mid(from, comma - from));
         ++i;
         from = comma + 1;
         comma = line.indexOf(u',', from);
@@ -73,7 +73,7 @@ QString ButtonLineId(const QString &line)
 QString SelectorGlyphName(const QString &line, int full)
 {
     const QString head = GetField(line, 0);
-    const QString ending = LastTwoUpper(head);
+    const QString ending = lastTwoUpper(head);
     QString name = head;
     qsizetype classLength = -1;
     if (ending == u"ON")
@@ -92,7 +92,7 @@ QString SelectorGlyphName(const QString &line, int full)
 QString HeadClass(const QString &line)
 {
     const QString head = GetField(line, 0);
-    const QString ending = LastTwoUpper(head);
+    const QString ending = lastTwoUpper(head);
     if (ending == u"ON")
         return head.mid(head.indexOf(u':') + 1);
     if (ending == u"CL")

@@ -4,10 +4,10 @@
 
 namespace ql {
 
-int StrToInt(QStringView text)
+int strToInt(QStringView text)
 {
     int value = 0;
-    if (!TryParseInt(text, value))
+    if (!tryParseInt(text, value))
         throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
 }

@@ -15,6 +15,6 @@ public:
 };
 
 // Integer text to int; raises ConversionError when the text is no integer.
-int StrToInt(QStringView text);
+int strToInt(QStringView text);
 
 } // namespace ql

@@ -8,7 +8,7 @@ namespace ql {
 
 namespace {
 
-void CheckIndex(int index)
+void checkIndex(int index)
 {
     if (index < 0 || index >= ObjectCount)
         throw Error(QStringLiteral("List index out of bounds (%1)").arg(index));
@@ -20,22 +20,22 @@ void ObjectTable::FillDefaultTable()
 {
     m_lines.clear();
     for (int i = 0; i < ObjectCount; ++i)
-        m_lines.append(DefaultLine(i));
+        m_lines.append(defaultLine(i));
 }
 
 const QString &ObjectTable::LineAt(int index) const
 {
-    CheckIndex(index);
+    checkIndex(index);
     return m_lines[index];
 }
 
 void ObjectTable::PutLine(int index, const QString &line)
 {
-    CheckIndex(index);
+    checkIndex(index);
     m_lines[index] = line;
 }
 
-int FirstElementLine(const QString &objectName)
+int firstElementLine(const QString &objectName)
 {
     static const struct {
         QStringView name;
@@ -54,24 +54,24 @@ int FirstElementLine(const QString &objectName)
 TElement ReadFirstElement(const ObjectTable &table, Tokenizer &parser, const QString &objectName)
 {
     parser.Delimiter = u',';
-    parser.Parse(table.LineAt(FirstElementLine(objectName)) + u',');
+    parser.Parse(table.LineAt(firstElementLine(objectName)) + u',');
 
     TElement e;
     e.FileName = parser.Item(4);
     e.Method = parser.Item(3);
-    e.Alpha = static_cast<std::uint16_t>(StrToInt(parser.Item(9)));
+    e.Alpha = static_cast<std::uint16_t>(strToInt(parser.Item(9)));
     if (e.Method != u"Solid") {
         e.Solid = 0;
         e.Color = 0;
-        e.Left = static_cast<std::uint16_t>(StrToInt(parser.Item(5)));
-        e.Top = static_cast<std::uint16_t>(StrToInt(parser.Item(6)));
-        e.Right = static_cast<std::uint16_t>(StrToInt(parser.Item(7)));
-        e.Bottom = static_cast<std::uint16_t>(StrToInt(parser.Item(8)));
+        e.Left = static_cast<std::uint16_t>(strToInt(parser.Item(5)));
+        e.Top = static_cast<std::uint16_t>(strToInt(parser.Item(6)));
+        e.Right = static_cast<std::uint16_t>(strToInt(parser.Item(7)));
+        e.Bottom = static_cast<std::uint16_t>(strToInt(parser.Item(8)));
     } else {
         e.Solid = 1;
-        e.Color = static_cast<std::uint32_t>(StrToInt(parser.Item(6))) +
-                  static_cast<std::uint32_t>(StrToInt(parser.Item(7))) * 256u +
-                  static_cast<std::uint32_t>(StrToInt(parser.Item(8))) * 65536u;
+        e.Color = static_cast<std::uint32_t>(strToInt(parser.Item(6))) +
+                  static_cast<std::uint32_t>(strToInt(parser.Item(7))) * 256u +
+                  static_cast<std::uint32_t>(strToInt(parser.Item(8))) * 65536u;
         e.Left = e.Top = e.Right = e.Bottom = 0;
     }
     return e;

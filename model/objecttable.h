@@ -21,7 +21,7 @@ public:
     const QString &LineAt(int index) const;
     void PutLine(int index, const QString &line);
 
-    const QStringList &Lines() const { return m_lines; }
+    const QStringList &lines() const { return m_lines; }
 
 private:
     QStringList m_lines;
@@ -33,6 +33,6 @@ private:
 TElement ReadFirstElement(const ObjectTable &table, Tokenizer &parser, const QString &objectName);
 
 // The line index ReadFirstElement reads for a name.
-int FirstElementLine(const QString &objectName);
+int firstElementLine(const QString &objectName);
 
 } // namespace ql

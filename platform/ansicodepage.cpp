@@ -14,13 +14,13 @@ namespace ql {
 
 #ifdef Q_OS_WIN
 
-QString AnsiDecode(const QByteArray &bytes)
+QString ansiDecode(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringConverter::System);
     return decoder.decode(bytes);
 }
 
-QByteArray AnsiEncode(const QString &text)
+QByteArray ansiEncode(const QString &text)
 {
     QStringEncoder encoder(QStringConverter::System);
     return encoder.encode(text);
@@ -61,7 +61,7 @@ struct CodePage {
     }
 };
 
-const CodePage &Table()
+const CodePage &table()
 {
     static const CodePage table;
     return table;
@@ -69,9 +69,9 @@ const CodePage &Table()
 
 } // namespace
 
-QString AnsiDecode(const QByteArray &bytes)
+QString ansiDecode(const QByteArray &bytes)
 {
-    const CodePage &cp = Table();
+    const CodePage &cp = table();
     QString result(bytes.size(), Qt::Uninitialized);
     QChar *out = result.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
@@ -79,9 +79,9 @@ QString AnsiDecode(const QByteArray &bytes)
     return result;
 }
 
-QByteArray AnsiEncode(const QString &text)
+QByteArray ansiEncode(const QString &text)
 {
-    const CodePage &cp = Table();
+    const CodePage &cp = table();
     QByteArray result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

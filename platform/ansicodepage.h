@@ -7,9 +7,9 @@ namespace ql {
 
 // 8-bit text in the "ANSI" code page of Windows systems. Skin files come from
 // Russian Windows systems, so off Windows the code page is windows-1251.
-QString AnsiDecode(const QByteArray &bytes);
+QString ansiDecode(const QByteArray &bytes);
 
 // Characters the code page lacks become "?".
-QByteArray AnsiEncode(const QString &text);
+QByteArray ansiEncode(const QString &text);
 
 } // namespace ql

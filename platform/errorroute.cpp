@@ -4,7 +4,7 @@ namespace ql {
 
 namespace {
 
-ErrorReporter &Reporter()
+ErrorReporter &installedReporter()
 {
     static ErrorReporter reporter;
     return reporter;
@@ -12,15 +12,15 @@ ErrorReporter &Reporter()
 
 } // namespace
 
-void SetErrorReporter(ErrorReporter reporter)
+void setErrorReporter(ErrorReporter reporter)
 {
-    Reporter() = std::move(reporter);
+    installedReporter() = std::move(reporter);
 }
 
-void ReportError(std::exception_ptr error)
+void reportError(std::exception_ptr error)
 {
-    if (Reporter())
-        Reporter()(error);
+    if (installedReporter())
+        installedReporter()(error);
     else
         std::rethrow_exception(error);
 }

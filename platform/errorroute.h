@@ -8,17 +8,17 @@
 namespace ql {
 
 // Where errors of event handlers go. The application object installs its
-// top-level handler here; handlers connected through Guarded() then never
+// top-level handler here; handlers connected through guarded() then never
 // let an exception unwind through the toolkit's own frames, which would
 // leak what the toolkit was holding.
 using ErrorReporter = std::function<void(std::exception_ptr)>;
 
-void SetErrorReporter(ErrorReporter reporter);
+void setErrorReporter(ErrorReporter reporter);
 
 // Hands the error to the installed reporter; without one it is rethrown.
-void ReportError(std::exception_ptr error);
+void reportError(std::exception_ptr error);
 
-template <typename F> auto Guarded(F f)
+template <typename F> auto guarded(F f)
 {
     // Constrained, so that a signal with more arguments than `f` takes
     // still finds the shorter call, as with a plain lambda.
@@ -27,18 +27,18 @@ template <typename F> auto Guarded(F f)
         try {
             std::invoke(f, std::forward<decltype(args)>(args)...);
         } catch (...) {
-            ReportError(std::current_exception());
+            reportError(std::current_exception());
         }
     };
 }
 
-template <typename C, typename R, typename... A> auto Guarded(C *object, R (C::*method)(A...))
+template <typename C, typename R, typename... A> auto guarded(C *object, R (C::*method)(A...))
 {
     return [object, method](A... args) {
         try {
             (object->*method)(args...);
         } catch (...) {
-            ReportError(std::current_exception());
+            reportError(std::current_exception());
         }
     };
 }

@@ -22,14 +22,14 @@ constexpr qint64 kCopyChunk = 64 * 1024;
 
 namespace {
 
-bool CanCreateFilesIn(const QString &folder)
+bool canCreateFilesIn(const QString &folder)
 {
     QTemporaryFile probe(folder + QStringLiteral("ql-write-probe-XXXXXX"));
     return probe.open();
 }
 
 #ifndef Q_OS_WIN
-QString FirstInstalledIn(const QString &folder, std::initializer_list<const char *> programs)
+QString firstInstalledIn(const QString &folder, std::initializer_list<const char *> programs)
 {
     for (const char *program : programs) {
         const QString path = folder + u'/' + QLatin1String(program);
@@ -43,29 +43,29 @@ QString FirstInstalledIn(const QString &folder, std::initializer_list<const char
 
 } // namespace
 
-QString WithTrailingSlash(const QString &path)
+QString withTrailingSlash(const QString &path)
 {
     if (path.endsWith(u'/') || path.endsWith(u'\\'))
         return path;
     return path + u'/';
 }
 
-QString ChooseProgramFolder(const QString &executableFolder, const QString &userDataFolder)
+QString chooseProgramFolder(const QString &executableFolder, const QString &userDataFolder)
 {
-    const QString exe = WithTrailingSlash(QDir::fromNativeSeparators(executableFolder));
-    if (CanCreateFilesIn(exe))
+    const QString exe = withTrailingSlash(QDir::fromNativeSeparators(executableFolder));
+    if (canCreateFilesIn(exe))
         return exe;
     QDir().mkpath(userDataFolder);
-    return WithTrailingSlash(QDir::fromNativeSeparators(userDataFolder));
+    return withTrailingSlash(QDir::fromNativeSeparators(userDataFolder));
 }
 
-QString ProgramFolder()
+QString programFolder()
 {
-    return ChooseProgramFolder(QCoreApplication::applicationDirPath(),
+    return chooseProgramFolder(QCoreApplication::applicationDirPath(),
                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-QString SystemFolder()
+QString systemFolder()
 {
 #ifdef Q_OS_WIN
     wchar_t buffer[MAX_PATH] = {};
@@ -76,33 +76,33 @@ QString SystemFolder()
 #endif
 }
 
-QString DefaultEditorPathIn(const QString &systemFolder)
+QString defaultEditorPathIn(const QString &systemFolder)
 {
 #ifdef Q_OS_WIN
     return systemFolder + QStringLiteral("/mspaint.exe");
 #else
     const QString editor =
-        FirstInstalledIn(systemFolder, {"gimp", "kolourpaint", "pinta", "krita", "mtpaint", "drawing"});
+        firstInstalledIn(systemFolder, {"gimp", "kolourpaint", "pinta", "krita", "mtpaint", "drawing"});
     return editor.isEmpty() ? systemFolder + QStringLiteral("/xdg-open") : editor;
 #endif
 }
 
-QString CalculatorPathIn(const QString &systemFolder)
+QString calculatorPathIn(const QString &systemFolder)
 {
 #ifdef Q_OS_WIN
     return systemFolder + QStringLiteral("/calc.exe");
 #else
-    return FirstInstalledIn(systemFolder,
+    return firstInstalledIn(systemFolder,
                             {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc", "qalculate-gtk"});
 #endif
 }
 
-QString DefaultEditorPath()
+QString defaultEditorPath()
 {
-    return DefaultEditorPathIn(SystemFolder());
+    return defaultEditorPathIn(systemFolder());
 }
 
-bool IsBareName(const QString &name)
+bool isBareName(const QString &name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;
@@ -113,9 +113,9 @@ bool IsBareName(const QString &name)
     return true;
 }
 
-QString PictureFileIn(const QString &folder, const QString &name)
+QString pictureFileIn(const QString &folder, const QString &name)
 {
-    if (!IsBareName(name) || folder.isEmpty())
+    if (!isBareName(name) || folder.isEmpty())
         return QString();
     const QString exact = folder + name;
     if (QFileInfo(exact).isFile())
@@ -127,15 +127,15 @@ QString PictureFileIn(const QString &folder, const QString &name)
     return QString();
 }
 
-bool SameFile(const QString &a, const QString &b)
+bool sameFile(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-bool CopyFileReplacing(const QString &source, const QString &destination)
+bool copyFileReplacing(const QString &source, const QString &destination)
 {
-    if (SameFile(source, destination))
+    if (sameFile(source, destination))
         return true;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -158,13 +158,13 @@ bool CopyFileReplacing(const QString &source, const QString &destination)
     return true;
 }
 
-bool IsStrictlyInside(const QString &path, const QString &root)
+bool isStrictlyInside(const QString &path, const QString &root)
 {
     const QString rootCanonical = QFileInfo(root).canonicalFilePath();
     const QString pathCanonical = QFileInfo(path).canonicalFilePath();
     if (rootCanonical.isEmpty() || pathCanonical.isEmpty())
         return false;
-    return pathCanonical.startsWith(WithTrailingSlash(rootCanonical)) &&
+    return pathCanonical.startsWith(withTrailingSlash(rootCanonical)) &&
            pathCanonical.size() > rootCanonical.size() + 1;
 }
 

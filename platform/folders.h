@@ -8,47 +8,47 @@ namespace ql {
 
 // The program folder E: the executable's folder when it is writable (portable
 // use, as on Windows), otherwise the per-user data folder.
-QString ProgramFolder();
+QString programFolder();
 
-// The decision behind ProgramFolder, apart so that it can be tested.
-QString ChooseProgramFolder(const QString &executableFolder, const QString &userDataFolder);
+// The decision behind programFolder, apart so that it can be tested.
+QString chooseProgramFolder(const QString &executableFolder, const QString &userDataFolder);
 
 // The system folder S, without a trailing "/".
-QString SystemFolder();
+QString systemFolder();
 
 // Full path of the picture editor used until the user picks one: mspaint on
 // Windows; elsewhere the first installed editor of a short list, else the
 // desktop's default application for a file.
-QString DefaultEditorPath();
-QString DefaultEditorPathIn(const QString &systemFolder);
+QString defaultEditorPath();
+QString defaultEditorPathIn(const QString &systemFolder);
 
 // Full path of the system calculator: calc.exe on Windows; elsewhere the
 // first installed calculator of a short list, else empty.
-QString CalculatorPathIn(const QString &systemFolder);
+QString calculatorPathIn(const QString &systemFolder);
 
 // A name that becomes one component of a path: not empty, no "/" or "\",
 // not "." or "..", no drive prefix such as "C:".
-bool IsBareName(const QString &name);
+bool isBareName(const QString &name);
 
 // The file `name` of `folder` (which ends with a separator), also when the
 // disk spells it in another case, as skins made where case does not count
 // do; the exact spelling wins. Empty when `name` is not bare or there is no
 // such file.
-QString PictureFileIn(const QString &folder, const QString &name);
+QString pictureFileIn(const QString &folder, const QString &name);
 
 // Appends "/" unless the path already ends with a separator.
-QString WithTrailingSlash(const QString &path);
+QString withTrailingSlash(const QString &path);
 
 // Whether two paths name the same existing file or folder, links resolved.
-bool SameFile(const QString &a, const QString &b);
+bool sameFile(const QString &a, const QString &b);
 
 // Copies `source` to `destination`, replacing a file of that name. The old
 // destination stays intact when the copy fails. Copying a file onto itself
 // is a success that changes nothing. Returns whether the destination now
 // holds the source's bytes.
-bool CopyFileReplacing(const QString &source, const QString &destination);
+bool copyFileReplacing(const QString &source, const QString &destination);
 
 // True when `path` lies strictly inside `root`, after resolving links.
-bool IsStrictlyInside(const QString &path, const QString &root);
+bool isStrictlyInside(const QString &path, const QString &root);
 
 } // namespace ql

@@ -14,7 +14,7 @@ namespace ql {
 
 namespace {
 
-std::optional<QString> SectionName(const QString &line)
+std::optional<QString> sectionName(const QString &line)
 {
     const QString trimmed = line.trimmed();
     if (!trimmed.startsWith(u'['))
@@ -26,7 +26,7 @@ std::optional<QString> SectionName(const QString &line)
 }
 
 // The key of a "key = value" line; comment lines and lines without "=" have none.
-std::optional<QString> KeyName(const QString &line)
+std::optional<QString> keyName(const QString &line)
 {
     const QString trimmed = line.trimmed();
     if (trimmed.startsWith(u';') || trimmed.startsWith(u'['))
@@ -37,7 +37,7 @@ std::optional<QString> KeyName(const QString &line)
     return line.left(eq).trimmed();
 }
 
-bool SameName(const QString &a, const QString &b)
+bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -48,26 +48,26 @@ struct Location {
     qsizetype lastContent = -1; // last non-blank line of the section
 };
 
-Location Find(const QStringList &lines, const QString &section, const QString &key)
+Location find(const QStringList &lines, const QString &section, const QString &key)
 {
     Location loc;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = SectionName(lines[i]);
+        const auto name = sectionName(lines[i]);
         if (!name)
             continue;
         if (loc.sectionLine >= 0)
             break; // the section ended; only its first occurrence counts
-        if (SameName(*name, section)) {
+        if (sameName(*name, section)) {
             loc.sectionLine = i;
             loc.lastContent = i;
         }
         if (loc.sectionLine < 0)
             continue;
-        for (qsizetype j = i + 1; j < lines.size() && !SectionName(lines[j]); ++j) {
+        for (qsizetype j = i + 1; j < lines.size() && !sectionName(lines[j]); ++j) {
             if (!lines[j].trimmed().isEmpty())
                 loc.lastContent = j;
-            const auto k = KeyName(lines[j]);
-            if (loc.keyLine < 0 && k && SameName(*k, key))
+            const auto k = keyName(lines[j]);
+            if (loc.keyLine < 0 && k && sameName(*k, key))
                 loc.keyLine = j;
         }
         break;
@@ -79,35 +79,35 @@ Location Find(const QStringList &lines, const QString &section, const QString &k
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
-QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     if (!QFileInfo(m_path).isFile())
         return defaultValue;
     QStringList lines;
     try {
-        lines = ReadLines(m_path);
+        lines = readLines(m_path);
     } catch (const std::exception &) {
         return defaultValue; // an unreadable profile reads as a missing one
     }
-    const Location loc = Find(lines, section, key);
+    const Location loc = find(lines, section, key);
     if (loc.keyLine < 0)
         return defaultValue;
     const QString &line = lines[loc.keyLine];
     return line.mid(line.indexOf(u'=') + 1).trimmed().left(MaxValueLength);
 }
 
-int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
     int value = 0;
-    return TryParseInt(ReadString(section, key, QString()), value) ? value : defaultValue;
+    return tryParseInt(readString(section, key, QString()), value) ? value : defaultValue;
 }
 
-bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     TextContent content;
     // A new file is written as UTF-8 with a byte-order mark, so any path
@@ -115,7 +115,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     content.encoding = TextEncoding::Utf8Bom;
     if (QFileInfo::exists(m_path)) {
         try {
-            content = ReadTextFile(m_path);
+            content = readTextFile(m_path);
         } catch (const std::exception &) {
             // Rewriting a file we cannot read would lose it.
             throw Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path)));
@@ -123,7 +123,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     }
 
     QStringList &lines = content.lines;
-    const Location loc = Find(lines, section, key);
+    const Location loc = find(lines, section, key);
     if (loc.keyLine >= 0) {
         // Keep the line's indentation and the key as the file spells it.
         const QString old = lines[loc.keyLine];
@@ -137,12 +137,12 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         lines.append(u'[' + section + u']');
         lines.append(key + u'=' + value);
     }
-    WriteTextFile(m_path, lines, content.encoding);
+    writeTextFile(m_path, lines, content.encoding);
 }
 
-void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+void IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace ql

@@ -17,16 +17,16 @@ public:
 
     const QString &path() const { return m_path; }
 
-    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
-    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
-    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
-    void WriteString(const QString &section, const QString &key, const QString &value);
-    void WriteBool(const QString &section, const QString &key, bool value);
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeBool(const QString &section, const QString &key, bool value);
 
     // Writes are already on disk when they return; kept for the callers'
     // "write, then flush" order.
-    void Flush() {}
+    void flush() {}
 
     static constexpr int MaxValueLength = 2047;
 

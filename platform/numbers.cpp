@@ -4,7 +4,7 @@
 
 namespace ql {
 
-bool TryParseInt(QStringView text, int &value)
+bool tryParseInt(QStringView text, int &value)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -8,6 +8,6 @@ namespace ql {
 // an optional sign, decimal digits or hexadecimal after "$", "x" or "0x",
 // nothing after the digits, and a value that fits 32 bits (hexadecimal may
 // use all 32 bits and wraps to a negative value).
-bool TryParseInt(QStringView text, int &value);
+bool tryParseInt(QStringView text, int &value);
 
 } // namespace ql

@@ -13,7 +13,7 @@ namespace ql {
 
 namespace {
 
-QStringList SplitLines(const QString &text)
+QStringList splitLines(const QString &text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -34,14 +34,14 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
-QString UnableToWrite(const QString &path)
+QString unableToWrite(const QString &path)
 {
     return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
 
-TextContent DecodeText(const QByteArray &bytes)
+TextContent decodeText(const QByteArray &bytes)
 {
     TextContent content;
     QString text;
@@ -55,28 +55,28 @@ TextContent DecodeText(const QByteArray &bytes)
         content.encoding = TextEncoding::Utf16BeBom;
         text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
     } else {
-        text = AnsiDecode(bytes);
+        text = ansiDecode(bytes);
     }
-    content.lines = SplitLines(text);
+    content.lines = splitLines(text);
     return content;
 }
 
-TextContent ReadTextFile(const QString &path)
+TextContent readTextFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Не удаётся открыть файл \"%1\": %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    return DecodeText(file.readAll());
+    return decodeText(file.readAll());
 }
 
-QStringList ReadLines(const QString &path)
+QStringList readLines(const QString &path)
 {
-    return ReadTextFile(path).lines;
+    return readTextFile(path).lines;
 }
 
-void WriteTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
+void writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
 {
     QString text;
     for (const QString &line : lines) {
@@ -87,7 +87,7 @@ void WriteTextFile(const QString &path, const QStringList &lines, TextEncoding e
     QByteArray bytes;
     switch (encoding) {
     case TextEncoding::Ansi:
-        bytes = AnsiEncode(text);
+        bytes = ansiEncode(text);
         break;
     case TextEncoding::Utf8Bom:
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -105,13 +105,13 @@ void WriteTextFile(const QString &path, const QStringList &lines, TextEncoding e
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();
-        throw Error(UnableToWrite(path));
+        throw Error(unableToWrite(path));
     }
 }
 
-void WriteLines(const QString &path, const QStringList &lines)
+void writeLines(const QString &path, const QStringList &lines)
 {
-    WriteTextFile(path, lines, TextEncoding::Ansi);
+    writeTextFile(path, lines, TextEncoding::Ansi);
 }
 
 } // namespace ql

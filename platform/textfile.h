@@ -12,22 +12,22 @@ struct TextContent {
     TextEncoding encoding = TextEncoding::Ansi;
 };
 
-// Lines of a text file: UTF-8 or UTF-16 (either byte order) when the file
-// starts with the matching byte-order mark, else the ANSI code page. Lines end
+// lines of a text file: UTF-8 or UTF-16 (either byte order) when the file
+// starts with the matching byte-order mark, else the ANSI code page. lines end
 // at CR, LF or CR LF; a last line without a line end is still a line.
 // Raises ql::Error when the file cannot be opened.
-TextContent ReadTextFile(const QString &path);
-QStringList ReadLines(const QString &path);
+TextContent readTextFile(const QString &path);
+QStringList readLines(const QString &path);
 
-// Decodes bytes by the same rules as ReadTextFile.
-TextContent DecodeText(const QByteArray &bytes);
+// Decodes bytes by the same rules as readTextFile.
+TextContent decodeText(const QByteArray &bytes);
 
 // Creates or replaces the file; every line, the last one included, ends with
 // CR LF. Written through a save file: if anything fails the previous file is
 // left as it was and ql::Error "Unable to write to <path>" is raised.
-void WriteTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);
+void writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);
 
 // ANSI code page, no byte-order mark; characters it lacks become "?".
-void WriteLines(const QString &path, const QStringList &lines);
+void writeLines(const QString &path, const QStringList &lines);
 
 } // namespace ql

@@ -8,7 +8,7 @@
 
 namespace ql {
 
-void TrimWorkingSet()
+void trimWorkingSet()
 {
 #ifdef Q_OS_WIN
     if (HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, GetCurrentProcessId())) {

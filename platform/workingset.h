@@ -4,6 +4,6 @@ namespace ql {
 
 // Asks the operating system to release as many resident pages of this
 // process as it can. Windows only; elsewhere it does nothing.
-void TrimWorkingSet();
+void trimWorkingSet();
 
 } // namespace ql

@@ -10,7 +10,7 @@ namespace ql {
 
 namespace {
 
-QList<QRgb> GreyRamp()
+QList<QRgb> greyRamp()
 {
     QList<QRgb> ramp(256);
     for (int i = 0; i < 256; ++i)
@@ -20,7 +20,7 @@ QList<QRgb> GreyRamp()
 
 // `image` as 32-bit pixels whose low 24 bits are its red, green and blue,
 // unpremultiplied; alpha, if any, is left in the top byte.
-QImage ThirtyTwoBit(const QImage &image)
+QImage thirtyTwoBit(const QImage &image)
 {
     switch (image.format()) {
     case QImage::Format_RGB32:
@@ -33,7 +33,7 @@ QImage ThirtyTwoBit(const QImage &image)
 
 } // namespace
 
-QString PictureReadError()
+QString pictureReadError()
 {
     return QStringLiteral("Ошибка чтения изображения!");
 }
@@ -41,10 +41,10 @@ QString PictureReadError()
 ColourAndMask SplitAlphaMask(const QImage &source)
 {
     if (source.isNull())
-        throw Error(PictureReadError());
+        throw Error(pictureReadError());
     const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
     ColourAndMask out{QImage(argb.size(), QImage::Format_RGB32), QImage(argb.size(), QImage::Format_Indexed8)};
-    out.mask.setColorTable(GreyRamp());
+    out.mask.setColorTable(greyRamp());
     for (int y = 0; y < argb.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         auto *colour = reinterpret_cast<QRgb *>(out.colour.scanLine(y));
@@ -63,7 +63,7 @@ QImage MergeAlphaMask(const QImage &colour, const QImage &mask)
         throw Error(QStringLiteral("No Bitmap assigned"));
     if (mask.isNull())
         throw Error(QStringLiteral("No Mask assigned"));
-    const QImage c = ThirtyTwoBit(colour);
+    const QImage c = thirtyTwoBit(colour);
     const QImage m = mask.convertToFormat(QImage::Format_RGB32);
     QImage out(c.size(), QImage::Format_ARGB32);
     const int width = std::min(c.width(), m.width());

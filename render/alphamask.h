@@ -6,7 +6,7 @@
 namespace ql {
 
 // The message for a picture file that cannot be read or decoded.
-QString PictureReadError();
+QString pictureReadError();
 
 // A picture taken apart into its colour and its alpha.
 struct ColourAndMask {
@@ -15,7 +15,7 @@ struct ColourAndMask {
 };
 
 // Splits `source` read as unpremultiplied ARGB. A null source raises
-// ql::Error with PictureReadError().
+// ql::Error with pictureReadError().
 ColourAndMask SplitAlphaMask(const QImage &source);
 
 // A Format_ARGB32 image of the colour image's size: the colour's red, green

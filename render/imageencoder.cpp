@@ -4,7 +4,7 @@
 
 namespace ql {
 
-QList<ImageEncoder> ImageEncoders()
+QList<ImageEncoder> imageEncoders()
 {
     QList<ImageEncoder> encoders;
     for (const QByteArray &mimeType : QImageWriter::supportedMimeTypes())
@@ -26,7 +26,7 @@ int FindImageEncoder(const QList<ImageEncoder> &encoders, const QByteArray &mime
 
 int FindImageEncoder(const QByteArray &mimeType, QByteArray &format)
 {
-    return FindImageEncoder(ImageEncoders(), mimeType, format);
+    return FindImageEncoder(imageEncoders(), mimeType, format);
 }
 
 } // namespace ql

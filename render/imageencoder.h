@@ -13,14 +13,14 @@ struct ImageEncoder {
 };
 
 // Qt's image writers, one entry per format name, in Qt's order.
-QList<ImageEncoder> ImageEncoders();
+QList<ImageEncoder> imageEncoders();
 
 // The index in `encoders` of the writer whose MIME type equals `mimeType`
 // exactly (case matters), the last one when several do, and its format name
 // in `format`; -1 with `format` untouched when none does.
 int FindImageEncoder(const QList<ImageEncoder> &encoders, const QByteArray &mimeType, QByteArray &format);
 
-// The same over ImageEncoders().
+// The same over imageEncoders().
 int FindImageEncoder(const QByteArray &mimeType, QByteArray &format);
 
 } // namespace ql

@@ -13,7 +13,7 @@ constexpr int NoRow = INT_MIN;
 
 // The part [begin, end) of a span starting at `start` with `size` pixels that
 // lies inside 0..limit; false when nothing does.
-bool ClipSpan(int start, int size, int limit, int &begin, int &end)
+bool clipSpan(int start, int size, int limit, int &begin, int &end)
 {
     const qint64 from = std::max<qint64>(start, 0);
     const qint64 to = std::min<qint64>(qint64(start) + size, limit);
@@ -88,7 +88,7 @@ Opacity::Opacity(int opacity)
 std::uint32_t Opacity::apply(std::uint32_t pixel) const
 {
     std::uint32_t faded = 0;
-    FadeCopy(&pixel, &faded, 1, m_drop, m_raise);
+    fadeCopy(&pixel, &faded, 1, m_drop, m_raise);
     return faded;
 }
 
@@ -99,7 +99,7 @@ RegionPainter::RegionPainter(const QImage &source, QImage &target, Opacity opaci
       m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity),
       m_dropLanes(std::size_t(std::max(m_targetWidth, 0)) * 4), m_raiseLanes(m_dropLanes.size())
 {
-    for (std::size_t i = LaneOfShift(24); i < m_dropLanes.size(); i += 4) {
+    for (std::size_t i = laneOfShift(24); i < m_dropLanes.size(); i += 4) {
         m_dropLanes[i] = opacity.drop();
         m_raiseLanes[i] = opacity.raise();
     }
@@ -113,8 +113,8 @@ void RegionPainter::paint(const Region &region)
         return;
     Clip columns{};
     Clip rows{};
-    if (!ClipSpan(to.x(), to.width(), m_targetWidth, columns.begin, columns.end) ||
-        !ClipSpan(to.y(), to.height(), m_targetHeight, rows.begin, rows.end))
+    if (!clipSpan(to.x(), to.width(), m_targetWidth, columns.begin, columns.end) ||
+        !clipSpan(to.y(), to.height(), m_targetHeight, rows.begin, rows.end))
         return;
     const bool scaled = to.size() != from.size();
     if (!scaled)
@@ -181,7 +181,7 @@ void RegionPainter::copy(const Region &region, Clip columns, Clip rows)
         }
         std::fill_n(out, before, transparent);
         if (insideCount > 0)
-            FadeCopy(m_source + sourceRow * m_sourceStride + firstColumn + before, out + before, insideCount,
+            fadeCopy(m_source + sourceRow * m_sourceStride + firstColumn + before, out + before, insideCount,
                      m_opacity.drop(), m_opacity.raise());
         std::fill_n(out + before + insideCount, after, transparent);
     }
@@ -218,22 +218,22 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
         std::uint32_t weight = 0;
         down.sample(first, second, weight);
 
-        // Rows start at a pixel, so lane i is the same byte of a pixel here
+        // rows start at a pixel, so lane i is the same byte of a pixel here
         // as in the opacity lanes.
         auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
         int slot = -1;
         const std::uint16_t *upper = scaledRow(first, slot);
         if (weight == 0) {
-            RoundRow(upper, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
+            roundRow(upper, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
         } else {
             const std::uint16_t *lower = scaledRow(second, slot);
-            BlendRows(upper, lower, weight, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
+            blendRows(upper, lower, weight, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
         }
     }
 }
 
 // Picture row `sourceRow` (-1: outside the picture) scaled across into one of
-// the two row slots. Rows are asked for top to bottom: a row already held is
+// the two row slots. rows are asked for top to bottom: a row already held is
 // reused; otherwise the slot not named by `slot` is filled, or with no slot
 // named the one holding the upper row.
 const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)
@@ -271,7 +271,7 @@ const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)
             seconds[c] = s.second >= 0 ? in[s.second] : 0;
         }
     }
-    LerpAcross(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
+    lerpAcross(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
                m_weightLanes.data(), out, int(count * 4));
     return out;
 }

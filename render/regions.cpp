@@ -36,7 +36,7 @@ struct Slice {
     Span middleRowAt(int y) const { return {y, sch(), t, sch()}; }
 };
 
-void Emit(const RegionVisitor &visit, const Span &column, const Span &row)
+void emitRegion(const RegionVisitor &visit, const Span &column, const Span &row)
 {
     visit({QRect(column.to, row.to, column.toSize, row.toSize),
            QRect(column.from, row.from, column.fromSize, row.fromSize)});
@@ -44,7 +44,7 @@ void Emit(const RegionVisitor &visit, const Span &column, const Span &row)
 
 // Calls draw(first + k * step) for k = 1, 2, ... while the value is below
 // `limit`. A step below one pixel would never advance: nothing is repeated.
-template <typename Draw> void RepeatAfter(int first, int step, int limit, Draw draw)
+template <typename Draw> void repeatAfter(int first, int step, int limit, Draw draw)
 {
     if (step < 1)
         return;
@@ -56,18 +56,18 @@ void StretchBoth(const Slice &s, const RegionVisitor &visit)
 {
     for (const Span &row : {s.topBand(), s.middleRow(), s.bottomBand()})
         for (const Span &column : {s.leftBand(), s.centreColumn(), s.rightBand()})
-            Emit(visit, column, row);
+            emitRegion(visit, column, row);
 }
 
 void TileHorz(const Slice &s, const RegionVisitor &visit)
 {
     const auto band = [&](const Span &row) {
         for (const Span &column : {s.leftBand(), s.centreColumn(), s.rightBand()})
-            Emit(visit, column, row);
+            emitRegion(visit, column, row);
     };
     band(s.topBand());
     band(s.middleRowAt(s.t));
-    RepeatAfter(s.t, s.sch(), s.h, [&](int y) { band(s.middleRowAt(y)); });
+    repeatAfter(s.t, s.sch(), s.h, [&](int y) { band(s.middleRowAt(y)); });
     band(s.bottomBand());
 }
 
@@ -75,56 +75,56 @@ void TileVert(const Slice &s, const RegionVisitor &visit)
 {
     const Span rows[] = {s.topBand(), s.middleRow(), s.bottomBand()};
     for (const Span &row : rows) {
-        Emit(visit, s.leftBand(), row);
-        Emit(visit, s.centreColumnAt(s.l), row);
+        emitRegion(visit, s.leftBand(), row);
+        emitRegion(visit, s.centreColumnAt(s.l), row);
     }
-    RepeatAfter(s.l, s.scw(), s.w, [&](int x) {
+    repeatAfter(s.l, s.scw(), s.w, [&](int x) {
         for (const Span &row : rows)
-            Emit(visit, s.centreColumnAt(x), row);
+            emitRegion(visit, s.centreColumnAt(x), row);
     });
     for (const Span &row : rows)
-        Emit(visit, s.rightBand(), row);
+        emitRegion(visit, s.rightBand(), row);
 }
 
 // One column of centre tiles, led in column 0 by the left band.
-void TileBothColumn(const Slice &s, int x, bool first, const RegionVisitor &visit)
+void tileBothColumn(const Slice &s, int x, bool first, const RegionVisitor &visit)
 {
     const auto tileRow = [&](int y) {
         if (first) {
             if (y == 0)
-                Emit(visit, s.leftBand(), s.topBand());
-            Emit(visit, s.leftBand(), s.middleRowAt(y + s.t));
+                emitRegion(visit, s.leftBand(), s.topBand());
+            emitRegion(visit, s.leftBand(), s.middleRowAt(y + s.t));
         }
         if (y == 0)
-            Emit(visit, s.centreColumnAt(x), s.topBand());
-        Emit(visit, s.centreColumnAt(x), s.middleRowAt(y + s.t));
+            emitRegion(visit, s.centreColumnAt(x), s.topBand());
+        emitRegion(visit, s.centreColumnAt(x), s.middleRowAt(y + s.t));
     };
     if (s.h <= 0)
         return;
     tileRow(0);
-    RepeatAfter(0, s.sch(), s.h, tileRow);
+    repeatAfter(0, s.sch(), s.h, tileRow);
 }
 
 void TileBoth(const Slice &s, const RegionVisitor &visit)
 {
     if (s.w > 0)
-        TileBothColumn(s, s.l, true, visit);
-    RepeatAfter(s.l, s.scw(), s.w, [&](int x) { TileBothColumn(s, x, false, visit); });
+        tileBothColumn(s, s.l, true, visit);
+    repeatAfter(s.l, s.scw(), s.w, [&](int x) { tileBothColumn(s, x, false, visit); });
 
-    Emit(visit, s.leftBand(), s.bottomBand());
-    Emit(visit, s.centreColumnAt(s.l), s.bottomBand());
-    RepeatAfter(s.l, s.scw(), s.w, [&](int x) { Emit(visit, s.centreColumnAt(x), s.bottomBand()); });
+    emitRegion(visit, s.leftBand(), s.bottomBand());
+    emitRegion(visit, s.centreColumnAt(s.l), s.bottomBand());
+    repeatAfter(s.l, s.scw(), s.w, [&](int x) { emitRegion(visit, s.centreColumnAt(x), s.bottomBand()); });
 
-    Emit(visit, s.rightBand(), s.topBand());
-    Emit(visit, s.rightBand(), s.middleRowAt(s.t));
-    RepeatAfter(s.t, s.sch(), s.h, [&](int y) { Emit(visit, s.rightBand(), s.middleRowAt(y)); });
+    emitRegion(visit, s.rightBand(), s.topBand());
+    emitRegion(visit, s.rightBand(), s.middleRowAt(s.t));
+    repeatAfter(s.t, s.sch(), s.h, [&](int y) { emitRegion(visit, s.rightBand(), s.middleRowAt(y)); });
 
-    Emit(visit, s.rightBand(), s.bottomBand());
+    emitRegion(visit, s.rightBand(), s.bottomBand());
 }
 
 } // namespace
 
-std::optional<FitMethod> FitMethodFromName(const QString &name)
+std::optional<FitMethod> fitMethodFromName(const QString &name)
 {
     if (name == u"StretchBoth")
         return FitMethod::StretchBoth;
@@ -137,7 +137,7 @@ std::optional<FitMethod> FitMethodFromName(const QString &name)
     return std::nullopt;
 }
 
-void ForEachRegion(FitMethod method, QSize source, const QMargins &margins, QSize target, const RegionVisitor &visit)
+void forEachRegion(FitMethod method, QSize source, const QMargins &margins, QSize target, const RegionVisitor &visit)
 {
     const Slice s{target.width(), target.height(), source.width(),      source.height(),
                   margins.left(), margins.top(),   margins.right() + 1, margins.bottom() + 1};
@@ -153,10 +153,10 @@ void ForEachRegion(FitMethod method, QSize source, const QMargins &margins, QSiz
     }
 }
 
-QList<Region> Regions(FitMethod method, QSize source, const QMargins &margins, QSize target)
+QList<Region> regions(FitMethod method, QSize source, const QMargins &margins, QSize target)
 {
     QList<Region> regions;
-    ForEachRegion(method, source, margins, target, [&](const Region &region) { regions.append(region); });
+    forEachRegion(method, source, margins, target, [&](const Region &region) { regions.append(region); });
     return regions;
 }
 

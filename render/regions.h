@@ -16,7 +16,7 @@ enum class FitMethod { StretchBoth, TileHorz, TileVert, TileBoth };
 
 // "StretchBoth", "TileHorz", "TileVert" or "TileBoth", exact case; nothing
 // for any other name.
-std::optional<FitMethod> FitMethodFromName(const QString &name);
+std::optional<FitMethod> fitMethodFromName(const QString &name);
 
 // One drawing step: the `source` rectangle of the picture drawn into the
 // `destination` rectangle of the target, scaled where the sizes differ.
@@ -36,10 +36,10 @@ using RegionVisitor = std::function<void(const Region &)>;
 // element's stored margins; the right and bottom bands are one pixel wider
 // than their margin. A tiling step below one pixel stops the repetition after
 // the first copy.
-void ForEachRegion(FitMethod method, QSize source, const QMargins &margins, QSize target, const RegionVisitor &visit);
+void forEachRegion(FitMethod method, QSize source, const QMargins &margins, QSize target, const RegionVisitor &visit);
 
-// The same regions as a list. Painting walks them with ForEachRegion instead:
+// The same regions as a list. Painting walks them with forEachRegion instead:
 // a one-pixel tiling step makes about one region per target pixel.
-QList<Region> Regions(FitMethod method, QSize source, const QMargins &margins, QSize target);
+QList<Region> regions(FitMethod method, QSize source, const QMargins &margins, QSize target);
 
 } // namespace ql

@@ -17,19 +17,19 @@ namespace {
 // Far above any picture a skin uses, and above what the decoder accepts.
 constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
-RenderOutcome Failed(const QString &message)
+RenderOutcome failed(const QString &message)
 {
     return {RenderOutcome::Kind::Error, QImage(), message};
 }
 
-RenderOutcome Shown(QImage image)
+RenderOutcome shown(QImage image)
 {
     if (image.isNull()) // too large to allocate: nothing to show
         return {};
     return {RenderOutcome::Kind::Image, std::move(image), QString()};
 }
 
-QImage SolidImage(QSize size, QRgb argb)
+QImage solidImage(QSize size, QRgb argb)
 {
     QImage image(size, QImage::Format_ARGB32);
     if (!image.isNull())
@@ -37,19 +37,19 @@ QImage SolidImage(QSize size, QRgb argb)
     return image;
 }
 
-RenderOutcome RenderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder)
+RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder)
 {
-    const QString path = PictureFileIn(workFolder, element.FileName);
+    const QString path = pictureFileIn(workFolder, element.FileName);
     if (path.isEmpty())
         return {}; // no such file in the work folder: keep the picture
     QImage source;
-    switch (ReadPictureFile(path, source)) {
+    switch (readPictureFile(path, source)) {
     case PictureRead::Ok:
         break;
     case PictureRead::Missing:
         return {};
     case PictureRead::Unreadable:
-        return Failed(PictureReadError());
+        return failed(pictureReadError());
     }
 
     QImage result(size, QImage::Format_ARGB32);
@@ -60,37 +60,37 @@ RenderOutcome RenderPicture(const TElement &element, FitMethod method, QSize siz
     result.fill(opacity.apply(0));
     RegionPainter painter(source, result, opacity);
     const QMargins margins(element.Left, element.Top, element.Right, element.Bottom);
-    ForEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
+    forEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
     return {RenderOutcome::Kind::Image, std::move(result), QString()};
 }
 
 } // namespace
 
-Drawing ChooseDrawing(const TElement &element)
+Drawing chooseDrawing(const TElement &element)
 {
     const bool noPicture = element.FileName == u"none.png";
     if (element.Solid == 0 && noPicture && element.Method == u"StretchBoth")
         return Drawing::Clear;
     if (element.Solid != 0)
         return Drawing::Solid;
-    if (!noPicture && FitMethodFromName(element.Method))
+    if (!noPicture && fitMethodFromName(element.Method))
         return Drawing::Picture;
     return Drawing::Solid;
 }
 
-QRgb ElementArgb(const TElement &element)
+QRgb elementArgb(const TElement &element)
 {
     const std::uint32_t c = element.Color;
     return QRgb(element.Alpha & 0xFFu) << 24 | (c & 0xFFu) << 16 | ((c >> 8) & 0xFFu) << 8 | ((c >> 16) & 0xFFu);
 }
 
-PictureRead ReadPictureFile(const QString &path, QImage &picture)
+PictureRead readPictureFile(const QString &path, QImage &picture)
 {
     picture = QImage();
     // Read here in one go rather than by the decoder from the name: by name
     // it would look for other files with the same stem when the name has
     // no suffix, and its many small reads and seeks cost more than decoding
-    // a small picture. At most the size the file has now, so that neither a
+    // a small picture. at most the size the file has now, so that neither a
     // huge file nor a device is read without end.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -112,19 +112,19 @@ PictureRead ReadPictureFile(const QString &path, QImage &picture)
 
 RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder)
 {
-    const Drawing drawing = ChooseDrawing(element);
+    const Drawing drawing = chooseDrawing(element);
     if (drawing == Drawing::Clear)
         return {RenderOutcome::Kind::Clear, QImage(), QString()};
     if (size.isEmpty())
         return {};
     if (drawing == Drawing::Solid)
-        return Shown(SolidImage(size, ElementArgb(element)));
-    return RenderPicture(element, *FitMethodFromName(element.Method), size, workFolder);
+        return shown(solidImage(size, elementArgb(element)));
+    return renderPicture(element, *fitMethodFromName(element.Method), size, workFolder);
 }
 
 QImage RenderSolidSwatch(const TElement &element)
 {
-    return SolidImage(QSize(50, 50), ElementArgb(element));
+    return solidImage(QSize(50, 50), elementArgb(element));
 }
 
 } // namespace ql

@@ -25,11 +25,11 @@ struct RenderOutcome {
 // How an element is drawn, decided by its fields alone.
 enum class Drawing { Clear, Solid, Picture };
 
-Drawing ChooseDrawing(const TElement &element);
+Drawing chooseDrawing(const TElement &element);
 
 // The element's colour as an ARGB pixel with its opacity as alpha: byte 0 of
 // Color is red, and only the low byte of Alpha counts.
-QRgb ElementArgb(const TElement &element);
+QRgb elementArgb(const TElement &element);
 
 // Draws `element` at `size` (the target's own), reading its picture from
 // `workFolder`, which ends with a separator. Nothing is kept between calls.
@@ -41,7 +41,7 @@ enum class PictureRead { Ok, Missing, Unreadable };
 
 // Decodes a picture file as 32-bit ARGB. Unreadable also covers a file or a
 // picture too large for the decoder's allocation limit.
-PictureRead ReadPictureFile(const QString &path, QImage &picture);
+PictureRead readPictureFile(const QString &path, QImage &picture);
 
 // The 50 x 50 swatch a picture slot shows for a solid element: its colour at
 // its opacity, whatever its method and file.
@@ -50,7 +50,7 @@ QImage RenderSolidSwatch(const TElement &element);
 // The design page draws only into its current object; any other target, or
 // none, keeps its picture. `Target` is anything with size().
 template <typename Target>
-RenderOutcome RenderCurrentObject(const Target *target, const Target *current, const TElement &element,
+RenderOutcome renderCurrentObject(const Target *target, const Target *current, const TElement &element,
                                   const QString &workFolder)
 {
     if (target == nullptr || target != current)

@@ -16,7 +16,7 @@ namespace ql {
 namespace {
 
 // Opacity as a saturating subtraction or a wrapping addition per lane.
-inline std::uint8_t Fade(std::uint8_t value, std::uint8_t drop, std::uint8_t raise)
+inline std::uint8_t fade(std::uint8_t value, std::uint8_t drop, std::uint8_t raise)
 {
     return std::uint8_t(std::max(value, drop) - drop + raise);
 }
@@ -24,7 +24,7 @@ inline std::uint8_t Fade(std::uint8_t value, std::uint8_t drop, std::uint8_t rai
 } // namespace
 
 QL_VECTOR_CLONES
-void LerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
+void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
                 const std::uint16_t *__restrict weight, std::uint16_t *__restrict out, int lanes)
 {
     // Computed as a * 256 + (b - a) * weight: the true value fits in 16 bits,
@@ -34,7 +34,7 @@ void LerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict
 }
 
 QL_VECTOR_CLONES
-void BlendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower, std::uint32_t weight,
+void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower, std::uint32_t weight,
                const std::uint8_t *__restrict drop, const std::uint8_t *__restrict raise, std::uint8_t *__restrict out,
                int lanes)
 {
@@ -46,27 +46,27 @@ void BlendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__res
     for (int i = 0; i < lanes; ++i) {
         const std::uint16_t sum = std::uint16_t((std::uint32_t(upper[i]) * keep) >> 16) +
                                   std::uint16_t((std::uint32_t(lower[i]) * take) >> 16);
-        out[i] = Fade(std::uint8_t(std::uint16_t(sum + 128u) >> 8), drop[i], raise[i]);
+        out[i] = fade(std::uint8_t(std::uint16_t(sum + 128u) >> 8), drop[i], raise[i]);
     }
 }
 
 QL_VECTOR_CLONES
-void RoundRow(const std::uint16_t *__restrict row, const std::uint8_t *__restrict drop,
+void roundRow(const std::uint16_t *__restrict row, const std::uint8_t *__restrict drop,
               const std::uint8_t *__restrict raise, std::uint8_t *__restrict out, int lanes)
 {
     for (int i = 0; i < lanes; ++i)
-        out[i] = Fade(std::uint8_t(std::uint16_t(row[i] + 128u) >> 8), drop[i], raise[i]);
+        out[i] = fade(std::uint8_t(std::uint16_t(row[i] + 128u) >> 8), drop[i], raise[i]);
 }
 
 QL_VECTOR_CLONES
-void FadeCopy(const std::uint32_t *__restrict from, std::uint32_t *__restrict to, int count, std::uint8_t drop,
+void fadeCopy(const std::uint32_t *__restrict from, std::uint32_t *__restrict to, int count, std::uint8_t drop,
               std::uint8_t raise)
 {
     if (drop == 0 && raise == 0) {
         std::memcpy(to, from, sizeof(std::uint32_t) * std::size_t(std::max(count, 0)));
         return;
     }
-    // At most one of the two is non-zero; the carry of the raise leaves the
+    // at most one of the two is non-zero; the carry of the raise leaves the
     // top byte.
     const std::uint32_t levels = drop;
     const std::uint32_t added = std::uint32_t(raise) << 24;

@@ -11,19 +11,19 @@ namespace ql {
 namespace {
 
 // The walk carries the top destination so that no level copies it into itself.
-void CopyTree(const QString &source, const QString &destination, const QString &topDestination)
+void copyTree(const QString &source, const QString &destination, const QString &topDestination)
 {
     QDir().mkpath(destination);
     const QFileInfoList entries =
         QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        const QString target = WithTrailingSlash(destination) + entry.fileName();
+        const QString target = withTrailingSlash(destination) + entry.fileName();
         if (entry.isDir()) {
-            if (entry.isSymLink() || SameFile(entry.absoluteFilePath(), topDestination))
+            if (entry.isSymLink() || sameFile(entry.absoluteFilePath(), topDestination))
                 continue;
-            CopyTree(entry.absoluteFilePath(), target, topDestination);
+            copyTree(entry.absoluteFilePath(), target, topDestination);
         } else {
-            CopyFileReplacing(entry.absoluteFilePath(), target);
+            copyFileReplacing(entry.absoluteFilePath(), target);
         }
     }
 }
@@ -34,12 +34,12 @@ void CopyFolderTree(const QString &source, const QString &destination)
 {
     if (source.isEmpty() || destination.isEmpty() || !QFileInfo(source).isDir())
         return;
-    if (SameFile(source, destination))
+    if (sameFile(source, destination))
         return;
-    CopyTree(source, destination, destination);
+    copyTree(source, destination, destination);
 }
 
-void DeleteFolderFiles(const QString &folder)
+void deleteFolderFiles(const QString &folder)
 {
     if (folder.isEmpty())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/folders.h" // CopyFileReplacing
+#include "platform/folders.h" // copyFileReplacing
 
 #include <QString>
 
@@ -18,6 +18,6 @@ void CopyFolderTree(const QString &source, const QString &destination);
 // Deletes every file directly inside `folder` (a link is removed, never
 // followed); subfolders and their contents stay. An empty path names no
 // folder and deletes nothing. Failures are ignored.
-void DeleteFolderFiles(const QString &folder);
+void deleteFolderFiles(const QString &folder);
 
 } // namespace ql

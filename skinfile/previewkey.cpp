@@ -10,31 +10,31 @@
 
 namespace ql {
 
-QString PreviewNameOf(const QString &picturePath)
+QString previewNameOf(const QString &picturePath)
 {
     return QFileInfo(QDir::fromNativeSeparators(picturePath)).fileName();
 }
 
-QString PreviewDestination(const QString &previewFolder, const QString &previewName)
+QString previewDestination(const QString &previewFolder, const QString &previewName)
 {
-    return WithTrailingSlash(QDir::fromNativeSeparators(previewFolder)) + previewName;
+    return withTrailingSlash(QDir::fromNativeSeparators(previewFolder)) + previewName;
 }
 
-bool ApplyPreview(const QString &savedSkinPath, const QString &previewFolder, const QString &previewName,
+bool applyPreview(const QString &savedSkinPath, const QString &previewFolder, const QString &previewName,
                   const QString &previewPath)
 {
     if (!previewName.isEmpty())
-        RequireBareName(previewName, PreviewNameWhat);
+        requireBareName(previewName, PreviewNameWhat);
 
     IniFile(savedSkinPath)
-        .WriteString(QStringLiteral("Skin_Description_Section"), QStringLiteral("Preview"), previewName);
+        .writeString(QStringLiteral("Skin_Description_Section"), QStringLiteral("Preview"), previewName);
 
     if (previewName.isEmpty() || previewFolder.isEmpty() || !QFileInfo(previewPath).isFile())
         return false;
-    const QString destination = PreviewDestination(previewFolder, previewName);
-    if (SameFile(previewPath, destination))
+    const QString destination = previewDestination(previewFolder, previewName);
+    if (sameFile(previewPath, destination))
         return false;
-    return CopyFileReplacing(previewPath, destination);
+    return copyFileReplacing(previewPath, destination);
 }
 
 } // namespace ql

@@ -5,10 +5,10 @@
 namespace ql {
 
 // The name a chosen picture is recorded under: its file name without folder.
-QString PreviewNameOf(const QString &picturePath);
+QString previewNameOf(const QString &picturePath);
 
 // Where the preview lands in the skin folder: preview folder + preview name.
-QString PreviewDestination(const QString &previewFolder, const QString &previewName);
+QString previewDestination(const QString &previewFolder, const QString &previewName);
 
 // Records the preview in the saved skin file and brings the picture into the
 // skin folder:
@@ -20,7 +20,7 @@ QString PreviewDestination(const QString &previewFolder, const QString &previewN
 // - when `previewPath` names a file other than the destination, it is copied
 //   there, replacing a file of that name; a failed copy is skipped.
 // Returns whether a picture was copied.
-bool ApplyPreview(const QString &savedSkinPath, const QString &previewFolder, const QString &previewName,
+bool applyPreview(const QString &savedSkinPath, const QString &previewFolder, const QString &previewName,
                   const QString &previewPath);
 
 } // namespace ql

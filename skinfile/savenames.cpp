@@ -8,9 +8,9 @@ namespace ql {
 const QString PreviewNameWhat = QStringLiteral("имя изображения для пред. просмотра");
 const QString PictureFolderWhat = QStringLiteral("имя папки с ресурсами скина");
 
-void RequireBareName(const QString &name, const QString &what)
+void requireBareName(const QString &name, const QString &what)
 {
-    if (IsBareName(name))
+    if (isBareName(name))
         return;
     throw Error(QStringLiteral("Недопустимое %1: \"%2\".\n"
                                "Имя становится частью пути, поэтому в нём не должно быть символов \"/\" и \"\\\" "
@@ -18,7 +18,7 @@ void RequireBareName(const QString &name, const QString &what)
                     .arg(what, name));
 }
 
-void CheckSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,
+void checkSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,
                     const QString &previewName)
 {
     if (targetFolder.trimmed().isEmpty())
@@ -26,11 +26,11 @@ void CheckSaveNames(const QString &targetFolder, const QString &skinName, const 
                                    "Выберите папку в дереве папок и нажмите \"Сохранить скин…\" ещё раз."));
     if (skinName.isEmpty())
         throw Error(QStringLiteral("Не указано имя скина. Введите имя, под которым сохранить скин."));
-    RequireBareName(skinName, QStringLiteral("имя скина"));
+    requireBareName(skinName, QStringLiteral("имя скина"));
     if (!pictureFolderName.isEmpty())
-        RequireBareName(pictureFolderName, PictureFolderWhat);
+        requireBareName(pictureFolderName, PictureFolderWhat);
     if (!previewName.isEmpty())
-        RequireBareName(previewName, PreviewNameWhat);
+        requireBareName(previewName, PreviewNameWhat);
 }
 
 } // namespace ql

@@ -5,13 +5,13 @@
 namespace ql {
 
 // Raises ql::Error naming `name` when it cannot be one part of a path (see
-// IsBareName); `what` says in Russian which name it is, e.g. "имя скина".
-void RequireBareName(const QString &name, const QString &what);
+// isBareName); `what` says in Russian which name it is, e.g. "имя скина".
+void requireBareName(const QString &name, const QString &what);
 
 // The names a save turns into paths. Raises ql::Error with a Russian message
 // when the target folder is empty, the skin name is empty or not bare, or the
 // picture-folder name or the preview name is neither empty nor bare.
-void CheckSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,
+void checkSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,
                     const QString &previewName);
 
 extern const QString PreviewNameWhat;   // "имя изображения для пред. просмотра"

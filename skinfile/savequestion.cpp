@@ -4,7 +4,7 @@
 
 namespace ql {
 
-ClosingQuestion ChooseClosingQuestion(bool newSkin, const QString &previewName, const QString &previewPath)
+ClosingQuestion chooseClosingQuestion(bool newSkin, const QString &previewName, const QString &previewPath)
 {
     const QString exit = QStringLiteral("Выход");
     if (newSkin)

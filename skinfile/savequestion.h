@@ -13,6 +13,6 @@ struct ClosingQuestion {
 
 // A modified skin whose preview name is set and whose preview path names an
 // existing file is offered to change its preview; every other skin to add one.
-ClosingQuestion ChooseClosingQuestion(bool newSkin, const QString &previewName, const QString &previewPath);
+ClosingQuestion chooseClosingQuestion(bool newSkin, const QString &previewName, const QString &previewPath);
 
 } // namespace ql

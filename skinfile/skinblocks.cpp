@@ -16,7 +16,7 @@ const QString kSolid = QStringLiteral("Solid");
 // Offsets inside an element descriptor: Method, File, Left, Top, Right, Bottom, Alpha.
 enum Offset { Method, File, Left, Top, Right, Bottom, Alpha };
 
-QString Join(const Fields &f, int first, int last)
+QString join(const Fields &f, int first, int last)
 {
     QStringList parts;
     for (int k = first; k <= last; ++k)
@@ -24,44 +24,44 @@ QString Join(const Fields &f, int first, int last)
     return parts.join(u',');
 }
 
-const QString &At(const Fields &f, int k)
+const QString &at(const Fields &f, int k)
 {
     return f[static_cast<size_t>(k)];
 }
 
 // A solid colour keeps red, green and blue in the Top, Right and Bottom fields.
-QString GlyphLine(const QString &glyphName, const Fields &f, int first)
+QString glyphLine(const QString &glyphName, const Fields &f, int first)
 {
-    if (At(f, first + Method) == kSolid)
-        return glyphName + QStringLiteral("=sGlyph,Solid,") + Join(f, first + Top, first + Alpha);
-    return glyphName + QStringLiteral("=sGlyph,Image,") + At(f, first + File) + u',' + At(f, first + Method) + u',' +
-           Join(f, first + Left, first + Alpha);
+    if (at(f, first + Method) == kSolid)
+        return glyphName + QStringLiteral("=sGlyph,Solid,") + join(f, first + Top, first + Alpha);
+    return glyphName + QStringLiteral("=sGlyph,Image,") + at(f, first + File) + u',' + at(f, first + Method) + u',' +
+           join(f, first + Left, first + Alpha);
 }
 
-bool HasPictureOrColour(const Fields &f, int first)
+bool hasPictureOrColour(const Fields &f, int first)
 {
-    return At(f, first + Method) == kSolid || At(f, first + File) != kNoPicture;
+    return at(f, first + Method) == kSolid || at(f, first + File) != kNoPicture;
 }
 
-void AppendBackground(const Fields &f, SkinBlocks &blocks)
+void appendBackground(const Fields &f, SkinBlocks &blocks)
 {
-    blocks.glyphs.append(GlyphLine(ObjectName(At(f, 0)), f, 2));
-    blocks.selectors.append(u's' + At(f, 0) + u',' + At(f, 1));
+    blocks.glyphs.append(glyphLine(objectName(at(f, 0)), f, 2));
+    blocks.selectors.append(u's' + at(f, 0) + u',' + at(f, 1));
 }
 
-void AppendScrollBarPart(const Fields &f, SkinBlocks &blocks)
+void appendScrollBarPart(const Fields &f, SkinBlocks &blocks)
 {
-    blocks.glyphs.append(GlyphLine(ObjectName(At(f, 0)), f, 3));
-    blocks.selectors.append(u's' + At(f, 0) + u',' + At(f, 1) + u',' + At(f, 2));
+    blocks.glyphs.append(glyphLine(objectName(at(f, 0)), f, 3));
+    blocks.selectors.append(u's' + at(f, 0) + u',' + at(f, 1) + u',' + at(f, 2));
 }
 
 struct RowState {
     const char *suffix;
     int first;
-    const char *condition; // inserted after "Open=True" or "Open=False"
+    const char *condition; // inserted after "open=True" or "open=False"
 };
 
-void AppendGroupRow(int index, const Fields &f, SkinBlocks &blocks)
+void appendGroupRow(int index, const Fields &f, SkinBlocks &blocks)
 {
     static constexpr std::array<RowState, 3> kStates = {{
         {"Normal", 2, ""},
@@ -69,15 +69,15 @@ void AppendGroupRow(int index, const Fields &f, SkinBlocks &blocks)
         {"Selected", 16, ",Selected=True"},
     }};
     // The row's conditions follow its catalogue entry, not the name the user gave it.
-    const QStringView key = CatalogueAt(index).key;
+    const QStringView key = catalogueAt(index).key;
     const bool open = key.startsWith(u"Open");
     const bool subGroup = key.contains(u"SubGroup");
-    const QString name = ObjectName(At(f, 0));
+    const QString name = objectName(at(f, 0));
     for (const RowState &state : kStates) {
-        if (!HasPictureOrColour(f, state.first))
+        if (!hasPictureOrColour(f, state.first))
             continue;
         const QString glyph = name + QLatin1String(state.suffix);
-        blocks.glyphs.append(GlyphLine(glyph, f, state.first));
+        blocks.glyphs.append(glyphLine(glyph, f, state.first));
         blocks.selectors.append(u's' + glyph + QStringLiteral(":CL,ID=Row,Type=Group,Open=") +
                                 (open ? QStringLiteral("True") : QStringLiteral("False")) +
                                 QLatin1String(state.condition) + (subGroup ? QStringLiteral(",Indent^0") : QString()));
@@ -94,27 +94,27 @@ struct ButtonSelector {
     const char *condition;
 };
 
-void AppendButton(const QString &form, int lastButtonField, const std::initializer_list<ButtonState> &glyphs,
+void appendButton(const QString &form, int lastButtonField, const std::initializer_list<ButtonState> &glyphs,
                   const std::initializer_list<ButtonSelector> &selectors, const Fields &f, SkinBlocks &blocks)
 {
-    const QString name = ObjectName(At(f, 0));
+    const QString name = objectName(at(f, 0));
     for (const ButtonState &state : glyphs)
-        blocks.glyphs.append(GlyphLine(name + QLatin1String(state.suffix), f, state.first));
+        blocks.glyphs.append(glyphLine(name + QLatin1String(state.suffix), f, state.first));
     for (const ButtonSelector &selector : selectors)
-        blocks.selectors.append(u's' + name + QLatin1String(selector.suffix) + QStringLiteral(":MButton,") + At(f, 1) +
+        blocks.selectors.append(u's' + name + QLatin1String(selector.suffix) + QStringLiteral(":MButton,") + at(f, 1) +
                                 QLatin1String(selector.condition));
-    blocks.buttons.append(u'#' + At(f, 1).mid(3) + u'=' + form + u',' + Join(f, 3, lastButtonField));
+    blocks.buttons.append(u'#' + at(f, 1).mid(3) + u'=' + form + u',' + join(f, 3, lastButtonField));
 }
 
-void AppendPushButton(const Fields &f, SkinBlocks &blocks)
+void appendPushButton(const Fields &f, SkinBlocks &blocks)
 {
-    AppendButton(QStringLiteral("sPush"), 11, {{"Normal", 12}, {"Focused", 19}, {"Pressed", 26}},
+    appendButton(QStringLiteral("sPush"), 11, {{"Normal", 12}, {"Focused", 19}, {"Pressed", 26}},
                  {{"Pressed", ",Down=1"}, {"Focused", ",Hovered=1"}, {"Normal", ""}}, f, blocks);
 }
 
-void AppendSwitchButton(const Fields &f, SkinBlocks &blocks)
+void appendSwitchButton(const Fields &f, SkinBlocks &blocks)
 {
-    AppendButton(QStringLiteral("sSwitch"), 13,
+    appendButton(QStringLiteral("sSwitch"), 13,
                  {{"OnNormal", 14},
                   {"OnFocused", 21},
                   {"OnPressed", 28},
@@ -132,36 +132,36 @@ void AppendSwitchButton(const Fields &f, SkinBlocks &blocks)
 
 } // namespace
 
-QString ObjectName(const QString &head)
+QString objectName(const QString &head)
 {
     const QString tail = head.right(2).toLower();
     const qsizetype suffix = tail == u"in" ? 5 : tail == u"on" ? 8 : tail == u"cl" ? 3 : 0;
     return head.left(std::max<qsizetype>(0, head.size() - suffix));
 }
 
-bool WindowBackgroundIncluded(const QString &line)
+bool windowBackgroundIncluded(const QString &line)
 {
-    return HasPictureOrColour(SplitFields(line), 2);
+    return hasPictureOrColour(SplitFields(line), 2);
 }
 
-void AppendObjectBlocks(int index, const QString &line, SkinBlocks &blocks)
+void appendObjectBlocks(int index, const QString &line, SkinBlocks &blocks)
 {
     const Fields f = SplitFields(line);
-    switch (KindOf(index)) {
+    switch (kindOf(index)) {
     case ObjectKind::LC:
-        if (IsScrollBarPart(index))
-            AppendScrollBarPart(f, blocks);
+        if (isScrollBarPart(index))
+            appendScrollBarPart(f, blocks);
         else
-            AppendBackground(f, blocks);
+            appendBackground(f, blocks);
         break;
     case ObjectKind::BC:
-        AppendPushButton(f, blocks);
+        appendPushButton(f, blocks);
         break;
     case ObjectKind::DBC:
-        AppendSwitchButton(f, blocks);
+        appendSwitchButton(f, blocks);
         break;
     case ObjectKind::CLC:
-        AppendGroupRow(index, f, blocks);
+        appendGroupRow(index, f, blocks);
         break;
     }
 }

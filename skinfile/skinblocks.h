@@ -16,15 +16,15 @@ struct SkinBlocks {
 // Field 0 of a definition line less its class suffix, chosen by the last two
 // letters in any case: "...in" loses 5 (":Main"), "...on" 8 (":MButton"),
 // "...cl" 3 (":CL"); any other head stays whole.
-QString ObjectName(const QString &head);
+QString objectName(const QString &head);
 
 // The window background has no check box: it is written as soon as its line
 // names a picture or a solid colour.
-bool WindowBackgroundIncluded(const QString &line);
+bool windowBackgroundIncluded(const QString &line);
 
 // Appends the glyph, selector and button lines of the object at catalogue
 // index `index`, whose definition line is `line`. Field texts are copied as
 // the splitter gives them, never converted or checked.
-void AppendObjectBlocks(int index, const QString &line, SkinBlocks &blocks);
+void appendObjectBlocks(int index, const QString &line, SkinBlocks &blocks);
 
 } // namespace ql

@@ -19,19 +19,19 @@ namespace {
 
 const QString kDescriptionSection = QStringLiteral("Skin_Description_Section");
 
-bool Same(const QString &a, QStringView b)
+bool same(const QString &a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // A margin value loses its type letter, whatever it is: "b30" is 30, "30" is 0.
-int PendingMargin(const IniFile &ini, const QString &key)
+int pendingMargin(const IniFile &ini, const QString &key)
 {
-    return StrToInt(ini.ReadString(QStringLiteral("CLUI"), key, QStringLiteral("00")).mid(1));
+    return strToInt(ini.readString(QStringLiteral("CLUI"), key, QStringLiteral("00")).mid(1));
 }
 
 // fields[first..last] joined with ",".
-QString JoinFields(const Fields &fields, int first, int last)
+QString joinFields(const Fields &fields, int first, int last)
 {
     QStringList parts;
     for (int k = first; k <= last; ++k)
@@ -41,19 +41,19 @@ QString JoinFields(const Fields &fields, int first, int last)
 
 // The element a glyph line describes, in the definition line's order; none
 // for glyph types the contact list cannot draw as one element.
-std::optional<QString> GlyphElement(const QString &glyphLine)
+std::optional<QString> glyphElement(const QString &glyphLine)
 {
     const Fields f = SplitFields(glyphLine);
-    if (Same(f[1], u"Image"))
-        return f[3] + u',' + f[2] + u',' + JoinFields(f, 4, 8);
-    if (Same(f[1], u"Solid"))
-        return QStringLiteral("Solid,none.png,0,") + JoinFields(f, 2, 5);
+    if (same(f[1], u"Image"))
+        return f[3] + u',' + f[2] + u',' + joinFields(f, 4, 8);
+    if (same(f[1], u"Solid"))
+        return QStringLiteral("Solid,none.png,0,") + joinFields(f, 2, 5);
     return std::nullopt;
 }
 
 // The class a selector line's head ends with: "Main", "CL" or the text after
 // the colon of a button class; empty for any other.
-QString SelectorClass(const QString &head)
+QString selectorClass(const QString &head)
 {
     const QString ending = head.right(2).toUpper();
     if (ending == u"ON")
@@ -67,48 +67,48 @@ QString SelectorClass(const QString &head)
 
 // The part of a definition line before its elements, for the window parts,
 // the contact-list background, the selection bar and the scroll bar.
-std::optional<QString> ObjectPrefix(const Fields &f, const QString &glyph, const QString &cls)
+std::optional<QString> objectPrefix(const Fields &f, const QString &glyph, const QString &cls)
 {
     const QString id = f[1].mid(3);
-    if (Same(cls, u"Main") &&
-        (Same(id, u"Background") || Same(id, u"StatusBar") || Same(id, u"FrameCaption") || Same(id, u"EventArea")))
+    if (same(cls, u"Main") &&
+        (same(id, u"Background") || same(id, u"StatusBar") || same(id, u"FrameCaption") || same(id, u"EventArea")))
         return glyph + u':' + cls + u',' + f[1] + u',';
-    if (Same(cls, u"CL") && (Same(id, u"Background") || Same(id, u"Selection")))
+    if (same(cls, u"CL") && (same(id, u"Background") || same(id, u"Selection")))
         return glyph + u':' + cls + u',' + f[1] + u',' + f[2];
-    if (Same(id, u"ScrollBar") && (Same(f[2], u"Part=UpLineButton") || Same(f[2], u"Part=DownLineButton") ||
-                                   Same(f[2], u"Part=Thumb") || Same(f[2], u"Part=Back")))
+    if (same(id, u"ScrollBar") && (same(f[2], u"Part=UpLineButton") || same(f[2], u"Part=DownLineButton") ||
+                                   same(f[2], u"Part=Thumb") || same(f[2], u"Part=Back")))
         return glyph + u':' + cls + u',' + f[1] + u',' + f[2] + u',';
     return std::nullopt;
 }
 
 constexpr int kStates = 3; // Normal, Focused, Selected
 
-// Row (0-3) and state (0-2) of a group-row selector; none for other rows.
+// row (0-3) and state (0-2) of a group-row selector; none for other rows.
 std::optional<std::pair<int, int>> RowState(const Fields &f, const QString &line)
 {
-    if (!Same(f[1].mid(3), u"Row") || !Same(f[2], u"Type=Group"))
+    if (!same(f[1].mid(3), u"Row") || !same(f[2], u"Type=Group"))
         return std::nullopt;
     // As it stands, like field 3 when that is the last: a line keeps its tabs.
     const QString last = LastField(line);
-    const bool open = Same(f[3], u"Open=True");
-    if (!open && !Same(f[3], u"Open=False"))
+    const bool open = same(f[3], u"Open=True");
+    if (!open && !same(f[3], u"Open=False"))
         return std::nullopt;
-    if (Same(last, u"Indent^0")) {
+    if (same(last, u"Indent^0")) {
         const int row = open ? 2 : 3;
-        if (Same(f[4], u"Indent^0"))
+        if (same(f[4], u"Indent^0"))
             return std::pair{row, 0};
-        if (Same(f[4], u"Hot=True"))
+        if (same(f[4], u"Hot=True"))
             return std::pair{row, 1};
-        if (Same(f[4], u"Selected=True"))
+        if (same(f[4], u"Selected=True"))
             return std::pair{row, 2};
         return std::nullopt;
     }
     const int row = open ? 0 : 1;
-    if (Same(last, open ? u"Open=True" : u"Open=False"))
+    if (same(last, open ? u"Open=True" : u"Open=False"))
         return std::pair{row, 0};
-    if (Same(last, u"Hot=True"))
+    if (same(last, u"Hot=True"))
         return std::pair{row, 1};
-    if (Same(last, u"Selected=True"))
+    if (same(last, u"Selected=True"))
         return std::pair{row, 2};
     return std::nullopt;
 }
@@ -117,7 +117,7 @@ constexpr std::array<QStringView, LoadedRowCount> kRowHeads = {
     u"$GroupOpen:CL,ID=Row,", u"$GroupClosed:CL,ID=Row,", u"$SubGroupOpen:CL,ID=Row,", u"$SubGroupClosed:CL,ID=Row,"};
 constexpr std::array<int, LoadedRowCount> kRowLines = {23, 24, 25, 26};
 
-void Step(const PhaseStep &step, int i, int n)
+void reportStep(const PhaseStep &step, int i, int n)
 {
     if (step)
         step(i, n);
@@ -126,19 +126,19 @@ void Step(const PhaseStep &step, int i, int n)
 // Place of a switch state in the definition line (On Normal, Focused,
 // Pressed, then Off), from its selector's conditions; -1 when they say no
 // single state.
-int SwitchPlace(const Fields &f)
+int switchPlace(const Fields &f)
 {
     int on = -1;
     int state = 0;
     for (int k = 2; k < MaxFields && !f[static_cast<size_t>(k)].isEmpty(); ++k) {
         const QString &c = f[static_cast<size_t>(k)];
-        if (Same(c, u"Value=1"))
+        if (same(c, u"Value=1"))
             on = 1;
-        else if (Same(c, u"Value=0"))
+        else if (same(c, u"Value=0"))
             on = 0;
-        else if (Same(c, u"Down=1"))
+        else if (same(c, u"Down=1"))
             state = 2;
-        else if (Same(c, u"Hovered=1"))
+        else if (same(c, u"Hovered=1"))
             state = 1;
     }
     return on < 0 ? -1 : (on == 1 ? 0 : 3) + state;
@@ -148,12 +148,12 @@ int SwitchPlace(const Fields &f)
 // their conditions when they name the six states once each; otherwise by
 // their order in the file, which the writer keeps as pressed, focused,
 // normal for on and then for off.
-QStringList SwitchNames(const QStringList &selectors, const QStringList &found)
+QStringList switchNames(const QStringList &selectors, const QStringList &found)
 {
     QStringList byState(6);
     bool complete = true;
     for (const QString &line : found) {
-        const int place = SwitchPlace(SplitFields(line));
+        const int place = switchPlace(SplitFields(line));
         if (place < 0 || !byState[place].isEmpty()) {
             complete = false;
             break;
@@ -194,13 +194,13 @@ constexpr std::array<ButtonMatch, 13> kButtonMatches = {{
 
 } // namespace
 
-LoadedDescription ReadSkinDescription(const QString &skinPath)
+LoadedDescription readSkinDescription(const QString &skinPath)
 {
     if (!QFileInfo(skinPath).isFile())
         throw Error(QStringLiteral("Файл скина не найден: %1").arg(skinPath));
     const IniFile ini(skinPath);
     const auto read = [&ini](const char *key) {
-        return ini.ReadString(kDescriptionSection, QString::fromLatin1(key), QString());
+        return ini.readString(kDescriptionSection, QString::fromLatin1(key), QString());
     };
     LoadedDescription loaded;
     SkinDescription &d = loaded.description;
@@ -214,21 +214,21 @@ LoadedDescription ReadSkinDescription(const QString &skinPath)
     d.description = read("Description");
 
     ClientMargins &m = loaded.pendingMargins;
-    m.top = PendingMargin(ini, QStringLiteral("TopClientMargin"));
-    m.left = PendingMargin(ini, QStringLiteral("LeftClientMargin"));
-    m.right = PendingMargin(ini, QStringLiteral("RightClientMargin"));
-    m.bottom = PendingMargin(ini, QStringLiteral("BottomClientMargin"));
+    m.top = pendingMargin(ini, QStringLiteral("TopClientMargin"));
+    m.left = pendingMargin(ini, QStringLiteral("LeftClientMargin"));
+    m.right = pendingMargin(ini, QStringLiteral("RightClientMargin"));
+    m.bottom = pendingMargin(ini, QStringLiteral("BottomClientMargin"));
     return loaded;
 }
 
-QString SourceSkinFolder(const QString &skinPath, const QString &skinFolderName)
+QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName)
 {
     const QFileInfo file(skinPath);
     const QString name = skinFolderName.isEmpty() ? file.completeBaseName() : skinFolderName;
-    return WithTrailingSlash(file.absolutePath() + u'/' + name);
+    return withTrailingSlash(file.absolutePath() + u'/' + name);
 }
 
-SkinLines SortSkinLines(const QStringList &fileLines)
+SkinLines sortSkinLines(const QStringList &fileLines)
 {
     SkinLines sorted;
     for (const QString &raw : fileLines) {
@@ -259,7 +259,7 @@ SkinLines SortSkinLines(const QStringList &fileLines)
     return sorted;
 }
 
-int LoadedRowLine(int row)
+int loadedRowLine(int row)
 {
     return kRowLines.at(static_cast<size_t>(row));
 }
@@ -272,21 +272,21 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
 
     const int n = static_cast<int>(lines.selectors.size());
     for (int i = 0; i < n; ++i) {
-        Step(step, i, n);
+        reportStep(step, i, n);
         const QString &line = lines.selectors[i];
         const Fields f = SplitFields(line);
         const QString glyph = SelectorGlyphName(line, 0);
-        const QString cls = SelectorClass(f[0]);
+        const QString cls = selectorClass(f[0]);
         if (glyph.isEmpty())
             continue; // it would match every glyph line
-        if (const std::optional<QString> prefix = ObjectPrefix(f, glyph, cls)) {
+        if (const std::optional<QString> prefix = objectPrefix(f, glyph, cls)) {
             for (const QString &glyphLine : lines.glyphs)
                 if (glyphLine.contains(glyph))
-                    if (const std::optional<QString> element = GlyphElement(glyphLine))
+                    if (const std::optional<QString> element = glyphElement(glyphLine))
                         rebuilt << *prefix + *element;
             continue;
         }
-        if (!Same(cls, u"CL"))
+        if (!same(cls, u"CL"))
             continue; // buttons are rebuilt from their button lines
         if (const auto rowState = RowState(f, line)) {
             auto &slot = rowGlyphs[static_cast<size_t>(rowState->first)][static_cast<size_t>(rowState->second)];
@@ -307,14 +307,14 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
             } else {
                 for (const QString &glyphLine : lines.glyphs)
                     if (glyphLine.contains(*glyph))
-                        if (const std::optional<QString> e = GlyphElement(glyphLine))
+                        if (const std::optional<QString> e = glyphElement(glyphLine))
                             element = *e;
             }
             elements << element;
         }
         const QString rowLine = kRowHeads[static_cast<size_t>(row)].toString() + elements.join(u',');
         if (CountSeparators(rowLine) + 1 == 23) {
-            table.PutLine(LoadedRowLine(row), rowLine);
+            table.PutLine(loadedRowLine(row), rowLine);
             rows[static_cast<size_t>(row)] = true;
         }
     }
@@ -324,7 +324,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
 {
     const int n = static_cast<int>(lines.buttons.size());
     for (int i = 0; i < n; ++i) {
-        Step(step, i, n);
+        reportStep(step, i, n);
         const QString &buttonLine = lines.buttons[i];
         const QString id = ButtonLineId(buttonLine);
         const QString idField = QStringLiteral("ID=") + id;
@@ -332,11 +332,11 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
         // The last selectors first: the writer puts the normal state last.
         QStringList found;
         for (qsizetype s = lines.selectors.size() - 1; s >= 0 && found.size() < 6; --s)
-            if (Same(GetField(lines.selectors[s], 1), idField))
+            if (same(GetField(lines.selectors[s], 1), idField))
                 found << lines.selectors[s];
         QStringList names;
         if (found.size() == 6) {
-            names = SwitchNames(lines.selectors, found);
+            names = switchNames(lines.selectors, found);
         } else {
             for (const QString &line : found)
                 names << SelectorGlyphName(line, 0);
@@ -364,7 +364,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             } else {
                 for (const QString &glyphLine : lines.glyphs) {
                     if (glyphLine.contains(names[place])) {
-                        element = GlyphElement(glyphLine);
+                        element = glyphElement(glyphLine);
                         break;
                     }
                 }
@@ -403,7 +403,7 @@ QString CommonGlyphName(const QStringList &names)
     return common;
 }
 
-int LoadedLineIndex(const QString &line)
+int loadedLineIndex(const QString &line)
 {
     const Fields f = SplitFields(line);
     const QString id = f[1].toUpper();

@@ -24,11 +24,11 @@ struct LoadedDescription {
 // Reads the description and client-area margins of the skin file. A margin
 // whose text after its type letter is no integer raises ConversionError; a
 // file that cannot be opened raises ql::Error.
-LoadedDescription ReadSkinDescription(const QString &skinPath);
+LoadedDescription readSkinDescription(const QString &skinPath);
 
 // The skin file's own folder + the picture-folder name, or the file's name
 // without extension when that is empty; ends with "/".
-QString SourceSkinFolder(const QString &skinPath, const QString &skinFolderName);
+QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName);
 
 // The "$", "@" and "#" lines of a skin file, wherever they stand, in file
 // order: trimmed of blanks, CR and LF, with empty and ";" lines left out.
@@ -37,7 +37,7 @@ struct SkinLines {
     QStringList selectors;
     QStringList buttons;
 };
-SkinLines SortSkinLines(const QStringList &fileLines);
+SkinLines sortSkinLines(const QStringList &fileLines);
 
 // Called with item i (from 0) of a phase's n items.
 using PhaseStep = std::function<void(int i, int n)>;
@@ -47,7 +47,7 @@ using PhaseStep = std::function<void(int i, int n)>;
 constexpr int LoadedRowCount = 4;
 using RowFlags = std::array<bool, LoadedRowCount>;
 // The object table line each of those rows replaces.
-int LoadedRowLine(int row);
+int loadedRowLine(int row);
 
 // Turns the selector lines of the window parts, the contact-list background,
 // the selection bar and the scroll bar into definition lines, appended to
@@ -67,6 +67,6 @@ QString CommonGlyphName(const QStringList &names);
 
 // The object table line a rebuilt line replaces; -1 when it is no catalogue
 // object's.
-int LoadedLineIndex(const QString &line);
+int loadedLineIndex(const QString &line);
 
 } // namespace ql

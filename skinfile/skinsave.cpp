@@ -9,9 +9,9 @@
 
 namespace ql {
 
-SkinSavePaths SavePathsFor(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName)
+SkinSavePaths savePathsFor(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName)
 {
-    const QString target = WithTrailingSlash(QDir::fromNativeSeparators(targetFolder));
+    const QString target = withTrailingSlash(QDir::fromNativeSeparators(targetFolder));
     const QString folderName = pictureFolderName.isEmpty() ? skinName : pictureFolderName;
     return {target + skinName + QStringLiteral(".msf"), target + folderName + u'/'};
 }
@@ -19,15 +19,15 @@ SkinSavePaths SavePathsFor(const QString &targetFolder, const QString &skinName,
 SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, const QString &workFolder,
                         const SkinWriterInput &input)
 {
-    CheckSaveNames(targetFolder, skinName, input.description.skinFolder, input.previewName);
+    checkSaveNames(targetFolder, skinName, input.description.skinFolder, input.previewName);
 
     SavedSkin saved;
-    saved.paths = SavePathsFor(targetFolder, skinName, input.description.skinFolder);
+    saved.paths = savePathsFor(targetFolder, skinName, input.description.skinFolder);
     QDir().mkpath(saved.paths.skinFolder); // a failure shows when copying or writing
     CopyFolderTree(workFolder, saved.paths.skinFolder);
 
-    const SkinFileText text = BuildSkinFile(input);
-    WriteLines(saved.paths.skinFile, text.lines);
+    const SkinFileText text = buildSkinFile(input);
+    writeLines(saved.paths.skinFile, text.lines);
     saved.memo = text.memo;
     return saved;
 }

@@ -13,14 +13,14 @@ struct SkinSavePaths {
     QString skinFolder; // target folder + (picture-folder name, or the skin name when that is empty)
 };
 
-SkinSavePaths SavePathsFor(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName);
+SkinSavePaths savePathsFor(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName);
 
 struct SavedSkin {
     SkinSavePaths paths;
     QString memo; // the description memo's new text
 };
 
-// Checks the names first (CheckSaveNames) and touches nothing on disk when
+// Checks the names first (checkSaveNames) and touches nothing on disk when
 // one is refused. Then creates the skin folder, copies the work folder's tree
 // into it and writes the skin file in the ANSI code page. The file is replaced only by a
 // complete new one: when writing fails the previous file stays as it was and

@@ -9,13 +9,13 @@ namespace ql {
 namespace {
 
 // A memo may hold CR LF, LF or CR; each break starts a new file line.
-QStringList MemoLines(const QString &text)
+QStringList memoLines(const QString &text)
 {
     static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
     return text.split(kBreak);
 }
 
-QStringList DescriptionSection(const SkinWriterInput &input)
+QStringList descriptionSection(const SkinWriterInput &input)
 {
     const SkinDescription &d = input.description;
     QStringList lines = {
@@ -25,26 +25,26 @@ QStringList DescriptionSection(const SkinWriterInput &input)
     };
     if (!input.previewName.isEmpty())
         lines.append(QStringLiteral("Preview=") + input.previewName);
-    QStringList description = MemoLines(d.description);
+    QStringList description = memoLines(d.description);
     description.first().prepend(QStringLiteral("Description="));
     lines.append(description);
     lines.append(QStringLiteral("SkinFolder=") + d.skinFolder);
     return lines;
 }
 
-SkinBlocks ObjectBlocks(const SkinWriterInput &input)
+SkinBlocks objectBlocks(const SkinWriterInput &input)
 {
     std::array<bool, ObjectCount> included = input.included;
-    included[0] = WindowBackgroundIncluded(input.tableLines.value(0));
+    included[0] = windowBackgroundIncluded(input.tableLines.value(0));
     SkinBlocks blocks;
     for (int i = 0; i < ObjectCount; ++i) {
         if (included[static_cast<size_t>(i)])
-            AppendObjectBlocks(i, input.tableLines.value(i), blocks);
+            appendObjectBlocks(i, input.tableLines.value(i), blocks);
     }
     return blocks;
 }
 
-QStringList ClientSection(const ClientMargins &m)
+QStringList clientSection(const ClientMargins &m)
 {
     return {
         QStringLiteral("[CLUI]"),
@@ -57,7 +57,7 @@ QStringList ClientSection(const ClientMargins &m)
 
 } // namespace
 
-QString SaveTimeStamp(const QDateTime &clock)
+QString saveTimeStamp(const QDateTime &clock)
 {
     const QDate date = clock.date();
     const QTime time = clock.time();
@@ -70,21 +70,21 @@ QString SaveTimeStamp(const QDateTime &clock)
         .arg(time.second());
 }
 
-QString MemoWithLocalTime(const QString &memo, const QDateTime &clock)
+QString memoWithLocalTime(const QString &memo, const QDateTime &clock)
 {
     const bool needsBreak = !memo.isEmpty() && !memo.endsWith(u'\n') && !memo.endsWith(u'\r');
     return memo + (needsBreak ? QStringLiteral("\n") : QString()) + QStringLiteral("LocalTime = ") +
-           SaveTimeStamp(clock);
+           saveTimeStamp(clock);
 }
 
-SkinFileText BuildSkinFile(const SkinWriterInput &input)
+SkinFileText buildSkinFile(const SkinWriterInput &input)
 {
     SkinFileText text;
     QStringList &lines = text.lines;
-    lines = DescriptionSection(input);
+    lines = descriptionSection(input);
     lines.append(QString());
 
-    const SkinBlocks blocks = ObjectBlocks(input);
+    const SkinBlocks blocks = objectBlocks(input);
     lines.append(QStringLiteral("[ModernSkin]"));
     lines.append(blocks.glyphs);
     lines.append(QString());
@@ -94,13 +94,13 @@ SkinFileText BuildSkinFile(const SkinWriterInput &input)
     lines.append(blocks.buttons);
     lines.append(QString());
 
-    lines.append(ClientSection(input.margins));
+    lines.append(clientSection(input.margins));
     lines.append(QString());
     lines.append((input.newSkin ? QStringLiteral(";Created by Quiverleaf 0.7.1 at ")
                                 : QStringLiteral(";Mod by Quiverleaf 0.7.1 at ")) +
-                 SaveTimeStamp(input.clock));
+                 saveTimeStamp(input.clock));
 
-    text.memo = MemoWithLocalTime(input.description.description, input.clock);
+    text.memo = memoWithLocalTime(input.description.description, input.clock);
     return text;
 }
 

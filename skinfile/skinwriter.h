@@ -41,12 +41,12 @@ struct SkinFileText {
 };
 
 // The skin file's lines and the description memo after the save.
-SkinFileText BuildSkinFile(const SkinWriterInput &input);
+SkinFileText buildSkinFile(const SkinWriterInput &input);
 
 // "d/M/yyyy h:m:s" without leading zeros, e.g. "5/3/2009 7:4:9".
-QString SaveTimeStamp(const QDateTime &clock);
+QString saveTimeStamp(const QDateTime &clock);
 
 // The memo text with one more line "LocalTime = " + time stamp.
-QString MemoWithLocalTime(const QString &memo, const QDateTime &clock);
+QString memoWithLocalTime(const QString &memo, const QDateTime &clock);
 
 } // namespace ql

@@ -9,7 +9,7 @@ namespace ql {
 
 namespace {
 
-QString VisibleText(QWidget *w)
+QString visibleText(QWidget *w)
 {
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         return b->text();
@@ -20,7 +20,7 @@ QString VisibleText(QWidget *w)
 
 } // namespace
 
-void NameForAccessibility(QWidget *root)
+void nameForAccessibility(QWidget *root)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
@@ -31,7 +31,7 @@ void NameForAccessibility(QWidget *root)
         // a picture label has none and is named like any other control.
         if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && !label->text().isEmpty())
             continue;
-        QString name = VisibleText(w).trimmed();
+        QString name = visibleText(w).trimmed();
         name.remove(u'&');
         if (name.isEmpty())
             name = w->toolTip();

@@ -6,6 +6,6 @@ namespace ql {
 
 // Gives every named control under `root` an accessible name: its visible
 // text, else its hint, else its object name. Labels keep their own text.
-void NameForAccessibility(QWidget *root);
+void nameForAccessibility(QWidget *root);
 
 } // namespace ql

@@ -18,17 +18,17 @@ public:
 
     // An existing file, or empty when the user cancels. `filters` uses Qt's
     // form: "PNG (*.png)" entries.
-    virtual QString OpenFile(QWidget *parent, const QString &title, const QString &folder,
+    virtual QString openFile(QWidget *parent, const QString &title, const QString &folder,
                              const QStringList &filters) = 0;
     // The same with a picture preview where the platform offers one.
-    virtual QString OpenPicture(QWidget *parent, const QString &title, const QString &folder,
+    virtual QString openPicture(QWidget *parent, const QString &title, const QString &folder,
                                 const QStringList &filters) = 0;
     // An existing folder, or empty when the user cancels.
-    virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
+    virtual QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
 
     // A message box with one OK button, the default one and focused, so
     // that Enter closes the box.
-    virtual void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
+    virtual void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
 
     // A question with two buttons of our own captions. Closing the box
     // without either button is an answer of its own.
@@ -38,24 +38,24 @@ public:
 
     // Starts a program with one argument, none when `argument` is empty, and
     // does not wait; false when it could not be started.
-    virtual bool StartProgram(const QString &program, const QString &argument) = 0;
+    virtual bool startProgram(const QString &program, const QString &argument) = 0;
 
     // Opens a folder in the file manager.
-    virtual bool OpenFolder(const QString &folder) = 0;
+    virtual bool openFolder(const QString &folder) = 0;
 
     // Shows a file selected in the file manager, or at least its folder.
-    virtual bool ShowFileInFileManager(const QString &file) = 0;
+    virtual bool showFileInFileManager(const QString &file) = 0;
 
     // Opens a web page in the user's browser. Only http and https addresses
     // are opened: anything else could start a local file or program.
-    virtual bool OpenUrl(const QString &url) = 0;
+    virtual bool openUrl(const QString &url) = 0;
 };
 
 // The program's help and information box.
 inline void ShowInfoBox(Desktop &desktop, QWidget *parent, const QString &caption, const QString &message,
                         Desktop::Icon kind)
 {
-    desktop.Message(parent, caption, message, kind);
+    desktop.showMessage(parent, caption, message, kind);
 }
 
 } // namespace ql

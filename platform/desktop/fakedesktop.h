@@ -11,31 +11,31 @@ namespace ql {
 class FakeDesktop : public Desktop {
 public:
     struct Call {
-        QString what;     // "OpenFile", "Message", "AskWithButtons", "StartProgram", ...
+        QString what;     // "openFile", "showMessage", "AskWithButtons", "startProgram", ...
         QStringList args; // title, text, captions, paths as passed
     };
 
-    QStringList fileAnswers;   // OpenFile and OpenPicture
-    QStringList folderAnswers; // ChooseFolder
+    QStringList fileAnswers;   // openFile and openPicture
+    QStringList folderAnswers; // chooseFolder
     QList<Answer> askAnswers;  // AskWithButtons
     bool startSucceeds = true;
 
     QList<Call> calls;
 
-    QString OpenFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters) override;
-    QString OpenPicture(QWidget *parent, const QString &title, const QString &folder,
+    QString openFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters) override;
+    QString openPicture(QWidget *parent, const QString &title, const QString &folder,
                         const QStringList &filters) override;
-    QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
-    void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
+    QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
+    void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
                           const QString &secondButton) override;
-    bool StartProgram(const QString &program, const QString &argument) override;
-    bool OpenFolder(const QString &folder) override;
-    bool ShowFileInFileManager(const QString &file) override;
-    bool OpenUrl(const QString &url) override;
+    bool startProgram(const QString &program, const QString &argument) override;
+    bool openFolder(const QString &folder) override;
+    bool showFileInFileManager(const QString &file) override;
+    bool openUrl(const QString &url) override;
 
     // The calls of one kind, in order.
-    QList<Call> CallsOf(const QString &what) const;
+    QList<Call> callsOf(const QString &what) const;
 };
 
 } // namespace ql

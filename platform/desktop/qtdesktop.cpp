@@ -20,12 +20,12 @@ namespace ql {
 
 namespace {
 
-QString Pick(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
+QString pick(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
     return QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")));
 }
 
-QMessageBox::Icon BoxIcon(Desktop::Icon icon)
+QMessageBox::Icon boxIcon(Desktop::Icon icon)
 {
     switch (icon) {
     case Desktop::Icon::Information:
@@ -42,7 +42,7 @@ QMessageBox::Icon BoxIcon(Desktop::Icon icon)
 
 // The program's texts break lines with LF CR, and a Windows box shows each
 // pair as one break. Qt would show the CR as a second break.
-QString WithPlainBreaks(const QString &text)
+QString withPlainBreaks(const QString &text)
 {
     QString shown;
     shown.reserve(text.size());
@@ -62,10 +62,10 @@ QString WithPlainBreaks(const QString &text)
 
 } // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &title, const QString &text,
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &title, const QString &text,
                                             Desktop::Icon icon)
 {
-    auto box = std::make_unique<QMessageBox>(BoxIcon(icon), title, WithPlainBreaks(text), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, withPlainBreaks(text), QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
@@ -73,31 +73,31 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &titl
     return box;
 }
 
-bool IsWebAddress(const QString &url)
+bool isWebAddress(const QString &url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     const QString scheme = parsed.scheme().toLower();
     return parsed.isValid() && !parsed.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-QString QtDesktop::OpenFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
+QString QtDesktop::openFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
-    return Pick(parent, title, folder, filters);
+    return pick(parent, title, folder, filters);
 }
 
-QString QtDesktop::OpenPicture(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
+QString QtDesktop::openPicture(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
-    return Pick(parent, title, folder, filters);
+    return pick(parent, title, folder, filters);
 }
 
-QString QtDesktop::ChooseFolder(QWidget *parent, const QString &title, const QString &folder)
+QString QtDesktop::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
 {
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
-void QtDesktop::Message(QWidget *parent, const QString &title, const QString &text, Icon icon)
+void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon)
 {
-    MakeMessageBox(parent, title, text, icon)->exec();
+    makeMessageBox(parent, title, text, icon)->exec();
 }
 
 Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text,
@@ -120,17 +120,17 @@ Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title,
     return Answer::Dismissed;
 }
 
-bool QtDesktop::StartProgram(const QString &program, const QString &argument)
+bool QtDesktop::startProgram(const QString &program, const QString &argument)
 {
     return QProcess::startDetached(program, argument.isEmpty() ? QStringList() : QStringList{argument});
 }
 
-bool QtDesktop::OpenFolder(const QString &folder)
+bool QtDesktop::openFolder(const QString &folder)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-bool QtDesktop::ShowFileInFileManager(const QString &file)
+bool QtDesktop::showFileInFileManager(const QString &file)
 {
     const QFileInfo info(file);
 #ifdef Q_OS_LINUX
@@ -153,12 +153,12 @@ bool QtDesktop::ShowFileInFileManager(const QString &file)
         return true;
     }
 #endif
-    return OpenFolder(info.absolutePath());
+    return openFolder(info.absolutePath());
 }
 
-bool QtDesktop::OpenUrl(const QString &url)
+bool QtDesktop::openUrl(const QString &url)
 {
-    return IsWebAddress(url) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+    return isWebAddress(url) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 } // namespace ql

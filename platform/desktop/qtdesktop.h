@@ -11,24 +11,24 @@ namespace ql {
 // The real desktop through Qt's dialogs and services.
 class QtDesktop : public Desktop {
 public:
-    QString OpenFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters) override;
-    QString OpenPicture(QWidget *parent, const QString &title, const QString &folder,
+    QString openFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters) override;
+    QString openPicture(QWidget *parent, const QString &title, const QString &folder,
                         const QStringList &filters) override;
-    QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
-    void Message(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
+    QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
+    void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
                           const QString &secondButton) override;
-    bool StartProgram(const QString &program, const QString &argument) override;
-    bool OpenFolder(const QString &folder) override;
-    bool ShowFileInFileManager(const QString &file) override;
-    bool OpenUrl(const QString &url) override;
+    bool startProgram(const QString &program, const QString &argument) override;
+    bool openFolder(const QString &folder) override;
+    bool showFileInFileManager(const QString &file) override;
+    bool openUrl(const QString &url) override;
 };
 
-// The box behind QtDesktop::Message, ready to be shown.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &title, const QString &text,
+// The box behind QtDesktop::showMessage, ready to be shown.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &title, const QString &text,
                                             Desktop::Icon icon);
 
 // Whether `url` is an absolute http or https address.
-bool IsWebAddress(const QString &url);
+bool isWebAddress(const QString &url);
 
 } // namespace ql

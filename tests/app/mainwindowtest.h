@@ -16,32 +16,32 @@
 class MainWindowTest {
 protected:
     // Settings.ops may be written into the program folder before the start.
-    void MakeProgramFolder()
+    void makeProgramFolder()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir().mkpath(ProgramFolder()));
+        QVERIFY(QDir().mkpath(programFolder()));
         m_desktop = ql::FakeDesktop();
         m_shown.clear();
     }
-    QString ProgramFolder() const { return m_dir->path() + QStringLiteral("/E/"); }
+    QString programFolder() const { return m_dir->path() + QStringLiteral("/E/"); }
 
-    void StartMainWindow()
+    void startMainWindow()
     {
         static_cast<ql::QuiverleafApplication *>(qApp)->setErrorSink([this](const QString &m) { m_shown << m; });
-        m_form = std::make_unique<ql::MainWindow>(ql::Environment{ProgramFolder(), QStringLiteral("/usr/bin")}, m_desktop);
+        m_form = std::make_unique<ql::MainWindow>(ql::Environment{programFolder(), QStringLiteral("/usr/bin")}, m_desktop);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 
-    void StopMainWindow()
+    void stopMainWindow()
     {
         m_form.reset();
         m_dir.reset();
     }
 
     // A visible button of the main window or of `root`, clicked as a user would.
-    void Click(const char *name) { ClickIn(m_form.get(), name); }
-    static void ClickIn(QWidget *root, const char *name)
+    void click(const char *name) { clickIn(m_form.get(), name); }
+    static void clickIn(QWidget *root, const char *name)
     {
         auto *button = root->findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY2(button, name);

@@ -35,47 +35,47 @@ private slots:
     void reflection();
 
 private:
-    AboutDialog *Box() const { return m_form->aboutBox(); }
-    template <typename T = QWidget> T *InBox(const char *name) const
+    AboutDialog *box() const { return m_form->aboutBox(); }
+    template <typename T = QWidget> T *inBox(const char *name) const
     {
-        return Box()->findChild<T *>(QLatin1String(name));
+        return box()->findChild<T *>(QLatin1String(name));
     }
 };
 
 void TestAbout::init()
 {
-    MakeProgramFolder();
-    StartMainWindow();
+    makeProgramFolder();
+    startMainWindow();
 }
 
 void TestAbout::cleanup()
 {
     QVERIFY(m_shown.isEmpty());
-    StopMainWindow();
+    stopMainWindow();
 }
 
 void TestAbout::opensModallyOverTheMainWindow()
 {
-    QVERIFY(Box() != nullptr);
-    QVERIFY(!Box()->isVisible());
-    ClickIn(m_form.get(), "AboutButton");
-    QVERIFY(Box()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(Box()));
-    QVERIFY(Box()->isModal());
-    QCOMPARE(Box()->windowTitle(), QStringLiteral("О программе..."));
-    QCOMPARE(Box()->size(), QSize(417, 313));
-    QVERIFY(Box()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!Box()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    const QPoint offset = Box()->frameGeometry().center() - m_form->frameGeometry().center();
+    QVERIFY(box() != nullptr);
+    QVERIFY(!box()->isVisible());
+    clickIn(m_form.get(), "AboutButton");
+    QVERIFY(box()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(box()));
+    QVERIFY(box()->isModal());
+    QCOMPARE(box()->windowTitle(), QStringLiteral("О программе..."));
+    QCOMPARE(box()->size(), QSize(417, 313));
+    QVERIFY(box()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!box()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QPoint offset = box()->frameGeometry().center() - m_form->frameGeometry().center();
     QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 
-    QCOMPARE(Box()->Page(), 1);
-    QCOMPARE(InBox<QStackedWidget>("AboutPages")->size(), QSize(400, 217));
-    QCOMPARE(InBox<QLabel>("AboutTitle")->accessibleName(), QStringLiteral("Quiverleaf v.0.7.1 Beta"));
+    QCOMPARE(box()->currentPage(), 1);
+    QCOMPARE(inBox<QStackedWidget>("AboutPages")->size(), QSize(400, 217));
+    QCOMPARE(inBox<QLabel>("AboutTitle")->accessibleName(), QStringLiteral("Quiverleaf v.0.7.1 Beta"));
 
-    ClickIn(Box(), "sButton1");
-    QVERIFY(!Box()->isVisible());
+    clickIn(box(), "sButton1");
+    QVERIFY(!box()->isVisible());
     QVERIFY(m_desktop.calls.isEmpty());
 }
 
@@ -101,45 +101,45 @@ void TestAbout::pageButtons()
     QFETCH(int, page);
     QFETCH(QString, shown);
 
-    ClickIn(m_form.get(), "AboutButton");
+    clickIn(m_form.get(), "AboutButton");
     // From another page, so that each button has something to switch.
-    Box()->ShowPage(page == 1 ? 2 : 1);
-    auto *b = InBox<QPushButton>(qPrintable(button));
+    box()->showPage(page == 1 ? 2 : 1);
+    auto *b = inBox<QPushButton>(qPrintable(button));
     QCOMPARE(b->text(), caption);
     QTest::mouseClick(b, Qt::LeftButton);
-    QCOMPARE(Box()->Page(), page);
-    QVERIFY(Box()->findChild<QWidget *>(shown)->isVisible());
+    QCOMPARE(box()->currentPage(), page);
+    QVERIFY(box()->findChild<QWidget *>(shown)->isVisible());
 }
 
 void TestAbout::keepsTheLastPageForTheNextOpening()
 {
-    ClickIn(m_form.get(), "AboutButton");
-    ClickIn(Box(), "sButton3");
-    ClickIn(Box(), "sButton1");
-    QVERIFY(!Box()->isVisible());
+    clickIn(m_form.get(), "AboutButton");
+    clickIn(box(), "sButton3");
+    clickIn(box(), "sButton1");
+    QVERIFY(!box()->isVisible());
 
-    ClickIn(m_form.get(), "AboutButton");
-    QVERIFY(Box()->isVisible());
-    QCOMPARE(Box()->Page(), 2);
-    QVERIFY(InBox("HistoryMemo")->isVisible());
+    clickIn(m_form.get(), "AboutButton");
+    QVERIFY(box()->isVisible());
+    QCOMPARE(box()->currentPage(), 2);
+    QVERIFY(inBox("HistoryMemo")->isVisible());
 }
 
 void TestAbout::peoplePage()
 {
     QStringList titles;
-    for (QGroupBox *group : InBox("PeoplePage")->findChildren<QGroupBox *>()) {
+    for (QGroupBox *group : inBox("PeoplePage")->findChildren<QGroupBox *>()) {
         titles << group->title();
         QVERIFY(group->alignment() & Qt::AlignHCenter);
     }
     QCOMPARE(titles, (QStringList{QStringLiteral("Автор программы:"), QStringLiteral("Группа тестеров:"),
                                   QStringLiteral("Отдельное СПАСИБО за помощь:")}));
 
-    auto *testers = InBox<QPlainTextEdit>("TestersMemo");
+    auto *testers = inBox<QPlainTextEdit>("TestersMemo");
     QVERIFY(testers->isReadOnly());
     QCOMPARE(testers->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(!testers->toPlainText().trimmed().isEmpty());
-    QVERIFY(!InBox<QLabel>("AuthorName")->text().isEmpty());
-    QVERIFY(InBox<QLabel>("ThanksText")
+    QVERIFY(!inBox<QLabel>("AuthorName")->text().isEmpty());
+    QVERIFY(inBox<QLabel>("ThanksText")
                 ->text()
                 .endsWith(
                     QStringLiteral("\nа также всем тем людям которые принимали участие в поиске ошибок и недочётов.")));
@@ -147,7 +147,7 @@ void TestAbout::peoplePage()
 
 void TestAbout::changeHistory()
 {
-    auto *history = InBox<QPlainTextEdit>("HistoryMemo");
+    auto *history = inBox<QPlainTextEdit>("HistoryMemo");
     QVERIFY(history->isReadOnly());
     QCOMPARE(history->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
@@ -163,17 +163,17 @@ void TestAbout::changeHistory()
 
 void TestAbout::supportPictureOpensTheProjectPage()
 {
-    ClickIn(m_form.get(), "AboutButton");
-    ClickIn(Box(), "sButton4");
-    auto *group = InBox("SupportPage")->findChild<QGroupBox *>();
+    clickIn(m_form.get(), "AboutButton");
+    clickIn(box(), "sButton4");
+    auto *group = inBox("SupportPage")->findChild<QGroupBox *>();
     QCOMPARE(group->title(), QStringLiteral("Добровальная финансовая поддержка проекта QVL:"));
 
-    ClickIn(Box(), "SupportPicture");
-    const QList<FakeDesktop::Call> opened = m_desktop.CallsOf(QStringLiteral("OpenUrl"));
+    clickIn(box(), "SupportPicture");
+    const QList<FakeDesktop::Call> opened = m_desktop.callsOf(QStringLiteral("OpenUrl"));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].args[0], AboutDialog::ProjectPage);
-    QVERIFY(IsWebAddress(AboutDialog::ProjectPage));
-    QVERIFY(Box()->isVisible());
+    QVERIFY(isWebAddress(AboutDialog::ProjectPage));
+    QVERIFY(box()->isVisible());
 }
 
 void TestAbout::reflection_data()
@@ -198,7 +198,7 @@ void TestAbout::reflection()
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgba(20 * y + 40, 60, 200, 255));
 
-    const QImage result = WithReflection(picture, rows, 0.5);
+    const QImage result = withReflection(picture, rows, 0.5);
     QCOMPARE(result.size(), QSize(3, 10 + expectedRows));
     for (int y = 0; y < 10; ++y)
         QCOMPARE(result.pixelColor(1, y), picture.pixelColor(1, y));

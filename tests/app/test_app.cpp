@@ -33,25 +33,25 @@ public:
     using ConversionError::ConversionError;
 };
 
-void WriteFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QStringList MainKeys(const QString &path)
+QStringList mainKeys(const QString &path)
 {
     QStringList keys;
-    for (const QString &line : ReadLines(path))
+    for (const QString &line : readLines(path))
         if (line.contains(u'='))
             keys << line.left(line.indexOf(u'='));
     return keys;
 }
 
-QString MainValue(const QString &path, const QString &key)
+QString mainValue(const QString &path, const QString &key)
 {
-    for (const QString &line : ReadLines(path))
+    for (const QString &line : readLines(path))
         if (line.startsWith(key + u'='))
             return line.mid(key.size() + 1);
     return QStringLiteral("<missing>");
@@ -88,7 +88,7 @@ private slots:
 
 private:
     Environment env() const { return {m_dir->path() + QStringLiteral("/E/"), m_dir->path() + QStringLiteral("/S")}; }
-    AppState StateWithRoot() const;
+    AppState stateWithRoot() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_shown;
@@ -110,11 +110,11 @@ void TestApp::cleanup()
     m_dir.reset();
 }
 
-AppState TestApp::StateWithRoot() const
+AppState TestApp::stateWithRoot() const
 {
     AppState s;
     s.env = env();
-    InitWorkFolder(s);
+    initWorkFolder(s);
     return s;
 }
 
@@ -122,7 +122,7 @@ void TestApp::firstStartAndClose()
 {
     // An installed editor in the system folder is the default editor.
     const QString editor = env().systemFolder + QStringLiteral("/kolourpaint");
-    WriteFile(editor, "#!/bin/sh\n");
+    writeFile(editor, "#!/bin/sh\n");
     QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const QString settings = env().programFolder + QStringLiteral("Settings.ops");
@@ -140,7 +140,7 @@ void TestApp::firstStartAndClose()
         QCOMPARE(s.workFolder, env().programFolder + QStringLiteral("WorkDir/"));
         QVERIFY(QFileInfo(s.workFolder).isDir());
         QCOMPARE(s.appearanceFolder, env().programFolder + QStringLiteral("QVL Skins/"));
-        QCOMPARE(s.objectTable.Lines().size(), 27);
+        QCOMPARE(s.objectTable.lines().size(), 27);
         QCOMPARE(s.parser.Delimiter, QChar(u' '));
 
         QVERIFY(form.labelsManager()->isActive());
@@ -157,13 +157,13 @@ void TestApp::firstStartAndClose()
         QVERIFY(form.resourceFreeer()->stopRequested());
         QTRY_VERIFY(form.resourceFreeer()->isFinished());
     }
-    QCOMPARE(MainKeys(settings), (QStringList{"Graphic Editor", "Work Dir", "Skin name", "Show P.D.",
+    QCOMPARE(mainKeys(settings), (QStringList{"Graphic Editor", "Work Dir", "Skin name", "Show P.D.",
                                               "Render Groups Icons", "Render Selected Object Icons"}));
-    QCOMPARE(MainValue(settings, "Graphic Editor"), QDir::toNativeSeparators(editor));
-    QVERIFY(QFileInfo(MainValue(settings, "Graphic Editor")).isAbsolute());
-    QCOMPARE(MainValue(settings, "Show P.D."), QStringLiteral("1"));
-    QCOMPARE(MainValue(settings, "Render Groups Icons"), QStringLiteral("0"));
-    QCOMPARE(ReadLines(settings).first(), QStringLiteral("[Main]"));
+    QCOMPARE(mainValue(settings, "Graphic Editor"), QDir::toNativeSeparators(editor));
+    QVERIFY(QFileInfo(mainValue(settings, "Graphic Editor")).isAbsolute());
+    QCOMPARE(mainValue(settings, "Show P.D."), QStringLiteral("1"));
+    QCOMPARE(mainValue(settings, "Render Groups Icons"), QStringLiteral("0"));
+    QCOMPARE(readLines(settings).first(), QStringLiteral("[Main]"));
     QVERIFY(m_shown.isEmpty());
 
     // The next start reads back what the first one wrote.
@@ -206,10 +206,10 @@ void TestApp::readSettings()
     QFETCH(QList<bool>, flags);
 
     const QString path = m_dir->filePath(QStringLiteral("Settings.ops"));
-    WriteFile(path, file);
+    writeFile(path, file);
     Settings start;
     start.editorPath = QStringLiteral("/start/editor");
-    const Settings s = ReadSettings(path, start);
+    const Settings s = ql::readSettings(path, start);
     QCOMPARE(s.editorPath, editor);
     QCOMPARE(s.appearance, appearance);
     QCOMPARE((QList<bool>{s.showPropertiesDialog, s.renderGroupIcons, s.renderSelectedObjectIcons}), flags);
@@ -219,16 +219,16 @@ void TestApp::settingsWriteKeepsOtherLines()
 {
     // "Work Dir" from an earlier run is not read back; start-up uses its own.
     const QString path = env().programFolder + QStringLiteral("Settings.ops");
-    WriteFile(path, "; kept\r\n[Main]\r\nWork Dir=/somewhere/else/\r\nExtra=1\r\n[Other]\r\nA=b\r\n");
+    writeFile(path, "; kept\r\n[Main]\r\nWork Dir=/somewhere/else/\r\nExtra=1\r\n[Other]\r\nA=b\r\n");
     {
         MainWindow form(env(), m_desktop);
         QCOMPARE(form.state().workFolder, env().programFolder + QStringLiteral("WorkDir/"));
     }
-    const QStringList lines = ReadLines(path);
+    const QStringList lines = readLines(path);
     QCOMPARE(lines.first(), QStringLiteral("; kept"));
     QVERIFY(lines.contains(QStringLiteral("Extra=1")));
     QCOMPARE(lines.mid(lines.indexOf(QStringLiteral("[Other]"))), (QStringList{"[Other]", "A=b"}));
-    QCOMPARE(MainValue(path, "Work Dir"), QDir::toNativeSeparators(env().programFolder + QStringLiteral("WorkDir/")));
+    QCOMPARE(mainValue(path, "Work Dir"), QDir::toNativeSeparators(env().programFolder + QStringLiteral("WorkDir/")));
 }
 
 void TestApp::refusedSettingsWriteIsReported()
@@ -262,12 +262,12 @@ void TestApp::designPageWorkFolder()
 {
     QFETCH(QString, name);
     QFETCH(QString, folder);
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     QVERIFY(!EnterDesignPageWorkFolder(s, name));
     QCOMPARE(s.workFolder, env().programFolder + folder);
     QVERIFY(QFileInfo(s.workFolder).isDir());
     // Entering again keeps what is there.
-    WriteFile(s.workFolder + QStringLiteral("pic.png"), "x");
+    writeFile(s.workFolder + QStringLiteral("pic.png"), "x");
     EnterDesignPageWorkFolder(s, name);
     QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("pic.png")));
 }
@@ -287,7 +287,7 @@ void TestApp::refusedFolderNames_data()
 void TestApp::refusedFolderNames()
 {
     QFETCH(QString, name);
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     const QString before = s.workFolder;
     const QStringList rootBefore = QDir(s.workRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList eBefore = QDir(env().programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -305,9 +305,9 @@ void TestApp::refusedFolderNames()
 
 void TestApp::previewFollowsTheWorkFolder()
 {
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     const QString source = m_dir->filePath(QStringLiteral("preview.png"));
-    WriteFile(source, "preview bytes");
+    writeFile(source, "preview bytes");
     s.previewPath = source;
 
     QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("A")));
@@ -316,7 +316,7 @@ void TestApp::previewFollowsTheWorkFolder()
 
     // An older copy of that name is overwritten; entering again keeps the copy.
     QVERIFY(QDir().mkpath(s.workRoot + QStringLiteral("B")));
-    WriteFile(s.workRoot + QStringLiteral("B/preview.png"), "old");
+    writeFile(s.workRoot + QStringLiteral("B/preview.png"), "old");
     QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("B")));
     QFile copy(s.previewPath);
     QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -331,21 +331,21 @@ void TestApp::closingOnDesignPageRecordsWorkFolder()
         MainWindow form(env(), m_desktop);
         EnterDesignPageWorkFolder(form.state(), QStringLiteral("A"));
     }
-    QCOMPARE(MainValue(env().programFolder + QStringLiteral("Settings.ops"), "Work Dir"),
+    QCOMPARE(mainValue(env().programFolder + QStringLiteral("Settings.ops"), "Work Dir"),
              QDir::toNativeSeparators(env().programFolder + QStringLiteral("WorkDir/A/")));
 }
 
 void TestApp::clearAfterSave()
 {
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     EnterDesignPageWorkFolder(s, QStringLiteral("A"));
-    WriteFile(s.workFolder + QStringLiteral("a.png"), "a");
-    WriteFile(s.workFolder + QStringLiteral(".hidden"), "h");
+    writeFile(s.workFolder + QStringLiteral("a.png"), "a");
+    writeFile(s.workFolder + QStringLiteral(".hidden"), "h");
     const QString outside = m_dir->filePath(QStringLiteral("outside.png"));
-    WriteFile(outside, "keep me");
+    writeFile(outside, "keep me");
     QVERIFY(QFile::link(outside, s.workFolder + QStringLiteral("link.png")));
-    WriteFile(s.workRoot + QStringLiteral("Other.msf"), "other skin");
-    WriteFile(s.workRoot + QStringLiteral("Loaded.msf"), "loaded skin");
+    writeFile(s.workRoot + QStringLiteral("Other.msf"), "other skin");
+    writeFile(s.workRoot + QStringLiteral("Loaded.msf"), "loaded skin");
     s.loadedSkinWorkCopy = s.workRoot + QStringLiteral("Loaded.msf");
 
     ClearWorkFolderAfterSave(s);
@@ -363,7 +363,7 @@ void TestApp::clearAfterSave()
 
 void TestApp::clearTwiceIsAnIoError()
 {
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     EnterDesignPageWorkFolder(s, QString());
     ClearWorkFolderAfterSave(s);
     QVERIFY_THROWS_EXCEPTION(IoError, ClearWorkFolderAfterSave(s));
@@ -372,11 +372,11 @@ void TestApp::clearTwiceIsAnIoError()
 
 void TestApp::clearKeepsSubfoldersAndReports()
 {
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     EnterDesignPageWorkFolder(s, QStringLiteral("A"));
-    WriteFile(s.workFolder + QStringLiteral("top.png"), "t");
+    writeFile(s.workFolder + QStringLiteral("top.png"), "t");
     QVERIFY(QDir().mkpath(s.workFolder + QStringLiteral("sub")));
-    WriteFile(s.workFolder + QStringLiteral("sub/inner.png"), "i");
+    writeFile(s.workFolder + QStringLiteral("sub/inner.png"), "i");
 
     QVERIFY_THROWS_EXCEPTION(IoError, ClearWorkFolderAfterSave(s));
     QVERIFY(!QFileInfo::exists(s.workFolder + QStringLiteral("top.png")));
@@ -385,11 +385,11 @@ void TestApp::clearKeepsSubfoldersAndReports()
 
 void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
 {
-    AppState s = StateWithRoot();
+    AppState s = stateWithRoot();
     const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere/"));
     QVERIFY(QDir().mkpath(elsewhere));
-    WriteFile(elsewhere + QStringLiteral("precious.png"), "p");
-    WriteFile(s.workRoot + QStringLiteral("root-file.msf"), "r");
+    writeFile(elsewhere + QStringLiteral("precious.png"), "p");
+    writeFile(s.workRoot + QStringLiteral("root-file.msf"), "r");
 
     // Neither a foreign folder, nor the work root itself, nor a link out of it.
     QVERIFY(QFile::link(QDir(elsewhere).absolutePath(), s.workRoot + QStringLiteral("Linked")));

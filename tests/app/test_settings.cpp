@@ -25,7 +25,7 @@ using namespace ql;
 namespace {
 
 // On the box itself: a wide check box does not take clicks past its text.
-void Tick(QCheckBox *box)
+void tick(QCheckBox *box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
@@ -47,27 +47,27 @@ private slots:
 
 private:
     SettingsDialog &Dialog() const { return *m_form->settingsForm(); }
-    QString Ops() const { return ProgramFolder() + QStringLiteral("Settings.ops"); }
+    QString opsPath() const { return programFolder() + QStringLiteral("Settings.ops"); }
 };
 
 void TestSettings::init()
 {
-    MakeProgramFolder();
+    makeProgramFolder();
 }
 
 void TestSettings::cleanup()
 {
-    StopMainWindow();
-    ApplyAppearance(AppearanceNames().first());
+    stopMainWindow();
+    applyAppearance(appearanceNames().first());
 }
 
 void TestSettings::openedByTheCommandBarShowingTheState()
 {
-    IniFile ops(Ops());
-    ops.WriteString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/paint/bin/paint"));
-    ops.WriteBool(QStringLiteral("Main"), QStringLiteral("Show P.D."), false);
-    ops.WriteBool(QStringLiteral("Main"), QStringLiteral("Render Groups Icons"), true);
-    StartMainWindow();
+    IniFile ops(opsPath());
+    ops.writeString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/paint/bin/paint"));
+    ops.writeBool(QStringLiteral("Main"), QStringLiteral("Show P.D."), false);
+    ops.writeBool(QStringLiteral("Main"), QStringLiteral("Render Groups Icons"), true);
+    startMainWindow();
 
     bool seen = false;
     QTimer::singleShot(0, this, [this, &seen] {
@@ -89,8 +89,8 @@ void TestSettings::openedByTheCommandBarShowingTheState()
 
 void TestSettings::editorResetAndChoice()
 {
-    IniFile(Ops()).WriteString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/p"));
-    StartMainWindow();
+    IniFile(opsPath()).writeString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QStringLiteral("/opt/p"));
+    startMainWindow();
     Dialog().show();
 
     // Cancelling the choice keeps the editor and the field.
@@ -98,7 +98,7 @@ void TestSettings::editorResetAndChoice()
     QTest::mouseClick(Dialog().ChangeImageEditorButton, Qt::LeftButton);
     QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/p"));
     QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/p"));
-    const auto asked = m_desktop.CallsOf(QStringLiteral("OpenFile"));
+    const auto asked = m_desktop.callsOf(QStringLiteral("OpenFile"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].args[0], QStringLiteral("Выбор редактора графики:"));
 
@@ -109,11 +109,11 @@ void TestSettings::editorResetAndChoice()
 
     // The standard editor comes back and is written as a full path.
     QTest::mouseClick(Dialog().ResetImageEditorButton, Qt::LeftButton);
-    const QString standard = DefaultEditorPathIn(QStringLiteral("/usr/bin"));
+    const QString standard = defaultEditorPathIn(QStringLiteral("/usr/bin"));
     QCOMPARE(m_form->state().settings.editorPath, standard);
     Dialog().close();
     m_form->close();
-    QCOMPARE(IniFile(Ops()).ReadString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QString()),
+    QCOMPARE(IniFile(opsPath()).readString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), QString()),
              QDir::toNativeSeparators(standard));
 }
 
@@ -133,12 +133,12 @@ void TestSettings::checkBoxesCountAtOnce()
 {
     QFETCH(QString, box);
     QFETCH(QString, key);
-    StartMainWindow();
+    startMainWindow();
     const Settings before = m_form->state().settings;
     Dialog().show();
     auto *check = Dialog().findChild<QCheckBox *>(box);
     QVERIFY(check);
-    Tick(check);
+    tick(check);
     const Settings &after = m_form->state().settings;
     const auto flag = [&](const Settings &s) {
         return box == u"ShowPropertiesDialog" ? s.showPropertiesDialog
@@ -149,12 +149,12 @@ void TestSettings::checkBoxesCountAtOnce()
     QCOMPARE(flag(after), check->isChecked());
     Dialog().close();
     m_form->close();
-    QCOMPARE(IniFile(Ops()).ReadBool(QStringLiteral("Main"), key, flag(before)), !flag(before));
+    QCOMPARE(IniFile(opsPath()).readBool(QStringLiteral("Main"), key, flag(before)), !flag(before));
 }
 
 void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
 {
-    StartMainWindow();
+    startMainWindow();
     QTest::mouseClick(m_form->findChild<QAbstractButton *>("CreateSkinButton"), Qt::LeftButton);
     QTest::mouseClick(m_form->findChild<QAbstractButton *>("NextButton"), Qt::LeftButton);
     m_form->findChild<QAbstractButton *>("CheckBox_CloseGroup")->setChecked(true);
@@ -162,16 +162,16 @@ void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
     QVERIFY(icon);
 
     Dialog().show();
-    Tick(Dialog().ShowGroupsIcons);
+    tick(Dialog().ShowGroupsIcons);
     QTRY_VERIFY(icon->isVisible());
-    Tick(Dialog().ShowGroupsIcons);
+    tick(Dialog().ShowGroupsIcons);
     QTRY_VERIFY(!icon->isVisible());
 }
 
 void TestSettings::appearance()
 {
-    IniFile(Ops()).WriteString(QStringLiteral("Main"), QStringLiteral("Skin name"), QStringLiteral("Old Look"));
-    StartMainWindow();
+    IniFile(opsPath()).writeString(QStringLiteral("Main"), QStringLiteral("Skin name"), QStringLiteral("Old Look"));
+    startMainWindow();
     Dialog().show();
     // A look of an older version is none of the entries.
     QCOMPARE(Dialog().sComboBox1->currentIndex(), -1);
@@ -186,7 +186,7 @@ void TestSettings::appearance()
     QTRY_VERIFY(m_form->palette().color(QPalette::Window) != standard);
     Dialog().close();
     m_form->close();
-    QCOMPARE(IniFile(Ops()).ReadString(QStringLiteral("Main"), QStringLiteral("Skin name"), QString()),
+    QCOMPARE(IniFile(opsPath()).readString(QStringLiteral("Main"), QStringLiteral("Skin name"), QString()),
              QStringLiteral("Office 2007"));
 }
 

@@ -83,29 +83,29 @@ private slots:
 
 private:
     // Writes `lines` as a skin file with its picture folder; returns its path.
-    QString WriteSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
-    void Load(const QString &path);
-    bool Ticked(const QString &control) const;
+    QString writeSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
+    void loadSkin(const QString &path);
+    bool ticked(const QString &control) const;
 };
 
 void TestSkinLoad::init()
 {
-    MakeProgramFolder();
-    StartMainWindow();
+    makeProgramFolder();
+    startMainWindow();
     m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
 }
 
 void TestSkinLoad::cleanup()
 {
-    StopMainWindow();
+    stopMainWindow();
 }
 
-QString TestSkinLoad::WriteSkin(const QString &folder, const QStringList &lines, bool withPictures)
+QString TestSkinLoad::writeSkin(const QString &folder, const QStringList &lines, bool withPictures)
 {
     const QString at = m_dir->path() + u'/' + folder;
     QDir().mkpath(at);
     const QString path = at + QStringLiteral("/My Skin.msf");
-    WriteLines(path, lines);
+    writeLines(path, lines);
     if (withPictures) {
         QDir().mkpath(at + QStringLiteral("/MySkin"));
         QImage picture(10, 6, QImage::Format_ARGB32);
@@ -115,13 +115,13 @@ QString TestSkinLoad::WriteSkin(const QString &folder, const QStringList &lines,
     return path;
 }
 
-void TestSkinLoad::Load(const QString &path)
+void TestSkinLoad::loadSkin(const QString &path)
 {
     m_desktop.fileAnswers = {path};
-    Click("LoadSkinButton");
+    click("LoadSkinButton");
 }
 
-bool TestSkinLoad::Ticked(const QString &control) const
+bool TestSkinLoad::ticked(const QString &control) const
 {
     const auto *box = m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_") + control);
     return box != nullptr && box->isChecked();
@@ -129,10 +129,10 @@ bool TestSkinLoad::Ticked(const QString &control) const
 
 void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
 {
-    const QString path = WriteSkin(QStringLiteral("in"), kSkin);
-    Load(path);
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
-    const auto opened = m_desktop.CallsOf(QStringLiteral("OpenFile"));
+    const QString path = writeSkin(QStringLiteral("in"), kSkin);
+    loadSkin(path);
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
+    const auto opened = m_desktop.callsOf(QStringLiteral("OpenFile"));
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].args.contains(QStringLiteral("Miranda Skin File (*.msf)")));
     DescriptionPage &info = *m_form->infoPage();
@@ -143,19 +143,19 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     QCOMPARE(m_form->findChild<QLineEdit *>("SaveSkinName")->text(), QStringLiteral("My Skin"));
     QVERIFY(!m_form->state().newSkin);
 
-    Click("NextButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("DevPage"));
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
     DesignPage &page = *m_form->designPage();
     QVERIFY(!m_form->eventForm()->isVisible());
     QVERIFY(!page.isBuilding());
-    QVERIFY(Ticked("StatusBarPanel"));
-    QVERIFY(Ticked("BTNMainMenu"));
-    QVERIFY(Ticked("OpenGroup"));
-    QVERIFY(!Ticked("FrameImg"));
-    QVERIFY(!Ticked("CloseGroup"));
+    QVERIFY(ticked("StatusBarPanel"));
+    QVERIFY(ticked("BTNMainMenu"));
+    QVERIFY(ticked("OpenGroup"));
+    QVERIFY(!ticked("FrameImg"));
+    QVERIFY(!ticked("CloseGroup"));
     QCOMPARE(m_form->findChild<QComboBox *>("ObjectSelector")->currentText(), QStringLiteral("MainBG"));
     // A margin of 0 in the file leaves its box as it was.
-    QCOMPARE(page.Margins(), (ClientMargins{24, 7, 5, 10}));
+    QCOMPARE(page.margins(), (ClientMargins{24, 7, 5, 10}));
     // The button stands where its line puts it.
     QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
     const AppState &state = m_form->state();
@@ -166,17 +166,17 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     QVERIFY(state.objectTable.LineAt(1).startsWith(
         QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,bar.png,2,2,2,2,255")));
 
-    Click("NextButton");
+    click("NextButton");
     QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/out")));
-    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     m_desktop.askAnswers = {Desktop::Answer::Dismissed};
-    Click("SaveButton");
+    click("SaveButton");
     QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
     QStringList expected = kSkin;
     expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
                      QStringLiteral("BottomClientMargin=b10"));
     expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
-    QCOMPARE(ReadLines(m_dir->path() + QStringLiteral("/out/My Skin.msf")), expected);
+    QCOMPARE(readLines(m_dir->path() + QStringLiteral("/out/My Skin.msf")), expected);
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/MySkin/bar.png")));
     // The save's clean-up takes the work copy with the work folder.
     QVERIFY(!QFileInfo::exists(state.workRoot + QStringLiteral("My Skin.msf")));
@@ -186,10 +186,10 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
 void TestSkinLoad::cancellingTheDialogChangesNothing()
 {
     m_desktop.fileAnswers = {QString()};
-    Click("LoadSkinButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    click("LoadSkinButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
     QVERIFY(m_form->state().loadedSkinPath.isEmpty());
-    QVERIFY(m_desktop.CallsOf(QStringLiteral("Message")).isEmpty());
+    QVERIFY(m_desktop.callsOf(QStringLiteral("Message")).isEmpty());
 }
 
 void TestSkinLoad::missingPictureFolder_data()
@@ -212,11 +212,11 @@ void TestSkinLoad::missingPictureFolder()
     QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/elsewhere")));
     QStringList lines = kSkin;
     lines.replace(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), skinFolderLine);
-    const QString path = WriteSkin(QStringLiteral("in"), lines, false);
-    Load(path);
+    const QString path = writeSkin(QStringLiteral("in"), lines, false);
+    loadSkin(path);
 
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
-    const auto messages = m_desktop.CallsOf(QStringLiteral("Message"));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].args[0], QStringLiteral("Ошибка!"));
     const QString folder = QDir::toNativeSeparators(m_dir->path() + u'/' + shownFolder);
@@ -234,8 +234,8 @@ void TestSkinLoad::marginThatIsNoNumberStopsSilently()
 {
     QStringList lines = kSkin;
     lines.replace(lines.indexOf(QStringLiteral("LeftClientMargin=b7")), QStringLiteral("LeftClientMargin=bx"));
-    Load(WriteSkin(QStringLiteral("in"), lines));
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    loadSkin(writeSkin(QStringLiteral("in"), lines));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
     QVERIFY(m_shown.isEmpty());
     QVERIFY(m_form->infoPage()->Edit1->text().isEmpty());
     QVERIFY(m_form->state().loadedSkinPath.isEmpty());
@@ -243,25 +243,25 @@ void TestSkinLoad::marginThatIsNoNumberStopsSilently()
 
 void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()
 {
-    Load(WriteSkin(QStringLiteral("in"), kSkin));
-    Click("NextButton");
+    loadSkin(writeSkin(QStringLiteral("in"), kSkin));
+    click("NextButton");
     DesignPage &page = *m_form->designPage();
     // Move the button and leave backwards: the edit is in the table.
     m_form->findChild<QComboBox *>("ObjectSelector")->setCurrentText(QStringLiteral("BTNMainMenu"));
     page.SelectCurrentObject();
     m_form->findChild<QSpinBox *>("LeftPos")->setValue(60);
-    page.StoreCurrentObject();
+    page.storeCurrentObject();
     QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
     QFile::remove(m_form->state().workFolder + QStringLiteral("bar.png"));
-    Click("ReturnButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    click("ReturnButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
-    Click("NextButton");
+    click("NextButton");
     QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral("Main Menu")));
     QVERIFY(!m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
     QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
     QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
-    QVERIFY(Ticked("BTNMainMenu"));
+    QVERIFY(ticked("BTNMainMenu"));
     QVERIFY(!page.isBuilding());
 }
 
@@ -271,21 +271,21 @@ void TestSkinLoad::brokenLineLeavesNoProgressWindowNorBuilding()
     QStringList lines = kSkin;
     lines.replace(lines.indexOf(QStringLiteral("#mainmenu=sPush,CList/ShowMainMenu,0,40,0,0,-----,0,0,Main Menu")),
                   QStringLiteral("#mainmenu=sPush,CList/ShowMainMenu,0,forty,0,0,-----,0,0,Main Menu"));
-    Load(WriteSkin(QStringLiteral("in"), lines));
-    Click("NextButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("DevPage"));
+    loadSkin(writeSkin(QStringLiteral("in"), lines));
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
     QVERIFY(!m_form->eventForm()->isVisible());
     QVERIFY(!m_form->designPage()->isBuilding());
     QVERIFY(m_shown.isEmpty());
-    QVERIFY(Ticked("StatusBarPanel"));
+    QVERIFY(ticked("StatusBarPanel"));
 }
 
 void TestSkinLoad::skinFileGoneBeforeTheDesignPage()
 {
-    const QString path = WriteSkin(QStringLiteral("in"), kSkin);
-    Load(path);
+    const QString path = writeSkin(QStringLiteral("in"), kSkin);
+    loadSkin(path);
     QVERIFY(QFile::remove(path));
-    Click("NextButton");
+    click("NextButton");
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(!m_form->eventForm()->isVisible());
     QVERIFY(!m_form->designPage()->isBuilding());
@@ -296,15 +296,15 @@ void TestSkinLoad::skinFileInTheWorkRootSurvivesTheSave()
     const QString workRoot = m_form->state().workRoot;
     QVERIFY(QDir().mkpath(workRoot + QStringLiteral("MySkin")));
     const QString path = workRoot + QStringLiteral("My Skin.msf");
-    WriteLines(path, kSkin);
-    Load(path);
-    Click("NextButton");
+    writeLines(path, kSkin);
+    loadSkin(path);
+    click("NextButton");
     QVERIFY(m_form->state().loadedSkinWorkCopy.isEmpty());
-    Click("NextButton");
+    click("NextButton");
     QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/out")));
-    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     m_desktop.askAnswers = {Desktop::Answer::Dismissed};
-    Click("SaveButton");
+    click("SaveButton");
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/My Skin.msf")));
     QVERIFY(QFileInfo::exists(path));
 }
@@ -313,14 +313,14 @@ void TestSkinLoad::previewOutsideTheSkinFolderIsDropped()
 {
     QStringList lines = kSkin;
     lines.insert(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), QStringLiteral("Preview=../secret.png"));
-    Load(WriteSkin(QStringLiteral("in"), lines));
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    loadSkin(writeSkin(QStringLiteral("in"), lines));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
     QVERIFY(m_form->state().previewName.isEmpty());
     QVERIFY(m_form->state().previewPath.isEmpty());
 
     lines.replace(lines.indexOf(QStringLiteral("Preview=../secret.png")), QStringLiteral("Preview=shot.png"));
-    m_desktop.fileAnswers = {WriteSkin(QStringLiteral("in"), lines)};
-    m_form->LoadSkinButtonClick();
+    m_desktop.fileAnswers = {writeSkin(QStringLiteral("in"), lines)};
+    m_form->chooseSkinToLoad();
     QCOMPARE(m_form->state().previewName, QStringLiteral("shot.png"));
     QCOMPARE(m_form->state().previewPath, m_dir->path() + QStringLiteral("/in/MySkin/shot.png"));
 }

@@ -58,25 +58,25 @@ private slots:
 
 private:
     // Creates a skin with the close button and a picture, up to the save page.
-    void DesignUpToSavePage();
-    QString SkinFile() const { return m_dir->path() + QStringLiteral("/out/Skin One.msf"); }
+    void designUpToSavePage();
+    QString skinFile() const { return m_dir->path() + QStringLiteral("/out/Skin One.msf"); }
     QWidget *W(const char *name) const { return m_form->findChild<QWidget *>(QLatin1String(name)); }
 };
 
 void TestWizard::init()
 {
-    MakeProgramFolder();
-    StartMainWindow();
+    makeProgramFolder();
+    startMainWindow();
 }
 
 void TestWizard::cleanup()
 {
-    StopMainWindow();
+    stopMainWindow();
 }
 
 void TestWizard::startsOnWelcomePage()
 {
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("WelcomPage"));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
     QCOMPARE(m_form->findChild<QLabel *>("StatusLabel")->text(), QStringLiteral("Этап: Создания / загрузки скина ..."));
     QCOMPARE(W("Notebook1")->size(), QSize(825, 506));
     QCOMPARE(m_form->findChild<QLineEdit *>("SaveSkinName")->text(), QStringLiteral("My New Skin"));
@@ -116,8 +116,8 @@ void TestWizard::pageStates()
     QFETCH(QStringList, shown);
 
     for (const QString &c : clicks)
-        Click(qPrintable(c));
-    QCOMPARE(m_form->ActivePageName(), page);
+        click(qPrintable(c));
+    QCOMPARE(m_form->activePageName(), page);
     QCOMPARE(m_form->findChild<QLabel *>("StatusLabel")->text(), status);
     for (const QString &name : kSwitchable)
         QVERIFY2(W(qPrintable(name))->isVisible() == shown.contains(name), qPrintable(name));
@@ -127,39 +127,39 @@ void TestWizard::pageStates()
 
 void TestWizard::createThenWalkThePages()
 {
-    Click("CreateSkinButton");
+    click("CreateSkinButton");
     QVERIFY(m_form->state().newSkin);
-    Click("ReturnButton"); // nothing on the description page
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    click("ReturnButton"); // nothing on the description page
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
     m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("MySkin"));
-    Click("NextButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("DevPage"));
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
     QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("MySkin/"));
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
 
     // Leaving before any object was chosen stores nothing and still moves on.
-    const QStringList before = m_form->state().objectTable.Lines();
-    Click("NextButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
-    QCOMPARE(m_form->state().objectTable.Lines(), before);
+    const QStringList before = m_form->state().objectTable.lines();
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
+    QCOMPARE(m_form->state().objectTable.lines(), before);
 
-    Click("ReturnButton");
-    Click("ReturnButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    click("ReturnButton");
+    click("ReturnButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
     m_form->infoPage()->SkinFolderPach->clear();
-    Click("NextButton");
+    click("NextButton");
     QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("Temp/"));
     QVERIFY(m_shown.isEmpty());
 }
 
 void TestWizard::refusedFolderNameStaysOnDescriptionPage()
 {
-    Click("CreateSkinButton");
+    click("CreateSkinButton");
     m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("../outside"));
     const QString before = m_form->state().workFolder;
-    Click("NextButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("InfoPage"));
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
     QCOMPARE(m_form->state().workFolder, before);
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(m_shown.first().contains(QStringLiteral("../outside")));
@@ -185,7 +185,7 @@ void TestWizard::skinInformation()
     QFETCH(QStringList, fields);
     QFETCH(QString, text);
 
-    Click("CreateSkinButton");
+    click("CreateSkinButton");
     DescriptionPage *p = m_form->infoPage();
     p->Edit1->setText(fields[0]);
     p->Memo1->setPlainText(fields[1]);
@@ -194,9 +194,9 @@ void TestWizard::skinInformation()
     p->Edit5->setText(fields[4]);
     p->Edit2->setText(QStringLiteral("style is not shown"));
     p->SkinFolderPach->setText(QStringLiteral("folder is not shown"));
-    Click("SkinInfoButton");
+    click("SkinInfoButton");
 
-    const auto messages = m_desktop.CallsOf(QStringLiteral("Message"));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].args[0], QStringLiteral("Skin information"));
     QCOMPARE(messages[0].args[1], text);
@@ -205,26 +205,26 @@ void TestWizard::skinInformation()
 
 void TestWizard::workFolderButtons()
 {
-    Click("CreateSkinButton");
+    click("CreateSkinButton");
     DescriptionPage *p = m_form->infoPage();
     QCOMPARE(p->WorkDirEdit->text(), QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
     QVERIFY(p->WorkDirEdit->isReadOnly());
-    Click("ShowWorkDirButton");
-    const auto opened = m_desktop.CallsOf(QStringLiteral("OpenFolder"));
+    click("ShowWorkDirButton");
+    const auto opened = m_desktop.callsOf(QStringLiteral("OpenFolder"));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].args[0], m_form->state().workRoot);
 
     p->WorkDirEdit->setText(QStringLiteral("changed"));
-    Click("ResetWorkDirButton");
+    click("ResetWorkDirButton");
     QCOMPARE(p->WorkDirEdit->text(), DescriptionPage::StandardWorkDirText);
     const int before = m_desktop.calls.size();
-    Click("ChangeWorkDirButton");
+    click("ChangeWorkDirButton");
     QCOMPARE(m_desktop.calls.size(), before);
 }
 
 void TestWizard::closeButtonEndsAndWritesSettings()
 {
-    Click("CloseButton");
+    click("CloseButton");
     QVERIFY(!m_form->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
     QVERIFY(!m_form->labelsManager()->isActive());
@@ -234,27 +234,27 @@ void TestWizard::progressWindow()
 {
     LoadProgressDialog *f = m_form->eventForm();
     QCOMPARE(f->windowTitle(), QStringLiteral("Пожалуйста подождите, выполняется загрузка …"));
-    QCOMPARE(f->LabelText(), QStringLiteral("..."));
+    QCOMPARE(f->labelText(), QStringLiteral("..."));
     QCOMPARE(f->size(), QSize(482, 96));
-    f->ShowProgress();
+    f->showProgress();
     QVERIFY(f->isVisible());
     QVERIFY(!f->isModal());
-    f->SetMaximum(3);
-    f->SetLabelText(QStringLiteral("Подготовка к загрузке..."));
-    QCOMPARE(f->LabelText(), QStringLiteral("Подготовка к загрузке..."));
-    f->SetPosition(2);
+    f->setMaximum(3);
+    f->setLabelText(QStringLiteral("Подготовка к загрузке..."));
+    QCOMPARE(f->labelText(), QStringLiteral("Подготовка к загрузке..."));
+    f->setPosition(2);
     QVERIFY(f->isVisible());
-    f->SetPosition(3);
+    f->setPosition(3);
     QVERIFY(!f->isVisible());
-    QCOMPARE(f->Position(), 3);
+    QCOMPARE(f->position(), 3);
 }
 
 void TestWizard::everyControlHasAnAccessibleName()
 {
     // Walk every page so that each control has been shown once.
-    Click("CreateSkinButton");
-    Click("NextButton");
-    Click("NextButton");
+    click("CreateSkinButton");
+    click("NextButton");
+    click("NextButton");
 
     QStringList unnamed;
     const QList<QWidget *> widgets = m_form->findChildren<QWidget *>();
@@ -273,13 +273,13 @@ void TestWizard::everyControlHasAnAccessibleName()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
 }
 
-void TestWizard::DesignUpToSavePage()
+void TestWizard::designUpToSavePage()
 {
     m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
-    Click("CreateSkinButton");
+    click("CreateSkinButton");
     m_form->infoPage()->Edit1->setText(QStringLiteral("Skin One"));
     m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("SkinOne"));
-    Click("NextButton");
+    click("NextButton");
     QFile picture(m_form->state().workFolder + QStringLiteral("close.png"));
     QVERIFY(picture.open(QIODevice::WriteOnly));
     picture.write("png bytes");
@@ -287,31 +287,31 @@ void TestWizard::DesignUpToSavePage()
     auto *box = m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"));
     QVERIFY(box);
     box->setChecked(true);
-    Click("NextButton");
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
     m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("Skin One"));
     QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/out")));
 }
 
 void TestWizard::saveWithoutFolderWritesNothing()
 {
-    DesignUpToSavePage();
-    Click("SaveButton");
+    designUpToSavePage();
+    click("SaveButton");
     QCOMPARE(m_shown.size(), 1);
-    QVERIFY(m_desktop.CallsOf(QStringLiteral("AskWithButtons")).isEmpty());
+    QVERIFY(m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
 }
 
 void TestWizard::saveAndLeave()
 {
-    DesignUpToSavePage();
-    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    designUpToSavePage();
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     m_desktop.askAnswers = {Desktop::Answer::Second};
-    Click("SaveButton");
+    click("SaveButton");
     QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
 
-    const QStringList lines = ReadLines(SkinFile());
+    const QStringList lines = readLines(skinFile());
     QCOMPARE(lines.first(), QStringLiteral("[Skin_Description_Section]"));
     QVERIFY(lines.contains(QStringLiteral("Name=Skin One")));
     QVERIFY(lines.contains(QStringLiteral("SkinFolder=SkinOne")));
@@ -322,7 +322,7 @@ void TestWizard::saveAndLeave()
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/close.png")));
     QVERIFY(m_form->infoPage()->Memo1->toPlainText().endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
 
-    const auto asked = m_desktop.CallsOf(QStringLiteral("AskWithButtons"));
+    const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].args[2], QStringLiteral("Добавить"));
     QCOMPARE(asked[0].args[3], QStringLiteral("Выход"));
@@ -332,44 +332,44 @@ void TestWizard::saveAndLeave()
 
 void TestWizard::saveDismissedStaysOnSavePage()
 {
-    DesignUpToSavePage();
-    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    designUpToSavePage();
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     m_desktop.askAnswers = {Desktop::Answer::Dismissed};
-    Click("SaveButton");
+    click("SaveButton");
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_form->ActivePageName(), QStringLiteral("SavePage"));
-    QVERIFY(QFileInfo::exists(SkinFile()));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
+    QVERIFY(QFileInfo::exists(skinFile()));
     QVERIFY(!QFileInfo::exists(m_form->state().workFolder));
 
     // A second save finds no work folder: the skin is written again and the
     // missing folder is reported.
     m_desktop.askAnswers = {Desktop::Answer::Dismissed};
-    Click("SaveButton");
+    click("SaveButton");
     QCOMPARE(m_shown.size(), 1);
-    QVERIFY(QFileInfo::exists(SkinFile()));
+    QVERIFY(QFileInfo::exists(skinFile()));
 }
 
 void TestWizard::saveThenAttachPreview()
 {
-    DesignUpToSavePage();
-    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    designUpToSavePage();
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     m_desktop.askAnswers = {Desktop::Answer::First};
-    Click("SaveButton");
+    click("SaveButton");
     QVERIFY(!m_form->isVisible());
     PreviewPictureDialog *dialog = m_form->prevEdit();
     QVERIFY(dialog->isVisible());
 
-    // Choose a real picture, then apply.
+    // choose a real picture, then apply.
     const QString picture = m_dir->path() + QStringLiteral("/shot.png");
     QImage image(40, 60, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(picture));
     m_desktop.fileAnswers = {picture};
     QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn2"), Qt::LeftButton);
-    QCOMPARE(dialog->PreviewName(), QStringLiteral("shot.png"));
+    QCOMPARE(dialog->previewName(), QStringLiteral("shot.png"));
     QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn3"), Qt::LeftButton);
 
-    QVERIFY(ReadLines(SkinFile()).contains(QStringLiteral("Preview=shot.png")));
+    QVERIFY(readLines(skinFile()).contains(QStringLiteral("Preview=shot.png")));
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/shot.png")));
     QVERIFY(!dialog->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath())); // the program ended normally
@@ -377,22 +377,22 @@ void TestWizard::saveThenAttachPreview()
 
 void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
 {
-    DesignUpToSavePage();
-    m_form->savePage()->SelectFolder(m_dir->path() + QStringLiteral("/out"));
+    designUpToSavePage();
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     // A folder where the skin file should go: the write cannot succeed.
-    QVERIFY(QDir().mkpath(SkinFile()));
-    Click("SaveButton");
+    QVERIFY(QDir().mkpath(skinFile()));
+    click("SaveButton");
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(m_shown.first().contains(QStringLiteral("Unable to write to")));
-    QVERIFY(m_desktop.CallsOf(QStringLiteral("AskWithButtons")).isEmpty());
+    QVERIFY(m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
     QVERIFY(m_form->isVisible());
 }
 
 void TestWizard::slotOpensGraphicDialogAndDrawsTheObject()
 {
-    Click("CreateSkinButton");
-    Click("NextButton");
+    click("CreateSkinButton");
+    click("NextButton");
     m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"))->setChecked(true);
     QWidget *slot = W("Picture1");
     QVERIFY(slot);

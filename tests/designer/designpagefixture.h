@@ -30,16 +30,16 @@ inline QString Solid(int r, int g, int b)
 }
 
 // The default line of `key` with some fields replaced.
-inline QString LineWith(const QString &key, const QMap<int, QString> &fields)
+inline QString lineWith(const QString &key, const QMap<int, QString> &fields)
 {
-    QStringList parts = DefaultLine(IndexOfKey(key)).split(u',');
+    QStringList parts = defaultLine(indexOfKey(key)).split(u',');
     for (auto it = fields.begin(); it != fields.end(); ++it)
         parts[it.key()] = it.value();
     return parts.join(u',');
 }
 
 // A button line's Left..Bottom and binding field (push: 4..8, switch: 6..10).
-inline QString PlaceFields(const QString &line, int first)
+inline QString placeFields(const QString &line, int first)
 {
     return line.split(u',').mid(first, 5).join(u',');
 }
@@ -80,7 +80,7 @@ struct Page {
     PictureControl *control(const QString &name) { return find<PictureControl>(name); }
     QComboBox *selector() { return find<QComboBox>(QStringLiteral("ObjectSelector")); }
     QSpinBox *box(const char *name) { return find<QSpinBox>(QString::fromLatin1(name)); }
-    QString line(const QString &key) { return table.LineAt(IndexOfKey(key)); }
+    QString line(const QString &key) { return table.LineAt(indexOfKey(key)); }
 
     // Clicks an include box as a user would: its band opened and the box
     // scrolled into view first.

@@ -54,7 +54,7 @@ void TestDesignPage::mockupHoldsEveryObjectHiddenButTheWindow()
     Page p;
     const QObjectList stack = p.find(QStringLiteral("Panel2"))->children();
     for (int i = 0; i < ObjectCount; ++i) {
-        const CatalogueEntry &e = CatalogueAt(i);
+        const CatalogueEntry &e = catalogueAt(i);
         PictureControl *c = p.control(e.control.toString());
         QCOMPARE(c->geometry(), e.bounds);
         QCOMPARE(c->isVisible(), i == 0);
@@ -92,13 +92,13 @@ void TestDesignPage::tickingCloseShowsAndLoadsIt()
     QVERIFY(p.find(QStringLiteral("BindingSelector"))->isEnabled());
     QVERIFY(p.page.state().editorReady);
     QCOMPARE(p.page.state().loadedKey, QStringLiteral("Close"));
-    QVERIFY(p.page.IsIncluded(IndexOfKey(u"Close")));
+    QVERIFY(p.page.isIncluded(indexOfKey(u"Close")));
 }
 
 void TestDesignPage::clearingCloseKeepsPlaceAndDropsPictures()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"Close"), LineWith("Close", {{4, "10"},
+    p.table.PutLine(indexOfKey(u"Close"), lineWith("Close", {{4, "10"},
                                                              {5, "20"},
                                                              {6, "35"},
                                                              {7, "45"},
@@ -118,7 +118,7 @@ void TestDesignPage::clearingCloseKeepsPlaceAndDropsPictures()
     QCOMPARE(p.line("Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,10,20,35,45,-----,0,0,"
                               "Close Miranda," +
                                   QStringList(3, kNone).join(u','));
-    QVERIFY(!p.page.IsIncluded(IndexOfKey(u"Close")));
+    QVERIFY(!p.page.isIncluded(indexOfKey(u"Close")));
 
     p.tick(QStringLiteral("BTNClose"));
     QCOMPARE(p.control(QStringLiteral("BTNClose"))->geometry(), QRect(10, 20, 25, 25));
@@ -128,11 +128,11 @@ void TestDesignPage::clearingCloseKeepsPlaceAndDropsPictures()
 void TestDesignPage::storeAtBuiltInPlace()
 {
     Page p;
-    p.page.StoreCurrentObject(); // nothing loaded yet: nothing written
-    QCOMPARE(p.table.Lines(), ObjectTable().Lines());
+    p.page.storeCurrentObject(); // nothing loaded yet: nothing written
+    QCOMPARE(p.table.lines(), ObjectTable().lines());
 
     p.tick(QStringLiteral("BTNClose"));
-    p.page.StoreCurrentObject();
+    p.page.storeCurrentObject();
     QCOMPARE(p.line("Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,224,0,249,25,-----,0,0,"
                               "Close Miranda," +
                                   QStringList(3, kNone).join(u','));
@@ -191,31 +191,31 @@ void TestDesignPage::buttonLinePlacement()
     QFETCH(QString, stored);
 
     Page p;
-    const int index = IndexOfKey(key);
-    const int first = KindOf(index) == ObjectKind::DBC ? 6 : 4;
+    const int index = indexOfKey(key);
+    const int first = kindOf(index) == ObjectKind::DBC ? 6 : 4;
     QMap<int, QString> fields;
     const QStringList parts = place.split(u',');
     for (int i = 0; i < 5; ++i)
         fields[first + i] = parts[i];
-    p.table.PutLine(index, LineWith(key, fields));
+    p.table.PutLine(index, lineWith(key, fields));
 
-    const QString control = CatalogueAt(index).control.toString();
+    const QString control = catalogueAt(index).control.toString();
     p.tick(control);
     QCOMPARE(p.control(control)->geometry(), bounds);
     QCOMPARE(p.boxes(), bounds);
     QCOMPARE(p.find<QComboBox>(QStringLiteral("BindingSelector"))->currentIndex(), row);
     QCOMPARE(p.find<QCheckBox>(QStringLiteral("MenuStyleCheckBox"))->isChecked(), service);
 
-    p.page.StoreCurrentObject();
-    QCOMPARE(PlaceFields(p.line(key), first), stored);
+    p.page.storeCurrentObject();
+    QCOMPARE(placeFields(p.line(key), first), stored);
 }
 
 void TestDesignPage::lowerCaseCodeOnSwitchKeepsSelector()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"Close"), LineWith("Close", {{4, "99"}, {6, "124"}, {7, "25"}, {8, "C-C--"}}));
-    p.table.PutLine(IndexOfKey(u"Groups"),
-                    LineWith("Groups", {{6, "-30"}, {7, "20"}, {8, "-5"}, {9, "45"}, {10, "r-r--"}}));
+    p.table.PutLine(indexOfKey(u"Close"), lineWith("Close", {{4, "99"}, {6, "124"}, {7, "25"}, {8, "C-C--"}}));
+    p.table.PutLine(indexOfKey(u"Groups"),
+                    lineWith("Groups", {{6, "-30"}, {7, "20"}, {8, "-5"}, {9, "45"}, {10, "r-r--"}}));
     p.tick(QStringLiteral("BTNClose"));
     QCOMPARE(p.find<QComboBox>(QStringLiteral("BindingSelector"))->currentIndex(), 4);
 
@@ -247,13 +247,13 @@ void TestDesignPage::positionBoxStoresOnMouseRelease()
     QCOMPARE(p.line("Close"), before); // not yet in the line
 
     QTest::mouseClick(p.box("LeftPos")->findChild<QLineEdit *>(), Qt::LeftButton);
-    QCOMPARE(PlaceFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
+    QCOMPARE(placeFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
 
     // Nothing is stored while a skin is being built.
     p.page.setBuilding(true);
     p.typeInto(p.box("TopPos"), QStringLiteral("7"));
     QTest::mouseClick(p.box("TopPos")->findChild<QLineEdit *>(), Qt::LeftButton);
-    QCOMPARE(PlaceFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
+    QCOMPARE(placeFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
     p.page.setBuilding(false);
 }
 
@@ -292,8 +292,8 @@ void TestDesignPage::dragMovesOnlyWithCtrl()
     QCOMPARE(p.boxes(), QRect(place, QSize(25, 25)));
     QVERIFY(!p.page.state().dragging);
     QCOMPARE(p.line("MainMenu"), lineBefore); // the new place waits for a store
-    p.page.StoreCurrentObject();
-    QCOMPARE(PlaceFields(p.line("MainMenu"), 4),
+    p.page.storeCurrentObject();
+    QCOMPARE(placeFields(p.line("MainMenu"), 4),
              QStringLiteral("%1,%2,%3,%4,-----").arg(place.x()).arg(place.y()).arg(place.x() + 25).arg(place.y() + 25));
 }
 
@@ -358,7 +358,7 @@ void TestDesignPage::fieldsRefuseSeparators()
 void TestDesignPage::pointerStatesDrawSlotElements()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,"
+    p.table.PutLine(indexOfKey(u"Close"), "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,"
                                           "Close Miranda," +
                                               Solid(255, 0, 0) + u',' + Solid(0, 255, 0) + u',' + Solid(0, 0, 255));
     p.tick(QStringLiteral("BTNClose"));
@@ -393,7 +393,7 @@ void TestDesignPage::pressOnFixedObjectSelectsIt()
     QCOMPARE(p.selector()->currentText(), QStringLiteral("MainBG"));
     QCOMPARE(p.page.state().current, p.control(QStringLiteral("MainBG")));
     QCOMPARE(p.boxes(), QRect(0, 0, 250, 500));
-    QCOMPARE(PlaceFields(p.line("Close"), 4), QStringLiteral("150,0,175,25,-----"));
+    QCOMPARE(placeFields(p.line("Close"), 4), QStringLiteral("150,0,175,25,-----"));
 
     // A press on another button selects that one.
     QTest::mousePress(p.control(QStringLiteral("BTNClose")), Qt::LeftButton, {}, QPoint(2, 2));
@@ -409,11 +409,11 @@ void TestDesignPage::drawingErrorIsShown()
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("not a picture");
     bad.close();
-    p.table.PutLine(IndexOfKey(u"FrameImg"), "$FrameImg:Main,ID=FrameCaption,StretchBoth,bad.png,0,0,0,0,255");
+    p.table.PutLine(indexOfKey(u"FrameImg"), "$FrameImg:Main,ID=FrameCaption,StretchBoth,bad.png,0,0,0,0,255");
     QTest::mouseClick(p.find<QToolButton>(QStringLiteral("Band2")), Qt::LeftButton);
     p.tick(QStringLiteral("FrameImg"));
 
-    const QList<FakeDesktop::Call> messages = p.desktop.CallsOf(QStringLiteral("Message"));
+    const QList<FakeDesktop::Call> messages = p.desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].args.value(2), QString::number(int(Desktop::Icon::Error)));
     QVERIFY(!messages[0].args.value(1).isEmpty());
@@ -424,27 +424,27 @@ void TestDesignPage::brokenLineStoresNothing()
 {
     Page p;
     p.tick(QStringLiteral("BTNMainMenu"));
-    p.page.StoreCurrentObject();
-    const QStringList before = p.table.Lines();
-    const QString broken = LineWith("Close", {{5, "x"}});
-    p.table.PutLine(IndexOfKey(u"Close"), broken);
+    p.page.storeCurrentObject();
+    const QStringList before = p.table.lines();
+    const QString broken = lineWith("Close", {{5, "x"}});
+    p.table.PutLine(indexOfKey(u"Close"), broken);
 
     QVERIFY_THROWS_EXCEPTION(ConversionError, p.page.RunObjectCommand("GetClose " + broken));
     QVERIFY(!p.page.state().editorReady);
     // Neither the broken line nor the object edited before is written over.
-    p.page.StoreCurrentObject();
+    p.page.storeCurrentObject();
     QCOMPARE(p.line("Close"), broken);
-    QCOMPARE(p.line("MainMenu"), before[IndexOfKey(u"MainMenu")]);
+    QCOMPARE(p.line("MainMenu"), before[indexOfKey(u"MainMenu")]);
 }
 
 void TestDesignPage::unknownCommandsChangeNothing()
 {
     Page p;
     p.tick(QStringLiteral("BTNClose"));
-    const QStringList before = p.table.Lines();
+    const QStringList before = p.table.lines();
     for (const char *command : {"GetClose", "Bogus x,y", "SetNothing", "getClose $x", ""})
         p.page.RunObjectCommand(QString::fromLatin1(command));
-    QCOMPARE(p.table.Lines(), before);
+    QCOMPARE(p.table.lines(), before);
     QCOMPARE(p.page.state().loadedKey, QStringLiteral("Close"));
     QVERIFY(p.page.state().editorReady);
 }

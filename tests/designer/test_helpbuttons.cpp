@@ -74,7 +74,7 @@ void TestHelpButtons::helpBox()
     QCOMPARE(b->parentWidget()->objectName(), group);
     QTest::mouseClick(b, Qt::LeftButton);
 
-    const QList<FakeDesktop::Call> boxes = p.desktop.CallsOf(QStringLiteral("Message"));
+    const QList<FakeDesktop::Call> boxes = p.desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].args[0], QStringLiteral("Справка ..."));
     QCOMPARE(boxes[0].args[2], QString::number(int(Desktop::Icon::Information)));
@@ -115,7 +115,7 @@ void TestHelpButtons::fullText()
 
     Page p;
     QTest::mouseClick(p.find<QToolButton>(button), Qt::LeftButton);
-    const QList<FakeDesktop::Call> boxes = p.desktop.CallsOf(QStringLiteral("Message"));
+    const QList<FakeDesktop::Call> boxes = p.desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].args[1], text);
 }
@@ -128,7 +128,7 @@ void TestHelpButtons::calculatorStartsOnEachPress()
     QTest::mouseClick(calculator, Qt::LeftButton);
     QTest::mouseClick(calculator, Qt::LeftButton);
 
-    const QList<FakeDesktop::Call> started = p.desktop.CallsOf(QStringLiteral("StartProgram"));
+    const QList<FakeDesktop::Call> started = p.desktop.callsOf(QStringLiteral("StartProgram"));
     QCOMPARE(started.size(), 2);
     for (const FakeDesktop::Call &call : started)
         QCOMPARE(call.args, (QStringList{QStringLiteral("/opt/calc/calculator"), QString()}));

@@ -19,7 +19,7 @@ using namespace ql::testing;
 namespace {
 
 // A push-button line with three descriptors.
-QString CloseLine(const QString &d1, const QString &d2, const QString &d3)
+QString closeLine(const QString &d1, const QString &d2, const QString &d3)
 {
     return "$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close Miranda," + d1 + u',' + d2 +
            u',' + d3;
@@ -30,32 +30,32 @@ QString Picture(const QString &file, int alpha = 255)
     return QStringLiteral("TileHorz,%1,1,2,3,4,%2").arg(file).arg(alpha);
 }
 
-void WritePng(const QString &path, QSize size, QColor colour)
+void writePng(const QString &path, QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
     QVERIFY(image.save(path, "PNG"));
 }
 
-SlotPicture *Slot(Page &p, int k)
+SlotPicture *slotAt(Page &p, int k)
 {
     return p.find<SlotPicture>(QStringLiteral("Picture%1").arg(k));
 }
 
-bool BoxLook(Page &p, int k)
+bool boxLook(Page &p, int k)
 {
     return p.find<SlotFrame>(QStringLiteral("Select%1").arg(k))->boxLook();
 }
 
-void Click(Page &p, int k)
+void click(Page &p, int k)
 {
-    QTest::mouseClick(Slot(p, k), Qt::LeftButton, {}, QPoint(25, 25));
+    QTest::mouseClick(slotAt(p, k), Qt::LeftButton, {}, QPoint(25, 25));
 }
 
 // Right-clicks a slot and picks a menu item with the mouse.
-void PickFromMenu(Page &p, int k, const QString &item)
+void pickFromMenu(Page &p, int k, const QString &item)
 {
-    QTest::mousePress(Slot(p, k), Qt::RightButton, {}, QPoint(25, 25));
+    QTest::mousePress(slotAt(p, k), Qt::RightButton, {}, QPoint(25, 25));
     auto *menu = p.find<QMenu>(QStringLiteral("PopupMenu%1").arg(k));
     QVERIFY(menu->isVisible());
     auto *action = menu->findChild<QAction *>(item);
@@ -64,7 +64,7 @@ void PickFromMenu(Page &p, int k, const QString &item)
     QTRY_VERIFY(!menu->isVisible());
 }
 
-QStringList Info(Page &p)
+QStringList info(Page &p)
 {
     QStringList shown;
     for (const char *name : {"GraphTypeLabel", "AlphaLabel", "StretchMethodLabel", "StrechLeftLabel", "StrechTopLabel",
@@ -98,14 +98,14 @@ void TestPictureSlots::startState()
 {
     Page p;
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(Slot(p, k)->geometry(), QRect(16 + 56 * (k - 1), 20, 50, 50));
-        QCOMPARE(Slot(p, k)->isEnabled(), k == 1);
-        QVERIFY(!BoxLook(p, k));
-        QVERIFY(Slot(p, k)->picture().isNull());
+        QCOMPARE(slotAt(p, k)->geometry(), QRect(16 + 56 * (k - 1), 20, 50, 50));
+        QCOMPARE(slotAt(p, k)->isEnabled(), k == 1);
+        QVERIFY(!boxLook(p, k));
+        QVERIFY(slotAt(p, k)->picture().isNull());
     }
     QCOMPARE(p.find<QGroupBox>("GraphicsGroup")->title(), QStringLiteral("Графика:"));
     QCOMPARE(p.find<QGroupBox>("InformationGroup")->title(), QStringLiteral("Информация:"));
-    QCOMPARE(Info(p), QStringList({"нет графики.", "255", "не применён.", "0", "0", "0", "0"}));
+    QCOMPARE(info(p), QStringList({"нет графики.", "255", "не применён.", "0", "0", "0", "0"}));
     QCOMPARE(p.find<ColorPatch>("SolidColor")->colour(), QColor(Qt::black));
     QVERIFY(p.find("InfoButton7")->isVisible());
     QVERIFY(p.find("Information8")->isVisible());
@@ -136,40 +136,40 @@ void TestPictureSlots::slotsInUseByKind()
         QTest::mousePress(p.control("MainBG"), Qt::LeftButton, {}, QPoint(120, 300));
     else
         p.tick(control);
-    QCOMPARE(p.page.state().loadedKey, CatalogueAt(IndexOfControl(control)).key.toString());
+    QCOMPARE(p.page.state().loadedKey, catalogueAt(indexOfControl(control)).key.toString());
 
     for (int k = 2; k <= 6; ++k) {
         const bool used = k <= inUse;
-        QCOMPARE(Slot(p, k)->isEnabled(), used);
-        QCOMPARE(Slot(p, k)->height(), used ? 52 : 2);
+        QCOMPARE(slotAt(p, k)->isEnabled(), used);
+        QCOMPARE(slotAt(p, k)->height(), used ? 52 : 2);
         QCOMPARE(p.find(QStringLiteral("Select%1").arg(k))->height(), used ? 54 : 4);
     }
     // A collapsed slot takes no clicks.
-    Click(p, 6);
-    QCOMPARE(BoxLook(p, 6), inUse == 6);
-    QVERIFY(BoxLook(p, 1) != (inUse == 6));
+    click(p, 6);
+    QCOMPARE(boxLook(p, 6), inUse == 6);
+    QVERIFY(boxLook(p, 1) != (inUse == 6));
 }
 
 void TestPictureSlots::clickSelectsThenOpens()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(Solid(255, 0, 0), Picture("p.png", 128), kNone));
+    p.table.PutLine(indexOfKey(u"Close"), closeLine(Solid(255, 0, 0), Picture("p.png", 128), kNone));
     p.tick("BTNClose");
-    QVERIFY(BoxLook(p, 1));
+    QVERIFY(boxLook(p, 1));
     QSignalSpy opens(&p.page, &DesignPage::slotOpenRequested);
 
-    Click(p, 2);
+    click(p, 2);
     for (int k = 1; k <= 6; ++k)
-        QCOMPARE(BoxLook(p, k), k == 2);
-    QCOMPARE(Info(p), QStringList({"изображение.", "128", "TileHorz", "1", "2", "3", "4"}));
+        QCOMPARE(boxLook(p, k), k == 2);
+    QCOMPARE(info(p), QStringList({"изображение.", "128", "TileHorz", "1", "2", "3", "4"}));
     QCOMPARE(opens.count(), 0);
 
-    Click(p, 2);
+    click(p, 2);
     QCOMPARE(opens.count(), 1);
     QCOMPARE(opens[0][0].toInt(), 2);
 
-    Click(p, 1);
-    QCOMPARE(Info(p), QStringList({"сплошная заливка.", "255", "Solid", "0", "0", "0", "0"}));
+    click(p, 1);
+    QCOMPARE(info(p), QStringList({"сплошная заливка.", "255", "Solid", "0", "0", "0", "0"}));
     QCOMPARE(p.find<ColorPatch>("SolidColor")->colour(), QColor(255, 0, 0));
     QCOMPARE(opens.count(), 1);
 }
@@ -178,9 +178,9 @@ void TestPictureSlots::secondClickWithoutSelectedObjectOpensNothing()
 {
     Page p;
     QSignalSpy opens(&p.page, &DesignPage::slotOpenRequested);
-    Click(p, 1);
-    QVERIFY(BoxLook(p, 1));
-    Click(p, 1);
+    click(p, 1);
+    QVERIFY(boxLook(p, 1));
+    click(p, 1);
     QCOMPARE(opens.count(), 0);
 }
 
@@ -188,13 +188,13 @@ void TestPictureSlots::rightClickMenuOnlyOnSelectedSlot()
 {
     Page p;
     p.tick("BTNClose");
-    QTest::mousePress(Slot(p, 2), Qt::RightButton, {}, QPoint(25, 25));
+    QTest::mousePress(slotAt(p, 2), Qt::RightButton, {}, QPoint(25, 25));
     QVERIFY(!p.find("PopupMenu2")->isVisible());
 
-    QTest::mousePress(Slot(p, 1), Qt::RightButton, {}, QPoint(25, 25));
+    QTest::mousePress(slotAt(p, 1), Qt::RightButton, {}, QPoint(25, 25));
     auto *menu = p.find<QMenu>("PopupMenu1");
     QVERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), Slot(p, 1)->mapToGlobal(QPoint(-1, 50)));
+    QCOMPARE(menu->pos(), slotAt(p, 1)->mapToGlobal(QPoint(-1, 50)));
     const QList<QAction *> items = menu->actions();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->objectName(), QStringLiteral("N1"));
@@ -231,34 +231,34 @@ void TestPictureSlots::editStartsEditorWithPicturePath()
     QFETCH(bool, warns);
 
     Page p;
-    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(kNone, kNone, element));
+    p.table.PutLine(indexOfKey(u"Close"), closeLine(kNone, kNone, element));
     p.tick("BTNClose");
-    Click(p, 3);
+    click(p, 3);
     p.editorPath = QStringLiteral("/opt/other/editor"); // a changed setting counts at once
-    PickFromMenu(p, 3, QStringLiteral("MenuItem3"));
+    pickFromMenu(p, 3, QStringLiteral("MenuItem3"));
 
-    const QList<FakeDesktop::Call> started = p.desktop.CallsOf(QStringLiteral("StartProgram"));
+    const QList<FakeDesktop::Call> started = p.desktop.callsOf(QStringLiteral("StartProgram"));
     QCOMPARE(started.size(), starts ? 1 : 0);
     if (starts) {
         const QString path = QDir::toNativeSeparators(p.dir.path() + QStringLiteral("/p 1.png"));
         QCOMPARE(started[0].args, QStringList({"/opt/other/editor", path}));
     }
-    QCOMPARE(p.desktop.CallsOf(QStringLiteral("Message")).size(), warns ? 1 : 0);
+    QCOMPARE(p.desktop.callsOf(QStringLiteral("Message")).size(), warns ? 1 : 0);
 }
 
 void TestPictureSlots::resetSlotThreeOfButton()
 {
     Page p;
-    WritePng(p.dir.filePath("c.png"), QSize(8, 8), Qt::green);
-    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(Solid(255, 0, 0), kNone, Picture("c.png", 128)));
+    writePng(p.dir.filePath("c.png"), QSize(8, 8), Qt::green);
+    p.table.PutLine(indexOfKey(u"Close"), closeLine(Solid(255, 0, 0), kNone, Picture("c.png", 128)));
     p.tick("BTNClose");
-    QVERIFY(!Slot(p, 3)->picture().isNull());
-    Click(p, 3);
+    QVERIFY(!slotAt(p, 3)->picture().isNull());
+    click(p, 3);
 
-    PickFromMenu(p, 3, QStringLiteral("MenuItem4"));
+    pickFromMenu(p, 3, QStringLiteral("MenuItem4"));
     QVERIFY(!QFile::exists(p.dir.filePath("c.png")));
-    QCOMPARE(Info(p), QStringList({"нет графики.", "255", "StretchBoth", "0", "0", "0", "0"}));
-    QVERIFY(Slot(p, 3)->picture().isNull());
+    QCOMPARE(info(p), QStringList({"нет графики.", "255", "StretchBoth", "0", "0", "0", "0"}));
+    QVERIFY(slotAt(p, 3)->picture().isNull());
     QCOMPARE(p.page.state().slotElements[2], TElement());
     QCOMPARE(p.pixel("BTNClose"), qRgba(255, 0, 0, 255));
     QCOMPARE(p.line("Close").split(u',').mid(26, 7).join(u','), kNone);
@@ -300,15 +300,15 @@ void TestPictureSlots::resetKeepsPictureNamedElsewhere()
     Page p;
     p.workSub = workSub;
     QVERIFY(QDir(p.dir.path()).mkpath(QStringLiteral("work")));
-    WritePng(p.dir.filePath(onDisk), QSize(8, 8), Qt::green);
+    writePng(p.dir.filePath(onDisk), QSize(8, 8), Qt::green);
     if (!minimize1.isEmpty())
-        p.table.PutLine(IndexOfKey(u"Minimize"),
+        p.table.PutLine(indexOfKey(u"Minimize"),
                         "$BTNMinimize:MButton,ID=minimize,sPush,CList/ShowHide,0,0,0,0,-----,0,0,Hide Window," +
                             minimize1 + u',' + kNone + u',' + kNone);
-    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(kNone, slot2, Picture(file)));
+    p.table.PutLine(indexOfKey(u"Close"), closeLine(kNone, slot2, Picture(file)));
     p.tick("BTNClose");
-    Click(p, 3);
-    PickFromMenu(p, 3, QStringLiteral("MenuItem4"));
+    click(p, 3);
+    pickFromMenu(p, 3, QStringLiteral("MenuItem4"));
 
     QCOMPARE(QFile::exists(p.dir.filePath(onDisk)), kept);
     QCOMPARE(p.page.state().slotElements[2], TElement()); // the element is reset all the same
@@ -318,12 +318,12 @@ void TestPictureSlots::resetKeepsPictureNamedElsewhere()
 void TestPictureSlots::unmatchedElementKeepsGraphType()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"Close"),
-                    CloseLine(Picture("p.png"), "TileVert,none.png,0,0,0,0,255", Solid(0, 0, 255)));
+    p.table.PutLine(indexOfKey(u"Close"),
+                    closeLine(Picture("p.png"), "TileVert,none.png,0,0,0,0,255", Solid(0, 0, 255)));
     p.tick("BTNClose");
-    QCOMPARE(Info(p).first(), QStringLiteral("изображение."));
-    Click(p, 2);
-    QCOMPARE(Info(p), QStringList({"изображение.", "255", "TileVert", "0", "0", "0", "0"}));
+    QCOMPARE(info(p).first(), QStringLiteral("изображение."));
+    click(p, 2);
+    QCOMPARE(info(p), QStringList({"изображение.", "255", "TileVert", "0", "0", "0", "0"}));
 }
 
 void TestPictureSlots::slotShowsPictureSwatchOrNothing_data()
@@ -346,10 +346,10 @@ void TestPictureSlots::slotShowsPictureSwatchOrNothing()
     QFETCH(QRgb, centre);
 
     Page p;
-    WritePng(p.dir.filePath("wide.png"), QSize(100, 40), Qt::blue);
-    p.table.PutLine(IndexOfKey(u"Close"), CloseLine(element, kNone, kNone));
+    writePng(p.dir.filePath("wide.png"), QSize(100, 40), Qt::blue);
+    p.table.PutLine(indexOfKey(u"Close"), closeLine(element, kNone, kNone));
     p.tick("BTNClose");
-    SlotPicture *slot = Slot(p, 1);
+    SlotPicture *slot = slotAt(p, 1);
     QCOMPARE(slot->picture().size(), picture);
     if (picture.isEmpty())
         return;

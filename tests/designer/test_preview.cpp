@@ -19,26 +19,26 @@ namespace {
 
 const QStringList kPanels = {"FrameImg", "StatusBarPanel", "EventAreaImg"};
 
-QString RowLine(const QString &key, const QString &d1, const QString &d2 = kNone, const QString &d3 = kNone)
+QString rowLine(const QString &key, const QString &d1, const QString &d2 = kNone, const QString &d3 = kNone)
 {
-    const QString head = DefaultLine(IndexOfKey(key)).section(u',', 0, 1);
+    const QString head = defaultLine(indexOfKey(key)).section(u',', 0, 1);
     return head + u',' + d1 + u',' + d2 + u',' + d3;
 }
 
-QString PanelLine(const QString &key, const QString &d1)
+QString panelLine(const QString &key, const QString &d1)
 {
-    return DefaultLine(IndexOfKey(key)).section(u',', 0, 1) + u',' + d1;
+    return defaultLine(indexOfKey(key)).section(u',', 0, 1) + u',' + d1;
 }
 
-// Margins set as the skin reader would, laid out, and no pass left waiting.
-void Settle(Page &p, const ClientMargins &m)
+// margins set as the skin reader would, laid out, and no pass left waiting.
+void settle(Page &p, const ClientMargins &m)
 {
-    p.page.SetMargins(m);
+    p.page.setMargins(m);
     p.page.RunPreviewPass();
     QTRY_VERIFY(!p.page.previewPassPending());
 }
 
-int GuidePlace(Page &p, const char *name)
+int guidePlace(Page &p, const char *name)
 {
     return p.find<MarginGuide>(QString::fromLatin1(name))->place();
 }
@@ -106,7 +106,7 @@ void TestPreview::listAreaLayout()
     QFETCH(int, panelWidth);
 
     Page p;
-    Settle(p, margins);
+    settle(p, margins);
     for (const QString &control : include)
         p.tick(control);
 
@@ -163,7 +163,7 @@ void TestPreview::bottomPanelsStackUpwards()
     in.panels[FrameCaption] = frame;
     in.panels[StatusBar] = status;
     in.panels[EventArea] = event;
-    const PreviewLayout layout = ComputePreviewLayout(in);
+    const PreviewLayout layout = computePreviewLayout(in);
     QCOMPARE(layout.panelTops.has_value(), !tops.isEmpty());
     if (layout.panelTops) {
         const auto &t = *layout.panelTops;
@@ -198,7 +198,7 @@ void TestPreview::rowsStackInTheirOrder()
     QFETCH(QStringList, expected);
 
     Page p;
-    Settle(p, {top, 5, 5, 10});
+    settle(p, {top, 5, 5, 10});
     for (const QString &control : include)
         p.tick(control);
     for (const QString &pair : expected) {
@@ -238,7 +238,7 @@ void TestPreview::captionsIconsAndGuidesStackOnTop()
 void TestPreview::passShowsStoredPictureNotEdited()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"CloseGroup"), RowLine("CloseGroup", Solid(255, 0, 0)));
+    p.table.PutLine(indexOfKey(u"CloseGroup"), rowLine("CloseGroup", Solid(255, 0, 0)));
     p.tick("CloseGroup");
     QCOMPARE(p.pixel("CloseGroup"), qRgba(255, 0, 0, 255));
 
@@ -248,7 +248,7 @@ void TestPreview::passShowsStoredPictureNotEdited()
     green.Solid = 1;
     green.Color = 0x00FF00;
     p.page.state().slotElements[0] = green;
-    p.page.RedrawCurrentObject();
+    p.page.redrawCurrentObject();
     QCOMPARE(p.pixel("CloseGroup"), qRgba(0, 255, 0, 255));
 
     QTest::keyClick(p.box("TopFreeSpace"), Qt::Key_Up);
@@ -260,7 +260,7 @@ void TestPreview::passShowsStoredPictureNotEdited()
     QCOMPARE(p.page.state().current, p.control("CloseGroup"));
     QCOMPARE(p.page.state().slotElements[0], green);
 
-    p.page.StoreCurrentObject();
+    p.page.storeCurrentObject();
     p.page.RunPreviewPass();
     QCOMPARE(p.pixel("CloseGroup"), qRgba(0, 255, 0, 255));
 }
@@ -273,8 +273,8 @@ void TestPreview::passGivesBackOnBrokenLine()
     const TElement first = p.page.state().slotElements[0];
     QVERIFY(p.control("CLBackground")->picture().isNull());
 
-    p.table.PutLine(IndexOfKey(u"OpenGroup"), RowLine("OpenGroup", "StretchBoth,none.png,0,0,0,0,x"));
-    p.table.PutLine(IndexOfKey(u"Background"), PanelLine("Background", Solid(0, 0, 255)));
+    p.table.PutLine(indexOfKey(u"OpenGroup"), rowLine("OpenGroup", "StretchBoth,none.png,0,0,0,0,x"));
+    p.table.PutLine(indexOfKey(u"Background"), panelLine("Background", Solid(0, 0, 255)));
     QVERIFY_THROWS_EXCEPTION(ConversionError, p.page.RunPreviewPass());
 
     QCOMPARE(p.page.state().current, p.control("CLBackground"));
@@ -324,11 +324,11 @@ void TestPreview::captionsAndIconsFollowBoxesAndSettings()
     p.selectionIcons = selectionIcons;
     p.tick("OpenGroup");
     p.tick("SelectedObject");
-    // Shown by the task's next run, not by the click itself.
+    // shown by the task's next run, not by the click itself.
     QVERIFY(p.find("OpenLabel")->isHidden());
     QVERIFY(p.find("GroupIcon2")->isHidden());
 
-    p.page.RunLabelsManager();
+    p.page.runLabelsManager();
     for (const char *label : {"CloseLabel", "OpenLabel", "SubOpenLabel", "SelectedObjectLabel", "SubCloseLabel"})
         QCOMPARE(!p.find(label)->isHidden(),
                  QByteArray(label) == "OpenLabel" || QByteArray(label) == "SelectedObjectLabel");
@@ -342,7 +342,7 @@ void TestPreview::captionsAndIconsFollowBoxesAndSettings()
     QCOMPARE(p.find("SelectObjectIcon2")->pos(), QPoint(bar.x() + bar.width() - 24, bar.y() + 3));
 
     p.tick("OpenGroup");
-    p.page.RunLabelsManager();
+    p.page.runLabelsManager();
     QVERIFY(p.find("OpenLabel")->isHidden());
     QVERIFY(p.find("GroupIcon2")->isHidden());
 }
@@ -350,11 +350,11 @@ void TestPreview::captionsAndIconsFollowBoxesAndSettings()
 void TestPreview::pressReleaseLeaveOnCaption()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"OpenGroup"),
-                    RowLine("OpenGroup", Solid(255, 0, 0), Solid(0, 255, 0), Solid(0, 0, 255)));
+    p.table.PutLine(indexOfKey(u"OpenGroup"),
+                    rowLine("OpenGroup", Solid(255, 0, 0), Solid(0, 255, 0), Solid(0, 0, 255)));
     p.tick("OpenGroup");
     p.tick("CLBackground");
-    p.page.RunLabelsManager();
+    p.page.runLabelsManager();
     QWidget *label = p.find("OpenLabel");
     PictureControl *row = p.control("OpenGroup");
 
@@ -383,10 +383,10 @@ void TestPreview::pressReleaseLeaveOnCaption()
 void TestPreview::pressOnSelectionBarCaptionOnlySelects()
 {
     Page p;
-    p.table.PutLine(IndexOfKey(u"SelectedObject"), PanelLine("SelectedObject", Solid(255, 0, 0)));
+    p.table.PutLine(indexOfKey(u"SelectedObject"), panelLine("SelectedObject", Solid(255, 0, 0)));
     p.tick("SelectedObject");
     p.tick("CLBackground");
-    p.page.RunLabelsManager();
+    p.page.runLabelsManager();
 
     QTest::mousePress(p.find("SelectedObjectLabel"), Qt::RightButton, {}, QPoint(30, 10));
     QCOMPARE(p.selector()->currentText(), QStringLiteral("SelectedObject"));
@@ -469,7 +469,7 @@ void TestPreview::guideDrag()
     QFETCH(bool, pass);
 
     Page p;
-    Settle(p, margins);
+    settle(p, margins);
     p.find<QCheckBox>("ShowGrid")->click();
     QWidget *handle = p.find(grip);
     QTest::mousePress(handle, Qt::LeftButton, {}, press);
@@ -498,7 +498,7 @@ void TestPreview::guideMovesOnlyWhileLeftButtonHeld()
     QTest::mousePress(handle, Qt::RightButton, {}, QPoint(100, 1));
     QTest::mouseEvent(QTest::MouseMove, handle, Qt::NoButton, {}, QPoint(100, 20));
     QTest::mouseRelease(handle, Qt::RightButton, {}, QPoint(100, 20));
-    QCOMPARE(GuidePlace(p, "Panel6"), 30);
+    QCOMPARE(guidePlace(p, "Panel6"), 30);
     QCOMPARE(p.box("TopFreeSpace")->value(), 30);
 }
 
@@ -544,7 +544,7 @@ void TestPreview::arrowSteps()
     QFETCH(bool, pass);
 
     Page p;
-    Settle(p, margins);
+    settle(p, margins);
     QTest::keyClick(p.find<QSpinBox>(box), Qt::Key(key));
     QCOMPARE(p.find<QSpinBox>(box)->value(), value);
     QCOMPARE(p.find<MarginGuide>(guide)->place(), place);
@@ -554,12 +554,12 @@ void TestPreview::arrowSteps()
 void TestPreview::typedChangeWhileTouchingRequestsNoPass()
 {
     Page p;
-    Settle(p, {248, 5, 5, 248});
+    settle(p, {248, 5, 5, 248});
     p.typeInto(p.box("LeftFreeSpace"), QStringLiteral("7"));
-    QCOMPARE(p.page.Margins().left, 7);
+    QCOMPARE(p.page.margins().left, 7);
     QVERIFY(!p.page.previewPassPending());
 
-    Settle(p, {30, 5, 5, 10});
+    settle(p, {30, 5, 5, 10});
     p.typeInto(p.box("LeftFreeSpace"), QStringLiteral("8"));
     QVERIFY(p.page.previewPassPending());
 }
@@ -609,7 +609,7 @@ void TestPreview::stepRightDownRedrawsPanelsKeepsObject()
 {
     Page p;
     for (const QString &panel : kPanels)
-        p.table.PutLine(IndexOfKey(panel), PanelLine(panel, Solid(255, 0, 0)));
+        p.table.PutLine(indexOfKey(panel), panelLine(panel, Solid(255, 0, 0)));
     for (const char *panel : {"FrameImg", "EventAreaImg"})
         p.tick(panel);
     p.tick("BTNClose");
@@ -618,11 +618,11 @@ void TestPreview::stepRightDownRedrawsPanelsKeepsObject()
 
     // Stored lines that differ from what the panels show.
     for (const QString &panel : kPanels)
-        p.table.PutLine(IndexOfKey(panel), PanelLine(panel, Solid(0, 0, 255)));
+        p.table.PutLine(indexOfKey(panel), panelLine(panel, Solid(0, 0, 255)));
     QTest::keyClick(p.box("RightFreeSpace"), Qt::Key_Down);
 
     QCOMPARE(p.box("RightFreeSpace")->value(), 4);
-    QCOMPARE(GuidePlace(p, "Panel4"), 244);
+    QCOMPARE(guidePlace(p, "Panel4"), 244);
     QCOMPARE(p.pixel("FrameImg"), qRgba(0, 0, 255, 255));
     QCOMPARE(p.pixel("EventAreaImg"), qRgba(0, 0, 255, 255));
     QVERIFY(p.control("StatusBarPanel")->picture().isNull()); // not shown: not pressed

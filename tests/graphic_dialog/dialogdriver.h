@@ -19,7 +19,7 @@
 namespace testing {
 
 // Writes a PNG of one colour; gives its full path.
-inline QString WritePng(const QString &folder, const QString &name, int width, int height,
+inline QString writePng(const QString &folder, const QString &name, int width, int height,
                         QRgb colour = qRgba(200, 40, 40, 255))
 {
     QImage picture(width, height, QImage::Format_ARGB32);
@@ -30,7 +30,7 @@ inline QString WritePng(const QString &folder, const QString &name, int width, i
     return path;
 }
 
-inline QString WriteBytes(const QString &folder, const QString &name, const QByteArray &bytes)
+inline QString writeBytes(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
@@ -41,7 +41,7 @@ inline QString WriteBytes(const QString &folder, const QString &name, const QByt
 
 // Acts on the next modal dialog of type T once its own event loop runs, so
 // that a test can click through a dialog that a handler runs with exec().
-template <typename T> void WhenModal(std::function<void(T *)> act)
+template <typename T> void whenModal(std::function<void(T *)> act)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
@@ -56,7 +56,7 @@ template <typename T> void WhenModal(std::function<void(T *)> act)
     timer->start();
 }
 
-inline void TypeInto(QAbstractSpinBox *field, const QString &text)
+inline void typeInto(QAbstractSpinBox *field, const QString &text)
 {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -67,7 +67,7 @@ inline void TypeInto(QAbstractSpinBox *field, const QString &text)
 }
 
 // Picks an item with the keyboard, as a user can on a closed list.
-inline void ChooseItem(QComboBox *list, int index)
+inline void chooseItem(QComboBox *list, int index)
 {
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
@@ -100,7 +100,7 @@ struct Dialog {
     {
         form.setWorkFolder(workFolder());
         form.setNamesInUse(namesInUse);
-        form.Open(element, slot, ql::IndexOfControl(control), objectSize);
+        form.open(element, slot, ql::indexOfControl(control), objectSize);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qWarning("dialog not exposed");
@@ -108,10 +108,10 @@ struct Dialog {
 
     void apply() { QTest::mouseClick(find(("sButton1")), Qt::LeftButton); }
 
-    QList<ql::FakeDesktop::Call> messages() const { return desktop.CallsOf(QStringLiteral("Message")); }
+    QList<ql::FakeDesktop::Call> messages() const { return desktop.callsOf(QStringLiteral("Message")); }
 };
 
-inline ql::TElement PictureElement(const QString &file, const QString &method = QStringLiteral("StretchBoth"))
+inline ql::TElement pictureElement(const QString &file, const QString &method = QStringLiteral("StretchBoth"))
 {
     ql::TElement e;
     e.FileName = file;

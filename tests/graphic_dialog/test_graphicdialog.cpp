@@ -16,17 +16,17 @@ Q_DECLARE_METATYPE(ql::TElement)
 
 namespace {
 
-int GuideX(Dialog &d, const char *name)
+int guideX(Dialog &d, const char *name)
 {
     return d.find(name)->x();
 }
 
-int GuideY(Dialog &d, const char *name)
+int guideY(Dialog &d, const char *name)
 {
     return d.find(name)->y();
 }
 
-PictureView *View(Dialog &d, const char *name)
+PictureView *view(Dialog &d, const char *name)
 {
     return d.find<PictureView>(name);
 }
@@ -109,8 +109,8 @@ void TestStrechForm::openingFillsControls_data()
     solid.Color = 0x00336699;
     QTest::newRow("none") << TElement() << 0 << 0 << 311;
     QTest::newRow("solid") << solid << 1 << 0 << 311;
-    QTest::newRow("picture-tilevert") << PictureElement("a.png", "TileVert") << 2 << 2 << 569;
-    TElement odd = PictureElement("none.png", "TileHorz");
+    QTest::newRow("picture-tilevert") << pictureElement("a.png", "TileVert") << 2 << 2 << 569;
+    TElement odd = pictureElement("none.png", "TileHorz");
     // Fits no graph type: the list keeps what it had (here its start).
     QTest::newRow("none-with-tilehorz") << odd << 0 << 1 << 311;
 }
@@ -144,13 +144,13 @@ void TestStrechForm::openingFillsControls()
 void TestStrechForm::closingWithNoneAfterAlpha()
 {
     Dialog d;
-    WritePng(d.work.path(), "a.png", 20, 10);
-    TElement start = PictureElement("a.png", "TileHorz");
+    writePng(d.work.path(), "a.png", 20, 10);
+    TElement start = pictureElement("a.png", "TileHorz");
     start.Left = 3;
     start.Color = 0x112233;
     d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    ChooseItem(d.list("GraphType"), 0);
-    TypeInto(d.field("Alpha"), QStringLiteral("100"));
+    chooseItem(d.list("GraphType"), 0);
+    typeInto(d.field("Alpha"), QStringLiteral("100"));
     d.apply();
 
     QVERIFY(!d.form.isVisible());
@@ -164,14 +164,14 @@ void TestStrechForm::closingWithNoneAfterAlpha()
 void TestStrechForm::solidAfterPickingAPicture()
 {
     Dialog d;
-    d.open(PictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    d.open(pictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
     d.form.setShowPropertiesDialog(false);
-    d.desktop.fileAnswers << WritePng(d.outside.path(), "picked.png", 30, 20);
+    d.desktop.fileAnswers << writePng(d.outside.path(), "picked.png", 30, 20);
     QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
-    TypeInto(d.field("LeftFreeSpace"), QStringLiteral("5"));
+    typeInto(d.field("LeftFreeSpace"), QStringLiteral("5"));
 
-    ChooseItem(d.list("GraphType"), 1);
-    WhenModal<QColorDialog>([](QColorDialog *dialog) {
+    chooseItem(d.list("GraphType"), 1);
+    whenModal<QColorDialog>([](QColorDialog *dialog) {
         dialog->setCurrentColor(QColor(10, 20, 30));
         dialog->accept();
     });
@@ -192,18 +192,18 @@ void TestStrechForm::solidAfterPickingAPicture()
 void TestStrechForm::pictureWithTileBothAndMargins()
 {
     Dialog d;
-    WritePng(d.work.path(), "a.png", 40, 30);
-    d.open(PictureElement("a.png"), 3, QStringLiteral("BTNClose"), QSize(25, 25));
-    ChooseItem(d.list("StretchMethod"), 3);
-    TypeInto(d.field("LeftFreeSpace"), QStringLiteral("3"));
-    TypeInto(d.field("TopFreeSpace"), QStringLiteral("4"));
-    TypeInto(d.field("RightFreeSpace"), QStringLiteral("5"));
-    TypeInto(d.field("BottomFreeSpace"), QStringLiteral("6"));
+    writePng(d.work.path(), "a.png", 40, 30);
+    d.open(pictureElement("a.png"), 3, QStringLiteral("BTNClose"), QSize(25, 25));
+    chooseItem(d.list("StretchMethod"), 3);
+    typeInto(d.field("LeftFreeSpace"), QStringLiteral("3"));
+    typeInto(d.field("TopFreeSpace"), QStringLiteral("4"));
+    typeInto(d.field("RightFreeSpace"), QStringLiteral("5"));
+    typeInto(d.field("BottomFreeSpace"), QStringLiteral("6"));
     // The guides follow the fields: the far ones from the picture's edge.
-    QCOMPARE(GuideX(d, "Image6"), 3);
-    QCOMPARE(GuideY(d, "Image4"), 4);
-    QCOMPARE(GuideX(d, "Image5"), 40 - 5 - 2);
-    QCOMPARE(GuideY(d, "Image3"), 30 - 6 - 2);
+    QCOMPARE(guideX(d, "Image6"), 3);
+    QCOMPARE(guideY(d, "Image4"), 4);
+    QCOMPARE(guideX(d, "Image5"), 40 - 5 - 2);
+    QCOMPARE(guideY(d, "Image3"), 30 - 6 - 2);
     d.apply();
 
     const TElement e = d.form.element();
@@ -233,9 +233,9 @@ void TestStrechForm::pictureResizesButtonsOnly()
     QFETCH(int, graphType);
     QFETCH(bool, resized);
     Dialog d;
-    WritePng(d.work.path(), "b.png", 40, 30);
-    d.open(PictureElement("b.png"), 1, control, QSize(250, 500));
-    ChooseItem(d.list("GraphType"), graphType);
+    writePng(d.work.path(), "b.png", 40, 30);
+    d.open(pictureElement("b.png"), 1, control, QSize(250, 500));
+    chooseItem(d.list("GraphType"), graphType);
     d.apply();
     QCOMPARE(d.form.objectSize().has_value(), resized);
     if (resized)
@@ -255,7 +255,7 @@ void TestStrechForm::everyWayOfClosingCommits()
     QFETCH(int, way);
     Dialog d;
     d.open(TElement(), 1, QStringLiteral("MainBG"), QSize(250, 500));
-    TypeInto(d.field("Alpha"), QStringLiteral("42"));
+    typeInto(d.field("Alpha"), QStringLiteral("42"));
     if (way == 0)
         d.apply();
     else if (way == 1)
@@ -269,19 +269,19 @@ void TestStrechForm::everyWayOfClosingCommits()
 void TestStrechForm::noneClearsAndNarrows()
 {
     Dialog d;
-    WritePng(d.work.path(), "a.png", 40, 30);
-    d.open(PictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    writePng(d.work.path(), "a.png", 40, 30);
+    d.open(pictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
     QCOMPARE(d.form.width(), 569);
-    QVERIFY(!View(d, "Image1")->picture().isNull());
-    QVERIFY(!View(d, "Image2")->picture().isNull());
+    QVERIFY(!view(d, "Image1")->picture().isNull());
+    QVERIFY(!view(d, "Image2")->picture().isNull());
 
-    ChooseItem(d.list("GraphType"), 0);
+    chooseItem(d.list("GraphType"), 0);
     QCOMPARE(d.form.width(), 311);
-    QVERIFY(View(d, "Image1")->picture().isNull());
-    QVERIFY(View(d, "Image2")->picture().isNull());
+    QVERIFY(view(d, "Image1")->picture().isNull());
+    QVERIFY(view(d, "Image2")->picture().isNull());
     // No sample either when something else would draw it.
-    TypeInto(d.field("Alpha"), QStringLiteral("9"));
-    QVERIFY(View(d, "Image2")->picture().isNull());
+    typeInto(d.field("Alpha"), QStringLiteral("9"));
+    QVERIFY(view(d, "Image2")->picture().isNull());
     for (const char *name : {"SolidColor", "ChangeAllButton", "ResetButton", "StretchMethod", "sPanel1"})
         QVERIFY2(!d.find(name)->isEnabled(), name);
     QVERIFY(d.field("Alpha")->isEnabled());
@@ -290,14 +290,14 @@ void TestStrechForm::noneClearsAndNarrows()
 void TestStrechForm::noneThenPictureDrawsTheOldFileAgain()
 {
     Dialog d;
-    WritePng(d.work.path(), "a.png", 40, 30);
-    d.open(PictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    ChooseItem(d.list("GraphType"), 0);
-    ChooseItem(d.list("GraphType"), 2);
+    writePng(d.work.path(), "a.png", 40, 30);
+    d.open(pictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    chooseItem(d.list("GraphType"), 0);
+    chooseItem(d.list("GraphType"), 2);
     QCOMPARE(d.form.width(), 569);
-    QVERIFY(View(d, "Image1")->picture().isNull());
+    QVERIFY(view(d, "Image1")->picture().isNull());
     QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
-    QVERIFY(!View(d, "Image2")->picture().isNull());
+    QVERIFY(!view(d, "Image2")->picture().isNull());
     d.apply();
     QVERIFY(d.form.slotPicture().isNull());
     QCOMPARE(d.form.element().FileName, QStringLiteral("a.png"));
@@ -313,28 +313,28 @@ void TestStrechForm::sampleSize()
     solid.Method = QStringLiteral("Solid");
     solid.Color = 0xFF;
     d.open(solid, 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    QCOMPARE(View(d, "Image2")->picture().size(), QSize(290, 230));
+    QCOMPARE(view(d, "Image2")->picture().size(), QSize(290, 230));
 
     auto *fixed = d.find<QCheckBox>("sCheckBox1");
     QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
     QVERIFY(!fixed->isChecked());
     QVERIFY(d.field("sSpinEdit1")->isEnabled());
-    QCOMPARE(View(d, "Image2")->size(), QSize(25, 25));
-    TypeInto(d.field("sSpinEdit1"), QStringLiteral("120"));
-    TypeInto(d.field("sSpinEdit2"), QStringLiteral("60"));
-    QCOMPARE(View(d, "Image2")->size(), QSize(60, 120));
-    QCOMPARE(View(d, "Image2")->picture().size(), QSize(60, 120));
-    QCOMPARE(View(d, "Image2")->picture().pixel(0, 0), qRgba(255, 0, 0, 255));
+    QCOMPARE(view(d, "Image2")->size(), QSize(25, 25));
+    typeInto(d.field("sSpinEdit1"), QStringLiteral("120"));
+    typeInto(d.field("sSpinEdit2"), QStringLiteral("60"));
+    QCOMPARE(view(d, "Image2")->size(), QSize(60, 120));
+    QCOMPARE(view(d, "Image2")->picture().size(), QSize(60, 120));
+    QCOMPARE(view(d, "Image2")->picture().pixel(0, 0), qRgba(255, 0, 0, 255));
 
     QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
     QVERIFY(!d.field("sSpinEdit2")->isEnabled());
-    QCOMPARE(View(d, "Image2")->picture().size(), QSize(290, 230));
+    QCOMPARE(view(d, "Image2")->picture().size(), QSize(290, 230));
 
     // Unticked, the next opening draws at the new object's size.
     QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
     d.apply();
     d.open(solid, 1, QStringLiteral("BTNClose"), QSize(33, 44));
-    QCOMPARE(View(d, "Image2")->picture().size(), QSize(33, 44));
+    QCOMPARE(view(d, "Image2")->picture().size(), QSize(33, 44));
 }
 
 void TestStrechForm::openingClampsSampleSize()
@@ -354,10 +354,10 @@ void TestStrechForm::emptyFieldReadsAsMinimum()
     d.open(solid, 1, QStringLiteral("BTNClose"), QSize(25, 25));
     auto *fixed = d.find<QCheckBox>("sCheckBox1");
     QTest::mouseClick(fixed, Qt::LeftButton, {}, QPoint(8, fixed->height() / 2));
-    TypeInto(d.field("sSpinEdit1"), QString());
+    typeInto(d.field("sSpinEdit1"), QString());
     QCOMPARE(d.field("sSpinEdit1")->value(), 1);
-    QCOMPARE(View(d, "Image2")->height(), 1);
-    TypeInto(d.field("Alpha"), QString());
+    QCOMPARE(view(d, "Image2")->height(), 1);
+    typeInto(d.field("Alpha"), QString());
     d.apply();
     QCOMPARE(d.form.element().Alpha, std::uint16_t(0));
 }
@@ -388,8 +388,8 @@ void TestStrechForm::marginStepsKeepGuidesApart()
     QFETCH(QString, guide);
     QFETCH(int, guideAt);
     Dialog d;
-    WritePng(d.work.path(), "s.png", 10, 10);
-    TElement e = PictureElement("s.png");
+    writePng(d.work.path(), "s.png", 10, 10);
+    TElement e = pictureElement("s.png");
     e.Left = 4;
     e.Right = 3;
     e.Bottom = 2;
@@ -405,8 +405,8 @@ void TestStrechForm::marginStepsKeepGuidesApart()
 void TestStrechForm::draggingRightGuideOntoLeft()
 {
     Dialog d;
-    WritePng(d.work.path(), "w.png", 100, 60);
-    TElement e = PictureElement("w.png");
+    writePng(d.work.path(), "w.png", 100, 60);
+    TElement e = pictureElement("w.png");
     e.Left = 10;
     d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
     QWidget *right = d.find("Image5");
@@ -430,8 +430,8 @@ void TestStrechForm::draggingRightGuideOntoLeft()
 void TestStrechForm::draggingLeftGuideStopsAtRight()
 {
     Dialog d;
-    WritePng(d.work.path(), "w.png", 100, 60);
-    TElement e = PictureElement("w.png");
+    writePng(d.work.path(), "w.png", 100, 60);
+    TElement e = pictureElement("w.png");
     e.Right = 50; // right guide at 48
     d.open(e, 1, QStringLiteral("MainBG"), QSize(250, 500));
     QWidget *left = d.find("Image6");
@@ -457,8 +457,8 @@ void TestStrechForm::draggingLeftGuideStopsAtRight()
 void TestStrechForm::onlyTheLeftButtonDrags()
 {
     Dialog d;
-    WritePng(d.work.path(), "w.png", 100, 60);
-    d.open(PictureElement("w.png"), 1, QStringLiteral("MainBG"), QSize(250, 500));
+    writePng(d.work.path(), "w.png", 100, 60);
+    d.open(pictureElement("w.png"), 1, QStringLiteral("MainBG"), QSize(250, 500));
     QWidget *top = d.find("Image4");
     QTest::mousePress(top, Qt::RightButton, {}, QPoint(5, 1));
     QTest::mouseMove(top, QPoint(5, 11));
@@ -470,8 +470,8 @@ void TestStrechForm::onlyTheLeftButtonDrags()
 void TestStrechForm::showingKeepsMarginsAtTheirMaximum()
 {
     Dialog d;
-    WritePng(d.work.path(), "w.png", 100, 60);
-    TElement e = PictureElement("w.png");
+    writePng(d.work.path(), "w.png", 100, 60);
+    TElement e = pictureElement("w.png");
     e.Left = 255;
     e.Top = 500;
     e.Right = 250;
@@ -481,9 +481,9 @@ void TestStrechForm::showingKeepsMarginsAtTheirMaximum()
     QCOMPARE(d.field("TopFreeSpace")->value(), 500);
     QCOMPARE(d.field("RightFreeSpace")->value(), 250);
     QCOMPARE(d.field("BottomFreeSpace")->value(), 7);
-    QCOMPARE(GuideX(d, "Image6"), 255);
-    QCOMPARE(GuideX(d, "Image5"), 100 - 250 - 2);
-    QCOMPARE(GuideY(d, "Image3"), 60 - 7 - 2);
+    QCOMPARE(guideX(d, "Image6"), 255);
+    QCOMPARE(guideX(d, "Image5"), 100 - 250 - 2);
+    QCOMPARE(guideY(d, "Image3"), 60 - 7 - 2);
     // The guides span the picture, not the area.
     QCOMPARE(d.find("Image6")->height(), 60);
     QCOMPARE(d.find("Image4")->width(), 100);
@@ -492,8 +492,8 @@ void TestStrechForm::showingKeepsMarginsAtTheirMaximum()
 void TestStrechForm::marginsAboveMaximumAreClamped()
 {
     Dialog d;
-    WritePng(d.work.path(), "w.png", 10, 10);
-    TElement e = PictureElement("w.png");
+    writePng(d.work.path(), "w.png", 10, 10);
+    TElement e = pictureElement("w.png");
     e.Left = 300;
     e.Right = 251;
     e.Bottom = 65535;
@@ -507,10 +507,10 @@ void TestStrechForm::marginsAboveMaximumAreClamped()
 void TestStrechForm::missingPictureOpensEmpty()
 {
     Dialog d;
-    d.open(PictureElement("gone.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    QVERIFY(View(d, "Image1")->picture().isNull());
-    QCOMPARE(View(d, "Image1")->size(), QSize(250, 500));
-    QVERIFY(View(d, "Image2")->picture().isNull());
+    d.open(pictureElement("gone.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QVERIFY(view(d, "Image1")->picture().isNull());
+    QCOMPARE(view(d, "Image1")->size(), QSize(250, 500));
+    QVERIFY(view(d, "Image2")->picture().isNull());
     QVERIFY(d.messages().isEmpty());
     d.apply();
     QCOMPARE(*d.form.objectSize(), QSize(250, 500));
@@ -529,24 +529,24 @@ void TestStrechForm::unreadablePictureReportsOnce()
     Dialog d;
     const int limit = QImageReader::allocationLimit();
     if (overLimit) {
-        WritePng(d.work.path(), "bad.png", 800, 800); // 2.5 MB decoded
+        writePng(d.work.path(), "bad.png", 800, 800); // 2.5 MB decoded
         QImageReader::setAllocationLimit(1);
     } else {
-        WriteBytes(d.work.path(), "bad.png", QByteArray("\x89PNG\r\n\x1a\n not really", 19));
+        writeBytes(d.work.path(), "bad.png", QByteArray("\x89PNG\r\n\x1a\n not really", 19));
     }
-    d.open(PictureElement("bad.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    TypeInto(d.field("Alpha"), QStringLiteral("12"));
-    TypeInto(d.field("LeftFreeSpace"), QStringLiteral("3"));
+    d.open(pictureElement("bad.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    typeInto(d.field("Alpha"), QStringLiteral("12"));
+    typeInto(d.field("LeftFreeSpace"), QStringLiteral("3"));
     QImageReader::setAllocationLimit(limit);
 
     QCOMPARE(d.messages().size(), 1);
     QCOMPARE(d.messages().first().args.at(1), QStringLiteral("Ошибка чтения изображения!"));
-    QVERIFY(View(d, "Image1")->picture().isNull());
-    QVERIFY(View(d, "Image2")->picture().isNull());
+    QVERIFY(view(d, "Image1")->picture().isNull());
+    QVERIFY(view(d, "Image2")->picture().isNull());
     QVERIFY(d.form.isVisible());
     // Still usable: another graph type draws, and closing commits.
-    ChooseItem(d.list("GraphType"), 1);
-    QVERIFY(!View(d, "Image2")->picture().isNull());
+    chooseItem(d.list("GraphType"), 1);
+    QVERIFY(!view(d, "Image2")->picture().isNull());
     d.apply();
     QCOMPARE(d.form.element().Alpha, std::uint16_t(12));
 }
@@ -565,8 +565,8 @@ void TestStrechForm::resetDeletesOnlyUnusedPictures()
     QFETCH(QStringList, namesInUse);
     QFETCH(bool, deleted);
     Dialog d;
-    WritePng(d.work.path(), "a.png", 40, 30);
-    TElement e = PictureElement("a.png");
+    writePng(d.work.path(), "a.png", 40, 30);
+    TElement e = pictureElement("a.png");
     e.Left = 3;
     e.Bottom = 2;
     d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
@@ -575,8 +575,8 @@ void TestStrechForm::resetDeletesOnlyUnusedPictures()
     QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("none.png"));
     QCOMPARE(d.field("LeftFreeSpace")->value(), 0);
     QCOMPARE(d.field("BottomFreeSpace")->value(), 0);
-    QVERIFY(View(d, "Image1")->picture().isNull());
-    QVERIFY(View(d, "Image2")->picture().isNull());
+    QVERIFY(view(d, "Image1")->picture().isNull());
+    QVERIFY(view(d, "Image2")->picture().isNull());
 }
 
 void TestStrechForm::everyControlHasAnAccessibleName()

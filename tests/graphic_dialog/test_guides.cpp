@@ -36,8 +36,8 @@ void TestGuides::marginAndGuideConvertBothWays()
     QFETCH(int, margin);
     QFETCH(int, extent);
     QFETCH(int, position);
-    QCOMPARE(GuideFromMargin(side, margin, extent), position);
-    QCOMPARE(MarginFromGuide(side, position, extent), margin);
+    QCOMPARE(guideFromMargin(side, margin, extent), position);
+    QCOMPARE(marginFromGuide(side, position, extent), margin);
 }
 
 void TestGuides::dragSteps_data()
@@ -70,17 +70,17 @@ void TestGuides::dragSteps()
     QFETCH(int, partner);
     QFETCH(int, delta);
     QFETCH(int, expected);
-    QCOMPARE(DragGuide(side, position, partner, delta, 100), expected);
+    QCOMPARE(dragGuide(side, position, partner, delta, 100), expected);
 }
 
 void TestGuides::adjacency()
 {
-    QVERIFY(GuidesAdjacent(4, 5));
-    QVERIFY(!GuidesAdjacent(4, 6));
-    QVERIFY(!GuidesAdjacent(5, 5));
-    QVERIFY(GuidesAdjacentOrCrossed(5, 5));
-    QVERIFY(GuidesAdjacentOrCrossed(9, 3));
-    QVERIFY(!GuidesAdjacentOrCrossed(4, 6));
+    QVERIFY(guidesAdjacent(4, 5));
+    QVERIFY(!guidesAdjacent(4, 6));
+    QVERIFY(!guidesAdjacent(5, 5));
+    QVERIFY(guidesAdjacentOrCrossed(5, 5));
+    QVERIFY(guidesAdjacentOrCrossed(9, 3));
+    QVERIFY(!guidesAdjacentOrCrossed(4, 6));
 }
 
 QTEST_GUILESS_MAIN(TestGuides)

@@ -37,7 +37,7 @@ QImage Picture(const QString &path)
     return QImage(path);
 }
 
-template <typename T = QWidget> T *Child(QWidget *parent, const char *name)
+template <typename T = QWidget> T *child(QWidget *parent, const char *name)
 {
     T *w = parent->findChild<T *>(QLatin1String(name));
     if (w == nullptr)
@@ -46,29 +46,29 @@ template <typename T = QWidget> T *Child(QWidget *parent, const char *name)
 }
 
 // The rename dialog's answer: what to type, and how to leave it.
-void AnswerRename(const QString &typed, bool tickDontShow = false, bool closeBox = false)
+void answerRename(const QString &typed, bool tickDontShow = false, bool closeBox = false)
 {
-    WhenModal<RenamePictureDialog>([=](RenamePictureDialog *dialog) {
+    whenModal<RenamePictureDialog>([=](RenamePictureDialog *dialog) {
         if (tickDontShow)
-            QTest::mouseClick(Child(dialog, "ShowThisDialogCheckBox"), Qt::LeftButton, {}, QPoint(8, 8));
-        auto *edit = Child<QLineEdit>(dialog, "NewElementNameEdit");
+            QTest::mouseClick(child(dialog, "ShowThisDialogCheckBox"), Qt::LeftButton, {}, QPoint(8, 8));
+        auto *edit = child<QLineEdit>(dialog, "NewElementNameEdit");
         QTest::keyClicks(edit, typed);
         if (closeBox)
             dialog->close();
         else
-            QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+            QTest::mouseClick(child(dialog, "OkButton"), Qt::LeftButton);
     });
 }
 
 struct Import : Dialog {
     QString picked;
 
-    explicit Import(int width = 48, int height = 32, const TElement &start = PictureElement("none.png"),
+    explicit Import(int width = 48, int height = 32, const TElement &start = pictureElement("none.png"),
                     const QStringList &namesInUse = {})
     {
-        picked = WritePng(outside.path(), "pic.png", width, height);
+        picked = writePng(outside.path(), "pic.png", width, height);
         open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
-        ChooseItem(list("GraphType"), 2);
+        chooseItem(list("GraphType"), 2);
     }
 
     void run(const QString &path)
@@ -140,13 +140,13 @@ void TestPictureImport::fileUrlToPath()
 void TestPictureImport::readPngSize()
 {
     QTemporaryDir dir;
-    QCOMPARE(ReadPngSize(WritePng(dir.path(), "a.png", 48, 32)), QSize(48, 32));
-    QCOMPARE(ReadPngSize(WriteBytes(dir.path(), "b.png", "GIF89a plus enough bytes for a header")), QSize(0, 0));
-    QCOMPARE(ReadPngSize(WriteBytes(dir.path(), "c.png", QByteArray("\x89PNG\r\n\x1a\n", 8))), QSize(0, 0));
+    QCOMPARE(ReadPngSize(writePng(dir.path(), "a.png", 48, 32)), QSize(48, 32));
+    QCOMPARE(ReadPngSize(writeBytes(dir.path(), "b.png", "GIF89a plus enough bytes for a header")), QSize(0, 0));
+    QCOMPARE(ReadPngSize(writeBytes(dir.path(), "c.png", QByteArray("\x89PNG\r\n\x1a\n", 8))), QSize(0, 0));
     QCOMPARE(ReadPngSize(dir.path() + "/missing.png"), QSize(0, 0));
     // Only the low 16 bits of the header's width and height count.
     QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x11\x70\0\0\0\x05", 24);
-    QCOMPARE(ReadPngSize(WriteBytes(dir.path(), "d.png", header)), QSize(0x1170, 5));
+    QCOMPARE(ReadPngSize(writeBytes(dir.path(), "d.png", header)), QSize(0x1170, 5));
 }
 
 void TestPictureImport::fileSizes_data()
@@ -164,12 +164,12 @@ void TestPictureImport::fileSizes()
     QFETCH(int, bytes);
     QFETCH(QString, text);
     QTemporaryDir dir;
-    const QString path = WriteBytes(dir.path(), "f.bin", QByteArray(bytes, 'x'));
+    const QString path = writeBytes(dir.path(), "f.bin", QByteArray(bytes, 'x'));
     QCOMPARE(QueryFileSize(path), qint64(bytes));
-    QCOMPARE(FileSizeText(QueryFileSize(path)), text);
+    QCOMPARE(fileSizeText(QueryFileSize(path)), text);
     QCOMPARE(QueryFileSize(dir.path() + "/none"), qint64(-1));
     QCOMPARE(QueryFileSize(dir.path()), qint64(-1));
-    QCOMPARE(FileSizeText(-1), QStringLiteral("~0 kb"));
+    QCOMPARE(fileSizeText(-1), QStringLiteral("~0 kb"));
 }
 
 void TestPictureImport::showFileInShell()
@@ -179,10 +179,10 @@ void TestPictureImport::showFileInShell()
     QVERIFY(!ShowFileInShell(desktop, dir.path() + "/missing.png"));
     QVERIFY(!ShowFileInShell(desktop, dir.path()));
     QVERIFY(desktop.calls.isEmpty());
-    const QString path = WritePng(dir.path(), "a.png", 2, 2);
+    const QString path = writePng(dir.path(), "a.png", 2, 2);
     QVERIFY(ShowFileInShell(desktop, path));
-    QCOMPARE(desktop.CallsOf("ShowFileInFileManager").size(), 1);
-    QCOMPARE(desktop.CallsOf("ShowFileInFileManager").first().args, QStringList{path});
+    QCOMPARE(desktop.callsOf("ShowFileInFileManager").size(), 1);
+    QCOMPARE(desktop.callsOf("ShowFileInFileManager").first().args, QStringList{path});
 }
 
 void TestPictureImport::renameDialogShowsTheFile()
@@ -191,25 +191,25 @@ void TestPictureImport::renameDialogShowsTheFile()
     FakeDesktop desktop;
     RenamePictureDialog form(desktop);
     const QString folder = dir.path() + u'/';
-    WriteBytes(dir.path(), "data.bin", QByteArray(5000, 'x'));
-    WritePng(dir.path(), "pic.png", 48, 32);
+    writeBytes(dir.path(), "data.bin", QByteArray(5000, 'x'));
+    writePng(dir.path(), "pic.png", 48, 32);
 
     form.setWorkFolder(folder);
     form.setFileName("data.bin");
     form.show();
-    QCOMPARE(Child<QLabel>(&form, "FileNameLabel")->text(), QStringLiteral("data.bin"));
-    QCOMPARE(Child<QLabel>(&form, "FileSizeLabel")->text(), QStringLiteral("~4 kb"));
-    QCOMPARE(Child<QLabel>(&form, "SizeLabel")->text(), QStringLiteral("0 x 0"));
-    QCOMPARE(form.focusWidget(), Child(&form, "NewElementNameEdit"));
-    auto *workDir = Child<QLabel>(&form, "WorkDirLabel");
+    QCOMPARE(child<QLabel>(&form, "FileNameLabel")->text(), QStringLiteral("data.bin"));
+    QCOMPARE(child<QLabel>(&form, "FileSizeLabel")->text(), QStringLiteral("~4 kb"));
+    QCOMPARE(child<QLabel>(&form, "SizeLabel")->text(), QStringLiteral("0 x 0"));
+    QCOMPARE(form.focusWidget(), child(&form, "NewElementNameEdit"));
+    auto *workDir = child<QLabel>(&form, "WorkDirLabel");
     QCOMPARE(workDir->toolTip(), QDir::toNativeSeparators(folder));
     QVERIFY(workDir->fontMetrics().horizontalAdvance(workDir->text()) <= workDir->width());
     form.close();
 
     form.setFileName("pic.png");
     form.show();
-    QCOMPARE(Child<QLabel>(&form, "SizeLabel")->text(), QStringLiteral("48 x 32"));
-    QCOMPARE(Child<QLabel>(&form, "FileSizeLabel")->text(), FileSizeText(QFileInfo(folder + "pic.png").size()));
+    QCOMPARE(child<QLabel>(&form, "SizeLabel")->text(), QStringLiteral("48 x 32"));
+    QCOMPARE(child<QLabel>(&form, "FileSizeLabel")->text(), fileSizeText(QFileInfo(folder + "pic.png").size()));
     form.close();
     QCOMPARE(form.windowTitle(), QStringLiteral("Переименовать..."));
 }
@@ -219,18 +219,18 @@ void TestPictureImport::openWorkDirButton()
     QTemporaryDir dir;
     FakeDesktop desktop;
     RenamePictureDialog form(desktop);
-    WritePng(dir.path(), "pic.png", 4, 4);
+    writePng(dir.path(), "pic.png", 4, 4);
     form.setWorkFolder(dir.path() + u'/');
     form.setFileName("pic.png");
     form.show();
-    QTest::mouseClick(Child(&form, "OpenWorkDirButton"), Qt::LeftButton);
-    QCOMPARE(desktop.CallsOf("ShowFileInFileManager").first().args, QStringList{dir.path() + "/pic.png"});
-    QVERIFY(desktop.CallsOf("Message").isEmpty());
+    QTest::mouseClick(child(&form, "OpenWorkDirButton"), Qt::LeftButton);
+    QCOMPARE(desktop.callsOf("ShowFileInFileManager").first().args, QStringList{dir.path() + "/pic.png"});
+    QVERIFY(desktop.callsOf("Message").isEmpty());
 
     QFile::remove(dir.path() + "/pic.png");
-    QTest::mouseClick(Child(&form, "OpenWorkDirButton"), Qt::LeftButton);
-    QCOMPARE(desktop.CallsOf("Message").size(), 1);
-    QCOMPARE(desktop.CallsOf("Message").first().args.mid(0, 2),
+    QTest::mouseClick(child(&form, "OpenWorkDirButton"), Qt::LeftButton);
+    QCOMPARE(desktop.callsOf("Message").size(), 1);
+    QCOMPARE(desktop.callsOf("Message").first().args.mid(0, 2),
              QStringList({QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!")}));
     QVERIFY(form.isVisible());
 }
@@ -253,15 +253,15 @@ void TestPictureImport::importCopiesAndRenames()
     QFETCH(QString, name);
     Import d;
     QStringList shown;
-    WhenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
-        shown << Child<QLabel>(dialog, "FileNameLabel")->text() << Child<QLabel>(dialog, "SizeLabel")->text();
-        QTest::keyClicks(Child(dialog, "NewElementNameEdit"), typed);
-        QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
-        shown << Child<QLineEdit>(dialog, "NewElementNameEdit")->text();
+    whenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
+        shown << child<QLabel>(dialog, "FileNameLabel")->text() << child<QLabel>(dialog, "SizeLabel")->text();
+        QTest::keyClicks(child(dialog, "NewElementNameEdit"), typed);
+        QTest::mouseClick(child(dialog, "OkButton"), Qt::LeftButton);
+        shown << child<QLineEdit>(dialog, "NewElementNameEdit")->text();
     });
     d.run();
 
-    const QStringList call = d.desktop.CallsOf("OpenPicture").first().args;
+    const QStringList call = d.desktop.callsOf("OpenPicture").first().args;
     QCOMPARE(call.last(), QStringLiteral("Portable Network Graphics (*.png)"));
     QCOMPARE(shown.mid(0, 2), QStringList({"pic.png", "48 x 32"}));
     QCOMPARE(shown.last(), typed.isEmpty() ? QString() : name);
@@ -293,9 +293,9 @@ void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
     QFETCH(QString, typed);
     Import d;
     bool stayedOpen = false;
-    WhenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
-        QTest::keyClicks(Child(dialog, "NewElementNameEdit"), typed);
-        QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+    whenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
+        QTest::keyClicks(child(dialog, "NewElementNameEdit"), typed);
+        QTest::mouseClick(child(dialog, "OkButton"), Qt::LeftButton);
         stayedOpen = dialog->isVisible();
         dialog->close();
     });
@@ -320,12 +320,12 @@ void TestPictureImport::dontShowAgain()
 {
     QFETCH(bool, closeBox);
     Import d;
-    AnswerRename(QStringLiteral("typed"), true, closeBox);
+    answerRename(QStringLiteral("typed"), true, closeBox);
     d.run();
     QVERIFY(!d.form.showPropertiesDialog());
     QCOMPARE(d.caption(), closeBox ? QStringLiteral("pic.png") : QStringLiteral("typed.png"));
 
-    const QString second = WritePng(d.outside.path(), "second.png", 8, 8);
+    const QString second = writePng(d.outside.path(), "second.png", 8, 8);
     {
         ShowCounter counter(d.form.renameForm());
         d.run(second);
@@ -337,9 +337,9 @@ void TestPictureImport::dontShowAgain()
     // Switched on again by the settings, the box starts unticked.
     d.form.setShowPropertiesDialog(true);
     bool ticked = true;
-    WhenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
-        ticked = Child<QCheckBox>(dialog, "ShowThisDialogCheckBox")->isChecked();
-        QTest::mouseClick(Child(dialog, "OkButton"), Qt::LeftButton);
+    whenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
+        ticked = child<QCheckBox>(dialog, "ShowThisDialogCheckBox")->isChecked();
+        QTest::mouseClick(child(dialog, "OkButton"), Qt::LeftButton);
     });
     d.run(second);
     QVERIFY(!ticked);
@@ -348,10 +348,10 @@ void TestPictureImport::dontShowAgain()
 
 void TestPictureImport::guidesAndMaximaFollowThePicture()
 {
-    TElement start = PictureElement("none.png");
+    TElement start = pictureElement("none.png");
     Import d(100, 60, start);
     d.form.setShowPropertiesDialog(false);
-    TypeInto(d.field("RightFreeSpace"), QStringLiteral("7"));
+    typeInto(d.field("RightFreeSpace"), QStringLiteral("7"));
     d.run();
     QCOMPARE(d.area(), QSize(100, 60));
     QCOMPARE(d.field("LeftFreeSpace")->maximum(), 100);
@@ -367,7 +367,7 @@ void TestPictureImport::guidesAndMaximaFollowThePicture()
     d.apply();
 
     // The maxima stay for later openings.
-    TElement next = PictureElement("pic.png");
+    TElement next = pictureElement("pic.png");
     next.Left = 200;
     next.Top = 200;
     d.open(next, 1, QStringLiteral("BTNClose"), QSize(25, 25));
@@ -378,13 +378,13 @@ void TestPictureImport::guidesAndMaximaFollowThePicture()
 void TestPictureImport::pickingThePictureInUseKeepsIt()
 {
     Dialog d;
-    const QString inUse = WritePng(d.work.path(), "mine.png", 30, 20);
+    const QString inUse = writePng(d.work.path(), "mine.png", 30, 20);
     const QByteArray before = [&] {
         QFile f(inUse);
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    d.open(PictureElement("mine.png"), 2, QStringLiteral("BTNClose"), QSize(25, 25));
+    d.open(pictureElement("mine.png"), 2, QStringLiteral("BTNClose"), QSize(25, 25));
     d.form.setShowPropertiesDialog(false);
     d.desktop.fileAnswers << inUse;
     QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
@@ -410,9 +410,9 @@ void TestPictureImport::previousPictureDeletedOnlyWhenUnused()
     QFETCH(QStringList, namesInUse);
     QFETCH(bool, kept);
     QTemporaryDir scratch;
-    Import d(48, 32, PictureElement("none.png"));
-    WritePng(d.work.path(), "old.png", 5, 5);
-    d.open(PictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
+    Import d(48, 32, pictureElement("none.png"));
+    writePng(d.work.path(), "old.png", 5, 5);
+    d.open(pictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
     d.form.setShowPropertiesDialog(false);
     d.run();
     QCOMPARE(QFile::exists(d.workFolder() + "old.png"), kept);
@@ -422,7 +422,7 @@ void TestPictureImport::previousPictureDeletedOnlyWhenUnused()
 void TestPictureImport::sameNameReplacesTheWorkFile()
 {
     Import d(20, 10);
-    WritePng(d.work.path(), "pic.png", 4, 4, qRgba(0, 0, 255, 255));
+    writePng(d.work.path(), "pic.png", 4, 4, qRgba(0, 0, 255, 255));
     d.form.setShowPropertiesDialog(false);
     d.form.setNamesInUse({"pic.png"});
     d.run();
@@ -433,8 +433,8 @@ void TestPictureImport::sameNameReplacesTheWorkFile()
 void TestPictureImport::renameOntoTakenNameUsesThatPicture()
 {
     Import d;
-    WritePng(d.work.path(), "taken.png", 10, 10);
-    AnswerRename(QStringLiteral("taken"));
+    writePng(d.work.path(), "taken.png", 10, 10);
+    answerRename(QStringLiteral("taken"));
     d.run();
     QCOMPARE(d.caption(), QStringLiteral("taken.png"));
     QCOMPARE(Picture(d.workFolder() + "taken.png").size(), QSize(10, 10));
@@ -445,12 +445,12 @@ void TestPictureImport::renameOntoTakenNameUsesThatPicture()
 void TestPictureImport::cancelChangesNothing()
 {
     Dialog d;
-    WritePng(d.work.path(), "a.png", 30, 20);
-    TElement e = PictureElement("a.png");
+    writePng(d.work.path(), "a.png", 30, 20);
+    TElement e = pictureElement("a.png");
     e.Left = 4;
     d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
     QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
-    QCOMPARE(d.desktop.CallsOf("OpenPicture").size(), 1);
+    QCOMPARE(d.desktop.callsOf("OpenPicture").size(), 1);
     QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
     QCOMPARE(d.field("LeftFreeSpace")->value(), 4);
     QCOMPARE(d.find<PictureView>("Image1")->picture().size(), QSize(30, 20));
@@ -460,11 +460,11 @@ void TestPictureImport::cancelChangesNothing()
 void TestPictureImport::unreadablePickChangesNothing()
 {
     Dialog d;
-    WritePng(d.work.path(), "a.png", 30, 20);
-    TElement e = PictureElement("a.png");
+    writePng(d.work.path(), "a.png", 30, 20);
+    TElement e = pictureElement("a.png");
     e.Top = 3;
     d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    d.desktop.fileAnswers << WriteBytes(d.outside.path(), "broken.png", "\x89PNG\r\n\x1a\n broken");
+    d.desktop.fileAnswers << writeBytes(d.outside.path(), "broken.png", "\x89PNG\r\n\x1a\n broken");
     QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
 
     QCOMPARE(d.messages().size(), 1);

@@ -27,7 +27,7 @@ TElement Picture(const QString &method, const QString &file, int l, int t, int r
     return e;
 }
 
-TElement SolidElement(const QString &file, std::uint32_t color, int alpha)
+TElement solidElement(const QString &file, std::uint32_t color, int alpha)
 {
     TElement e;
     e.Method = QStringLiteral("Solid");
@@ -96,10 +96,10 @@ void TestObjectTable::defaultTableShape()
     QFETCH(int, index);
     QFETCH(int, fields);
     ObjectTable table;
-    QCOMPARE(table.Lines().size(), 27);
+    QCOMPARE(table.lines().size(), 27);
     QCOMPARE(CountSeparators(table.LineAt(index)) + 1, fields);
     // The descriptors fill the end of the line, as many as the kind has.
-    QCOMPARE(GetField(table.LineAt(index), fields - 7 * ElementCount(index)), QStringLiteral("StretchBoth"));
+    QCOMPARE(GetField(table.LineAt(index), fields - 7 * elementCount(index)), QStringLiteral("StretchBoth"));
     QCOMPARE(GetField(table.LineAt(index), fields - 7), QStringLiteral("StretchBoth"));
     QCOMPARE(LastField(table.LineAt(index)), QStringLiteral("255"));
 }
@@ -109,7 +109,7 @@ void TestObjectTable::defaultLinesInFull()
     ObjectTable table;
     table.PutLine(3, QStringLiteral("changed"));
     table.FillDefaultTable();
-    QCOMPARE(table.Lines().size(), 27);
+    QCOMPARE(table.lines().size(), 27);
     QCOMPARE(table.LineAt(0), QStringLiteral("$window:Main,ID=Background,StretchBoth,none.png,0,0,0,0,255"));
     QCOMPARE(table.LineAt(3), QStringLiteral("$EventAreaImg:Main,ID=EventArea,StretchBoth,none.png,0,0,0,0,255"));
     const QString d = QStringLiteral(",StretchBoth,none.png,0,0,0,0,255");
@@ -128,30 +128,30 @@ void TestObjectTable::catalogueNamesAreConsistent()
     QSet<QString> keys, controls;
     int boxes = 0;
     for (int i = 0; i < ObjectCount; ++i) {
-        const CatalogueEntry &e = CatalogueAt(i);
+        const CatalogueEntry &e = catalogueAt(i);
         keys.insert(e.key.toString());
         controls.insert(e.control.toString());
-        QCOMPARE(IndexOfKey(e.key), i);
-        QCOMPARE(IndexOfControl(e.control), i);
-        QCOMPARE(LoadCommand(i), QStringLiteral("Get") + e.key.toString());
-        QCOMPARE(StoreCommand(i), QStringLiteral("Set") + e.key.toString());
-        const QString box = CheckBoxName(i);
+        QCOMPARE(indexOfKey(e.key), i);
+        QCOMPARE(indexOfControl(e.control), i);
+        QCOMPARE(loadCommand(i), QStringLiteral("Get") + e.key.toString());
+        QCOMPARE(storeCommand(i), QStringLiteral("Set") + e.key.toString());
+        const QString box = checkBoxName(i);
         if (i == 0) {
             QVERIFY(box.isEmpty());
             continue;
         }
         ++boxes;
         QCOMPARE(box, QStringLiteral("CheckBox_") + e.control.toString());
-        QCOMPARE(ControlFromCheckBox(box), e.control.toString());
-        QCOMPARE(e.movable, IsButton(i));
+        QCOMPARE(controlFromCheckBox(box), e.control.toString());
+        QCOMPARE(e.movable, isButton(i));
     }
     QCOMPARE(keys.size(), ObjectCount);
     QCOMPARE(controls.size(), ObjectCount);
     QCOMPARE(boxes, 26);
-    QCOMPARE(CatalogueAt(0).control, u"MainBG");
-    QCOMPARE(CatalogueAt(4).control, u"CLBackground");
-    QCOMPARE(CatalogueAt(5).caption, u"Выделенный объект\r\n");
-    QCOMPARE(IndexOfKey(u"Nope"), -1);
+    QCOMPARE(catalogueAt(0).control, u"MainBG");
+    QCOMPARE(catalogueAt(4).control, u"CLBackground");
+    QCOMPARE(catalogueAt(5).caption, u"Выделенный объект\r\n");
+    QCOMPARE(indexOfKey(u"Nope"), -1);
 }
 
 void TestObjectTable::storeSuffixes_data()
@@ -190,7 +190,7 @@ void TestObjectTable::storeSuffixes_data()
         {":CL,ID=Row,", "CLC"},
     };
     for (int i = 0; i < ObjectCount; ++i)
-        QTest::newRow(qPrintable(CatalogueAt(i).key.toString())) << i << QString(rows[i][0]) << QString(rows[i][1]);
+        QTest::newRow(qPrintable(catalogueAt(i).key.toString())) << i << QString(rows[i][0]) << QString(rows[i][1]);
 }
 
 void TestObjectTable::storeSuffixes()
@@ -198,9 +198,9 @@ void TestObjectTable::storeSuffixes()
     QFETCH(int, index);
     QFETCH(QString, suffix);
     QFETCH(QString, kindCode);
-    QCOMPARE(StoreSuffix(index), suffix);
-    QCOMPARE(KindCode(index), kindCode);
-    QCOMPARE(StoreKindCode(index), u'S' + kindCode);
+    QCOMPARE(storeSuffix(index), suffix);
+    QCOMPARE(ql::kindCode(index), kindCode);
+    QCOMPARE(storeKindCode(index), u'S' + kindCode);
 }
 
 void TestObjectTable::buttonsCommandsAndTypes_data()
@@ -261,19 +261,19 @@ void TestObjectTable::buttonsCommandsAndTypes()
     QFETCH(QString, entry);
     QFETCH(QString, type);
 
-    const int i = IndexOfKey(key);
+    const int i = indexOfKey(key);
     QVERIFY(i >= 0);
-    QCOMPARE(ButtonService(i), service);
-    QCOMPARE(ButtonStateSetting(i), stateSetting);
-    QCOMPARE(TypeName(i), type);
-    const int e = CatalogueAt(i).commandEntry;
-    QCOMPARE(e >= 0 ? CommandEntries()[size_t(e)].toString() : QString(), entry);
+    QCOMPARE(buttonService(i), service);
+    QCOMPARE(buttonStateSetting(i), stateSetting);
+    QCOMPARE(typeName(i), type);
+    const int e = catalogueAt(i).commandEntry;
+    QCOMPARE(e >= 0 ? commandEntries()[size_t(e)].toString() : QString(), entry);
 }
 
 void TestObjectTable::putLineReplacesOnlyItsEntry()
 {
     ObjectTable table;
-    const QStringList before = table.Lines();
+    const QStringList before = table.lines();
     table.PutLine(12, QStringLiteral("$X:MButton,ID=close"));
     QCOMPARE(table.LineAt(12), QStringLiteral("$X:MButton,ID=close"));
     for (int i = 0; i < ObjectCount; ++i)
@@ -287,7 +287,7 @@ void TestObjectTable::indexOutOfRangeRaises()
     QVERIFY_THROWS_EXCEPTION(ql::Error, table.LineAt(27));
     QVERIFY_THROWS_EXCEPTION(ql::Error, table.LineAt(-1));
     QVERIFY_THROWS_EXCEPTION(ql::Error, table.PutLine(27, QString()));
-    QCOMPARE(table.Lines().size(), 27);
+    QCOMPARE(table.lines().size(), 27);
 }
 
 void TestObjectTable::decode_data()
@@ -295,8 +295,8 @@ void TestObjectTable::decode_data()
     QTest::addColumn<QString>("descriptor");
     QTest::addColumn<TElement>("expected");
 
-    QTest::newRow("solid") << "Solid,none.png,0,255,128,0,200" << SolidElement("none.png", 33023, 200);
-    QTest::newRow("solid-ignores-left") << "Solid,a.png,7,1,2,3,9" << SolidElement("a.png", 0x030201, 9);
+    QTest::newRow("solid") << "Solid,none.png,0,255,128,0,200" << solidElement("none.png", 33023, 200);
+    QTest::newRow("solid-ignores-left") << "Solid,a.png,7,1,2,3,9" << solidElement("a.png", 0x030201, 9);
     QTest::newRow("tile-horz") << "TileHorz,frame.png,3,4,5,6,255" << Picture("TileHorz", "frame.png", 3, 4, 5, 6, 255);
     QTest::newRow("lower-case-solid-is-a-picture")
         << "solid,p.png,1,2,3,4,5" << Picture("solid", "p.png", 1, 2, 3, 4, 5);
@@ -322,7 +322,7 @@ void TestObjectTable::decode()
 
     // Decoded at an offset inside a split line, too.
     const Fields f = SplitFields(QStringLiteral("$h:CL,ID=Row,") + descriptor);
-    QVERIFY(DecodeElementAt(f, 2) == expected);
+    QVERIFY(decodeElementAt(f, 2) == expected);
 }
 
 void TestObjectTable::decodeNonIntegerRaisesConversionError_data()
@@ -351,8 +351,8 @@ void TestObjectTable::encode_data()
     QTest::addColumn<QString>("descriptor");
 
     QTest::newRow("picture") << Picture("TileVert", "a.png", 1, 2, 3, 4, 128) << "TileVert,a.png,1,2,3,4,128";
-    QTest::newRow("solid-keeps-file") << SolidElement("pic.png", 0x00C08040, 255) << "Solid,pic.png,0,64,128,192,255";
-    QTest::newRow("solid-ignores-high-byte") << SolidElement("none.png", 0xFF000001, 7) << "Solid,none.png,0,1,0,0,7";
+    QTest::newRow("solid-keeps-file") << solidElement("pic.png", 0x00C08040, 255) << "Solid,pic.png,0,64,128,192,255";
+    QTest::newRow("solid-ignores-high-byte") << solidElement("none.png", 0xFF000001, 7) << "Solid,none.png,0,1,0,0,7";
     QTest::newRow("default") << TElement() << QString(DefaultDescriptor.toString());
 }
 
@@ -391,9 +391,9 @@ void TestObjectTable::readFirstElement()
 
     ObjectTable table;
     for (int i = 0; i < ObjectCount; ++i) {
-        if (KindOf(i) == ObjectKind::LC && !IsScrollBarPart(i))
+        if (kindOf(i) == ObjectKind::LC && !isScrollBarPart(i))
             table.PutLine(i, QStringLiteral("$o%1:Main,ID=x,TileBoth,p%1.png,%1,2,3,4,%1").arg(i));
-        else if (KindOf(i) == ObjectKind::CLC)
+        else if (kindOf(i) == ObjectKind::CLC)
             table.PutLine(i, QStringLiteral("$o%1:CL,ID=Row,TileVert,p%1.png,%1,2,3,4,%1,").arg(i) +
                                  DefaultDescriptor.toString() + u',' + DefaultDescriptor.toString());
     }
@@ -446,9 +446,9 @@ void TestObjectTable::strToInt()
     QFETCH(bool, valid);
     QFETCH(int, value);
     if (valid)
-        QCOMPARE(StrToInt(text), value);
+        QCOMPARE(ql::strToInt(text), value);
     else
-        QVERIFY_THROWS_EXCEPTION(ConversionError, StrToInt(text));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, ql::strToInt(text));
 }
 
 QTEST_GUILESS_MAIN(TestObjectTable)

@@ -17,25 +17,25 @@
 
 namespace qltest {
 
-inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-inline QByteArray ReadBytes(const QString &path)
+inline QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline QStringList EntryNames(const QString &folder)
+inline QStringList entryNames(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The message of the ql::Error that `action` raises, or nothing.
-template <typename Action> std::optional<QString> ErrorOf(Action action)
+template <typename Action> std::optional<QString> errorOf(Action action)
 {
     try {
         action();
@@ -45,7 +45,7 @@ template <typename Action> std::optional<QString> ErrorOf(Action action)
     return std::nullopt;
 }
 
-inline QString UnableToWrite(const QString &path)
+inline QString unableToWrite(const QString &path)
 {
     return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
 }

@@ -15,7 +15,7 @@ private slots:
 
 namespace {
 
-QByteArray ByteRange(int first, int last)
+QByteArray byteRange(int first, int last)
 {
     QByteArray bytes;
     for (int b = first; b <= last; ++b)
@@ -31,8 +31,8 @@ void TestAnsiCodePage::bothWays_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("ascii") << QByteArray("Glyph=none.png, 0 ;[]") << QStringLiteral("Glyph=none.png, 0 ;[]");
-    QTest::newRow("upper-case-letters") << ByteRange(0xC0, 0xDF) << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    QTest::newRow("lower-case-letters") << ByteRange(0xE0, 0xFF) << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+    QTest::newRow("upper-case-letters") << byteRange(0xC0, 0xDF) << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    QTest::newRow("lower-case-letters") << byteRange(0xE0, 0xFF) << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
     QTest::newRow("yo") << QByteArray("\xA8\xB8") << QStringLiteral("Ёё");
     QTest::newRow("ukrainian") << QByteArray("\xA5\xB4\xB2\xB3\xAA\xBA\xAF\xBF") << QStringLiteral("ҐґІіЄєЇї");
     QTest::newRow("euro-numero-quotes") << QByteArray("\x88\xB9\xAB\xBB\x96\x97") << QStringLiteral("€№«»–—");
@@ -44,8 +44,8 @@ void TestAnsiCodePage::bothWays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(ql::AnsiDecode(bytes), text);
-    QCOMPARE(ql::AnsiEncode(text), bytes);
+    QCOMPARE(ql::ansiDecode(bytes), text);
+    QCOMPARE(ql::ansiEncode(text), bytes);
 }
 
 void TestAnsiCodePage::missingCharacters_data()
@@ -64,17 +64,17 @@ void TestAnsiCodePage::missingCharacters()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(ql::AnsiEncode(text), bytes);
+    QCOMPARE(ql::ansiEncode(text), bytes);
 }
 
 // Skin files may hold bytes the code page leaves undefined; loading and
 // saving must not change them.
 void TestAnsiCodePage::everyByteSurvivesDecodeAndEncode()
 {
-    const QByteArray all = ByteRange(0, 255);
-    const QString text = ql::AnsiDecode(all);
+    const QByteArray all = byteRange(0, 255);
+    const QString text = ql::ansiDecode(all);
     QCOMPARE(text.size(), all.size());
-    QCOMPARE(ql::AnsiEncode(text), all);
+    QCOMPARE(ql::ansiEncode(text), all);
 }
 
 QTEST_GUILESS_MAIN(TestAnsiCodePage)

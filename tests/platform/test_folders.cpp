@@ -39,7 +39,7 @@ private slots:
 
 private:
     // A stand-in system folder holding these entries; empty on failure.
-    QString SystemFolderWith(const QStringList &executables, const QStringList &plainFiles,
+    QString systemFolderWith(const QStringList &executables, const QStringList &plainFiles,
                              const QStringList &folders) const;
 
     QString path(const QString &relative) const
@@ -76,7 +76,7 @@ void TestFolders::isBareName()
 {
     QFETCH(QString, name);
     QFETCH(bool, bare);
-    QCOMPARE(ql::IsBareName(name), bare);
+    QCOMPARE(ql::isBareName(name), bare);
 }
 
 void TestFolders::withTrailingSlash_data()
@@ -98,7 +98,7 @@ void TestFolders::withTrailingSlash()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    QCOMPARE(ql::WithTrailingSlash(input), expected);
+    QCOMPARE(ql::withTrailingSlash(input), expected);
 }
 
 void TestFolders::isStrictlyInside_data()
@@ -151,12 +151,12 @@ void TestFolders::isStrictlyInside()
     for (const char *folder : {"work/sub", "outside", "work2"})
         QVERIFY(top.mkpath(folder));
     for (const char *file : {"work/file", "work/sub/file", "outside/file", "work2/file"})
-        QVERIFY(WriteBytes(top.filePath(file), "x"));
+        QVERIFY(writeBytes(top.filePath(file), "x"));
     QVERIFY(QFile::link(top.filePath("outside"), top.filePath("work/link-out")));
     QVERIFY(QFile::link(top.filePath("work/sub"), top.filePath("work/link-in")));
     QVERIFY(QFile::link(top.filePath("work"), top.filePath("work-link")));
 
-    QCOMPARE(ql::IsStrictlyInside(top.filePath(path), top.filePath(root)), inside);
+    QCOMPARE(ql::isStrictlyInside(top.filePath(path), top.filePath(root)), inside);
 }
 
 void TestFolders::chooseProgramFolder_data()
@@ -176,15 +176,15 @@ void TestFolders::chooseProgramFolder()
     QFETCH(bool, usesExeFolder);
 
     QVERIFY(QDir(m_dir->path()).mkpath("bin"));
-    QVERIFY(WriteBytes(path("plain"), "x"));
+    QVERIFY(writeBytes(path("plain"), "x"));
     const QString userData = path("home/.local/share/Quiverleaf");
 
-    const QString chosen = ql::ChooseProgramFolder(path(exeFolder), userData);
+    const QString chosen = ql::chooseProgramFolder(path(exeFolder), userData);
 
     QCOMPARE(chosen, usesExeFolder ? path("bin") + u'/' : userData + u'/');
     QVERIFY(QFileInfo(chosen).isDir());
     QCOMPARE(QFileInfo::exists(userData), !usesExeFolder);
-    QCOMPARE(EntryNames(path("bin")), QStringList{}); // no probe file left behind
+    QCOMPARE(entryNames(path("bin")), QStringList{}); // no probe file left behind
 }
 
 #ifndef Q_OS_WIN
@@ -203,7 +203,7 @@ void TestFolders::defaultEditorPathIn_data()
     QTest::newRow("only-non-editors") << QStringList{"ls", "cat"} << QStringList{} << QStringList{} << "xdg-open";
 }
 
-QString TestFolders::SystemFolderWith(const QStringList &executables, const QStringList &plainFiles,
+QString TestFolders::systemFolderWith(const QStringList &executables, const QStringList &plainFiles,
                                       const QStringList &folders) const
 {
     const QString system = path("usr-bin");
@@ -212,7 +212,7 @@ QString TestFolders::SystemFolderWith(const QStringList &executables, const QStr
     for (const QString &name : executables + plainFiles) {
         const QString file = system + u'/' + name;
         const auto perms = QFile::ReadOwner | QFile::WriteOwner;
-        if (!WriteBytes(file, "#!/bin/sh\n") ||
+        if (!writeBytes(file, "#!/bin/sh\n") ||
             !QFile::setPermissions(file, executables.contains(name) ? perms | QFile::ExeOwner : perms))
             return {};
     }
@@ -229,9 +229,9 @@ void TestFolders::defaultEditorPathIn()
     QFETCH(QStringList, folders);
     QFETCH(QString, expected);
 
-    const QString system = SystemFolderWith(executables, plainFiles, folders);
+    const QString system = systemFolderWith(executables, plainFiles, folders);
     QVERIFY(!system.isEmpty());
-    QCOMPARE(ql::DefaultEditorPathIn(system), system + u'/' + expected);
+    QCOMPARE(ql::defaultEditorPathIn(system), system + u'/' + expected);
 }
 
 void TestFolders::calculatorPathIn_data()
@@ -253,9 +253,9 @@ void TestFolders::calculatorPathIn()
     QFETCH(QStringList, plainFiles);
     QFETCH(QString, expected);
 
-    const QString system = SystemFolderWith(executables, plainFiles, {});
+    const QString system = systemFolderWith(executables, plainFiles, {});
     QVERIFY(!system.isEmpty());
-    QCOMPARE(ql::CalculatorPathIn(system), expected.isEmpty() ? QString() : system + u'/' + expected);
+    QCOMPARE(ql::calculatorPathIn(system), expected.isEmpty() ? QString() : system + u'/' + expected);
 }
 #endif
 
@@ -296,7 +296,7 @@ void TestFolders::pictureFileIn()
     // A file of that name next to the folder must not be reached by "..".
     QFile outside(m_dir->path() + QStringLiteral("/back.png"));
     QVERIFY(outside.open(QIODevice::WriteOnly));
-    QCOMPARE(ql::PictureFileIn(folder, name), found.isEmpty() ? QString() : folder + found);
+    QCOMPARE(ql::pictureFileIn(folder, name), found.isEmpty() ? QString() : folder + found);
 }
 
 #include "test_folders.moc"

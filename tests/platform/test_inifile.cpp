@@ -19,7 +19,7 @@ namespace {
 const QByteArray kTestAnsi = "\xD2\xE5\xF1\xF2";    // "Тест" in windows-1251
 const QByteArray kNewAnsi = "\xCD\xEE\xE2\xEE\xE5"; // "Новое" in windows-1251
 
-QByteArray Joined(const QByteArrayList &lines)
+QByteArray joined(const QByteArrayList &lines)
 {
     QByteArray bytes;
     for (const QByteArray &line : lines)
@@ -40,13 +40,13 @@ QByteArrayList SkinLines()
     };
 }
 
-QByteArrayList Replaced(QByteArrayList lines, qsizetype index, const QByteArray &line)
+QByteArrayList replaced(QByteArrayList lines, qsizetype index, const QByteArray &line)
 {
     lines[index] = line;
     return lines;
 }
 
-QByteArrayList Inserted(QByteArrayList lines, qsizetype index, const QByteArray &line)
+QByteArrayList inserted(QByteArrayList lines, qsizetype index, const QByteArray &line)
 {
     lines.insert(index, line);
     return lines;
@@ -86,7 +86,7 @@ private:
     QString fileWithValue(const QString &value) const
     {
         const QString path = file();
-        WriteBytes(path, "[Main]\r\nValue =" + value.toLatin1() + "\r\n");
+        writeBytes(path, "[Main]\r\nValue =" + value.toLatin1() + "\r\n");
         return path;
     }
 
@@ -135,7 +135,7 @@ void TestIniFile::readString()
     QFETCH(QString, key);
     QFETCH(QString, expected);
 
-    WriteBytes(file(), Joined({
+    writeBytes(file(), joined({
                            "; top comment",
                            "[skin_description_section]",
                            ";Preview=old.png",
@@ -148,16 +148,16 @@ void TestIniFile::readString()
                            "Glyph=none.png",
                            "Name=Other",
                        }));
-    QCOMPARE(IniFile(file()).ReadString(section, key, QStringLiteral("default")), expected);
+    QCOMPARE(IniFile(file()).readString(section, key, QStringLiteral("default")), expected);
 }
 
 void TestIniFile::readMissingFileGivesDefaults()
 {
     const IniFile ini(file());
-    QCOMPARE(ini.ReadString("Main", "Skin name", "Standart QVL"), QStringLiteral("Standart QVL"));
-    QCOMPARE(ini.ReadInteger("Main", "Count", 7), 7);
-    QCOMPARE(ini.ReadBool("Main", "Show P.D.", true), true);
-    QCOMPARE(ini.ReadBool("Main", "Show P.D.", false), false);
+    QCOMPARE(ini.readString("Main", "Skin name", "Standart QVL"), QStringLiteral("Standart QVL"));
+    QCOMPARE(ini.readInteger("Main", "Count", 7), 7);
+    QCOMPARE(ini.readBool("Main", "Show P.D.", true), true);
+    QCOMPARE(ini.readBool("Main", "Show P.D.", false), false);
     QVERIFY(!QFileInfo::exists(file()));
 }
 
@@ -167,9 +167,9 @@ void TestIniFile::longValueReadsBackTruncated()
     for (int i = 0; i < 3000; ++i)
         value += QChar(u'a' + i % 26);
     IniFile ini(file());
-    ini.WriteString("Main", "Long", value);
+    ini.writeString("Main", "Long", value);
 
-    const QString read = ini.ReadString("Main", "Long", QString());
+    const QString read = ini.readString("Main", "Long", QString());
     QCOMPARE(read.size(), IniFile::MaxValueLength);
     QCOMPARE(read, value.left(2047));
 }
@@ -196,7 +196,7 @@ void TestIniFile::readInteger()
 {
     QFETCH(QString, value);
     QFETCH(int, expected);
-    QCOMPARE(IniFile(fileWithValue(value)).ReadInteger("main", "value", 5), expected);
+    QCOMPARE(IniFile(fileWithValue(value)).readInteger("main", "value", 5), expected);
 }
 
 void TestIniFile::readBool_data()
@@ -221,7 +221,7 @@ void TestIniFile::readBool()
     QFETCH(QString, value);
     QFETCH(bool, defaultValue);
     QFETCH(bool, expected);
-    QCOMPARE(IniFile(fileWithValue(value)).ReadBool("Main", "Value", defaultValue), expected);
+    QCOMPARE(IniFile(fileWithValue(value)).readBool("Main", "Value", defaultValue), expected);
 }
 
 void TestIniFile::writeKeepsOtherLines_data()
@@ -234,25 +234,25 @@ void TestIniFile::writeKeepsOtherLines_data()
     const QByteArrayList skin = SkinLines();
     QTest::newRow("replace-value") << "Skin_Description_Section"
                                    << "Author"
-                                   << "Petr" << Joined(Replaced(skin, 4, "Author=Petr"));
+                                   << "Petr" << joined(replaced(skin, 4, "Author=Petr"));
     QTest::newRow("replace-ignores-case") << "SKIN_DESCRIPTION_SECTION"
                                           << "aUTHOR"
-                                          << "Petr" << Joined(Replaced(skin, 4, "Author=Petr"));
+                                          << "Petr" << joined(replaced(skin, 4, "Author=Petr"));
     QTest::newRow("replace-cyrillic-value")
         << "Skin_Description_Section"
-        << "Name" << QStringLiteral("Новое") << Joined(Replaced(skin, 3, "Name=" + kNewAnsi));
+        << "Name" << QStringLiteral("Новое") << joined(replaced(skin, 3, "Name=" + kNewAnsi));
     QTest::newRow("replace-in-second-section") << "ModernSkin"
                                                << "preview"
-                                               << "new.png" << Joined(Replaced(skin, 7, "Preview=new.png"));
+                                               << "new.png" << joined(replaced(skin, 7, "Preview=new.png"));
     QTest::newRow("add-before-next-section") << "Skin_Description_Section"
                                              << "Preview"
-                                             << "shot.png" << Joined(Inserted(skin, 5, "Preview=shot.png"));
+                                             << "shot.png" << joined(inserted(skin, 5, "Preview=shot.png"));
     QTest::newRow("add-to-last-section") << "CLUI"
                                          << "TopClientMargin"
-                                         << "2" << Joined(Inserted(skin, 12, "TopClientMargin=2"));
+                                         << "2" << joined(inserted(skin, 12, "TopClientMargin=2"));
     QTest::newRow("add-missing-section") << "Extra"
                                          << "Key"
-                                         << "v" << Joined(skin + QByteArrayList{"[Extra]", "Key=v"});
+                                         << "v" << joined(skin + QByteArrayList{"[Extra]", "Key=v"});
 }
 
 void TestIniFile::writeKeepsOtherLines()
@@ -262,13 +262,13 @@ void TestIniFile::writeKeepsOtherLines()
     QFETCH(QString, value);
     QFETCH(QByteArray, expected);
 
-    WriteBytes(file(), Joined(SkinLines()));
+    writeBytes(file(), joined(SkinLines()));
     IniFile ini(file());
-    ini.WriteString(section, key, value);
-    ini.Flush();
+    ini.writeString(section, key, value);
+    ini.flush();
 
-    QCOMPARE(ReadBytes(file()), expected);
-    QCOMPARE(ini.ReadString(section, key, QString()), value);
+    QCOMPARE(readBytes(file()), expected);
+    QCOMPARE(ini.readString(section, key, QString()), value);
 }
 
 void TestIniFile::writeCreatesMissingFile()
@@ -276,18 +276,18 @@ void TestIniFile::writeCreatesMissingFile()
     const QString path = file(QStringLiteral("Settings.ops"));
     const QString editor = QStringLiteral("/opt/Редактор 中/paint");
     IniFile ini(path);
-    ini.WriteString("Main", "Graphic Editor", editor);
-    ini.WriteString("Main", "Skin name", "Office 2007");
-    ini.WriteBool("Main", "Show P.D.", true);
-    ini.WriteBool("Main", "Render Groups Icons", false);
-    ini.Flush();
+    ini.writeString("Main", "Graphic Editor", editor);
+    ini.writeString("Main", "Skin name", "Office 2007");
+    ini.writeBool("Main", "Show P.D.", true);
+    ini.writeBool("Main", "Render Groups Icons", false);
+    ini.flush();
 
-    QCOMPARE(ql::ReadLines(path), (QStringList{"[Main]", "Graphic Editor=" + editor, "Skin name=Office 2007",
+    QCOMPARE(ql::readLines(path), (QStringList{"[Main]", "Graphic Editor=" + editor, "Skin name=Office 2007",
                                                "Show P.D.=1", "Render Groups Icons=0"}));
     const IniFile reread(path);
-    QCOMPARE(reread.ReadString("Main", "Graphic Editor", QString()), editor);
-    QCOMPARE(reread.ReadBool("Main", "Show P.D.", false), true);
-    QCOMPARE(reread.ReadBool("Main", "Render Groups Icons", true), false);
+    QCOMPARE(reread.readString("Main", "Graphic Editor", QString()), editor);
+    QCOMPARE(reread.readBool("Main", "Show P.D.", false), true);
+    QCOMPARE(reread.readBool("Main", "Render Groups Icons", true), false);
 }
 
 void TestIniFile::writeKeepsFileEncoding_data()
@@ -303,10 +303,10 @@ void TestIniFile::writeKeepsFileEncoding()
 {
     QFETCH(TextEncoding, encoding);
 
-    ql::WriteTextFile(file(), {"[Main]", QStringLiteral("Old=Тест")}, encoding);
-    IniFile(file()).WriteString("Main", "New", QStringLiteral("Новое"));
+    ql::writeTextFile(file(), {"[Main]", QStringLiteral("Old=Тест")}, encoding);
+    IniFile(file()).writeString("Main", "New", QStringLiteral("Новое"));
 
-    const ql::TextContent content = ql::ReadTextFile(file());
+    const ql::TextContent content = ql::readTextFile(file());
     QCOMPARE(content.encoding, encoding);
     QCOMPARE(content.lines, (QStringList{"[Main]", QStringLiteral("Old=Тест"), QStringLiteral("New=Новое")}));
 }
@@ -324,10 +324,10 @@ void TestIniFile::refusedWrite()
 {
     QFETCH(bool, parentIsFile);
 
-    const QByteArray old = Joined(SkinLines());
+    const QByteArray old = joined(SkinLines());
     const QString existing = file(parentIsFile ? QStringLiteral("plain") : QStringLiteral("Settings.ops"));
     const QString path = parentIsFile ? existing + QStringLiteral("/Settings.ops") : existing;
-    QVERIFY(WriteBytes(existing, old));
+    QVERIFY(writeBytes(existing, old));
 
     std::optional<QString> error;
     {
@@ -338,11 +338,11 @@ void TestIniFile::refusedWrite()
             QVERIFY(limit->active());
         }
 #endif
-        error = ErrorOf([&] { IniFile(path).WriteString("Skin_Description_Section", "Preview", "a.png"); });
+        error = errorOf([&] { IniFile(path).writeString("Skin_Description_Section", "Preview", "a.png"); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), UnableToWrite(path));
-    QCOMPARE(ReadBytes(existing), old);
-    QCOMPARE(EntryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path));
+    QCOMPARE(readBytes(existing), old);
+    QCOMPARE(entryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

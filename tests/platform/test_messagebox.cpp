@@ -19,7 +19,7 @@ private slots:
 void TestMessageBox::singleFocusedOkButtonClosesOnEnter()
 {
     const std::unique_ptr<QMessageBox> box =
-        MakeMessageBox(nullptr, QStringLiteral("Справка ..."), QStringLiteral("Текст"), Desktop::Icon::Information);
+        makeMessageBox(nullptr, QStringLiteral("Справка ..."), QStringLiteral("Текст"), Desktop::Icon::Information);
     QCOMPARE(box->windowTitle(), QStringLiteral("Справка ..."));
     QCOMPARE(box->icon(), QMessageBox::Information);
     QCOMPARE(box->buttons().size(), 1);
@@ -63,7 +63,7 @@ void TestMessageBox::lineBreaks()
     QFETCH(QString, text);
     QFETCH(QString, shown);
 
-    const std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, QStringLiteral("t"), text, Desktop::Icon::Error);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, QStringLiteral("t"), text, Desktop::Icon::Error);
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->textFormat(), Qt::PlainText);
 }
@@ -89,9 +89,9 @@ void TestMessageBox::webAddresses()
     QFETCH(QString, url);
     QFETCH(bool, web);
 
-    QCOMPARE(IsWebAddress(url), web);
+    QCOMPARE(isWebAddress(url), web);
     if (!web) // refused before anything is opened
-        QVERIFY(!QtDesktop().OpenUrl(url));
+        QVERIFY(!QtDesktop().openUrl(url));
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -64,7 +64,7 @@ void TestNumbers::tryParseInt()
     QFETCH(int, value);
 
     int parsed = 0;
-    QCOMPARE(ql::TryParseInt(text, parsed), ok);
+    QCOMPARE(ql::tryParseInt(text, parsed), ok);
     if (ok)
         QCOMPARE(parsed, value);
 }

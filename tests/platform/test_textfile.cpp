@@ -15,11 +15,11 @@ Q_DECLARE_METATYPE(ql::TextEncoding)
 
 namespace {
 
-QByteArray Utf16Le(const QString &text)
+QByteArray utf16Le(const QString &text)
 {
     return QStringEncoder(QStringEncoder::Utf16LE).encode(text);
 }
-QByteArray Utf16Be(const QString &text)
+QByteArray utf16Be(const QString &text)
 {
     return QStringEncoder(QStringEncoder::Utf16BE).encode(text);
 }
@@ -66,10 +66,10 @@ void TestTextFile::read_data()
 
     QTest::newRow("utf8-bom") << "\xEF\xBB\xBF" + QStringLiteral("Привет\r\n中").toUtf8()
                               << QStringList{QStringLiteral("Привет"), QStringLiteral("中")} << TextEncoding::Utf8Bom;
-    QTest::newRow("utf16le-bom") << "\xFF\xFE" + Utf16Le(QStringLiteral("Тест\r\nя\nb"))
+    QTest::newRow("utf16le-bom") << "\xFF\xFE" + utf16Le(QStringLiteral("Тест\r\nя\nb"))
                                  << QStringList{QStringLiteral("Тест"), QStringLiteral("я"), "b"}
                                  << TextEncoding::Utf16LeBom;
-    QTest::newRow("utf16be-bom") << "\xFE\xFF" + Utf16Be(QStringLiteral("Тест\rя"))
+    QTest::newRow("utf16be-bom") << "\xFE\xFF" + utf16Be(QStringLiteral("Тест\rя"))
                                  << QStringList{QStringLiteral("Тест"), QStringLiteral("я")}
                                  << TextEncoding::Utf16BeBom;
     QTest::newRow("bom-only") << QByteArray("\xEF\xBB\xBF") << QStringList{} << TextEncoding::Utf8Bom;
@@ -100,18 +100,18 @@ void TestTextFile::read()
     QFETCH(QStringList, lines);
     QFETCH(TextEncoding, encoding);
 
-    QVERIFY(WriteBytes(file(), bytes));
-    const ql::TextContent content = ql::ReadTextFile(file());
+    QVERIFY(writeBytes(file(), bytes));
+    const ql::TextContent content = ql::readTextFile(file());
     QCOMPARE(content.lines, lines);
     QCOMPARE(content.encoding, encoding);
-    QCOMPARE(ql::ReadLines(file()), lines);
-    QCOMPARE(ql::DecodeText(bytes).lines, lines);
+    QCOMPARE(ql::readLines(file()), lines);
+    QCOMPARE(ql::decodeText(bytes).lines, lines);
 }
 
 void TestTextFile::readMissingFileRaises()
 {
     const QString path = file(QStringLiteral("missing.msf"));
-    const std::optional<QString> error = ErrorOf([&] { ql::ReadLines(path); });
+    const std::optional<QString> error = errorOf([&] { ql::readLines(path); });
     QVERIFY(error);
     QVERIFY2(error->contains(QDir::toNativeSeparators(path)), qPrintable(*error));
 }
@@ -138,15 +138,15 @@ void TestTextFile::writeLines()
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, bytes);
 
-    ql::WriteLines(file(), lines);
-    QCOMPARE(ReadBytes(file()), bytes);
+    ql::writeLines(file(), lines);
+    QCOMPARE(readBytes(file()), bytes);
 }
 
 void TestTextFile::writeReplacesLongerFile()
 {
-    QVERIFY(WriteBytes(file(), QByteArray(500, 'x')));
-    ql::WriteLines(file(), {"short"});
-    QCOMPARE(ReadBytes(file()), QByteArray("short\r\n"));
+    QVERIFY(writeBytes(file(), QByteArray(500, 'x')));
+    ql::writeLines(file(), {"short"});
+    QCOMPARE(readBytes(file()), QByteArray("short\r\n"));
 }
 
 void TestTextFile::roundTrip_data()
@@ -168,8 +168,8 @@ void TestTextFile::roundTrip()
 {
     QFETCH(QStringList, lines);
 
-    ql::WriteLines(file(), lines);
-    QCOMPARE(ql::ReadLines(file()), lines);
+    ql::writeLines(file(), lines);
+    QCOMPARE(ql::readLines(file()), lines);
 }
 
 void TestTextFile::roundTripEachEncoding_data()
@@ -192,10 +192,10 @@ void TestTextFile::roundTripEachEncoding()
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, start);
 
-    ql::WriteTextFile(file(), lines, encoding);
-    const QByteArray bytes = ReadBytes(file());
+    ql::writeTextFile(file(), lines, encoding);
+    const QByteArray bytes = readBytes(file());
     QVERIFY(bytes.startsWith(start));
-    const ql::TextContent content = ql::ReadTextFile(file());
+    const ql::TextContent content = ql::readTextFile(file());
     QCOMPARE(content.encoding, encoding);
     QCOMPARE(content.lines, lines);
 }
@@ -216,7 +216,7 @@ void TestTextFile::refusedWrite()
     const QByteArray old = "old\r\ntext\r\n";
     const QString existing = file(parentIsFile ? QStringLiteral("plain") : QStringLiteral("skin.msf"));
     const QString path = parentIsFile ? existing + QStringLiteral("/skin.msf") : existing;
-    QVERIFY(WriteBytes(existing, old));
+    QVERIFY(writeBytes(existing, old));
 
     std::optional<QString> error;
     {
@@ -227,11 +227,11 @@ void TestTextFile::refusedWrite()
             QVERIFY(limit->active());
         }
 #endif
-        error = ErrorOf([&] { ql::WriteLines(path, {"new", "longer text"}); });
+        error = errorOf([&] { ql::writeLines(path, {"new", "longer text"}); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), UnableToWrite(path));
-    QCOMPARE(ReadBytes(existing), old);
-    QCOMPARE(EntryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path));
+    QCOMPARE(readBytes(existing), old);
+    QCOMPARE(entryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

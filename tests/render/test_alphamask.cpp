@@ -11,7 +11,7 @@ using namespace ql;
 
 namespace {
 
-QImage Argb(int width, int height)
+QImage argb(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
@@ -20,7 +20,7 @@ QImage Argb(int width, int height)
     return image;
 }
 
-QString Thrown(const std::function<void()> &call)
+QString thrown(const std::function<void()> &call)
 {
     try {
         call();
@@ -50,7 +50,7 @@ private slots:
 
 void TestAlphaMask::splitSeparatesColourAndAlpha()
 {
-    const QImage source = Argb(5, 3);
+    const QImage source = argb(5, 3);
     const ColourAndMask parts = SplitAlphaMask(source);
     QCOMPARE(parts.colour.format(), QImage::Format_RGB32);
     QCOMPARE(parts.mask.format(), QImage::Format_Indexed8);
@@ -84,7 +84,7 @@ void TestAlphaMask::splitReadsOtherFormatsAsArgb()
 
 void TestAlphaMask::mergeUndoesSplit()
 {
-    const QImage source = Argb(7, 4);
+    const QImage source = argb(7, 4);
     const ColourAndMask parts = SplitAlphaMask(source);
     const QImage merged = MergeAlphaMask(parts.colour, parts.mask);
     QCOMPARE(merged.format(), QImage::Format_ARGB32);
@@ -129,11 +129,11 @@ void TestAlphaMask::mergeLeavesPixelsOutsideTheMaskTransparent()
 
 void TestAlphaMask::missingImagesAreReported()
 {
-    const QImage some = Argb(2, 2);
-    QCOMPARE(Thrown([] { SplitAlphaMask(QImage()); }), QStringLiteral("Ошибка чтения изображения!"));
-    QCOMPARE(Thrown([&] { MergeAlphaMask(QImage(), some); }), QStringLiteral("No Bitmap assigned"));
-    QCOMPARE(Thrown([] { MergeAlphaMask(QImage(), QImage()); }), QStringLiteral("No Bitmap assigned"));
-    QCOMPARE(Thrown([&] { MergeAlphaMask(some, QImage()); }), QStringLiteral("No Mask assigned"));
+    const QImage some = argb(2, 2);
+    QCOMPARE(thrown([] { SplitAlphaMask(QImage()); }), QStringLiteral("Ошибка чтения изображения!"));
+    QCOMPARE(thrown([&] { MergeAlphaMask(QImage(), some); }), QStringLiteral("No Bitmap assigned"));
+    QCOMPARE(thrown([] { MergeAlphaMask(QImage(), QImage()); }), QStringLiteral("No Bitmap assigned"));
+    QCOMPARE(thrown([&] { MergeAlphaMask(some, QImage()); }), QStringLiteral("No Mask assigned"));
 }
 
 void TestAlphaMask::findsEncoderByExactMimeType_data()
@@ -166,9 +166,9 @@ void TestAlphaMask::pngEncoderWritesAlpha()
     QByteArray format;
     const int index = FindImageEncoder("image/png", format);
     QVERIFY(index >= 0);
-    QCOMPARE(ImageEncoders().at(index).mimeType, QByteArray("image/png"));
+    QCOMPARE(imageEncoders().at(index).mimeType, QByteArray("image/png"));
 
-    const QImage source = Argb(4, 3);
+    const QImage source = argb(4, 3);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::WriteOnly));

@@ -8,7 +8,7 @@ namespace {
 
 const QRgb Background = qRgba(1, 2, 3, 4);
 
-QImage Row(std::initializer_list<QRgb> pixels)
+QImage row(std::initializer_list<QRgb> pixels)
 {
     QImage image(int(pixels.size()), 1, QImage::Format_ARGB32);
     int x = 0;
@@ -17,21 +17,21 @@ QImage Row(std::initializer_list<QRgb> pixels)
     return image;
 }
 
-QImage Filled(QSize size, QRgb colour)
+QImage filled(QSize size, QRgb colour)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
 }
 
-QImage Painted(const QImage &source, QSize targetSize, const Region &region)
+QImage painted(const QImage &source, QSize targetSize, const Region &region)
 {
-    QImage target = Filled(targetSize, Background);
+    QImage target = filled(targetSize, Background);
     RegionPainter(source, target).paint(region);
     return target;
 }
 
-QList<QRgb> Pixels(const QImage &image, int y)
+QList<QRgb> pixels(const QImage &image, int y)
 {
     QList<QRgb> row;
     for (int x = 0; x < image.width(); ++x)
@@ -61,9 +61,9 @@ void TestRegionPainter::channelsAreInterpolatedWithoutAlphaWeighting()
     // Opaque red next to transparent blue, stretched to four pixels: the
     // blue of the transparent pixel still counts a quarter at x = 1, where
     // a premultiplied scaler would give pure red.
-    const QImage source = Row({qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 0)});
-    const QImage out = Painted(source, QSize(4, 1), {QRect(0, 0, 4, 1), QRect(0, 0, 2, 1)});
-    QCOMPARE(Pixels(out, 0),
+    const QImage source = row({qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 0)});
+    const QImage out = painted(source, QSize(4, 1), {QRect(0, 0, 4, 1), QRect(0, 0, 2, 1)});
+    QCOMPARE(pixels(out, 0),
              (QList<QRgb>{qRgba(255, 0, 0, 255), qRgba(191, 0, 64, 191), qRgba(64, 0, 191, 64), qRgba(0, 0, 255, 0)}));
 }
 
@@ -84,17 +84,17 @@ void TestRegionPainter::downscalingAndUpscalingKeepFlatColoursExact()
     QFETCH(QSize, from);
     QFETCH(QSize, to);
     const QRgb colour = qRgba(201, 13, 77, 129);
-    const QImage out = Painted(Filled(from, colour), to, {QRect(QPoint(), to), QRect(QPoint(), from)});
-    QCOMPARE(out, Filled(to, colour));
+    const QImage out = painted(filled(from, colour), to, {QRect(QPoint(), to), QRect(QPoint(), from)});
+    QCOMPARE(out, filled(to, colour));
 }
 
 void TestRegionPainter::samplesStayInsideTheSourceRectangle()
 {
     // Stretching only the left half must not blend in the right half.
     const QRgb left = qRgba(10, 20, 30, 40);
-    const QImage source = Row({left, left, qRgba(250, 250, 250, 250), qRgba(250, 250, 250, 250)});
-    const QImage out = Painted(source, QSize(9, 3), {QRect(0, 0, 9, 3), QRect(0, 0, 2, 1)});
-    QCOMPARE(out, Filled(QSize(9, 3), left));
+    const QImage source = row({left, left, qRgba(250, 250, 250, 250), qRgba(250, 250, 250, 250)});
+    const QImage out = painted(source, QSize(9, 3), {QRect(0, 0, 9, 3), QRect(0, 0, 2, 1)});
+    QCOMPARE(out, filled(QSize(9, 3), left));
 }
 
 void TestRegionPainter::equalSizesCopyEveryPixel()
@@ -103,7 +103,7 @@ void TestRegionPainter::equalSizesCopyEveryPixel()
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
             source.setPixel(x, y, qRgba(x * 50, y * 60, x * y, 10 + x + 5 * y));
-    const QImage out = Painted(source, QSize(8, 8), {QRect(3, 2, 3, 2), QRect(1, 1, 3, 2)});
+    const QImage out = painted(source, QSize(8, 8), {QRect(3, 2, 3, 2), QRect(1, 1, 3, 2)});
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const bool inside = x >= 3 && x < 6 && y >= 2 && y < 4;
@@ -128,9 +128,9 @@ void TestRegionPainter::emptyExtentsDrawNothing()
 {
     QFETCH(QRect, destination);
     QFETCH(QRect, source);
-    const QImage picture = Filled(QSize(2, 2), qRgba(9, 9, 9, 9));
-    const QImage out = Painted(picture, QSize(6, 6), {destination, source});
-    QCOMPARE(out, Filled(QSize(6, 6), Background));
+    const QImage picture = filled(QSize(2, 2), qRgba(9, 9, 9, 9));
+    const QImage out = painted(picture, QSize(6, 6), {destination, source});
+    QCOMPARE(out, filled(QSize(6, 6), Background));
 }
 
 void TestRegionPainter::clipsToTargetAndTreatsOutsideOfPictureAsTransparent()
@@ -140,13 +140,13 @@ void TestRegionPainter::clipsToTargetAndTreatsOutsideOfPictureAsTransparent()
     // columns 3 and 4 do not exist.
     const QRgb a = qRgba(100, 0, 0, 255);
     const QRgb b = qRgba(0, 100, 0, 200);
-    const QImage source = Row({qRgba(7, 7, 7, 7), a, b});
-    const QImage copied = Painted(source, QSize(5, 1), {QRect(-2, 0, 6, 1), QRect(-1, 0, 6, 1)});
-    QCOMPARE(Pixels(copied, 0), (QList<QRgb>{a, b, 0, 0, Background}));
+    const QImage source = row({qRgba(7, 7, 7, 7), a, b});
+    const QImage copied = painted(source, QSize(5, 1), {QRect(-2, 0, 6, 1), QRect(-1, 0, 6, 1)});
+    QCOMPARE(pixels(copied, 0), (QList<QRgb>{a, b, 0, 0, Background}));
 
     // Scaled, the missing columns are transparent black samples too.
-    const QImage scaled = Painted(source, QSize(4, 1), {QRect(0, 0, 4, 1), QRect(2, 0, 2, 1)});
-    QCOMPARE(Pixels(scaled, 0), (QList<QRgb>{b, qRgba(0, 75, 0, 150), qRgba(0, 25, 0, 50), 0}));
+    const QImage scaled = painted(source, QSize(4, 1), {QRect(0, 0, 4, 1), QRect(2, 0, 2, 1)});
+    QCOMPARE(pixels(scaled, 0), (QList<QRgb>{b, qRgba(0, 75, 0, 150), qRgba(0, 25, 0, 50), 0}));
 }
 
 void TestRegionPainter::repeatsOnlyIdenticalRegionsStillIntact()
@@ -154,25 +154,25 @@ void TestRegionPainter::repeatsOnlyIdenticalRegionsStillIntact()
     const QRgb red = qRgba(255, 0, 0, 255);
     const QRgb blue = qRgba(0, 0, 255, 255);
     const QRgb green = qRgba(0, 255, 0, 255);
-    const QImage source = Row({red, blue, green});
+    const QImage source = row({red, blue, green});
     const Region stretched{QRect(0, 0, 4, 1), QRect(0, 0, 2, 1)};
     const QList<QRgb> gradient = {red, qRgba(191, 0, 64, 255), qRgba(64, 0, 191, 255), blue};
 
     // The same scaled region again after green was copied over part of the
     // first: the second must still be red to blue.
-    QImage target = Filled(QSize(8, 1), Background);
+    QImage target = filled(QSize(8, 1), Background);
     RegionPainter painter(source, target);
     painter.paint(stretched);
     painter.paint({QRect(1, 0, 1, 1), QRect(2, 0, 1, 1)});
     painter.paint({QRect(4, 0, 4, 1), QRect(0, 0, 2, 1)});
-    QCOMPARE(Pixels(target, 0), (QList<QRgb>{red, green, gradient[2], blue} + gradient));
+    QCOMPARE(pixels(target, 0), (QList<QRgb>{red, green, gradient[2], blue} + gradient));
 
     // The same source at another size is scaled anew.
-    QImage other = Filled(QSize(7, 1), Background);
+    QImage other = filled(QSize(7, 1), Background);
     RegionPainter second(source, other);
     second.paint(stretched);
     second.paint({QRect(4, 0, 3, 1), QRect(0, 0, 2, 1)});
-    QCOMPARE(Pixels(other, 0), gradient + QList<QRgb>({red, qRgba(128, 0, 128, 255), blue}));
+    QCOMPARE(pixels(other, 0), gradient + QList<QRgb>({red, qRgba(128, 0, 128, 255), blue}));
 }
 
 QTEST_GUILESS_MAIN(TestRegionPainter)

@@ -6,7 +6,7 @@ using namespace ql;
 
 namespace {
 
-QString Describe(const Region &r)
+QString describe(const Region &r)
 {
     const QRect &d = r.destination;
     const QRect &s = r.source;
@@ -27,7 +27,7 @@ namespace ql {
 
 char *toString(const Region &r)
 {
-    return QTest::toString(Describe(r));
+    return QTest::toString(describe(r));
 }
 
 } // namespace ql
@@ -42,14 +42,14 @@ Region R(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh)
 // The worked examples' picture: 30 x 20 cut by margins 5, 4, 5, 3, so the
 // bands are 5 | 19 | 6 pixels wide and 4 | 12 | 4 pixels high.
 const QSize Picture(30, 20);
-const QMargins Cut(5, 4, 5, 3);
+const QMargins cut(5, 4, 5, 3);
 
-QList<Region> StretchedBand(int y, int h, int sy, int sh, int cw)
+QList<Region> stretchedBand(int y, int h, int sy, int sh, int cw)
 {
     return {R(0, y, 5, h, 0, sy, 5, sh), R(5, y, cw, h, 5, sy, 19, sh), R(5 + cw, y, 6, h, 24, sy, 6, sh)};
 }
 
-QList<Region> TileBothExample()
+QList<Region> tileBothExample()
 {
     // 70 x 50: tiles at x = 5, 24, 43, 62 and y = 4, 16, 28, 40, 52.
     QList<Region> list;
@@ -111,7 +111,7 @@ void TestRegions::methodNames()
 {
     QFETCH(QString, name);
     QFETCH(int, method);
-    const std::optional<FitMethod> found = FitMethodFromName(name);
+    const std::optional<FitMethod> found = fitMethodFromName(name);
     QCOMPARE(found ? int(*found) : -1, method);
 }
 
@@ -123,21 +123,21 @@ void TestRegions::workedExamples_data()
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QList<Region>>("expected");
 
-    // Margins 0: the right band is the last column, the bottom band the last row.
+    // margins 0: the right band is the last column, the bottom band the last row.
     QTest::newRow("StretchBoth-margins-0")
         << int(FitMethod::StretchBoth) << Picture << QMargins() << QSize(100, 40)
         << QList<Region>{R(0, 0, 0, 0, 0, 0, 0, 0),   R(0, 0, 99, 0, 0, 0, 29, 0),   R(99, 0, 1, 0, 29, 0, 1, 0),
                          R(0, 0, 0, 39, 0, 0, 0, 19), R(0, 0, 99, 39, 0, 0, 29, 19), R(99, 0, 1, 39, 29, 0, 1, 19),
                          R(0, 39, 0, 1, 0, 19, 0, 1), R(0, 39, 99, 1, 0, 19, 29, 1), R(99, 39, 1, 1, 29, 19, 1, 1)};
 
-    QTest::newRow("StretchBoth-5-4-5-3") << int(FitMethod::StretchBoth) << Picture << Cut << QSize(100, 40)
-                                         << StretchedBand(0, 4, 0, 4, 89) + StretchedBand(4, 32, 4, 12, 89) +
-                                                StretchedBand(36, 4, 16, 4, 89);
+    QTest::newRow("StretchBoth-5-4-5-3") << int(FitMethod::StretchBoth) << Picture << cut << QSize(100, 40)
+                                         << stretchedBand(0, 4, 0, 4, 89) + stretchedBand(4, 32, 4, 12, 89) +
+                                                stretchedBand(36, 4, 16, 4, 89);
 
     QTest::newRow("TileHorz-copies-at-4-16-28-40")
-        << int(FitMethod::TileHorz) << Picture << Cut << QSize(100, 50)
-        << StretchedBand(0, 4, 0, 4, 89) + StretchedBand(4, 12, 4, 12, 89) + StretchedBand(16, 12, 4, 12, 89) +
-               StretchedBand(28, 12, 4, 12, 89) + StretchedBand(40, 12, 4, 12, 89) + StretchedBand(46, 4, 16, 4, 89);
+        << int(FitMethod::TileHorz) << Picture << cut << QSize(100, 50)
+        << stretchedBand(0, 4, 0, 4, 89) + stretchedBand(4, 12, 4, 12, 89) + stretchedBand(16, 12, 4, 12, 89) +
+               stretchedBand(28, 12, 4, 12, 89) + stretchedBand(40, 12, 4, 12, 89) + stretchedBand(46, 4, 16, 4, 89);
 
     // Left and first centre pieces row by row, then the copies, then the right band.
     QList<Region> tileVert = {R(0, 0, 5, 4, 0, 0, 5, 4),   R(5, 0, 19, 4, 5, 0, 19, 4),
@@ -147,9 +147,9 @@ void TestRegions::workedExamples_data()
         tileVert << R(x, 0, 19, 4, 5, 0, 19, 4) << R(x, 4, 19, 32, 5, 4, 19, 12) << R(x, 36, 19, 4, 5, 16, 19, 4);
     tileVert << R(64, 0, 6, 4, 24, 0, 6, 4) << R(64, 4, 6, 32, 24, 4, 6, 12) << R(64, 36, 6, 4, 24, 16, 6, 4);
     QTest::newRow("TileVert-copies-at-5-24-43-62")
-        << int(FitMethod::TileVert) << Picture << Cut << QSize(70, 40) << tileVert;
+        << int(FitMethod::TileVert) << Picture << cut << QSize(70, 40) << tileVert;
 
-    QTest::newRow("TileBoth-70x50") << int(FitMethod::TileBoth) << Picture << Cut << QSize(70, 50) << TileBothExample();
+    QTest::newRow("TileBoth-70x50") << int(FitMethod::TileBoth) << Picture << cut << QSize(70, 50) << tileBothExample();
 }
 
 void TestRegions::workedExamples()
@@ -159,7 +159,7 @@ void TestRegions::workedExamples()
     QFETCH(QMargins, margins);
     QFETCH(QSize, target);
     QFETCH(QList<Region>, expected);
-    QCOMPARE(Regions(FitMethod(method), picture, margins, target), expected);
+    QCOMPARE(regions(FitMethod(method), picture, margins, target), expected);
 }
 
 void TestRegions::stepBelowOnePixelDrawsFirstCopyOnly_data()
@@ -170,8 +170,8 @@ void TestRegions::stepBelowOnePixelDrawsFirstCopyOnly_data()
 
     // 30 x 8 with top 4 and bottom band 4 leaves a middle band 0 rows high.
     QTest::newRow("TileHorz-step-0") << int(FitMethod::TileHorz) << QSize(30, 8)
-                                     << StretchedBand(0, 4, 0, 4, 89) + StretchedBand(4, 0, 4, 0, 89) +
-                                            StretchedBand(36, 4, 4, 4, 89);
+                                     << stretchedBand(0, 4, 0, 4, 89) + stretchedBand(4, 0, 4, 0, 89) +
+                                            stretchedBand(36, 4, 4, 4, 89);
 
     // 8 x 20 with left 5 and right band 6 leaves a centre column -3 wide.
     QTest::newRow("TileVert-step-negative")
@@ -192,7 +192,7 @@ void TestRegions::stepBelowOnePixelDrawsFirstCopyOnly()
     QFETCH(int, method);
     QFETCH(QSize, picture);
     QFETCH(QList<Region>, expected);
-    QCOMPARE(Regions(FitMethod(method), picture, Cut, QSize(100, 40)), expected);
+    QCOMPARE(regions(FitMethod(method), picture, cut, QSize(100, 40)), expected);
 }
 
 void TestRegions::copiesStopBeforeTheEdge_data()
@@ -217,9 +217,9 @@ void TestRegions::copiesStopBeforeTheEdge()
     QFETCH(QSize, target);
     QFETCH(int, count);
     QFETCH(Region, lastCopy);
-    const QList<Region> regions = Regions(FitMethod(method), Picture, Cut, target);
+    const QList<Region> regions = ql::regions(FitMethod(method), Picture, cut, target);
     QCOMPARE(regions.size(), count);
-    QVERIFY2(regions.contains(lastCopy), qPrintable(Describe(lastCopy)));
+    QVERIFY2(regions.contains(lastCopy), qPrintable(describe(lastCopy)));
     for (const Region &r : regions) {
         QVERIFY(r.destination.x() < target.width());
         QVERIFY(r.destination.y() < target.height());
@@ -231,7 +231,7 @@ void TestRegions::extremeMarginsKeepTheirNumbers()
     // Nothing is clamped: the largest margins give negative centre sizes and
     // bands far outside the target, and no repetition.
     const QMargins huge(65535, 65535, 65535, 65535);
-    const QList<Region> regions = Regions(FitMethod::TileBoth, Picture, huge, QSize(4096, 4096));
+    const QList<Region> regions = ql::regions(FitMethod::TileBoth, Picture, huge, QSize(4096, 4096));
     QCOMPARE(regions.size(), 9);
     QCOMPARE(regions.first(), R(0, 0, 65535, 65535, 0, 0, 65535, 65535));
     QCOMPARE(regions.last(), R(4096 - 65536, 4096 - 65536, 65536, 65536, 30 - 65536, 20 - 65536, 65536, 65536));

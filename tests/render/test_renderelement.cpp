@@ -10,21 +10,21 @@ using namespace ql;
 namespace {
 
 // Region i of a nine-region picture (0 top-left, row by row) is flat
-// RegionColour(i); its first row and/or first column may carry
-// MarkerColour(i), so that unscaled copies show where each one starts.
-QRgb RegionColour(int i)
+// regionColour(i); its first row and/or first column may carry
+// markerColour(i), so that unscaled copies show where each one starts.
+QRgb regionColour(int i)
 {
     return qRgba(20 + 25 * i, 230 - 20 * i, (40 + 67 * i) % 256, 255 - 12 * i);
 }
 
-QRgb MarkerColour(int i)
+QRgb markerColour(int i)
 {
     return qRgba(5 + 3 * i, 17 * i, 250 - 9 * i, 60 + 7 * i);
 }
 
 enum Markers { NoMarkers = 0, FirstRow = 1, FirstColumn = 2 };
 
-void Fill(QImage &image, const QRect &rect, QRgb colour)
+void fill(QImage &image, const QRect &rect, QRgb colour)
 {
     const QRect clipped = rect & image.rect();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
@@ -34,25 +34,25 @@ void Fill(QImage &image, const QRect &rect, QRgb colour)
 
 // Paints region `i` at `rect` the way an unscaled or edge-preserving copy
 // of the picture's region looks.
-void Put(QImage &image, const QRect &rect, int i, int markers)
+void put(QImage &image, const QRect &rect, int i, int markers)
 {
-    Fill(image, rect, RegionColour(i));
+    fill(image, rect, regionColour(i));
     if (markers & FirstRow)
-        Fill(image, QRect(rect.x(), rect.y(), rect.width(), 1), MarkerColour(i));
+        fill(image, QRect(rect.x(), rect.y(), rect.width(), 1), markerColour(i));
     if (markers & FirstColumn)
-        Fill(image, QRect(rect.x(), rect.y(), 1, rect.height()), MarkerColour(i));
+        fill(image, QRect(rect.x(), rect.y(), 1, rect.height()), markerColour(i));
 }
 
 // The bands are cut as the element's margins cut them: the right and
 // bottom bands are one pixel wider than their margin.
-QImage NineRegionPicture(QSize size, const QMargins &m, int markers)
+QImage nineRegionPicture(QSize size, const QMargins &m, int markers)
 {
     const int xs[] = {0, m.left(), size.width() - m.right() - 1, size.width()};
     const int ys[] = {0, m.top(), size.height() - m.bottom() - 1, size.height()};
     QImage picture(size, QImage::Format_ARGB32);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            Put(picture, QRect(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1)),
+            put(picture, QRect(QPoint(xs[column], ys[row]), QPoint(xs[column + 1] - 1, ys[row + 1] - 1)),
                 row * 3 + column, markers);
     return picture;
 }
@@ -62,16 +62,16 @@ struct Placement {
     int region;
 };
 
-QImage Expected(QSize size, const QList<Placement> &placements, int markers)
+QImage expected(QSize size, const QList<Placement> &placements, int markers)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(0);
     for (const Placement &p : placements)
-        Put(image, p.rect, p.region, markers);
+        put(image, p.rect, p.region, markers);
     return image;
 }
 
-QString FirstDifference(const QImage &actual, const QImage &expected)
+QString firstDifference(const QImage &actual, const QImage &expected)
 {
     if (actual.size() != expected.size() || actual.format() != expected.format())
         return QStringLiteral("size or format differs");
@@ -86,7 +86,7 @@ QString FirstDifference(const QImage &actual, const QImage &expected)
     return {};
 }
 
-TElement PictureElement(const QString &file, const QString &method, const QMargins &m, int alpha = 255)
+TElement pictureElement(const QString &file, const QString &method, const QMargins &m, int alpha = 255)
 {
     TElement e;
     e.FileName = file;
@@ -99,7 +99,7 @@ TElement PictureElement(const QString &file, const QString &method, const QMargi
     return e;
 }
 
-TElement SolidElement(std::uint8_t solid, const QString &method, const QString &file, std::uint32_t colour, int alpha)
+TElement solidElement(std::uint8_t solid, const QString &method, const QString &file, std::uint32_t colour, int alpha)
 {
     TElement e;
     e.Solid = solid;
@@ -110,19 +110,19 @@ TElement SolidElement(std::uint8_t solid, const QString &method, const QString &
     return e;
 }
 
-void Save(const QImage &image, const QString &path)
+void savePng(const QImage &image, const QString &path)
 {
     QVERIFY(image.save(path, "PNG"));
 }
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-quint32 Crc32(const QByteArray &bytes)
+quint32 crc32(const QByteArray &bytes)
 {
     quint32 crc = 0xFFFFFFFFu;
     for (char c : bytes) {
@@ -134,7 +134,7 @@ quint32 Crc32(const QByteArray &bytes)
 }
 
 // A valid 1 x 1 PNG whose header claims 30000 x 30000 pixels.
-QByteArray OversizedPng()
+QByteArray oversizedPng()
 {
     QByteArray png;
     QBuffer buffer(&png);
@@ -143,7 +143,7 @@ QByteArray OversizedPng()
     const QByteArray side = QByteArray::fromHex("00007530");
     png.replace(16, 4, side);
     png.replace(20, 4, side);
-    const quint32 crc = Crc32(png.mid(12, 17));
+    const quint32 crc = crc32(png.mid(12, 17));
     const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
     png.replace(29, 4, QByteArray(crcBytes, 4));
     return png;
@@ -235,8 +235,8 @@ void TestRenderElement::choosesDrawingInRuleOrder()
     QFETCH(QString, file);
     QFETCH(QString, method);
     QFETCH(int, drawing);
-    TElement e = SolidElement(std::uint8_t(solid), method, file, 0x0000FF, 255);
-    QCOMPARE(int(ChooseDrawing(e)), drawing);
+    TElement e = solidElement(std::uint8_t(solid), method, file, 0x0000FF, 255);
+    QCOMPARE(int(chooseDrawing(e)), drawing);
 }
 
 void TestRenderElement::pictureMethodsPlaceEveryRegion_data()
@@ -303,11 +303,11 @@ void TestRenderElement::pictureMethodsPlaceEveryRegion()
     QFETCH(int, markers);
     QFETCH(QList<Placement>, placements);
 
-    Save(NineRegionPicture(QSize(30, 20), margins, markers), folder() + "nine.png");
-    const RenderOutcome out = draw(PictureElement("nine.png", method, margins), target);
+    savePng(nineRegionPicture(QSize(30, 20), margins, markers), folder() + "nine.png");
+    const RenderOutcome out = draw(pictureElement("nine.png", method, margins), target);
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     QCOMPARE(out.image.format(), QImage::Format_ARGB32);
-    const QString difference = FirstDifference(out.image, Expected(target, placements, markers));
+    const QString difference = firstDifference(out.image, expected(target, placements, markers));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -333,10 +333,10 @@ void TestRenderElement::opacityTakesLevelsAway()
     QFETCH(int, alpha);
     QImage picture(6, 5, QImage::Format_ARGB32);
     picture.fill(qRgba(10, 20, 30, 200));
-    Save(picture, folder() + "a200.png");
+    savePng(picture, folder() + "a200.png");
 
     for (const char *method : {"StretchBoth", "TileBoth"}) {
-        const RenderOutcome out = draw(PictureElement("a200.png", method, QMargins(1, 1, 1, 1), opacity), QSize(13, 7));
+        const RenderOutcome out = draw(pictureElement("a200.png", method, QMargins(1, 1, 1, 1), opacity), QSize(13, 7));
         QCOMPARE(out.kind, RenderOutcome::Kind::Image);
         QImage expected(13, 7, QImage::Format_ARGB32);
         expected.fill(qRgba(10, 20, 30, alpha));
@@ -375,8 +375,8 @@ void TestRenderElement::solidFill()
     QFETCH(uint, pixel);
 
     // A real picture is there, so drawing it instead would show.
-    Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "pic.png");
-    const TElement element = SolidElement(std::uint8_t(solid), method, file, colour, opacity);
+    savePng(nineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "pic.png");
+    const TElement element = solidElement(std::uint8_t(solid), method, file, colour, opacity);
     const RenderOutcome out = draw(element, QSize(32, 20));
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     QImage expected(32, 20, QImage::Format_ARGB32);
@@ -420,17 +420,17 @@ void TestRenderElement::outcomesThatLeaveNoImage()
     QFETCH(RenderOutcome::Kind, kind);
     QFETCH(QString, error);
 
-    Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "none.png");
-    Save(NineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "good.png");
+    savePng(nineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "none.png");
+    savePng(nineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "good.png");
     QVERIFY(QDir(folder()).mkdir("folder.png"));
     QVERIFY(QDir(folder()).mkdir("sub"));
-    WriteBytes(folder() + "garbage.png", "\x89PNG\r\n\x1a\nthis is not a picture");
-    WriteBytes(folder() + "empty.png", {});
-    WriteBytes(folder() + "huge.png", OversizedPng());
+    writeBytes(folder() + "garbage.png", "\x89PNG\r\n\x1a\nthis is not a picture");
+    writeBytes(folder() + "empty.png", {});
+    writeBytes(folder() + "huge.png", oversizedPng());
 
     if (file == u"huge.png") // refused before any pixel is decoded
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("allocation limit"));
-    const RenderOutcome out = draw(PictureElement(file, method, QMargins()), size);
+    const RenderOutcome out = draw(pictureElement(file, method, QMargins()), size);
     QCOMPARE(out.kind, kind);
     QCOMPARE(out.error, error);
     QVERIFY(out.image.isNull());
@@ -458,9 +458,9 @@ void TestRenderElement::extremeSizesAndMarginsGiveAResult()
     QFETCH(QSize, picture);
     QFETCH(int, margin);
     QFETCH(QSize, target);
-    Save(NineRegionPicture(picture, QMargins(), NoMarkers), folder() + "p.png");
+    savePng(nineRegionPicture(picture, QMargins(), NoMarkers), folder() + "p.png");
     const QMargins m(margin, margin, margin, margin);
-    const RenderOutcome out = draw(PictureElement("p.png", method, m), target);
+    const RenderOutcome out = draw(pictureElement("p.png", method, m), target);
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     QCOMPARE(out.image.size(), target);
 }
@@ -490,7 +490,7 @@ void TestRenderElement::otherPictureFormatsAreRead()
     QFETCH(QString, format);
     QFETCH(uint, pixel);
     QVERIFY(picture.save(folder() + "other.png", qPrintable(format)));
-    const RenderOutcome out = draw(PictureElement("other.png", "StretchBoth", {}), QSize(9, 5));
+    const RenderOutcome out = draw(pictureElement("other.png", "StretchBoth", {}), QSize(9, 5));
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     QImage expected(9, 5, QImage::Format_ARGB32);
     expected.fill(pixel);
@@ -502,8 +502,8 @@ void TestRenderElement::pictureNamedInAnotherCaseIsDrawn()
 {
     QImage green(4, 4, QImage::Format_ARGB32);
     green.fill(qRgb(0, 200, 0));
-    Save(green, folder() + "back.png");
-    const RenderOutcome out = draw(PictureElement("Back.PNG", "StretchBoth", QMargins()), QSize(8, 8));
+    savePng(green, folder() + "back.png");
+    const RenderOutcome out = draw(pictureElement("Back.PNG", "StretchBoth", QMargins()), QSize(8, 8));
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     QCOMPARE(out.image.pixel(3, 3), qRgb(0, 200, 0));
 }
@@ -513,17 +513,17 @@ void TestRenderElement::onePixelTilesCoverTheTarget()
     // A 2 x 2 picture with margins 0 tiles its top-left pixel across the
     // target in steps of one pixel; the last column and row come from the
     // picture's right and bottom bands.
-    Save(NineRegionPicture(QSize(2, 2), QMargins(), NoMarkers), folder() + "two.png");
+    savePng(nineRegionPicture(QSize(2, 2), QMargins(), NoMarkers), folder() + "two.png");
     const QSize target(300, 200);
-    const RenderOutcome out = draw(PictureElement("two.png", "TileBoth", QMargins()), target);
+    const RenderOutcome out = draw(pictureElement("two.png", "TileBoth", QMargins()), target);
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
-    const QImage expected = Expected(target,
+    const QImage expected = ::expected(target,
                                      {{QRect(0, 0, 299, 199), 4},
                                       {QRect(299, 0, 1, 199), 5},
                                       {QRect(0, 199, 299, 1), 7},
                                       {QRect(299, 199, 1, 1), 8}},
                                      NoMarkers);
-    const QString difference = FirstDifference(out.image, expected);
+    const QString difference = firstDifference(out.image, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -532,8 +532,8 @@ void TestRenderElement::uncoveredPixelsAreTransparent()
     // An 8 pixels wide picture leaves TileVert's centre column -3 wide:
     // nothing is drawn between the left and the right band.
     const QMargins cut(5, 4, 5, 3);
-    Save(NineRegionPicture(QSize(8, 20), QMargins(), NoMarkers), folder() + "narrow.png");
-    const RenderOutcome out = draw(PictureElement("narrow.png", "TileVert", cut), QSize(100, 40));
+    savePng(nineRegionPicture(QSize(8, 20), QMargins(), NoMarkers), folder() + "narrow.png");
+    const RenderOutcome out = draw(pictureElement("narrow.png", "TileVert", cut), QSize(100, 40));
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     for (int x : {0, 4, 5, 50, 93, 94, 99}) {
         const bool band = x < 5 || x >= 94;
@@ -546,7 +546,7 @@ void TestRenderElement::uncoveredPixelsAreTransparent()
 void TestRenderElement::swatchIsAlways50x50()
 {
     // Method, file and margins do not matter; only colour and opacity do.
-    TElement e = PictureElement("pic.png", "TileBoth", QMargins(1, 2, 3, 4), 64);
+    TElement e = pictureElement("pic.png", "TileBoth", QMargins(1, 2, 3, 4), 64);
     e.Color = 0x00C08040;
     QImage expected(50, 50, QImage::Format_ARGB32);
     expected.fill(0x404080C0u);
@@ -558,13 +558,13 @@ void TestRenderElement::swatchIsAlways50x50()
 
 void TestRenderElement::drawsOnlyTheCurrentObject()
 {
-    const TElement red = SolidElement(1, "Solid", "none.png", 0xFF, 255);
+    const TElement red = solidElement(1, "Solid", "none.png", 0xFF, 255);
     const FakeControl current;
     const FakeControl other;
-    QCOMPARE(RenderCurrentObject<FakeControl>(nullptr, &current, red, folder()).kind, RenderOutcome::Kind::Keep);
-    QCOMPARE(RenderCurrentObject(&other, &current, red, folder()).kind, RenderOutcome::Kind::Keep);
-    QCOMPARE(RenderCurrentObject<FakeControl>(nullptr, nullptr, red, folder()).kind, RenderOutcome::Kind::Keep);
-    const RenderOutcome drawn = RenderCurrentObject(&current, &current, red, folder());
+    QCOMPARE(renderCurrentObject<FakeControl>(nullptr, &current, red, folder()).kind, RenderOutcome::Kind::Keep);
+    QCOMPARE(renderCurrentObject(&other, &current, red, folder()).kind, RenderOutcome::Kind::Keep);
+    QCOMPARE(renderCurrentObject<FakeControl>(nullptr, nullptr, red, folder()).kind, RenderOutcome::Kind::Keep);
+    const RenderOutcome drawn = renderCurrentObject(&current, &current, red, folder());
     QCOMPARE(drawn.kind, RenderOutcome::Kind::Image);
     QCOMPARE(drawn.image.size(), QSize(3, 2));
 }

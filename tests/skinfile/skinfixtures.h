@@ -9,31 +9,31 @@
 
 namespace qltest {
 
-inline QString SkinFixture(const QString &name)
+inline QString skinFixture(const QString &name)
 {
     return QStringLiteral(QL_SKINFILE_FIXTURES "/") + name;
 }
 
-inline QDateTime ExampleClock()
+inline QDateTime exampleClock()
 {
     return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9));
 }
 
 // A new skin on the default table with no object ticked.
-inline ql::SkinWriterInput EmptyNewSkin()
+inline ql::SkinWriterInput emptyNewSkin()
 {
     ql::SkinWriterInput input;
-    input.tableLines = ql::ObjectTable().Lines();
+    input.tableLines = ql::ObjectTable().lines();
     input.newSkin = true;
-    input.clock = ExampleClock();
+    input.clock = exampleClock();
     return input;
 }
 
 // "My Skin" in folder MySkin: the status bar with bar.png, the main-menu
 // button with default elements, the open group with a solid Normal state.
-inline ql::SkinWriterInput MySkinExample()
+inline ql::SkinWriterInput mySkinExample()
 {
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.description.name = QStringLiteral("My Skin");
     input.description.skinFolder = QStringLiteral("MySkin");
     input.tableLines[1] = QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,bar.png,2,2,2,2,255");

@@ -27,14 +27,14 @@ const QByteArray kSkin = "[Skin_Description_Section]\r\n"
                          "\r\n"
                          ";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9\r\n";
 
-QByteArray WithPreview(const QByteArray &value)
+QByteArray withPreview(const QByteArray &value)
 {
     QByteArray skin = kSkin;
     skin.replace("Preview=old.png", "Preview=" + value);
     return skin;
 }
 
-QByteArray JpegBytes()
+QByteArray jpegBytes()
 {
     QImage image(200, 300, QImage::Format_RGB32);
     image.fill(QColor(40, 60, 90));
@@ -80,118 +80,118 @@ void TestPreviewKey::init()
     m_skinFile = path(QStringLiteral("Test.msf"));
     m_skinFolder = path(QStringLiteral("Test/"));
     QVERIFY(QDir().mkpath(m_skinFolder));
-    QVERIFY(WriteBytes(m_skinFile, kSkin));
-    QVERIFY(WriteBytes(m_skinFolder + "old.png", "old picture"));
+    QVERIFY(writeBytes(m_skinFile, kSkin));
+    QVERIFY(writeBytes(m_skinFolder + "old.png", "old picture"));
 }
 
 void TestPreviewKey::previewName()
 {
-    QCOMPARE(ql::PreviewNameOf(QStringLiteral("/home/me/Pictures/shot 1.JPEG")), QStringLiteral("shot 1.JPEG"));
-    QCOMPARE(ql::PreviewDestination(QStringLiteral("/skins/Test"), QStringLiteral("a.png")),
+    QCOMPARE(ql::previewNameOf(QStringLiteral("/home/me/Pictures/shot 1.JPEG")), QStringLiteral("shot 1.JPEG"));
+    QCOMPARE(ql::previewDestination(QStringLiteral("/skins/Test"), QStringLiteral("a.png")),
              QStringLiteral("/skins/Test/a.png"));
-    QCOMPARE(ql::PreviewDestination(QStringLiteral("/skins/Test/"), QStringLiteral("a.png")),
+    QCOMPARE(ql::previewDestination(QStringLiteral("/skins/Test/"), QStringLiteral("a.png")),
              QStringLiteral("/skins/Test/a.png"));
 }
 
 void TestPreviewKey::applyWithoutChoosing()
 {
     // The save flow points the preview path at the kept picture in the skin folder.
-    const bool copied = ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), m_skinFolder + "old.png");
+    const bool copied = ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), m_skinFolder + "old.png");
     QVERIFY(!copied);
-    QCOMPARE(ReadBytes(m_skinFile), kSkin);
-    QCOMPARE(ReadBytes(m_skinFolder + "old.png"), QByteArray("old picture"));
-    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(readBytes(m_skinFile), kSkin);
+    QCOMPARE(readBytes(m_skinFolder + "old.png"), QByteArray("old picture"));
+    QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
 }
 
 void TestPreviewKey::chosenPictureAlreadyInSkinFolder()
 {
-    QVERIFY(WriteBytes(m_skinFolder + "New.png", "new picture"));
+    QVERIFY(writeBytes(m_skinFolder + "New.png", "new picture"));
     // Reached through another spelling of the same folder.
     const QString chosen = path(QStringLiteral("./Test/../Test/New.png"));
-    QCOMPARE(ql::PreviewNameOf(chosen), QStringLiteral("New.png"));
+    QCOMPARE(ql::previewNameOf(chosen), QStringLiteral("New.png"));
 
-    const bool copied = ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("New.png"), chosen);
+    const bool copied = ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("New.png"), chosen);
     QVERIFY(!copied);
-    QCOMPARE(ReadBytes(m_skinFile), WithPreview("New.png"));
-    QCOMPARE(ReadBytes(m_skinFolder + "New.png"), QByteArray("new picture"));
-    QCOMPARE(EntryNames(m_skinFolder), (QStringList{"New.png", "old.png"}));
+    QCOMPARE(readBytes(m_skinFile), withPreview("New.png"));
+    QCOMPARE(readBytes(m_skinFolder + "New.png"), QByteArray("new picture"));
+    QCOMPARE(entryNames(m_skinFolder), (QStringList{"New.png", "old.png"}));
 }
 
 void TestPreviewKey::jpegPreview()
 {
-    const QByteArray jpeg = JpegBytes();
+    const QByteArray jpeg = jpegBytes();
     QVERIFY(jpeg.startsWith("\xFF\xD8"));
     const QString chosen = path(QStringLiteral("Pictures/preview.jpg"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("Pictures"))));
-    QVERIFY(WriteBytes(chosen, jpeg));
+    QVERIFY(writeBytes(chosen, jpeg));
 
-    const bool copied = ql::ApplyPreview(m_skinFile, m_skinFolder, ql::PreviewNameOf(chosen), chosen);
+    const bool copied = ql::applyPreview(m_skinFile, m_skinFolder, ql::previewNameOf(chosen), chosen);
     QVERIFY(copied);
-    QCOMPARE(ReadBytes(m_skinFile), WithPreview("preview.jpg"));
-    QCOMPARE(ReadBytes(m_skinFolder + "preview.jpg"), jpeg);
+    QCOMPARE(readBytes(m_skinFile), withPreview("preview.jpg"));
+    QCOMPARE(readBytes(m_skinFolder + "preview.jpg"), jpeg);
     QCOMPARE(QImage(m_skinFolder + "preview.jpg").size(), QSize(200, 300));
-    QCOMPARE(ReadBytes(m_skinFolder + "old.png"), QByteArray("old picture")); // a replaced preview stays
-    QCOMPARE(ReadBytes(chosen), jpeg);
+    QCOMPARE(readBytes(m_skinFolder + "old.png"), QByteArray("old picture")); // a replaced preview stays
+    QCOMPARE(readBytes(chosen), jpeg);
 }
 
 void TestPreviewKey::sameNameReplacesPicture()
 {
     const QString chosen = path(QStringLiteral("old.png"));
-    QVERIFY(WriteBytes(chosen, "another picture"));
-    QVERIFY(ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), chosen));
-    QCOMPARE(ReadBytes(m_skinFile), kSkin);
-    QCOMPARE(ReadBytes(m_skinFolder + "old.png"), QByteArray("another picture"));
+    QVERIFY(writeBytes(chosen, "another picture"));
+    QVERIFY(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), chosen));
+    QCOMPARE(readBytes(m_skinFile), kSkin);
+    QCOMPARE(readBytes(m_skinFolder + "old.png"), QByteArray("another picture"));
 }
 
 void TestPreviewKey::newSkinWithoutPreview()
 {
     QByteArray skin = kSkin;
     skin.replace("Preview=old.png\r\n", "");
-    QVERIFY(WriteBytes(m_skinFile, skin));
+    QVERIFY(writeBytes(m_skinFile, skin));
 
-    QVERIFY(!ql::ApplyPreview(m_skinFile, m_skinFolder, QString(), QString()));
+    QVERIFY(!ql::applyPreview(m_skinFile, m_skinFolder, QString(), QString()));
     QByteArray expected = skin;
     expected.replace("SkinFolder=Test\r\n", "SkinFolder=Test\r\nPreview=\r\n");
-    QCOMPARE(ReadBytes(m_skinFile), expected);
-    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(readBytes(m_skinFile), expected);
+    QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
 }
 
 void TestPreviewKey::keyAddedToSection()
 {
     QByteArray skin = kSkin;
     skin.replace("Preview=old.png\r\n", "");
-    QVERIFY(WriteBytes(m_skinFile, skin));
+    QVERIFY(writeBytes(m_skinFile, skin));
     const QString chosen = path(QStringLiteral("shot.png"));
-    QVERIFY(WriteBytes(chosen, "shot"));
+    QVERIFY(writeBytes(chosen, "shot"));
 
-    QVERIFY(ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen));
+    QVERIFY(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen));
     QByteArray expected = skin;
     expected.replace("SkinFolder=Test\r\n", "SkinFolder=Test\r\nPreview=shot.png\r\n");
-    QCOMPARE(ReadBytes(m_skinFile), expected);
-    QCOMPARE(ReadBytes(m_skinFolder + "shot.png"), QByteArray("shot"));
+    QCOMPARE(readBytes(m_skinFile), expected);
+    QCOMPARE(readBytes(m_skinFolder + "shot.png"), QByteArray("shot"));
 }
 
 void TestPreviewKey::refusedPreviewName()
 {
-    QVERIFY(WriteBytes(path("evil.png"), "evil"));
+    QVERIFY(writeBytes(path("evil.png"), "evil"));
     const auto error =
-        ErrorOf([&] { ql::ApplyPreview(m_skinFile, m_skinFolder, QStringLiteral("../evil.png"), path("evil.png")); });
+        errorOf([&] { ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("../evil.png"), path("evil.png")); });
     QVERIFY(error.has_value());
     QVERIFY2(error->contains(QStringLiteral("\"../evil.png\"")), qPrintable(*error));
-    QCOMPARE(ReadBytes(m_skinFile), kSkin);
-    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(readBytes(m_skinFile), kSkin);
+    QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
 }
 
 void TestPreviewKey::failedWriteCopiesNothing()
 {
     const QString skinFile = path(QStringLiteral("Test.msf/inside.msf")); // its parent is a file
     const QString chosen = path(QStringLiteral("shot.png"));
-    QVERIFY(WriteBytes(chosen, "shot"));
+    QVERIFY(writeBytes(chosen, "shot"));
 
-    const auto error = ErrorOf([&] { ql::ApplyPreview(skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen); });
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), UnableToWrite(skinFile));
-    QCOMPARE(EntryNames(m_skinFolder), QStringList{"old.png"});
-    QCOMPARE(ReadBytes(m_skinFile), kSkin);
+    const auto error = errorOf([&] { ql::applyPreview(skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen); });
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(skinFile));
+    QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(readBytes(m_skinFile), kSkin);
 }
 
 void TestPreviewKey::closingQuestion_data()
@@ -228,7 +228,7 @@ void TestPreviewKey::closingQuestion()
     QFETCH(QString, first);
 
     const QString previewPath = m_skinFolder + (pictureExists ? "old.png" : "gone.png");
-    const ql::ClosingQuestion question = ql::ChooseClosingQuestion(newSkin, previewName, previewPath);
+    const ql::ClosingQuestion question = ql::chooseClosingQuestion(newSkin, previewName, previewPath);
     QCOMPARE(question.text, text);
     QCOMPARE(question.firstButton, first);
     QCOMPARE(question.secondButton, QStringLiteral("Выход"));

@@ -36,30 +36,30 @@ struct Loaded {
     ql::RowFlags rows{};
 };
 
-Loaded Load(const QStringList &fileLines, const ql::ObjectTable &start = {})
+Loaded loadSkin(const QStringList &fileLines, const ql::ObjectTable &start = {})
 {
     Loaded loaded{start, {}, {}};
-    const ql::SkinLines lines = ql::SortSkinLines(fileLines);
+    const ql::SkinLines lines = ql::sortSkinLines(fileLines);
     ql::RebuildObjects(lines, loaded.table, loaded.rebuilt, loaded.rows);
     ql::RebuildButtons(lines, loaded.rebuilt);
     for (const QString &line : loaded.rebuilt) {
-        const int index = ql::LoadedLineIndex(line);
+        const int index = ql::loadedLineIndex(line);
         if (index >= 0)
             loaded.table.PutLine(index, line);
     }
     return loaded;
 }
 
-QList<int> Indexes(const QStringList &rebuilt)
+QList<int> indexes(const QStringList &rebuilt)
 {
     QList<int> indexes;
     for (const QString &line : rebuilt)
-        indexes << ql::LoadedLineIndex(line);
+        indexes << ql::loadedLineIndex(line);
     return indexes;
 }
 
 // "1001": open group and closed subgroup were put into the table.
-QString Flags(const ql::RowFlags &rows)
+QString flags(const ql::RowFlags &rows)
 {
     QString text;
     for (bool row : rows)
@@ -67,7 +67,7 @@ QString Flags(const ql::RowFlags &rows)
     return text;
 }
 
-QString WriteSkin(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
+QString writeSkin(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -76,13 +76,13 @@ QString WriteSkin(const QTemporaryDir &dir, const QString &name, const QStringLi
     return path;
 }
 
-QString RealSkin(const QString &name)
+QString realSkin(const QString &name)
 {
     return QDir::cleanPath(QStringLiteral(QL_SHARED_FIXTURES "/real-skins/") + name);
 }
 
 // Every line of the table, so that a mismatch names its index.
-void CompareTable(const ql::ObjectTable &table, const QStringList &expected)
+void compareTable(const ql::ObjectTable &table, const QStringList &expected)
 {
     QCOMPARE(expected.size(), ql::ObjectCount);
     for (int i = 0; i < ql::ObjectCount; ++i)
@@ -91,7 +91,7 @@ void CompareTable(const ql::ObjectTable &table, const QStringList &expected)
             qPrintable(QStringLiteral("line %1\n   got: %2\n  want: %3").arg(i).arg(table.LineAt(i), expected[i])));
 }
 
-QString RowLine(const QString &head, const QString &normal, const QString &focused, const QString &selected)
+QString rowLine(const QString &head, const QString &normal, const QString &focused, const QString &selected)
 {
     return head + u',' + normal + u',' + focused + u',' + selected;
 }
@@ -134,12 +134,12 @@ private slots:
     void defaultSpaced();
 
 private:
-    void RebuiltButtonsMatch();
+    void rebuiltButtonsMatch();
 };
 
 void TestSkinReader::roundTrip()
 {
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.newSkin = false;
     input.description = {QStringLiteral("Dark Leaf"),    QStringLiteral("Night"),
                          QStringLiteral("A. Person"),    QStringLiteral("a@b.c"),
@@ -173,7 +173,7 @@ void TestSkinReader::roundTrip()
                            "StretchBoth,off-f.png,5,5,5,5,235,Solid,none.png,0,7,8,9,230");
     t[23] = QStringLiteral("$GroupOpen:CL,ID=Row,Solid,none.png,0,40,60,90,200,TileHorz,row-hot.png,1,2,3,4,255,"
                            "TileBoth,none.png,5,5,5,5,100");
-    t[26] = RowLine(QStringLiteral("$SubGroupClosed:CL,ID=Row"), kDefault, kDefault,
+    t[26] = rowLine(QStringLiteral("$SubGroupClosed:CL,ID=Row"), kDefault, kDefault,
                     QStringLiteral("TileVert,sub-sel.png,2,2,2,2,255"));
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 23, 26})
         input.included[static_cast<size_t>(i)] = true;
@@ -181,9 +181,9 @@ void TestSkinReader::roundTrip()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Dark Leaf.msf"));
-    ql::WriteLines(path, ql::BuildSkinFile(input).lines);
+    ql::writeLines(path, ql::buildSkinFile(input).lines);
 
-    const ql::LoadedDescription read = ql::ReadSkinDescription(path);
+    const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, input.description.name);
     QCOMPARE(read.description.subStyle, input.description.subStyle);
     QCOMPARE(read.description.author, input.description.author);
@@ -194,9 +194,9 @@ void TestSkinReader::roundTrip()
     QCOMPARE(read.previewName, input.previewName);
     QCOMPARE(read.pendingMargins, (ql::ClientMargins{0, 250, 17, 500}));
 
-    const Loaded loaded = Load(ql::ReadLines(path));
+    const Loaded loaded = loadSkin(ql::readLines(path));
 
-    QStringList expected = ql::ObjectTable().Lines();
+    QStringList expected = ql::ObjectTable().lines();
     for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9, 19, 26})
         expected[i] = t[i];
     // A solid element comes back with no picture and no left margin.
@@ -205,11 +205,11 @@ void TestSkinReader::roundTrip()
                                   "Main Menu,StretchBoth,menu.png,0,0,0,0,255,TileHorz,menu-hot.png,1,2,1,2,200,"
                                   "Solid,none.png,0,1,2,3,240");
     // The Selected state had nothing to draw, so it was not written.
-    expected[23] = RowLine(QStringLiteral("$GroupOpen:CL,ID=Row"), QStringLiteral("Solid,none.png,0,40,60,90,200"),
+    expected[23] = rowLine(QStringLiteral("$GroupOpen:CL,ID=Row"), QStringLiteral("Solid,none.png,0,40,60,90,200"),
                            QStringLiteral("TileHorz,row-hot.png,1,2,3,4,255"), kDefault);
-    CompareTable(loaded.table, expected);
-    QCOMPARE(Flags(loaded.rows), QStringLiteral("1001"));
-    QVERIFY(!Indexes(loaded.rebuilt).contains(-1));
+    compareTable(loaded.table, expected);
+    QCOMPARE(flags(loaded.rows), QStringLiteral("1001"));
+    QVERIFY(!indexes(loaded.rebuilt).contains(-1));
 }
 
 void TestSkinReader::description_data()
@@ -235,7 +235,7 @@ void TestSkinReader::description()
     QFETCH(QStringList, expected);
 
     QTemporaryDir dir;
-    const ql::LoadedDescription read = ql::ReadSkinDescription(WriteSkin(dir, QStringLiteral("s.msf"), file));
+    const ql::LoadedDescription read = ql::readSkinDescription(writeSkin(dir, QStringLiteral("s.msf"), file));
     const ql::SkinDescription &d = read.description;
     QCOMPARE(
         (QStringList{d.name, d.subStyle, d.author, d.contact, d.url, read.previewName, d.description, d.skinFolder}),
@@ -270,7 +270,7 @@ void TestSkinReader::margins()
 
     QTemporaryDir dir;
     const QStringList file = QStringList{"[Skin_Description_Section]", "Name=x", "[CLUI]"} + clui;
-    QCOMPARE(ql::ReadSkinDescription(WriteSkin(dir, QStringLiteral("s.msf"), file)).pendingMargins, expected);
+    QCOMPARE(ql::readSkinDescription(writeSkin(dir, QStringLiteral("s.msf"), file)).pendingMargins, expected);
 }
 
 void TestSkinReader::marginThatIsNoNumber_data()
@@ -288,14 +288,14 @@ void TestSkinReader::marginThatIsNoNumber()
 {
     QFETCH(QString, line);
     QTemporaryDir dir;
-    const QString path = WriteSkin(dir, QStringLiteral("s.msf"), {"[CLUI]", line});
-    QVERIFY_THROWS_EXCEPTION(ql::ConversionError, ql::ReadSkinDescription(path));
+    const QString path = writeSkin(dir, QStringLiteral("s.msf"), {"[CLUI]", line});
+    QVERIFY_THROWS_EXCEPTION(ql::ConversionError, ql::readSkinDescription(path));
 }
 
 void TestSkinReader::missingFile()
 {
     QTemporaryDir dir;
-    QVERIFY_THROWS_EXCEPTION(ql::Error, ql::ReadSkinDescription(dir.filePath(QStringLiteral("none.msf"))));
+    QVERIFY_THROWS_EXCEPTION(ql::Error, ql::readSkinDescription(dir.filePath(QStringLiteral("none.msf"))));
 }
 
 void TestSkinReader::sourceSkinFolder_data()
@@ -323,7 +323,7 @@ void TestSkinReader::sourceSkinFolder()
     QFETCH(QString, skinPath);
     QFETCH(QString, folderName);
     QFETCH(QString, expected);
-    QCOMPARE(ql::SourceSkinFolder(skinPath, folderName), expected);
+    QCOMPARE(ql::sourceSkinFolder(skinPath, folderName), expected);
 }
 
 void TestSkinReader::sortSkinLines()
@@ -348,7 +348,7 @@ void TestSkinReader::sortSkinLines()
         "TopClientMargin=b30",
         "#onoffline=sSwitch",
     };
-    const ql::SkinLines lines = ql::SortSkinLines(file);
+    const ql::SkinLines lines = ql::sortSkinLines(file);
     QCOMPARE(lines.glyphs, (QStringList{"$early=sGlyph,Image,e.png,StretchBoth,0,0,0,0,255",
                                         "$a=sGlyph,Image,a.png,StretchBoth,0,0,0,0,255", "$b=sGlyph,Solid,1,2,3,4\t"}));
     QCOMPARE(lines.selectors, (QStringList{"@0=s$a:Main,ID=Background", "@1=s$b:CL,ID=Background"}));
@@ -432,11 +432,11 @@ void TestSkinReader::objects()
     ql::ObjectTable table;
     QStringList actual;
     ql::RowFlags rows{};
-    ql::RebuildObjects(ql::SortSkinLines(file), table, actual, rows);
+    ql::RebuildObjects(ql::sortSkinLines(file), table, actual, rows);
     QCOMPARE(actual, rebuilt);
-    QCOMPARE(Indexes(actual), indexes);
-    QCOMPARE(table.Lines(), ql::ObjectTable().Lines());
-    QCOMPARE(Flags(rows), QStringLiteral("0000"));
+    QCOMPARE(::indexes(actual), indexes);
+    QCOMPARE(table.lines(), ql::ObjectTable().lines());
+    QCOMPARE(flags(rows), QStringLiteral("0000"));
 }
 
 void TestSkinReader::lastMatchWinsAfterPlacing_data()
@@ -456,7 +456,7 @@ void TestSkinReader::lastMatchWinsAfterPlacing()
 {
     QFETCH(QStringList, glyphs);
     QFETCH(QString, expected);
-    const Loaded loaded = Load(glyphs + QStringList{"@0=s$StatusBarPanel:Main,ID=StatusBar"});
+    const Loaded loaded = loadSkin(glyphs + QStringList{"@0=s$StatusBarPanel:Main,ID=StatusBar"});
     QCOMPARE(loaded.rebuilt.size(), 2);
     QCOMPARE(loaded.table.LineAt(1), expected);
 }
@@ -464,7 +464,7 @@ void TestSkinReader::lastMatchWinsAfterPlacing()
 void TestSkinReader::groupRows_data()
 {
     QTest::addColumn<QStringList>("file");
-    // Lines 23 to 26 afterwards; empty: the row kept its line.
+    // lines 23 to 26 afterwards; empty: the row kept its line.
     QTest::addColumn<QStringList>("rowLines");
     QTest::addColumn<QString>("flags");
 
@@ -476,10 +476,10 @@ void TestSkinReader::groupRows_data()
     const QStringList kept = {"", "", "", ""};
 
     QTest::newRow("open-normal-only") << QStringList{openGlyph, openNormal}
-                                      << QStringList{RowLine(openHead, openElement, kDefault, kDefault), "", "", ""}
+                                      << QStringList{rowLine(openHead, openElement, kDefault, kDefault), "", "", ""}
                                       << QStringLiteral("1000");
     QTest::newRow("open-focused-only") << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=Group,Open=True,Hot=True"}
-                                       << QStringList{RowLine(openHead, kDefault, openElement, kDefault), "", "", ""}
+                                       << QStringList{rowLine(openHead, kDefault, openElement, kDefault), "", "", ""}
                                        << QStringLiteral("1000");
     QTest::newRow("closed-states-any-order-any-case")
         << QStringList{"$cn=sGlyph,Image,cn.png,StretchBoth,1,1,1,1,255",
@@ -489,7 +489,7 @@ void TestSkinReader::groupRows_data()
                        "@1=s$cn:CL,ID=Row,TYPE=GROUP,OPEN=FALSE",
                        "@2=s$ch:Cl,ID=ROW,Type=Group,Open=False,HOT=TRUE"}
         << QStringList{"",
-                       RowLine(
+                       rowLine(
                            QStringLiteral("$GroupClosed:CL,ID=Row"), QStringLiteral("StretchBoth,cn.png,1,1,1,1,255"),
                            QStringLiteral("Solid,none.png,0,5,6,7,8"), QStringLiteral("TileBoth,cs.png,2,2,2,2,90")),
                        "", ""}
@@ -501,10 +501,10 @@ void TestSkinReader::groupRows_data()
                                               "@1=s$sch:CL,ID=Row,Type=Group,Open=False,Hot=True,indent^0",
                                               "@2=s$scs:CL,ID=Row,Type=Group,Open=False,Selected=True,INDENT^0"}
                                << QStringList{"", "",
-                                              RowLine(QStringLiteral("$SubGroupOpen:CL,ID=Row"),
+                                              rowLine(QStringLiteral("$SubGroupOpen:CL,ID=Row"),
                                                       QStringLiteral("StretchBoth,so.png,0,0,0,0,255"), kDefault,
                                                       kDefault),
-                                              RowLine(QStringLiteral("$SubGroupClosed:CL,ID=Row"), kDefault,
+                                              rowLine(QStringLiteral("$SubGroupClosed:CL,ID=Row"), kDefault,
                                                       QStringLiteral("TileVert,sch.png,0,0,0,0,255"),
                                                       QStringLiteral("Solid,none.png,0,1,2,3,4"))}
                                << QStringLiteral("0011");
@@ -513,10 +513,10 @@ void TestSkinReader::groupRows_data()
     QTest::newRow("first-selector-of-a-state-wins")
         << QStringList{openGlyph, "$other=sGlyph,Image,other.png,TileVert,0,0,0,0,255", openNormal,
                        "@1=s$other:CL,ID=Row,Type=Group,Open=True"}
-        << QStringList{RowLine(openHead, openElement, kDefault, kDefault), "", "", ""} << QStringLiteral("1000");
+        << QStringList{rowLine(openHead, openElement, kDefault, kDefault), "", "", ""} << QStringLiteral("1000");
     QTest::newRow("last-matching-glyph-wins")
         << QStringList{openGlyph, "$ogOld=sGlyph,Image,old.png,StretchBoth,9,9,9,9,99", openNormal}
-        << QStringList{RowLine(openHead, QStringLiteral("StretchBoth,old.png,9,9,9,9,99"), kDefault, kDefault), "", "",
+        << QStringList{rowLine(openHead, QStringLiteral("StretchBoth,old.png,9,9,9,9,99"), kDefault, kDefault), "", "",
                        ""}
         << QStringLiteral("1000");
     QTest::newRow("glyph-of-another-type")
@@ -546,29 +546,29 @@ void TestSkinReader::groupRows()
     ql::ObjectTable start;
     QStringList before;
     for (int row = 0; row < ql::LoadedRowCount; ++row) {
-        before << RowLine(QStringLiteral("$Kept%1:CL,ID=Row").arg(row), QStringLiteral("TileBoth,kept.png,1,1,1,1,1"),
+        before << rowLine(QStringLiteral("$Kept%1:CL,ID=Row").arg(row), QStringLiteral("TileBoth,kept.png,1,1,1,1,1"),
                           kDefault, kDefault);
-        start.PutLine(ql::LoadedRowLine(row), before.last());
+        start.PutLine(ql::loadedRowLine(row), before.last());
     }
 
-    const Loaded loaded = Load(file, start);
+    const Loaded loaded = loadSkin(file, start);
     for (int row = 0; row < ql::LoadedRowCount; ++row)
         QCOMPARE(loaded.table.LineAt(23 + row), rowLines[row].isEmpty() ? before[row] : rowLines[row]);
-    QCOMPARE(Flags(loaded.rows), flags);
+    QCOMPARE(::flags(loaded.rows), flags);
     QVERIFY(loaded.rebuilt.isEmpty());
 }
 
 void TestSkinReader::rowFlagsAreOnlySet()
 {
     const ql::SkinLines lines =
-        ql::SortSkinLines({"$og=sGlyph,Image,open.png,TileHorz,1,2,3,4,200", "@0=s$og:CL,ID=Row,Type=Group,Open=True"});
+        ql::sortSkinLines({"$og=sGlyph,Image,open.png,TileHorz,1,2,3,4,200", "@0=s$og:CL,ID=Row,Type=Group,Open=True"});
     ql::ObjectTable table;
     QStringList rebuilt;
     ql::RowFlags rows{false, true, false, true};
     ql::RebuildObjects(lines, table, rebuilt, rows);
-    QCOMPARE(Flags(rows), QStringLiteral("1101"));
+    QCOMPARE(flags(rows), QStringLiteral("1101"));
     ql::RebuildObjects({}, table, rebuilt, rows);
-    QCOMPARE(Flags(rows), QStringLiteral("1101"));
+    QCOMPARE(flags(rows), QStringLiteral("1101"));
 }
 
 void TestSkinReader::commonGlyphName_data()
@@ -670,7 +670,7 @@ void TestSkinReader::pushButtons_data()
 
 void TestSkinReader::pushButtons()
 {
-    RebuiltButtonsMatch();
+    rebuiltButtonsMatch();
 }
 
 void TestSkinReader::switchButtons_data()
@@ -742,20 +742,20 @@ void TestSkinReader::switchButtons_data()
 
 void TestSkinReader::switchButtons()
 {
-    RebuiltButtonsMatch();
+    rebuiltButtonsMatch();
 }
 
 // The button lines of the current row's file rebuild as the row expects.
-void TestSkinReader::RebuiltButtonsMatch()
+void TestSkinReader::rebuiltButtonsMatch()
 {
     QFETCH(QStringList, file);
     QFETCH(QStringList, rebuilt);
     QFETCH(QList<int>, indexes);
 
     QStringList actual;
-    ql::RebuildButtons(ql::SortSkinLines(file), actual);
+    ql::RebuildButtons(ql::sortSkinLines(file), actual);
     QCOMPARE(actual, rebuilt);
-    QCOMPARE(Indexes(actual), indexes);
+    QCOMPARE(::indexes(actual), indexes);
 }
 
 void TestSkinReader::loadedLineIndex_data()
@@ -787,7 +787,7 @@ void TestSkinReader::loadedLineIndex_data()
     // A button is matched by kind and command whatever its ID.
     QTest::newRow("button-with-background-id") << "$x:MButton,ID=Background,sPush,CList/ShowMainMenu" << 10;
     QTest::newRow("button-with-scroll-bar-id") << "$x:MButton,ID=ScrollBar,sPush,CList/ShowHide" << 13;
-    QTest::newRow("group-row") << RowLine(QStringLiteral("$GroupOpen:CL,ID=Row"), kDefault, kDefault, kDefault) << -1;
+    QTest::newRow("group-row") << rowLine(QStringLiteral("$GroupOpen:CL,ID=Row"), kDefault, kDefault, kDefault) << -1;
     QTest::newRow("empty") << "" << -1;
 }
 
@@ -795,18 +795,18 @@ void TestSkinReader::loadedLineIndex()
 {
     QFETCH(QString, line);
     QFETCH(int, index);
-    QCOMPARE(ql::LoadedLineIndex(line), index);
+    QCOMPARE(ql::loadedLineIndex(line), index);
 }
 
 void TestSkinReader::defaultLinesFindTheirOwnIndex()
 {
     for (int i = 0; i < ql::ObjectCount; ++i)
-        QVERIFY2(ql::LoadedLineIndex(ql::DefaultLine(i)) == (i < 23 ? i : -1), qPrintable(QString::number(i)));
+        QVERIFY2(ql::loadedLineIndex(ql::defaultLine(i)) == (i < 23 ? i : -1), qPrintable(QString::number(i)));
 }
 
 void TestSkinReader::phaseSteps()
 {
-    const ql::SkinLines lines = ql::SortSkinLines(
+    const ql::SkinLines lines = ql::sortSkinLines(
         {"@0=s$a:Main,ID=Background", "@1=s$b:Main,ID=StatusBar", "@2=s$c:CL,ID=Row,Type=Group,Open=True",
          "#close=sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close", "#onoffline=sSwitch,x"});
     QList<QPair<int, int>> steps;
@@ -824,25 +824,25 @@ void TestSkinReader::phaseSteps()
 
 void TestSkinReader::freize()
 {
-    const QString path = RealSkin(QStringLiteral("Freize.msf"));
-    const ql::LoadedDescription read = ql::ReadSkinDescription(path);
+    const QString path = realSkin(QStringLiteral("Freize.msf"));
+    const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, QStringLiteral("Freize"));
     QCOMPARE(read.description.author, QStringLiteral("Dmitry4 KASHOOBAZz, Foreman."));
     QCOMPARE(read.description.description, QStringLiteral("Skin for Miranda IM Freize Pack."));
     QCOMPARE(read.description.skinFolder, QStringLiteral("Freize"));
     QCOMPARE(read.previewName, QStringLiteral("Preview.jpg"));
     QCOMPARE(read.pendingMargins, (ql::ClientMargins{30, 6, 6, 6}));
-    QCOMPARE(ql::SourceSkinFolder(path, read.description.skinFolder), RealSkin(QStringLiteral("Freize")) + u'/');
+    QCOMPARE(ql::sourceSkinFolder(path, read.description.skinFolder), realSkin(QStringLiteral("Freize")) + u'/');
 
-    const Loaded loaded = Load(ql::ReadLines(path));
+    const Loaded loaded = loadSkin(ql::readLines(path));
 
     // Panels in selector order, then buttons in button-line order; the groups
     // switch lacks its two pressed glyphs and the close button has no button line.
-    QCOMPARE(Indexes(loaded.rebuilt), (QList<int>{0, 6, 7, 8, 9, 1, 5, 13, 14, 10, 16, 22, 15, 21, 19}));
-    QCOMPARE(Flags(loaded.rows), QStringLiteral("1100"));
+    QCOMPARE(indexes(loaded.rebuilt), (QList<int>{0, 6, 7, 8, 9, 1, 5, 13, 14, 10, 16, 22, 15, 21, 19}));
+    QCOMPARE(flags(loaded.rows), QStringLiteral("1100"));
 
     const QString none = kDefault;
-    QStringList expected = ql::ObjectTable().Lines();
+    QStringList expected = ql::ObjectTable().lines();
     expected[0] = QStringLiteral("$window:Main,ID=Background,StretchBoth,Back.png,20,30,20,20,250");
     expected[1] = QStringLiteral("$statusbar:Main,ID=StatusBar,StrechBoth,statusbar.png,0,0,0,0,255");
     expected[5] = QStringLiteral("$select:CL,ID=Selection,StretchBoth,contact.png,6,5,6,5,255");
@@ -868,7 +868,7 @@ void TestSkinReader::freize()
     expected[16] = QStringLiteral("$BTNFreize:MButton,ID=freize,sPush,Help/AboutCommand,-20,17,20,26,C-C--,0,0,"
                                   "About Miranda IM,StretchBoth,freize.png,0,0,0,0,255,"
                                   "StretchBoth,freize-h.png,0,0,0,0,255,StretchBoth,freize.png,0,0,0,0,255");
-    // Value=1 picks the On places, whatever the glyphs are called.
+    // value=1 picks the On places, whatever the glyphs are called.
     expected[19] = QStringLiteral("$BTNonline:MButton,ID=onoffline,sSwitch,CList/ToggleHideOffline,CList/HideOffline,"
                                   "b1,122,3,143,17,L-L--,0,0,Show/Hide Offline Users,"
                                   "StretchBoth,online.png,0,0,0,0,255,StretchBoth,online-h.png,0,0,0,0,255,"
@@ -884,36 +884,36 @@ void TestSkinReader::freize()
                                   "StretchBoth,popup-n.png,0,0,0,0,255,StretchBoth,popup-n-h.png,0,0,0,0,255,"
                                   "StretchBoth,popup-n.png,0,0,0,0,255,StretchBoth,popup-off.png,0,0,0,0,255,"
                                   "StretchBoth,popup-off-h.png,0,0,0,0,255,StretchBoth,popup-off.png,0,0,0,0,255");
-    expected[23] = RowLine(QStringLiteral("$GroupOpen:CL,ID=Row"),
+    expected[23] = rowLine(QStringLiteral("$GroupOpen:CL,ID=Row"),
                            QStringLiteral("StretchBoth,group-open.png,2,2,2,2,150"), none, none);
-    expected[24] = RowLine(QStringLiteral("$GroupClosed:CL,ID=Row"),
+    expected[24] = rowLine(QStringLiteral("$GroupClosed:CL,ID=Row"),
                            QStringLiteral("StretchBoth,group-closed.png,2,2,2,2,255"), none, none);
-    CompareTable(loaded.table, expected);
+    compareTable(loaded.table, expected);
 }
 
 void TestSkinReader::defaultSpaced()
 {
-    const QString path = RealSkin(QStringLiteral("default-spaced.msf"));
-    const ql::LoadedDescription read = ql::ReadSkinDescription(path);
+    const QString path = realSkin(QStringLiteral("default-spaced.msf"));
+    const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, QStringLiteral("reVista Remixed v0.5"));
     QCOMPARE(read.description.author, QStringLiteral("Fyr(basic skin)&Angeli-Ka(images, layout, size tuning)"));
     QCOMPARE(read.description.description, QStringLiteral("Skin for clist_modern layered"));
     QCOMPARE(read.description.skinFolder, QString());
     QCOMPARE(read.previewName, QString());
     QCOMPARE(read.pendingMargins, (ql::ClientMargins{25, 11, 12, 12}));
-    QCOMPARE(ql::SourceSkinFolder(path, read.description.skinFolder),
-             RealSkin(QStringLiteral("default-spaced")) + u'/');
+    QCOMPARE(ql::sourceSkinFolder(path, read.description.skinFolder),
+             realSkin(QStringLiteral("default-spaced")) + u'/');
 
     // The blank after "=" in every selector and button line leaves no name or
-    // ID that matches, the glyph types are not taken and "Open = True" is no
+    // ID that matches, the glyph types are not taken and "open = True" is no
     // row condition: nothing loads and nothing changes.
-    const QStringList file = ql::ReadLines(path);
-    const ql::SkinLines lines = ql::SortSkinLines(file);
+    const QStringList file = ql::readLines(path);
+    const ql::SkinLines lines = ql::sortSkinLines(file);
     QVERIFY(!lines.glyphs.isEmpty() && !lines.selectors.isEmpty() && !lines.buttons.isEmpty());
-    const Loaded loaded = Load(file);
+    const Loaded loaded = loadSkin(file);
     QCOMPARE(loaded.rebuilt, QStringList{});
-    QCOMPARE(Flags(loaded.rows), QStringLiteral("0000"));
-    QCOMPARE(loaded.table.Lines(), ql::ObjectTable().Lines());
+    QCOMPARE(flags(loaded.rows), QStringLiteral("0000"));
+    QCOMPARE(loaded.table.lines(), ql::ObjectTable().lines());
 }
 
 QTEST_GUILESS_MAIN(TestSkinReader)

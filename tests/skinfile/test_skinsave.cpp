@@ -18,9 +18,9 @@ namespace {
 const QByteArray kBar = "\x89PNG bar picture";
 const QByteArray kExtra = "\x89PNG extra picture";
 
-bool MakeFile(const QString &path, const QByteArray &bytes)
+bool makeFile(const QString &path, const QByteArray &bytes)
 {
-    return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteBytes(path, bytes);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && writeBytes(path, bytes);
 }
 
 } // namespace
@@ -64,69 +64,69 @@ void TestSkinSave::init()
     QVERIFY(m_dir->isValid());
     m_work = path(QStringLiteral("WorkDir/MySkin/"));
     m_target = path(QStringLiteral("Skins"));
-    QVERIFY(MakeFile(m_work + "bar.png", kBar));
-    QVERIFY(MakeFile(m_work + "sub/extra.png", kExtra));
+    QVERIFY(makeFile(m_work + "bar.png", kBar));
+    QVERIFY(makeFile(m_work + "sub/extra.png", kExtra));
     QVERIFY(QDir().mkpath(m_target));
 }
 
 void TestSkinSave::writesExampleAndPictures()
 {
-    const ql::SavedSkin saved = ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, MySkinExample());
+    const ql::SavedSkin saved = ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, mySkinExample());
 
     QCOMPARE(saved.paths.skinFile, m_target + QStringLiteral("/My Skin.msf"));
     QCOMPARE(saved.paths.skinFolder, m_target + QStringLiteral("/MySkin/"));
     QCOMPARE(saved.memo, QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
-    const QByteArray expected = ReadBytes(SkinFixture(QStringLiteral("my-skin.msf")));
+    const QByteArray expected = readBytes(skinFixture(QStringLiteral("my-skin.msf")));
     QVERIFY(expected.endsWith(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9\r\n"));
-    QCOMPARE(ReadBytes(saved.paths.skinFile), expected);
+    QCOMPARE(readBytes(saved.paths.skinFile), expected);
 
-    QCOMPARE(EntryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
-    QCOMPARE(ReadBytes(saved.paths.skinFolder + "bar.png"), kBar);
-    QCOMPARE(ReadBytes(saved.paths.skinFolder + "sub/extra.png"), kExtra);
-    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"})); // the work folder is left to the caller
+    QCOMPARE(entryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
+    QCOMPARE(readBytes(saved.paths.skinFolder + "bar.png"), kBar);
+    QCOMPARE(readBytes(saved.paths.skinFolder + "sub/extra.png"), kExtra);
+    QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "sub"})); // the work folder is left to the caller
 }
 
 void TestSkinSave::emptyPictureFolderUsesSkinName()
 {
-    ql::SkinWriterInput input = MySkinExample();
+    ql::SkinWriterInput input = mySkinExample();
     input.description.skinFolder.clear();
     const ql::SavedSkin saved = ql::WriteSkinFile(m_target + u'/', QStringLiteral("My Skin"), m_work, input);
 
     QCOMPARE(saved.paths.skinFolder, m_target + QStringLiteral("/My Skin/"));
-    QCOMPARE(EntryNames(m_target), (QStringList{"My Skin", "My Skin.msf"}));
-    QCOMPARE(ReadBytes(m_target + "/My Skin/bar.png"), kBar);
-    QVERIFY(ReadBytes(saved.paths.skinFile).contains("\r\nSkinFolder=\r\n\r\n[ModernSkin]\r\n"));
+    QCOMPARE(entryNames(m_target), (QStringList{"My Skin", "My Skin.msf"}));
+    QCOMPARE(readBytes(m_target + "/My Skin/bar.png"), kBar);
+    QVERIFY(readBytes(saved.paths.skinFile).contains("\r\nSkinFolder=\r\n\r\n[ModernSkin]\r\n"));
 }
 
 void TestSkinSave::savingOverExistingSkin()
 {
     const QString skinFolder = m_target + QStringLiteral("/MySkin/");
-    QVERIFY(MakeFile(m_target + "/My Skin.msf", QByteArray(4096, 'x')));
-    QVERIFY(MakeFile(skinFolder + "bar.png", "old bar"));
-    QVERIFY(MakeFile(skinFolder + "old.png", "kept"));
+    QVERIFY(makeFile(m_target + "/My Skin.msf", QByteArray(4096, 'x')));
+    QVERIFY(makeFile(skinFolder + "bar.png", "old bar"));
+    QVERIFY(makeFile(skinFolder + "old.png", "kept"));
 
-    ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, MySkinExample());
+    ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, mySkinExample());
 
-    QCOMPARE(ReadBytes(m_target + "/My Skin.msf"), ReadBytes(SkinFixture(QStringLiteral("my-skin.msf"))));
-    QCOMPARE(ReadBytes(skinFolder + "bar.png"), kBar);
-    QCOMPARE(ReadBytes(skinFolder + "old.png"), QByteArray("kept"));
-    QCOMPARE(EntryNames(skinFolder), (QStringList{"bar.png", "old.png", "sub"}));
+    QCOMPARE(readBytes(m_target + "/My Skin.msf"), readBytes(skinFixture(QStringLiteral("my-skin.msf"))));
+    QCOMPARE(readBytes(skinFolder + "bar.png"), kBar);
+    QCOMPARE(readBytes(skinFolder + "old.png"), QByteArray("kept"));
+    QCOMPARE(entryNames(skinFolder), (QStringList{"bar.png", "old.png", "sub"}));
 }
 
 void TestSkinSave::cyrillicInAnsiCodePage()
 {
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.description.name = QStringLiteral("Привет");
     input.description.description = QStringLiteral("Тёмный\nскин ☺");
     input.description.skinFolder = QStringLiteral("Папка");
     const ql::SavedSkin saved = ql::WriteSkinFile(m_target, QStringLiteral("Скин"), m_work, input);
 
     QCOMPARE(saved.paths.skinFile, m_target + QStringLiteral("/Скин.msf"));
-    const QByteArray bytes = ReadBytes(saved.paths.skinFile);
+    const QByteArray bytes = readBytes(saved.paths.skinFile);
     QVERIFY(bytes.startsWith("[Skin_Description_Section]\r\nName=\xCF\xF0\xE8\xE2\xE5\xF2\r\n"));
     QVERIFY(bytes.contains(
         "\r\nDescription=\xD2\xB8\xEC\xED\xFB\xE9\r\n\xF1\xEA\xE8\xED ?\r\nSkinFolder=\xCF\xE0\xEF\xEA\xE0\r\n"));
-    QCOMPARE(ReadBytes(m_target + QStringLiteral("/Папка/bar.png")), kBar);
+    QCOMPARE(readBytes(m_target + QStringLiteral("/Папка/bar.png")), kBar);
 }
 
 void TestSkinSave::refusedNames_data()
@@ -176,18 +176,18 @@ void TestSkinSave::refusedNames()
     QFETCH(QString, messageStart);
 
     const QString targetPath = target.trimmed().isEmpty() ? target : m_target + u'/' + target;
-    ql::SkinWriterInput input = MySkinExample();
+    ql::SkinWriterInput input = mySkinExample();
     input.description.skinFolder = pictureFolder;
     input.previewName = preview;
-    const auto error = ErrorOf([&] { ql::WriteSkinFile(targetPath, skinName, m_work, input); });
+    const auto error = errorOf([&] { ql::WriteSkinFile(targetPath, skinName, m_work, input); });
 
     QVERIFY(error.has_value());
     QVERIFY2(error->startsWith(messageStart), qPrintable(*error));
     if (!named.isEmpty())
         QVERIFY2(error->contains(u'"' + named + u'"'), qPrintable(*error));
-    QCOMPARE(EntryNames(m_target), QStringList{});
-    QCOMPARE(EntryNames(m_dir->path()), (QStringList{"Skins", "WorkDir"}));
-    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"}));
+    QCOMPARE(entryNames(m_target), QStringList{});
+    QCOMPARE(entryNames(m_dir->path()), (QStringList{"Skins", "WorkDir"}));
+    QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "sub"}));
 }
 
 void TestSkinSave::failedWriteKeepsOldFile_data()
@@ -206,7 +206,7 @@ void TestSkinSave::failedWriteKeepsOldFile()
     const QByteArray old = "[Skin_Description_Section]\r\nName=Old\r\n";
     const QString target = parentIsFile ? m_target + QStringLiteral("/plain") : m_target;
     const QString existing = parentIsFile ? target : m_target + QStringLiteral("/My Skin.msf");
-    QVERIFY(WriteBytes(existing, old));
+    QVERIFY(writeBytes(existing, old));
 
     std::optional<QString> error;
     {
@@ -217,32 +217,32 @@ void TestSkinSave::failedWriteKeepsOldFile()
             QVERIFY(limit->active());
         }
 #endif
-        error = ErrorOf([&] { ql::WriteSkinFile(target, QStringLiteral("My Skin"), m_work, MySkinExample()); });
+        error = errorOf([&] { ql::WriteSkinFile(target, QStringLiteral("My Skin"), m_work, mySkinExample()); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), UnableToWrite(target + QStringLiteral("/My Skin.msf")));
-    QCOMPARE(ReadBytes(existing), old);
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(target + QStringLiteral("/My Skin.msf")));
+    QCOMPARE(readBytes(existing), old);
     if (parentIsFile)
-        QCOMPARE(EntryNames(m_target), QStringList{"plain"});
+        QCOMPARE(entryNames(m_target), QStringList{"plain"});
     else // no half-written file or temporary is left beside it
-        QCOMPARE(EntryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
+        QCOMPARE(entryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
 }
 
 void TestSkinSave::copyFolderTree()
 {
     const QString destination = path(QStringLiteral("out/deep/"));
-    QVERIFY(MakeFile(m_work + "sub/deeper/c.png", "c"));
-    QVERIFY(MakeFile(m_work + ".hidden", "h"));
+    QVERIFY(makeFile(m_work + "sub/deeper/c.png", "c"));
+    QVERIFY(makeFile(m_work + ".hidden", "h"));
     QVERIFY(QDir().mkpath(m_work + "empty"));
-    QVERIFY(MakeFile(destination + "bar.png", "old bar, longer than the new one"));
-    QVERIFY(MakeFile(destination + "keep.png", "keep"));
+    QVERIFY(makeFile(destination + "bar.png", "old bar, longer than the new one"));
+    QVERIFY(makeFile(destination + "keep.png", "keep"));
 
     ql::CopyFolderTree(m_work, destination);
 
-    QCOMPARE(EntryNames(destination), (QStringList{".hidden", "bar.png", "empty", "keep.png", "sub"}));
-    QCOMPARE(ReadBytes(destination + "bar.png"), kBar);
-    QCOMPARE(ReadBytes(destination + "keep.png"), QByteArray("keep"));
-    QCOMPARE(ReadBytes(destination + "sub/extra.png"), kExtra);
-    QCOMPARE(ReadBytes(destination + "sub/deeper/c.png"), QByteArray("c"));
+    QCOMPARE(entryNames(destination), (QStringList{".hidden", "bar.png", "empty", "keep.png", "sub"}));
+    QCOMPARE(readBytes(destination + "bar.png"), kBar);
+    QCOMPARE(readBytes(destination + "keep.png"), QByteArray("keep"));
+    QCOMPARE(readBytes(destination + "sub/extra.png"), kExtra);
+    QCOMPARE(readBytes(destination + "sub/deeper/c.png"), QByteArray("c"));
 }
 
 void TestSkinSave::copyFolderTreeMissingSource_data()
@@ -268,29 +268,29 @@ void TestSkinSave::copyFolderTreeIntoItself()
     const QString destination = m_work + QStringLiteral("copy/");
     ql::CopyFolderTree(m_work, destination);
 
-    QCOMPARE(EntryNames(destination), (QStringList{"bar.png", "sub"}));
-    QCOMPARE(ReadBytes(destination + "sub/extra.png"), kExtra);
-    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "copy", "sub"}));
+    QCOMPARE(entryNames(destination), (QStringList{"bar.png", "sub"}));
+    QCOMPARE(readBytes(destination + "sub/extra.png"), kExtra);
+    QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "copy", "sub"}));
 }
 
 void TestSkinSave::copyFolderTreeOntoItself()
 {
     ql::CopyFolderTree(m_work, path(QStringLiteral("WorkDir/./MySkin")));
-    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"}));
-    QCOMPARE(ReadBytes(m_work + "bar.png"), kBar);
-    QCOMPARE(ReadBytes(m_work + "sub/extra.png"), kExtra);
+    QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "sub"}));
+    QCOMPARE(readBytes(m_work + "bar.png"), kBar);
+    QCOMPARE(readBytes(m_work + "sub/extra.png"), kExtra);
 }
 
 void TestSkinSave::copyFolderTreeSkipsLinkedFolders()
 {
 #ifdef Q_OS_UNIX
     QVERIFY(QFile::link(m_work, m_work + "loop"));
-    QVERIFY(MakeFile(path("outside.png"), "outside"));
+    QVERIFY(makeFile(path("outside.png"), "outside"));
     QVERIFY(QFile::link(path("outside.png"), m_work + "linked.png"));
     const QString destination = path(QStringLiteral("out/"));
     ql::CopyFolderTree(m_work, destination);
-    QCOMPARE(EntryNames(destination), (QStringList{"bar.png", "linked.png", "sub"}));
-    QCOMPARE(ReadBytes(destination + "linked.png"), QByteArray("outside"));
+    QCOMPARE(entryNames(destination), (QStringList{"bar.png", "linked.png", "sub"}));
+    QCOMPARE(readBytes(destination + "linked.png"), QByteArray("outside"));
     QVERIFY(!QFileInfo(destination + "linked.png").isSymLink());
 #else
     QSKIP("symbolic links are a Unix case");
@@ -301,17 +301,17 @@ void TestSkinSave::copyFileFailureKeepsOld()
 {
 #ifdef Q_OS_UNIX
     const QString destination = path(QStringLiteral("bar.png"));
-    QVERIFY(WriteBytes(destination, "old"));
-    QVERIFY(WriteBytes(m_work + "big.png", QByteArray(100000, 'b')));
+    QVERIFY(writeBytes(destination, "old"));
+    QVERIFY(writeBytes(m_work + "big.png", QByteArray(100000, 'b')));
     bool copied = true;
     {
         FileSizeLimit limit(1000);
         QVERIFY(limit.active());
-        copied = ql::CopyFileReplacing(m_work + "big.png", destination);
+        copied = ql::copyFileReplacing(m_work + "big.png", destination);
     }
     QVERIFY(!copied);
-    QCOMPARE(ReadBytes(destination), QByteArray("old"));
-    QCOMPARE(EntryNames(m_dir->path()), (QStringList{"Skins", "WorkDir", "bar.png"}));
+    QCOMPARE(readBytes(destination), QByteArray("old"));
+    QCOMPARE(entryNames(m_dir->path()), (QStringList{"Skins", "WorkDir", "bar.png"}));
 #else
     QSKIP("the file-size limit is a Unix facility");
 #endif
@@ -319,26 +319,26 @@ void TestSkinSave::copyFileFailureKeepsOld()
 
 void TestSkinSave::deleteFolderFiles()
 {
-    QVERIFY(MakeFile(m_work + ".hidden", "h"));
-    QVERIFY(MakeFile(path("outside.png"), "outside"));
+    QVERIFY(makeFile(m_work + ".hidden", "h"));
+    QVERIFY(makeFile(path("outside.png"), "outside"));
 #ifdef Q_OS_UNIX
     QVERIFY(QFile::link(path("outside.png"), m_work + "link.png"));
     QVERIFY(QFile::link(path("Skins"), m_work + "linkdir"));
 #endif
-    ql::DeleteFolderFiles(m_work);
+    ql::deleteFolderFiles(m_work);
 
-    QCOMPARE(EntryNames(m_work), QStringList{"sub"});
-    QCOMPARE(ReadBytes(m_work + "sub/extra.png"), kExtra);
-    QCOMPARE(ReadBytes(path("outside.png")), QByteArray("outside"));
+    QCOMPARE(entryNames(m_work), QStringList{"sub"});
+    QCOMPARE(readBytes(m_work + "sub/extra.png"), kExtra);
+    QCOMPARE(readBytes(path("outside.png")), QByteArray("outside"));
     QVERIFY(QFileInfo(path("Skins")).isDir());
 }
 
 void TestSkinSave::deleteFolderFilesEmptyPath()
 {
     QVERIFY(QDir::setCurrent(m_work));
-    ql::DeleteFolderFiles(QString());
+    ql::deleteFolderFiles(QString());
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
-    QCOMPARE(EntryNames(m_work), (QStringList{"bar.png", "sub"}));
+    QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "sub"}));
 }
 
 QTEST_GUILESS_MAIN(TestSkinSave)

@@ -10,9 +10,9 @@ using namespace qltest;
 
 namespace {
 
-QStringList FixtureLines(const QString &name)
+QStringList fixtureLines(const QString &name)
 {
-    QFile file(SkinFixture(name));
+    QFile file(skinFixture(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
@@ -21,7 +21,7 @@ QStringList FixtureLines(const QString &name)
 }
 
 // The lines from `first` up to the next empty line.
-QStringList Block(const QStringList &lines, const QString &first)
+QStringList block(const QStringList &lines, const QString &first)
 {
     QStringList block;
     for (qsizetype i = lines.indexOf(first); i >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
@@ -29,10 +29,10 @@ QStringList Block(const QStringList &lines, const QString &first)
     return block;
 }
 
-QStringList BlockAfter(const QStringList &lines, const QString &header)
+QStringList blockAfter(const QStringList &lines, const QString &header)
 {
     const qsizetype at = lines.indexOf(header);
-    return at < 0 ? QStringList{} : Block(lines, lines.value(at + 1));
+    return at < 0 ? QStringList{} : block(lines, lines.value(at + 1));
 }
 
 const QString kNoPicture = QStringLiteral("StretchBoth,none.png,0,0,0,0,255");
@@ -68,8 +68,8 @@ private slots:
 
 void TestSkinWriter::example()
 {
-    const ql::SkinFileText text = ql::BuildSkinFile(MySkinExample());
-    const QStringList expected = FixtureLines(QStringLiteral("my-skin.msf"));
+    const ql::SkinFileText text = ql::buildSkinFile(mySkinExample());
+    const QStringList expected = fixtureLines(QStringLiteral("my-skin.msf"));
     QCOMPARE(expected.size(), 31);
     QCOMPARE(text.lines, expected);
     QCOMPARE(text.memo, QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
@@ -77,7 +77,7 @@ void TestSkinWriter::example()
 
 void TestSkinWriter::noObjectTicked()
 {
-    const QStringList lines = ql::BuildSkinFile(EmptyNewSkin()).lines;
+    const QStringList lines = ql::buildSkinFile(emptyNewSkin()).lines;
     const qsizetype at = lines.indexOf(QStringLiteral("[ModernSkin]"));
     QVERIFY(at > 0);
     QCOMPARE(lines.mid(at, 5), (QStringList{QStringLiteral("[ModernSkin]"), "", "", "", QStringLiteral("[CLUI]")}));
@@ -104,12 +104,12 @@ void TestSkinWriter::windowBackground()
     QFETCH(bool, ticked);
     QFETCH(QString, glyph);
 
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.tableLines[0] = QStringLiteral("$window:Main,ID=Background,") + element;
     input.included[0] = ticked;
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
-    const QStringList glyphs = BlockAfter(lines, QStringLiteral("[ModernSkin]"));
+    const QStringList glyphs = blockAfter(lines, QStringLiteral("[ModernSkin]"));
     QCOMPARE(glyphs, glyph.isEmpty() ? QStringList{} : QStringList{glyph});
     const QString selector = QStringLiteral("@0=s$window:Main,ID=Background");
     QCOMPARE(lines.contains(selector), !glyph.isEmpty());
@@ -143,18 +143,18 @@ void TestSkinWriter::tickedObjectWithoutPictures()
     QFETCH(QStringList, glyphs);
     QFETCH(QStringList, selectors);
 
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.included[static_cast<size_t>(index)] = true;
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
-    QCOMPARE(BlockAfter(lines, QStringLiteral("[ModernSkin]")), glyphs);
-    QCOMPARE(Block(lines, QStringLiteral("@0=") + selectors.value(0).mid(3)), selectors);
+    QCOMPARE(blockAfter(lines, QStringLiteral("[ModernSkin]")), glyphs);
+    QCOMPARE(block(lines, QStringLiteral("@0=") + selectors.value(0).mid(3)), selectors);
 }
 
 void TestSkinWriter::switchButton()
 {
     // Five selector lines come first, from the status bar, the frame caption and the main-menu button.
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.tableLines[1] = QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,bar.png,2,2,2,2,255");
     input.included[1] = true;
     input.included[2] = true;
@@ -169,21 +169,21 @@ void TestSkinWriter::switchButton()
     fields[onFocused + 4] = QStringLiteral("2");
     fields[onFocused + 5] = QStringLiteral("3");
     input.tableLines[19] = fields.join(u',');
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
     const QString p = QStringLiteral("$BTNOnlineOffLine");
     const QString none = QStringLiteral("=sGlyph,Image,none.png,StretchBoth,0,0,0,0,255");
-    QCOMPARE(Block(lines, p + "OnNormal" + none),
+    QCOMPARE(block(lines, p + "OnNormal" + none),
              (QStringList{p + "OnNormal" + none, p + "OnFocused=sGlyph,Solid,1,2,3,255", p + "OnPressed" + none,
                           p + "OffNormal" + none, p + "OffFocused" + none, p + "OffPressed" + none}));
-    QCOMPARE(Block(lines, QStringLiteral("@5=s$BTNOnlineOffLineOnPressed:MButton,ID=onoffline,Down=1,Value=1")),
+    QCOMPARE(block(lines, QStringLiteral("@5=s$BTNOnlineOffLineOnPressed:MButton,ID=onoffline,Down=1,Value=1")),
              (QStringList{"@5=s$BTNOnlineOffLineOnPressed:MButton,ID=onoffline,Down=1,Value=1",
                           "@6=s$BTNOnlineOffLineOnFocused:MButton,ID=onoffline,Hovered=1,Value=1",
                           "@7=s$BTNOnlineOffLineOnNormal:MButton,ID=onoffline,Value=1",
                           "@8=s$BTNOnlineOffLineOffPressed:MButton,ID=onoffline,Down=1,Value=0",
                           "@9=s$BTNOnlineOffLineOffFocused:MButton,ID=onoffline,Hovered=1,Value=0",
                           "@10=s$BTNOnlineOffLineOffNormal:MButton,ID=onoffline,Value=0"}));
-    QCOMPARE(Block(lines, QStringLiteral("#mainmenu=sPush,CList/ShowMainMenu,0,0,0,0,-----,0,0,Main Menu")),
+    QCOMPARE(block(lines, QStringLiteral("#mainmenu=sPush,CList/ShowMainMenu,0,0,0,0,-----,0,0,Main Menu")),
              (QStringList{"#mainmenu=sPush,CList/ShowMainMenu,0,0,0,0,-----,0,0,Main Menu",
                           "#onoffline=sSwitch,CList/ToggleHideOffline,CList/HideOffline,b1,55,8,71,24,-B-B,0,0,"
                           "Show/Hide offline Users"}));
@@ -234,36 +234,36 @@ void TestSkinWriter::groupRowStates()
     QFETCH(QStringList, glyphs);
     QFETCH(QStringList, selectors);
 
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     const QString head = QString(QTest::currentDataTag()).startsWith(QStringLiteral("renamed"))
                              ? QStringLiteral("$MyRow:CL,ID=Row")
-                             : ql::CatalogueAt(index).defaultHead.toString();
+                             : ql::catalogueAt(index).defaultHead.toString();
     input.tableLines[index] = head + u',' + elements.join(u',');
     input.included[static_cast<size_t>(index)] = true;
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
-    QCOMPARE(BlockAfter(lines, QStringLiteral("[ModernSkin]")), glyphs);
-    QCOMPARE(selectors.isEmpty() ? QStringList{} : Block(lines, selectors.first()), selectors);
+    QCOMPARE(blockAfter(lines, QStringLiteral("[ModernSkin]")), glyphs);
+    QCOMPARE(selectors.isEmpty() ? QStringList{} : block(lines, selectors.first()), selectors);
     QVERIFY(!lines.join(u'\n').contains(QStringLiteral("@") + QString::number(selectors.size()) + u'='));
 }
 
 void TestSkinWriter::selectorsNumberedInTableOrder()
 {
-    // Flags are walked by table index, whatever order they were ticked in.
-    ql::SkinWriterInput input = EmptyNewSkin();
+    // flags are walked by table index, whatever order they were ticked in.
+    ql::SkinWriterInput input = emptyNewSkin();
     for (int i : {26, 9, 4, 11})
         input.included[static_cast<size_t>(i)] = true;
     input.tableLines[26] =
         QStringLiteral("$SubGroupClosed:CL,ID=Row,Solid,none.png,0,1,2,3,4,") + kNoPicture + u',' + kNoPicture;
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
-    QCOMPARE(Block(lines, QStringLiteral("@0=s$Background:CL,ID=Background")),
+    QCOMPARE(block(lines, QStringLiteral("@0=s$Background:CL,ID=Background")),
              (QStringList{"@0=s$Background:CL,ID=Background", "@1=s$scrollThumb:Main,ID=ScrollBar,Part=Thumb",
                           "@2=s$BTNStatusMenuPressed:MButton,ID=statusmenu,Down=1",
                           "@3=s$BTNStatusMenuFocused:MButton,ID=statusmenu,Hovered=1",
                           "@4=s$BTNStatusMenuNormal:MButton,ID=statusmenu",
                           "@5=s$SubGroupClosedNormal:CL,ID=Row,Type=Group,Open=False,Indent^0"}));
-    const QStringList glyphs = BlockAfter(lines, QStringLiteral("[ModernSkin]"));
+    const QStringList glyphs = blockAfter(lines, QStringLiteral("[ModernSkin]"));
     QCOMPARE(glyphs.size(), 6);
     QVERIFY(glyphs.first().startsWith(QStringLiteral("$Background=")));
     QCOMPARE(glyphs.last(), QStringLiteral("$SubGroupClosedNormal=sGlyph,Solid,1,2,3,4"));
@@ -273,14 +273,14 @@ void TestSkinWriter::fieldsCopiedAsSplit()
 {
     // Texts are copied, never converted: a hint with blanks, numbers that are no numbers,
     // blanks around fields that the splitter drops, and extra table lines.
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.tableLines[13] =
         QStringLiteral("$BTNMinimize:MButton , ID=minimize,sPush,CList/ShowHide, -26,0,-1, 25,R-R-,7,"
                        "x,  Hide  the window ,StretchBoth,min.png,a,b,c,d,e,") +
         kNoPicture + u',' + kNoPicture;
     input.tableLines.append(QStringLiteral("$extra:Main,ID=Extra,StretchBoth,x.png,0,0,0,0,255"));
     input.included[13] = true;
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
     QVERIFY(lines.contains(QStringLiteral("#minimize=sPush,CList/ShowHide,-26,0,-1,25,R-R-,7,x,Hide  the window")));
     QVERIFY(lines.contains(QStringLiteral("$BTNMinimizeNormal=sGlyph,Image,min.png,StretchBoth,a,b,c,d,e")));
@@ -307,7 +307,7 @@ void TestSkinWriter::description()
     QFETCH(QString, memo);
     QFETCH(QStringList, expected);
 
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.description = {QStringLiteral("Имя"),
                          QStringLiteral("Стиль"),
                          QStringLiteral("Автор"),
@@ -315,7 +315,7 @@ void TestSkinWriter::description()
                          QStringLiteral("http://x"),
                          memo,
                          QString()};
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
     QStringList head = {"[Skin_Description_Section]",
                         QStringLiteral("Name=Имя"),
@@ -330,19 +330,19 @@ void TestSkinWriter::description()
 
 void TestSkinWriter::previewLine()
 {
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.previewName = QStringLiteral("shot.jpg");
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
     QCOMPARE(lines.mid(5, 3), (QStringList{"URL=", "Preview=shot.jpg", "Description="}));
 }
 
 void TestSkinWriter::modifiedSkinAndMargins()
 {
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.newSkin = false;
     input.margins = {0, 250, 17, 500};
     input.clock = QDateTime(QDate(2010, 12, 31), QTime(23, 59, 0));
-    const QStringList lines = ql::BuildSkinFile(input).lines;
+    const QStringList lines = ql::buildSkinFile(input).lines;
 
     QCOMPARE(lines.mid(lines.size() - 7),
              (QStringList{"[CLUI]", "TopClientMargin=b0", "LeftClientMargin=b250", "RightClientMargin=b17",
@@ -354,7 +354,7 @@ void TestSkinWriter::timeStamp_data()
     QTest::addColumn<QDateTime>("clock");
     QTest::addColumn<QString>("stamp");
 
-    QTest::newRow("single-digits") << ExampleClock() << QStringLiteral("5/3/2009 7:4:9");
+    QTest::newRow("single-digits") << exampleClock() << QStringLiteral("5/3/2009 7:4:9");
     QTest::newRow("midnight") << QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)) << QStringLiteral("1/1/2024 0:0:0");
     QTest::newRow("two-digits") << QDateTime(QDate(1999, 11, 28), QTime(12, 30, 45))
                                 << QStringLiteral("28/11/1999 12:30:45");
@@ -364,7 +364,7 @@ void TestSkinWriter::timeStamp()
 {
     QFETCH(QDateTime, clock);
     QFETCH(QString, stamp);
-    QCOMPARE(ql::SaveTimeStamp(clock), stamp);
+    QCOMPARE(ql::saveTimeStamp(clock), stamp);
 }
 
 void TestSkinWriter::memoWithLocalTime_data()
@@ -382,15 +382,15 @@ void TestSkinWriter::memoWithLocalTime()
 {
     QFETCH(QString, memo);
     QFETCH(QString, expected);
-    QCOMPARE(ql::MemoWithLocalTime(memo, ExampleClock()), expected);
+    QCOMPARE(ql::memoWithLocalTime(memo, exampleClock()), expected);
 
     // A second save writes the line as the description's last.
-    ql::SkinWriterInput input = EmptyNewSkin();
+    ql::SkinWriterInput input = emptyNewSkin();
     input.description.description = memo;
-    const ql::SkinFileText first = ql::BuildSkinFile(input);
+    const ql::SkinFileText first = ql::buildSkinFile(input);
     QCOMPARE(first.memo, expected);
     input.description.description = first.memo;
-    const QStringList second = ql::BuildSkinFile(input).lines;
+    const QStringList second = ql::buildSkinFile(input).lines;
     QCOMPARE(second[second.indexOf(QStringLiteral("SkinFolder=")) - 1],
              memo.isEmpty() ? QStringLiteral("Description=LocalTime = 5/3/2009 7:4:9")
                             : QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
@@ -415,7 +415,7 @@ void TestSkinWriter::objectName()
 {
     QFETCH(QString, head);
     QFETCH(QString, name);
-    QCOMPARE(ql::ObjectName(head), name);
+    QCOMPARE(ql::objectName(head), name);
 }
 
 QTEST_GUILESS_MAIN(TestSkinWriter)
