@@ -45,7 +45,7 @@ struct AppState {
     bool newSkin = false;
     QString loadedSkinPath;   // the skin file "Загрузить!" chose
     QString sourceSkinFolder; // its picture folder, ends with "/"
-    // margins read from a loaded skin, one per margin box; 0: none read.
+    // Margins read from a loaded skin, one per margin box; 0: none read.
     ClientMargins pendingMargins{0, 0, 0, 0};
     // Group rows a loaded skin put into the table: open group, closed group,
     // open subgroup, closed subgroup. Never cleared during the run.

@@ -7,7 +7,7 @@ class QProgressBar;
 
 namespace ql {
 
-// The loading progress window. shown without blocking the main window; it
+// The loading progress window. Shown without blocking the main window; it
 // closes itself once the bar reaches its maximum.
 class LoadProgressDialog : public QDialog {
     Q_OBJECT

@@ -27,9 +27,9 @@ public:
     // Shows the picture at `path` scaled to fit; false when it does not decode.
     bool showPicture(const QString &path);
 
-    void choosePicture(); // choose
+    void choosePicture();
     void applyChosenPicture();
-    void leaveWithoutPreview(); // leave
+    void leaveWithoutPreview();
 
     static const QStringList PictureFilters;
 

@@ -46,7 +46,7 @@ QImage textPicture(const QString &text, const QFont &font, const QColor &color)
         p.setPen(color);
         p.drawText(1 - bounds.left(), -bounds.top(), text);
     }
-    // cut to the rows the letters touch, so that a reflection starts right
+    // Cut to the rows the letters touch, so that a reflection starts right
     // under them rather than under the font's empty descent.
     const auto inked = [&image](int y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));

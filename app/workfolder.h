@@ -24,7 +24,7 @@ void requirePictureFolderName(const QString &pictureFolderName);
 // the work root (the work copy), the work folder becomes the work root's
 // subfolder named by the picture-folder field, or by the skin file's name
 // when that is empty, and the skin's own picture folder is copied into it,
-// replacing pictures of the same name. failed copies are skipped. A skin
+// replacing pictures of the same name. Failed copies are skipped. A skin
 // file that lies in the work root already is its own work copy and is never
 // recorded as one, so a save's clean-up cannot delete it.
 void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);

@@ -27,7 +27,7 @@ namespace {
 const QSize Sizes[] = {{250, 500}, {226, 23}, {25, 25}};
 const char *const Methods[] = {"StretchBoth", "TileHorz", "TileVert", "TileBoth"};
 
-// margins 5, 4, 5, 3 as the element stores them; Qt counts the right and
+// Margins 5, 4, 5, 3 as the element stores them; Qt counts the right and
 // bottom bands one wider, as the renderer does.
 const QMargins QtBorders(5, 4, 6, 4);
 

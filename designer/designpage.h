@@ -105,9 +105,9 @@ public:
 
     // The element information group shows one element.
     void ShowElementInfo(const TElement &element);
-    // slotAt `slot` (1-6) becomes the selected one and is shown in the information.
+    // Slot `slot` (1-6) becomes the selected one and is shown in the information.
     void SelectSlot(int slot);
-    // slotAt `slot` shows its slot element's picture or colour swatch, or nothing.
+    // Slot `slot` shows its slot element's picture or colour swatch, or nothing.
     void fillSlot(int slot);
     void setSlotPicture(int slot, const QImage &picture);
     // Draws slot element 1 into the current object.

@@ -20,7 +20,7 @@ public:
     explicit EditorPanel(QWidget *parent = nullptr);
 
     QComboBox *selector = nullptr;     // ObjectSelector
-    QLineEdit *name = nullptr;         // objectName
+    QLineEdit *name = nullptr;         // ObjectName
     QComboBox *type = nullptr;         // ObjectType
     QComboBox *command = nullptr;      // ObjectCommand
     QCheckBox *myCommandBox = nullptr; // ObjectMyCommandCheckBox

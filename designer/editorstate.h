@@ -16,7 +16,7 @@ constexpr int SlotCount = 6;
 // What the design page holds for the object being edited. The name, hint,
 // position and binding live in the page's own fields; this is the rest.
 struct EditorState {
-    // slotAt k (1 to 6) is slotElements[k - 1]: normal, under the pointer, pressed,
+    // Slot k (1 to 6) is slotElements[k - 1]: normal, under the pointer, pressed,
     // and for switch buttons the same three again for "off".
     std::array<TElement, SlotCount> slotElements;
     QString loadedKey;                 // empty until the first load

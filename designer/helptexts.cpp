@@ -6,7 +6,7 @@ namespace ql {
 
 namespace {
 
-// lines end with LF here; the text shown joins them with LF CR.
+// Lines end with LF here; the text shown joins them with LF CR.
 struct Help {
     const char *button;
     const char16_t *text;

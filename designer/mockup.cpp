@@ -22,7 +22,7 @@ constexpr std::array<QStringView, ObjectCount> kStackingOrder = {
 };
 
 // The list area over the background, bottom to top; the icons and the guides
-// follow. rows and captions interleave as the host paints them.
+// follow. Rows and captions interleave as the host paints them.
 constexpr std::array<QStringView, 10> kListStacking = {
     u"CloseGroup",          u"CloseLabel",   u"OpenGroup",     u"OpenLabel",     u"SelectedObject",
     u"SelectedObjectLabel", u"OpenSubGroup", u"CloseSubGroup", u"SubCloseLabel", u"SubOpenLabel",

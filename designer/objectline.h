@@ -35,7 +35,7 @@ struct StoreInput {
 // The whole new definition line for object `index`.
 QString buildStoreLine(int index, const StoreInput &input, const std::array<TElement, SlotCount> &elements);
 
-// element `slotIndex` (0-based) of a loaded line.
+// Element `slotIndex` (0-based) of a loaded line.
 TElement readSlotElement(const Fields &fields, int index, int slotIndex);
 
 } // namespace ql

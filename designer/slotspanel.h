@@ -57,7 +57,7 @@ private:
 };
 
 // "Графика:": the six picture slots of the object being edited, their frames,
-// their right-click menus and the two help buttons under them. slotAt k is 1-6.
+// their right-click menus and the two help buttons under them. Slot k is 1-6.
 class SlotsPanel : public QGroupBox {
     Q_OBJECT
 public:

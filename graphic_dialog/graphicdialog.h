@@ -63,7 +63,7 @@ public:
     // Fills the form for slot `slot` (1 to 6) of catalogue object
     // `objectIndex`, whose control is `objectSize` large. Show it afterwards.
     void open(const TElement &start, int slot, int objectIndex, QSize objectSize);
-    // open, then run modally until closed.
+    // Open, then run modally until closed.
     void edit(const TElement &start, int slot, int objectIndex, QSize objectSize);
 
     // Results of the last close.
@@ -109,7 +109,7 @@ private:
     void guideMouseMove(GuideLine *guide, QPoint pos);
     void guideMouseUp();
 
-    // margins and guides.
+    // Margins and guides.
     SpinField *marginField(PictureGuideSide side) const;
     GuideLine *guide(PictureGuideSide side) const;
     int pictureExtent(PictureGuideSide side) const;

@@ -13,7 +13,7 @@ class Desktop;
 
 // "Переименовать...": shown after a picture was copied into the work folder.
 // It shows the copy's name, size and pixel size, takes a new name for it and
-// can show it in the file manager. fill it through the setters, run it, then
+// can show it in the file manager. Fill it through the setters, run it, then
 // read newName() and showPropertiesDialog().
 class RenamePictureDialog : public QDialog {
     Q_OBJECT

@@ -9,7 +9,7 @@ namespace ql {
 
 // Counts delimiter-terminated tokens of a text. Text after the last delimiter
 // is not a token: a caller that wants it appends one delimiter first.
-// Positions count from 1. at most MaxTokens tokens are kept; later ones are
+// Positions count from 1. At most MaxTokens tokens are kept; later ones are
 // ignored.
 class Tokenizer {
 public:

@@ -12,8 +12,8 @@ struct TextContent {
     TextEncoding encoding = TextEncoding::Ansi;
 };
 
-// lines of a text file: UTF-8 or UTF-16 (either byte order) when the file
-// starts with the matching byte-order mark, else the ANSI code page. lines end
+// Lines of a text file: UTF-8 or UTF-16 (either byte order) when the file
+// starts with the matching byte-order mark, else the ANSI code page. Lines end
 // at CR, LF or CR LF; a last line without a line end is still a line.
 // Raises ql::Error when the file cannot be opened.
 TextContent readTextFile(const QString &path);

@@ -218,7 +218,7 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
         std::uint32_t weight = 0;
         down.sample(first, second, weight);
 
-        // rows start at a pixel, so lane i is the same byte of a pixel here
+        // Rows start at a pixel, so lane i is the same byte of a pixel here
         // as in the opacity lanes.
         auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
         int slot = -1;
@@ -233,7 +233,7 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
 }
 
 // Picture row `sourceRow` (-1: outside the picture) scaled across into one of
-// the two row slots. rows are asked for top to bottom: a row already held is
+// the two row slots. Rows are asked for top to bottom: a row already held is
 // reused; otherwise the slot not named by `slot` is filled, or with no slot
 // named the one holding the upper row.
 const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)

@@ -90,7 +90,7 @@ PictureRead readPictureFile(const QString &path, QImage &picture)
     // Read here in one go rather than by the decoder from the name: by name
     // it would look for other files with the same stem when the name has
     // no suffix, and its many small reads and seeks cost more than decoding
-    // a small picture. at most the size the file has now, so that neither a
+    // a small picture. At most the size the file has now, so that neither a
     // huge file nor a device is read without end.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

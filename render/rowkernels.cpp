@@ -66,7 +66,7 @@ void fadeCopy(const std::uint32_t *__restrict from, std::uint32_t *__restrict to
         std::memcpy(to, from, sizeof(std::uint32_t) * std::size_t(std::max(count, 0)));
         return;
     }
-    // at most one of the two is non-zero; the carry of the raise leaves the
+    // At most one of the two is non-zero; the carry of the raise leaves the
     // top byte.
     const std::uint32_t levels = drop;
     const std::uint32_t added = std::uint32_t(raise) << 24;

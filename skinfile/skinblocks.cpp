@@ -58,7 +58,7 @@ void appendScrollBarPart(const Fields &f, SkinBlocks &blocks)
 struct RowState {
     const char *suffix;
     int first;
-    const char *condition; // inserted after "open=True" or "open=False"
+    const char *condition; // inserted after "Open=True" or "Open=False"
 };
 
 void appendGroupRow(int index, const Fields &f, SkinBlocks &blocks)

@@ -83,7 +83,7 @@ std::optional<QString> objectPrefix(const Fields &f, const QString &glyph, const
 
 constexpr int kStates = 3; // Normal, Focused, Selected
 
-// row (0-3) and state (0-2) of a group-row selector; none for other rows.
+// Row (0-3) and state (0-2) of a group-row selector; none for other rows.
 std::optional<std::pair<int, int>> RowState(const Fields &f, const QString &line)
 {
     if (!same(f[1].mid(3), u"Row") || !same(f[2], u"Type=Group"))

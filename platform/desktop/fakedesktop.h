@@ -11,7 +11,7 @@ namespace ql {
 class FakeDesktop : public Desktop {
 public:
     struct Call {
-        QString what;     // "openFile", "showMessage", "AskWithButtons", "startProgram", ...
+        QString what;     // "OpenFile", "Message", "AskWithButtons", "StartProgram", ...
         QStringList args; // title, text, captions, paths as passed
     };
 

@@ -359,7 +359,7 @@ void TestWizard::saveThenAttachPreview()
     PreviewPictureDialog *dialog = m_form->prevEdit();
     QVERIFY(dialog->isVisible());
 
-    // choose a real picture, then apply.
+    // Choose a real picture, then apply.
     const QString picture = m_dir->path() + QStringLiteral("/shot.png");
     QImage image(40, 60, QImage::Format_ARGB32);
     image.fill(Qt::red);

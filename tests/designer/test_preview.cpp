@@ -30,7 +30,7 @@ QString panelLine(const QString &key, const QString &d1)
     return defaultLine(indexOfKey(key)).section(u',', 0, 1) + u',' + d1;
 }
 
-// margins set as the skin reader would, laid out, and no pass left waiting.
+// Margins set as the skin reader would, laid out, and no pass left waiting.
 void settle(Page &p, const ClientMargins &m)
 {
     p.page.setMargins(m);
@@ -324,7 +324,7 @@ void TestPreview::captionsAndIconsFollowBoxesAndSettings()
     p.selectionIcons = selectionIcons;
     p.tick("OpenGroup");
     p.tick("SelectedObject");
-    // shown by the task's next run, not by the click itself.
+    // Shown by the task's next run, not by the click itself.
     QVERIFY(p.find("OpenLabel")->isHidden());
     QVERIFY(p.find("GroupIcon2")->isHidden());
 

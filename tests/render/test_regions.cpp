@@ -123,7 +123,7 @@ void TestRegions::workedExamples_data()
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QList<Region>>("expected");
 
-    // margins 0: the right band is the last column, the bottom band the last row.
+    // Margins 0: the right band is the last column, the bottom band the last row.
     QTest::newRow("StretchBoth-margins-0")
         << int(FitMethod::StretchBoth) << Picture << QMargins() << QSize(100, 40)
         << QList<Region>{R(0, 0, 0, 0, 0, 0, 0, 0),   R(0, 0, 99, 0, 0, 0, 29, 0),   R(99, 0, 1, 0, 29, 0, 1, 0),

@@ -464,7 +464,7 @@ void TestSkinReader::lastMatchWinsAfterPlacing()
 void TestSkinReader::groupRows_data()
 {
     QTest::addColumn<QStringList>("file");
-    // lines 23 to 26 afterwards; empty: the row kept its line.
+    // Lines 23 to 26 afterwards; empty: the row kept its line.
     QTest::addColumn<QStringList>("rowLines");
     QTest::addColumn<QString>("flags");
 
@@ -868,7 +868,7 @@ void TestSkinReader::freize()
     expected[16] = QStringLiteral("$BTNFreize:MButton,ID=freize,sPush,Help/AboutCommand,-20,17,20,26,C-C--,0,0,"
                                   "About Miranda IM,StretchBoth,freize.png,0,0,0,0,255,"
                                   "StretchBoth,freize-h.png,0,0,0,0,255,StretchBoth,freize.png,0,0,0,0,255");
-    // value=1 picks the On places, whatever the glyphs are called.
+    // Value=1 picks the On places, whatever the glyphs are called.
     expected[19] = QStringLiteral("$BTNonline:MButton,ID=onoffline,sSwitch,CList/ToggleHideOffline,CList/HideOffline,"
                                   "b1,122,3,143,17,L-L--,0,0,Show/Hide Offline Users,"
                                   "StretchBoth,online.png,0,0,0,0,255,StretchBoth,online-h.png,0,0,0,0,255,"
@@ -905,7 +905,7 @@ void TestSkinReader::defaultSpaced()
              realSkin(QStringLiteral("default-spaced")) + u'/');
 
     // The blank after "=" in every selector and button line leaves no name or
-    // ID that matches, the glyph types are not taken and "open = True" is no
+    // ID that matches, the glyph types are not taken and "Open = True" is no
     // row condition: nothing loads and nothing changes.
     const QStringList file = ql::readLines(path);
     const ql::SkinLines lines = ql::sortSkinLines(file);

@@ -249,7 +249,7 @@ void TestSkinWriter::groupRowStates()
 
 void TestSkinWriter::selectorsNumberedInTableOrder()
 {
-    // flags are walked by table index, whatever order they were ticked in.
+    // Flags are walked by table index, whatever order they were ticked in.
     ql::SkinWriterInput input = emptyNewSkin();
     for (int i : {26, 9, 4, 11})
         input.included[static_cast<size_t>(i)] = true;
