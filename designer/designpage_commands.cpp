@@ -1,12 +1,12 @@
 // The object commands of the design page: a definition line into the editor
 // and onto the mock-up, and the editor state back into a line.
 
-#include "designer/bindingcode.h"
+#include "model/bindingcode.h"
 #include "designer/designpage.h"
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
 #include "designer/mockup.h"
-#include "designer/objectline.h"
+#include "model/objectline.h"
 #include "designer/picturecontrol.h"
 #include "designer/placementpanel.h"
 #include "designer/slotspanel.h"

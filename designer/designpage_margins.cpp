@@ -145,8 +145,6 @@ void DesignPage::guidePressed(GuideSide, Qt::MouseButton which, QPoint pos)
         m_state.dragOrigin = pos;
 }
 
-// A guide follows the pointer within the mock-up and never passes the other
-// guide of its pair: a move towards it puts it against it.
 void DesignPage::guideMoved(GuideSide side, QPoint pos)
 {
     if (!m_state.guideDragging)
@@ -156,23 +154,9 @@ void DesignPage::guideMoved(GuideSide side, QPoint pos)
     MarginGuide *first = m_mockup->guide(isHorizontal ? GuideSide::Left : GuideSide::Top);
     MarginGuide *second = m_mockup->guide(isHorizontal ? GuideSide::Right : GuideSide::Bottom);
     const int delta = isHorizontal ? pos.x() - m_state.dragOrigin.x() : pos.y() - m_state.dragOrigin.y();
-    const int last = (isHorizontal ? MockupWidth : MockupHeight) - GuideThickness;
-    const bool touching = first->place() + GuideThickness >= second->place();
     const bool isFirst = guide == first;
-    const int against = isFirst ? second->place() - GuideThickness : first->place() + GuideThickness;
-    const bool towards = isFirst ? delta > 0 : delta < 0;
-
-    if (touching && towards) {
-        guide->setPlace(against);
-    } else {
-        const int place = guide->place() + delta;
-        if (place >= 0 && place <= last) {
-            if (towards)
-                guide->setPlace(isFirst ? std::min(place, against) : std::max(place, against));
-            else
-                guide->setPlace(place);
-        }
-    }
+    guide->setPlace(draggedGuidePlace({guide->place(), (isFirst ? second : first)->place(), isFirst, delta,
+                                       (isHorizontal ? MockupWidth : MockupHeight) - GuideThickness}));
     setMarginFromGuide(side);
 }
 

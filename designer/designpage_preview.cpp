@@ -8,7 +8,7 @@
 #include "designer/elementlist.h"
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
-#include "designer/objectline.h"
+#include "model/objectline.h"
 #include "designer/picturecontrol.h"
 #include "model/objecttable.h"
 #include "platform/errorroute.h"

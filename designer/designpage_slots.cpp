@@ -6,7 +6,7 @@
 
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
-#include "designer/objectline.h"
+#include "model/objectline.h"
 #include "designer/slotspanel.h"
 #include "model/objecttable.h"
 #include "platform/desktop/desktop.h"

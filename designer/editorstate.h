@@ -11,8 +11,6 @@ namespace ql {
 
 class PictureControl;
 
-constexpr int SlotCount = 6;
-
 // What the design page holds for the object being edited. The name, hint,
 // position and binding live in the page's own fields; this is the rest.
 struct EditorState {

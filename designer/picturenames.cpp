@@ -1,6 +1,6 @@
 #include "designer/picturenames.h"
 
-#include "designer/objectline.h"
+#include "model/objectline.h"
 #include "model/objecttable.h"
 
 namespace ql {

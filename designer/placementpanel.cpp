@@ -1,6 +1,6 @@
 #include "designer/placementpanel.h"
 
-#include "designer/bindingcode.h"
+#include "model/bindingcode.h"
 #include "designer/editorpanel.h"
 
 #include <QAbstractItemView>

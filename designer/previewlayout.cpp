@@ -59,26 +59,6 @@ const std::array<IconEntry, IconCount> &icons()
     return kIcons;
 }
 
-int guideXForRight(int right)
-{
-    return MockupWidth - right - GuideThickness;
-}
-
-int guideYForBottom(int bottom)
-{
-    return MockupHeight - bottom - GuideThickness;
-}
-
-int rightForGuideX(int x)
-{
-    return MockupWidth - x - GuideThickness;
-}
-
-int bottomForGuideY(int y)
-{
-    return MockupHeight - y - GuideThickness;
-}
-
 PreviewLayout computePreviewLayout(const PreviewInput &in)
 {
     const ClientMargins &m = in.margins;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/margins.h"
+#include "model/marginguides.h"
 
 #include <QRect>
 #include <QStringView>
@@ -75,15 +76,5 @@ struct PreviewLayout {
 };
 
 PreviewLayout computePreviewLayout(const PreviewInput &input);
-
-// A margin guide is a line this thick; a pair touches when one lies right
-// beside the other.
-constexpr int GuideThickness = 2;
-
-// Where a guide lies for a margin, and the margin a guide's place gives.
-int guideXForRight(int right);
-int guideYForBottom(int bottom);
-int rightForGuideX(int x);
-int bottomForGuideY(int y);
 
 } // namespace ql

@@ -9,6 +9,10 @@
 
 namespace ql {
 
+// An object has up to six slot elements: normal, under the pointer, pressed,
+// and for switch buttons the same three again for "off".
+constexpr int SlotCount = 6;
+
 // One decoded element descriptor: how one visual state of an object is drawn.
 struct TElement {
     QString FileName = QStringLiteral("none.png");

@@ -2,7 +2,7 @@
 
 #include "platform/folders.h"
 #include "platform/inifile.h"
-#include "skinfile/foldercopy.h"
+#include "platform/foldercopy.h"
 #include "skinfile/savenames.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "../platform/filehelpers.h"
 #include "skinfixtures.h"
 
-#include "skinfile/foldercopy.h"
+#include "platform/foldercopy.h"
 #include "skinfile/skinsave.h"
 
 #include <QDir>

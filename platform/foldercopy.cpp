@@ -1,4 +1,4 @@
-#include "skinfile/foldercopy.h"
+#include "platform/foldercopy.h"
 
 #include "platform/folders.h"
 

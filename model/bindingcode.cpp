@@ -1,4 +1,4 @@
-#include "designer/bindingcode.h"
+#include "model/bindingcode.h"
 
 #include "model/mockupsize.h"
 

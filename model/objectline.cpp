@@ -1,4 +1,4 @@
-#include "designer/objectline.h"
+#include "model/objectline.h"
 
 #include "model/number.h"
 

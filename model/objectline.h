@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/editorstate.h"
 #include "model/catalogue.h"
+#include "model/element.h"
 #include "model/fields.h"
 
 #include <QString>
