@@ -1,6 +1,7 @@
 #include "app/aboutdialog.h"
 
 #include "app/reflection.h"
+#include "app/windowplacement.h"
 #include "platform/desktop/accessiblenames.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
@@ -301,11 +302,7 @@ QWidget *AboutDialog::buildButtons()
 
 void AboutDialog::open()
 {
-    if (QWidget *owner = parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOverOwner(this);
     show();
     activateWindow();
 }

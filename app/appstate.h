@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/margins.h"
-#include "model/tokenizer.h"
 #include "model/objecttable.h"
 
 #include <QString>
@@ -34,13 +33,6 @@ struct AppState {
     QString workRoot;         // E + "WorkDir/"
     QString workFolder;       // always ends with "/"
     ObjectTable objectTable;
-    Tokenizer parser;
-
-    // The skin reader's scratch lists.
-    QStringList glyphLines;
-    QStringList selectorLines;
-    QStringList buttonLines;
-    QStringList rebuiltLines;
 
     bool newSkin = false;
     QString loadedSkinPath;   // the skin file "Загрузить!" chose

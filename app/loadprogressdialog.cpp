@@ -1,5 +1,7 @@
 #include "app/loadprogressdialog.h"
 
+#include "app/windowplacement.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,11 +48,7 @@ void LoadProgressDialog::showProgress()
 {
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
-    if (QWidget *owner = parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOverOwner(this);
     show();
     // Repaints only: a click arriving mid-load must not start another step.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

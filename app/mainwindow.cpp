@@ -123,7 +123,6 @@ void MainWindow::formCreate()
 {
     AppState &s = m_state;
     s.appearanceFolder = s.env.programFolder + QStringLiteral("QVL Skins/");
-    s.parser.Create();
 
     m_lm = new QTimer(this);
     m_lm->setObjectName(QStringLiteral("LM"));
@@ -137,11 +136,6 @@ void MainWindow::formCreate()
     s.settings.editorPath = defaultEditorPathIn(s.env.systemFolder);
     s.settings = readSettings(settingsPath(), s.settings);
     applyAppearance(s.settings.appearance);
-
-    s.glyphLines.clear();
-    s.selectorLines.clear();
-    s.buttonLines.clear();
-    s.rebuiltLines.clear();
 
     initWorkFolder(s);
     s.objectTable.FillDefaultTable();
@@ -160,7 +154,6 @@ void MainWindow::buildPages()
                                    .editorPath = [this] { return m_state.settings.editorPath; },
                                    .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
                                    .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
-                                   .parser = &m_state.parser,
                                    .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); }},
                                   m_desktop, m_notebook);
     setLabelsManagerTask([this] {
@@ -406,9 +399,7 @@ void MainWindow::openGraphicDialog(int slot)
     m_state.settings.showPropertiesDialog = m_strechForm->showPropertiesDialog();
     m_designPage->setSlotPicture(slot, m_strechForm->slotPicture());
     if (const std::optional<QSize> size = m_strechForm->objectSize()) {
-        // The size boxes resize and redraw the button as if typed.
-        m_designPage->findChild<QSpinBox *>(QStringLiteral("WidthSize"))->setValue(size->width());
-        m_designPage->findChild<QSpinBox *>(QStringLiteral("HeightSize"))->setValue(size->height());
+        m_designPage->setCurrentObjectSize(*size);
     }
     m_designPage->ShowElementInfo(element);
     m_designPage->redrawCurrentObject();
@@ -429,7 +420,6 @@ void MainWindow::Shutdown()
         return;
     m_shutDown = true;
 
-    m_state.parser.Create();
     m_lm->stop();
     m_freeer->requestStop();
     try {
@@ -437,10 +427,6 @@ void MainWindow::Shutdown()
     } catch (...) {
         reportError(std::current_exception());
     }
-    m_state.glyphLines.clear();
-    m_state.selectorLines.clear();
-    m_state.buttonLines.clear();
-    m_state.rebuiltLines.clear();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -128,18 +128,15 @@ void MainWindow::runLoadSequence()
     if (const int lineCount = static_cast<int>(fileLines.size()); lineCount > 0)
         PhaseBar{progress, 0}(lineCount - 1, lineCount);
     const SkinLines lines = sortSkinLines(fileLines);
-    m_state.glyphLines = lines.glyphs;
-    m_state.selectorLines = lines.selectors;
-    m_state.buttonLines = lines.buttons;
-    m_state.rebuiltLines.clear();
+    QStringList rebuilt;
 
     progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
     RowFlags rows = m_state.loadedRows;
-    RebuildObjects(lines, m_state.objectTable, m_state.rebuiltLines, rows, PhaseBar{progress, progress.position()});
+    RebuildObjects(lines, m_state.objectTable, rebuilt, rows, PhaseBar{progress, progress.position()});
     m_state.loadedRows = rows;
 
     progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
-    RebuildButtons(lines, m_state.rebuiltLines, PhaseBar{progress, progress.position()});
+    RebuildButtons(lines, rebuilt, PhaseBar{progress, progress.position()});
     ClientMargins margins = m_designPage->margins();
     const ClientMargins &pending = m_state.pendingMargins;
     for (auto [box, value] : {std::pair{&margins.top, pending.top}, std::pair{&margins.left, pending.left},
@@ -154,13 +151,13 @@ void MainWindow::runLoadSequence()
     enterLoadedSkinWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
 
     // Placing the loaded objects.
-    const int count = static_cast<int>(m_state.rebuiltLines.size());
+    const int count = static_cast<int>(rebuilt.size());
     progress.showProgress();
     progress.setMaximum(count);
     progress.setLabelText(QStringLiteral("Построение объектов..."));
     m_designPage->setBuilding(true);
     for (int k = 0; k < count; ++k) {
-        const QString &line = m_state.rebuiltLines[k];
+        const QString &line = rebuilt[k];
         progress.setPosition(k);
         progress.setLabelText(GetField(line, 1));
         const int index = loadedLineIndex(line);

@@ -3,6 +3,7 @@
 #include "app/appearance.h"
 #include "app/appstate.h"
 #include "app/picturebutton.h"
+#include "app/windowplacement.h"
 #include "platform/desktop/accessiblenames.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
@@ -145,11 +146,7 @@ void SettingsDialog::formShow()
 void SettingsDialog::showEvent(QShowEvent *event)
 {
     formShow();
-    if (QWidget *owner = parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOverOwner(this);
     QDialog::showEvent(event);
 }
 

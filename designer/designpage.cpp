@@ -32,7 +32,7 @@ namespace ql {
 
 DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &desktop, QWidget *parent)
     : QWidget(parent), m_table(table), m_inputs(std::move(inputs)),
-      m_parser(m_inputs.parser != nullptr ? *m_inputs.parser : m_ownParser), m_desktop(desktop)
+      m_desktop(desktop)
 {
     setObjectName(QStringLiteral("DevPage"));
     setFixedSize(825, 506);
@@ -223,6 +223,12 @@ void DesignPage::fillPositionFrom(const PictureControl *control)
     m_placement->width->setValue(bounds.width());
     m_placement->left->setValue(bounds.x());
     m_placement->top->setValue(bounds.y());
+}
+
+void DesignPage::setCurrentObjectSize(QSize size)
+{
+    m_placement->width->setValue(size.width());
+    m_placement->height->setValue(size.height());
 }
 
 QString DesignPage::workFolder() const

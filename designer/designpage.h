@@ -4,7 +4,6 @@
 #include "designer/previewcontrols.h"
 #include "designer/previewlayout.h"
 #include "model/fields.h"
-#include "model/tokenizer.h"
 #include "render/renderelement.h"
 
 #include <QWidget>
@@ -35,7 +34,6 @@ struct DesignPageInputs {
     std::function<QString()> editorPath;     // the external picture editor
     std::function<bool()> groupIcons;        // icons on the group rows' captions
     std::function<bool()> selectionIcons;    // contact icons on the selection bar
-    Tokenizer *parser = nullptr;             // the shared tokenizer; the page's own when null
     std::function<QString()> calculatorPath; // the system calculator; none when empty
 };
 
@@ -102,6 +100,8 @@ public:
     ClientMargins margins() const;
     // Values outside a box's range are pulled to the nearer bound.
     void setMargins(const ClientMargins &margins);
+    // Sets the size boxes, which resize and redraw the current object as if typed.
+    void setCurrentObjectSize(QSize size);
 
     // The element information group shows one element.
     void ShowElementInfo(const TElement &element);
@@ -201,8 +201,6 @@ private:
 
     ObjectTable &m_table;
     DesignPageInputs m_inputs;
-    Tokenizer m_ownParser;
-    Tokenizer &m_parser;
     Desktop &m_desktop;
     EditorState m_state;
     QTimer *m_passTimer = nullptr;

@@ -165,7 +165,7 @@ void DesignPage::redrawFromTable()
         const int index = indexOfKey(key);
         if (!isIncluded(index))
             continue;
-        m_state.slotElements[0] = ReadFirstElement(m_table, m_parser, firstElementName(index));
+        m_state.slotElements[0] = ReadFirstElement(m_table, firstElementName(index));
         m_state.current = m_mockup->control(index);
         drawSlot(m_state.current, 1, true);
     }

@@ -22,7 +22,6 @@ namespace ql {
 
 namespace {
 
-const QString kNoPicture = QStringLiteral("none.png");
 
 } // namespace
 
@@ -56,7 +55,7 @@ void DesignPage::fillSlot(int slot)
     QImage picture;
     if (e.Solid == 1 && e.Method == u"Solid") {
         picture = RenderSolidSwatch(e);
-    } else if (e.FileName != kNoPicture && e.Method != u"Solid") {
+    } else if (e.FileName != NoPicture && e.Method != u"Solid") {
         if (const QString path = pictureFileIn(workFolder(), e.FileName); !path.isEmpty())
             picture = QImage(path);
     }
@@ -87,7 +86,7 @@ void DesignPage::pictureRightPressed(int slot)
 void DesignPage::editSlotPicture(int slot)
 {
     const QString file = slotElement(slot).FileName;
-    if (file == kNoPicture)
+    if (file == NoPicture)
         return;
     if (!isBareName(file) || workFolder().isEmpty()) {
         m_desktop.showMessage(
@@ -107,7 +106,7 @@ void DesignPage::editSlotPicture(int slot)
 void DesignPage::resetSlot(int slot)
 {
     const QString file = slotElement(slot).FileName;
-    if (file != kNoPicture && isBareName(file) && !workFolder().isEmpty() && !pictureNamedElsewhere(slot)) {
+    if (file != NoPicture && isBareName(file) && !workFolder().isEmpty() && !pictureNamedElsewhere(slot)) {
         const QString path = workFolder() + file;
         if (QFileInfo::exists(path))
             QFile::remove(path);

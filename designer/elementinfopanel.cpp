@@ -1,5 +1,7 @@
 #include "designer/elementinfopanel.h"
 
+#include "model/element.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +12,6 @@ namespace ql {
 
 namespace {
 
-const QString kNoPicture = QStringLiteral("none.png");
 const QString kSolid = QStringLiteral("Solid");
 
 enum class Arrow { Left, Up, Right, Down };
@@ -136,7 +137,7 @@ void ElementInfoPanel::showElement(const TElement &e)
     alpha->setText(QString::number(e.Alpha));
     colour->setColour(elementColour(e));
     showMargins(e);
-    const bool noFile = e.FileName == kNoPicture;
+    const bool noFile = e.FileName == NoPicture;
     if (noFile && e.Solid == 0 && e.Method == u"StretchBoth")
         graphType->setText(QStringLiteral("нет графики."));
     if (e.Solid == 1 && e.Method == kSolid)

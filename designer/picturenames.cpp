@@ -24,7 +24,7 @@ QStringList pictureNamesInUse(const ObjectTable &table, const EditorState &state
                 names << fields[static_cast<size_t>(field)];
         }
     }
-    names.removeAll(QStringLiteral("none.png"));
+    names.removeAll(NoPicture.toString());
     names.removeDuplicates();
     return names;
 }

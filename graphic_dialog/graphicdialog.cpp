@@ -104,7 +104,7 @@ QWidget *GraphicDialog::buildProperties()
     grid->addWidget(fieldCaption(QStringLiteral("Цвет:"), m_solidColor, group), 1, 0);
     grid->addLayout(colourRow, 1, 1, 1, 2);
 
-    m_fileName = new QLabel(QStringLiteral("none.png"), group);
+    m_fileName = new QLabel(NoPicture.toString(), group);
     m_fileName->setObjectName(QStringLiteral("FileName"));
     m_fileName->setAlignment(Qt::AlignCenter);
     m_fileName->setFrameShape(QFrame::StyledPanel);

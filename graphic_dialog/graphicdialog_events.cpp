@@ -282,7 +282,7 @@ void GraphicDialog::commit()
             e.Method = QStringLiteral("Solid");
             e.Color = m_solidColor->color();
         } else {
-            e.FileName = NoPicture;
+            e.FileName = NoPicture.toString();
             e.Method = QStringLiteral("StretchBoth");
         }
     }

@@ -22,7 +22,7 @@ void GraphicDialog::resetToNone()
 void GraphicDialog::resetPicture(const QString &keep)
 {
     deleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
-    m_fileName->setText(NoPicture);
+    m_fileName->setText(NoPicture.toString());
     m_reportedPicture.clear();
     for (PictureGuideSide side :
          {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom})

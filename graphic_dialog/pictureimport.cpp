@@ -11,7 +11,6 @@
 
 namespace ql {
 
-const QString NoPicture = QStringLiteral("none.png");
 
 namespace {
 

@@ -38,6 +38,5 @@ QString pixelSizeText(QSize size);
 void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep = QString());
 
-extern const QString NoPicture; // "none.png"
 
 } // namespace ql

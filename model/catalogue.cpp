@@ -241,4 +241,52 @@ QString typeName(int index)
     }
 }
 
+namespace {
+
+// What identifies an object's line, upper-cased, from its default line.
+struct LineSignature {
+    QString id, cls, part, command;
+};
+
+LineSignature signatureOf(const QString &line)
+{
+    const Fields f = SplitFields(line);
+    return {f[1].toUpper(), HeadClass(line).toUpper(), f[2].toUpper(), f[3].toUpper()};
+}
+
+} // namespace
+
+int indexOfDefinitionLine(const QString &line)
+{
+    static const std::array<LineSignature, ObjectCount> defaults = [] {
+        std::array<LineSignature, ObjectCount> a;
+        for (int i = 0; i < ObjectCount; ++i)
+            a[static_cast<size_t>(i)] = signatureOf(defaultLine(i));
+        return a;
+    }();
+    const LineSignature s = signatureOf(line);
+    for (int i = 0; i < ObjectCount; ++i) {
+        const LineSignature &d = defaults[static_cast<size_t>(i)];
+        if (kindOf(i) != ObjectKind::LC || d.id != s.id)
+            continue;
+        // Objects sharing an ID are told apart by what differs between them.
+        bool distinct = true;
+        for (int j = 0; j < ObjectCount; ++j) {
+            const LineSignature &o = defaults[static_cast<size_t>(j)];
+            if (j == i || kindOf(j) != ObjectKind::LC || o.id != d.id)
+                continue;
+            if ((o.cls != d.cls && s.cls != d.cls) || (o.part != d.part && s.part != d.part))
+                distinct = false;
+        }
+        if (distinct)
+            return i;
+    }
+    for (int i = 0; i < ObjectCount; ++i) {
+        const LineSignature &d = defaults[static_cast<size_t>(i)];
+        if (isButton(i) && s.part == d.part && s.command == d.command)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace ql

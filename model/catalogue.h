@@ -53,6 +53,12 @@ int indexOfKey(QStringView key);
 QString loadCommand(int index);  // "Get" + key
 QString storeCommand(int index); // "Set" + key
 
+// The object a definition line stands for, known by the fields the default
+// lines tell apart: the ID of window parts and list elements (with the class
+// or part where several share an ID), the kind and command of a button
+// whatever its ID. -1 when none; group rows (all "ID=Row") are not found.
+int indexOfDefinitionLine(const QString &line);
+
 // The default definition line: head plus its default descriptors.
 QString defaultLine(int index);
 

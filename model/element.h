@@ -13,9 +13,12 @@ namespace ql {
 // and for switch buttons the same three again for "off".
 constexpr int SlotCount = 6;
 
+// The file name that stands for "no picture" in an element.
+constexpr QStringView NoPicture = u"none.png";
+
 // One decoded element descriptor: how one visual state of an object is drawn.
 struct TElement {
-    QString FileName = QStringLiteral("none.png");
+    QString FileName = NoPicture.toString();
     QString Method = QStringLiteral("StretchBoth");
     std::uint8_t Solid = 0;
     std::uint32_t Color = 0; // red in bits 0-7, green 8-15, blue 16-23

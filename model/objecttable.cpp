@@ -1,5 +1,6 @@
 #include "model/objecttable.h"
 
+#include "model/catalogue.h"
 #include "model/tokenizer.h"
 #include "model/number.h"
 #include "platform/errors.h"
@@ -37,22 +38,21 @@ void ObjectTable::PutLine(int index, const QString &line)
 
 int firstElementLine(const QString &objectName)
 {
-    static const struct {
-        QStringView name;
-        int line;
-    } names[] = {
-        {u"StatusBarPanel", 1}, {u"FrameImg", 2},       {u"EventAreaImg", 3},
-        {u"Background", 4},     {u"SelectedObject", 5}, {u"GroupOpen", 23},
-        {u"GroupClosed", 24},   {u"SubGroupOpen", 25},  {u"SubGroupClosed", 26},
-    };
-    for (const auto &n : names)
-        if (n.name == objectName)
-            return n.line;
+    // Window parts and list elements whose first element follows their ID.
+    for (int i = 0; i < ObjectCount; ++i) {
+        if (isButton(i) || isScrollBarPart(i))
+            continue;
+        const QStringView head = catalogueAt(i).defaultHead;
+        const QStringView name = head.mid(1, head.indexOf(u':') - 1);
+        if (name == objectName)
+            return i;
+    }
     return 0;
 }
 
-TElement ReadFirstElement(const ObjectTable &table, Tokenizer &parser, const QString &objectName)
+TElement ReadFirstElement(const ObjectTable &table, const QString &objectName)
 {
+    Tokenizer parser;
     parser.Delimiter = u',';
     parser.Parse(table.LineAt(firstElementLine(objectName)) + u',');
 

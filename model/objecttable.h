@@ -29,8 +29,8 @@ private:
 
 // The first element of an object's current line, picked by object name
 // ("StatusBarPanel", "GroupOpen", ...; any other name picks line 0). Only for
-// lines whose element starts at field 2. Uses the shared tokenizer.
-TElement ReadFirstElement(const ObjectTable &table, Tokenizer &parser, const QString &objectName);
+// lines whose element starts at field 2.
+TElement ReadFirstElement(const ObjectTable &table, const QString &objectName);
 
 // The line index ReadFirstElement reads for a name.
 int firstElementLine(const QString &objectName);

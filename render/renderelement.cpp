@@ -68,7 +68,7 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
 
 Drawing chooseDrawing(const TElement &element)
 {
-    const bool noPicture = element.FileName == u"none.png";
+    const bool noPicture = element.FileName == NoPicture;
     if (element.Solid == 0 && noPicture && element.Method == u"StretchBoth")
         return Drawing::Clear;
     if (element.Solid != 0)

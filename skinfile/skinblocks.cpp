@@ -1,6 +1,7 @@
 #include "skinfile/skinblocks.h"
 
 #include "model/catalogue.h"
+#include "model/element.h"
 #include "model/fields.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace ql {
 
 namespace {
 
-const QString kNoPicture = QStringLiteral("none.png");
 const QString kSolid = QStringLiteral("Solid");
 
 // Offsets inside an element descriptor: Method, File, Left, Top, Right, Bottom, Alpha.
@@ -40,7 +40,7 @@ QString glyphLine(const QString &glyphName, const Fields &f, int first)
 
 bool hasPictureOrColour(const Fields &f, int first)
 {
-    return at(f, first + Method) == kSolid || at(f, first + File) != kNoPicture;
+    return at(f, first + Method) == kSolid || at(f, first + File) != NoPicture;
 }
 
 void appendBackground(const Fields &f, SkinBlocks &blocks)

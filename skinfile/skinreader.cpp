@@ -47,8 +47,32 @@ std::optional<QString> glyphElement(const QString &glyphLine)
     if (same(f[1], u"Image"))
         return f[3] + u',' + f[2] + u',' + joinFields(f, 4, 8);
     if (same(f[1], u"Solid"))
-        return QStringLiteral("Solid,none.png,0,") + joinFields(f, 2, 5);
+        return QStringLiteral("Solid,%1,0,").arg(NoPicture) + joinFields(f, 2, 5);
     return std::nullopt;
+}
+
+// Which glyph lines a name picks: every line containing it (those that give
+// an element), the last element such a line gives, or the first line
+// containing it (nothing when that line gives no element).
+enum class GlyphRule { Every, LastElement, FirstLine };
+
+QStringList glyphElements(const QStringList &glyphLines, const QString &name, GlyphRule rule)
+{
+    QStringList out;
+    for (const QString &glyphLine : glyphLines) {
+        if (!glyphLine.contains(name))
+            continue;
+        const std::optional<QString> element = glyphElement(glyphLine);
+        if (rule == GlyphRule::FirstLine)
+            return element ? QStringList{*element} : QStringList{};
+        if (!element)
+            continue;
+        if (rule == GlyphRule::LastElement)
+            out = QStringList{*element};
+        else
+            out << *element;
+    }
+    return out;
 }
 
 // The class a selector line's head ends with: "Main", "CL" or the text after
@@ -84,7 +108,7 @@ std::optional<QString> objectPrefix(const Fields &f, const QString &glyph, const
 constexpr int kStates = 3; // Normal, Focused, Selected
 
 // Row (0-3) and state (0-2) of a group-row selector; none for other rows.
-std::optional<std::pair<int, int>> RowState(const Fields &f, const QString &line)
+std::optional<std::pair<int, int>> rowState(const Fields &f, const QString &line)
 {
     if (!same(f[1].mid(3), u"Row") || !same(f[2], u"Type=Group"))
         return std::nullopt;
@@ -169,28 +193,6 @@ QStringList switchNames(const QStringList &selectors, const QStringList &found)
     forward.resize(6);
     return {forward[2], forward[1], forward[0], forward[5], forward[4], forward[3]};
 }
-
-struct ButtonMatch {
-    QStringView kind;    // "SPUSH" or "SSWITCH"
-    QStringView command; // field 3, upper case
-    int index;
-};
-
-constexpr std::array<ButtonMatch, 13> kButtonMatches = {{
-    {u"SPUSH", u"CLIST/SHOWMAINMENU", 10},
-    {u"SPUSH", u"CLIST/SHOWSTATUSMENU", 11},
-    {u"SPUSH", u"CLIST/HK/CLOSEMIRANDA", 12},
-    {u"SPUSH", u"CLIST/SHOWHIDE", 13},
-    {u"SPUSH", u"OPTIONS/OPTIONSCOMMAND", 14},
-    {u"SPUSH", u"FINDADD/FINDADDCOMMAND", 15},
-    {u"SPUSH", u"HELP/ABOUTCOMMAND", 16},
-    {u"SPUSH", u"USERINFO/SHOWDIALOG", 17},
-    {u"SPUSH", u"DBEDITORPP/MENUCOMMAND", 18},
-    {u"SSWITCH", u"CLIST/TOGGLEHIDEOFFLINE", 19},
-    {u"SSWITCH", u"CLISTMENUSGROUP/USEGROUPSHELPER", 20},
-    {u"SSWITCH", u"CLIST/TOGGLESOUND", 21},
-    {u"SSWITCH", u"POPUP/ENABLEDISABLEMENUCOMMAND", 22},
-}};
 
 } // namespace
 
@@ -280,16 +282,14 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
         if (glyph.isEmpty())
             continue; // it would match every glyph line
         if (const std::optional<QString> prefix = objectPrefix(f, glyph, cls)) {
-            for (const QString &glyphLine : lines.glyphs)
-                if (glyphLine.contains(glyph))
-                    if (const std::optional<QString> element = glyphElement(glyphLine))
-                        rebuilt << *prefix + *element;
+            for (const QString &element : glyphElements(lines.glyphs, glyph, GlyphRule::Every))
+                rebuilt << *prefix + element;
             continue;
         }
         if (!same(cls, u"CL"))
             continue; // buttons are rebuilt from their button lines
-        if (const auto rowState = RowState(f, line)) {
-            auto &slot = rowGlyphs[static_cast<size_t>(rowState->first)][static_cast<size_t>(rowState->second)];
+        if (const auto state = rowState(f, line)) {
+            auto &slot = rowGlyphs[static_cast<size_t>(state->first)][static_cast<size_t>(state->second)];
             if (!slot)
                 slot = glyph;
         }
@@ -301,16 +301,8 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
             continue;
         QStringList elements;
         for (const std::optional<QString> &glyph : states) {
-            QString element;
-            if (!glyph) {
-                element = DefaultDescriptor.toString();
-            } else {
-                for (const QString &glyphLine : lines.glyphs)
-                    if (glyphLine.contains(*glyph))
-                        if (const std::optional<QString> e = glyphElement(glyphLine))
-                            element = *e;
-            }
-            elements << element;
+            elements << (glyph ? glyphElements(lines.glyphs, *glyph, GlyphRule::LastElement).value(0)
+                               : DefaultDescriptor.toString());
         }
         const QString rowLine = kRowHeads[static_cast<size_t>(row)].toString() + elements.join(u',');
         if (CountSeparators(rowLine) + 1 == 23) {
@@ -358,20 +350,12 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
 
         int elements = 0;
         for (int place = 0; place < count; ++place) {
-            std::optional<QString> element;
-            if (names[place].isEmpty()) {
-                element = DefaultDescriptor.toString();
-            } else {
-                for (const QString &glyphLine : lines.glyphs) {
-                    if (glyphLine.contains(names[place])) {
-                        element = glyphElement(glyphLine);
-                        break;
-                    }
-                }
-            }
-            if (!element)
+            const QStringList element = names[place].isEmpty()
+                                            ? QStringList{DefaultDescriptor.toString()}
+                                            : glyphElements(lines.glyphs, names[place], GlyphRule::FirstLine);
+            if (element.isEmpty())
                 break;
-            line += *element;
+            line += element.front();
             if (place < count - 1)
                 line += u',';
             ++elements;
@@ -405,40 +389,7 @@ QString CommonGlyphName(const QStringList &names)
 
 int loadedLineIndex(const QString &line)
 {
-    const Fields f = SplitFields(line);
-    const QString id = f[1].toUpper();
-    const QString part = f[2].toUpper();
-    if (id == u"ID=BACKGROUND") {
-        const QString cls = HeadClass(line).toUpper();
-        if (cls == u"MAIN")
-            return 0;
-        if (cls == u"CL")
-            return 4;
-    }
-    if (id == u"ID=STATUSBAR")
-        return 1;
-    if (id == u"ID=FRAMECAPTION")
-        return 2;
-    if (id == u"ID=EVENTAREA")
-        return 3;
-    if (id == u"ID=SELECTION")
-        return 5;
-    if (id == u"ID=SCROLLBAR") {
-        if (part == u"PART=BACK")
-            return 6;
-        if (part == u"PART=UPLINEBUTTON")
-            return 7;
-        if (part == u"PART=DOWNLINEBUTTON")
-            return 8;
-        if (part == u"PART=THUMB")
-            return 9;
-    }
-    // Buttons go by kind and command whatever their ID, even one named like a panel.
-    const QString command = f[3].toUpper();
-    for (const ButtonMatch &m : kButtonMatches)
-        if (part == m.kind && command == m.command)
-            return m.index;
-    return -1;
+    return indexOfDefinitionLine(line);
 }
 
 } // namespace ql

@@ -141,7 +141,6 @@ void TestApp::firstStartAndClose()
         QVERIFY(QFileInfo(s.workFolder).isDir());
         QCOMPARE(s.appearanceFolder, env().programFolder + QStringLiteral("QVL Skins/"));
         QCOMPARE(s.objectTable.lines().size(), 27);
-        QCOMPARE(s.parser.Delimiter, QChar(u' '));
 
         QVERIFY(form.labelsManager()->isActive());
         QCOMPARE(form.labelsManager()->interval(), 10);

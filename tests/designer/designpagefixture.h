@@ -58,7 +58,6 @@ struct Page {
                      .editorPath = [this] { return editorPath; },
                      .groupIcons = [this] { return groupIcons; },
                      .selectionIcons = [this] { return selectionIcons; },
-                     .parser = nullptr,
                      .calculatorPath = [this] { return calculatorPath; }},
                     desktop};
 

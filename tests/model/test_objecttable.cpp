@@ -397,23 +397,20 @@ void TestObjectTable::readFirstElement()
             table.PutLine(i, QStringLiteral("$o%1:CL,ID=Row,TileVert,p%1.png,%1,2,3,4,%1,").arg(i) +
                                  DefaultDescriptor.toString() + u',' + DefaultDescriptor.toString());
     }
-    Tokenizer parser;
-    const TElement e = ReadFirstElement(table, parser, name);
+    const TElement e = ReadFirstElement(table, name);
     QCOMPARE(e.FileName, QStringLiteral("p%1.png").arg(line));
     QCOMPARE(int(e.Left), line);
     QCOMPARE(int(e.Alpha), line);
     QCOMPARE(int(e.Top), 2);
     QCOMPARE(int(e.Bottom), 4);
     QCOMPARE(e.Solid, 0);
-    QCOMPARE(parser.Delimiter, QChar(u','));
 }
 
 void TestObjectTable::readFirstElementSolid()
 {
     ObjectTable table;
     table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,255,128,0,200"));
-    Tokenizer parser;
-    const TElement e = ReadFirstElement(table, parser, QStringLiteral("Background"));
+    const TElement e = ReadFirstElement(table, QStringLiteral("Background"));
     QCOMPARE(e.Solid, 1);
     QCOMPARE(e.Color, 33023u);
     QCOMPARE(e.Alpha, 200);
@@ -421,7 +418,7 @@ void TestObjectTable::readFirstElementSolid()
     QCOMPARE(e.FileName, QStringLiteral("bg.png"));
 
     table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,oops,128,0,200"));
-    QVERIFY_THROWS_EXCEPTION(ConversionError, ReadFirstElement(table, parser, QStringLiteral("Background")));
+    QVERIFY_THROWS_EXCEPTION(ConversionError, ReadFirstElement(table, QStringLiteral("Background")));
 }
 
 void TestObjectTable::strToInt_data()

@@ -35,7 +35,7 @@ QStringList blockAfter(const QStringList &lines, const QString &header)
     return at < 0 ? QStringList{} : block(lines, lines.value(at + 1));
 }
 
-const QString kNoPicture = QStringLiteral("StretchBoth,none.png,0,0,0,0,255");
+const QString NoPicture = QStringLiteral("StretchBoth,none.png,0,0,0,0,255");
 
 } // namespace
 
@@ -89,7 +89,7 @@ void TestSkinWriter::windowBackground_data()
     QTest::addColumn<bool>("ticked"); // a stray flag for index 0 must not matter
     QTest::addColumn<QString>("glyph");
 
-    QTest::newRow("no-picture") << kNoPicture << true << QString();
+    QTest::newRow("no-picture") << NoPicture << true << QString();
     QTest::newRow("picture") << QStringLiteral("TileBoth,back.png,1,2,3,4,250") << false
                              << QStringLiteral("$window=sGlyph,Image,back.png,TileBoth,1,2,3,4,250");
     QTest::newRow("solid-without-picture") << QStringLiteral("Solid,none.png,0,10,20,30,128") << false
@@ -199,10 +199,10 @@ void TestSkinWriter::groupRowStates_data()
     const QString solid = QStringLiteral("Solid,none.png,0,40,60,90,200");
     const QString picture = QStringLiteral("TileHorz,row.png,1,2,3,4,255");
     QTest::newRow("open-group-solid-normal-only")
-        << 23 << QStringList{solid, kNoPicture, kNoPicture} << QStringList{"$GroupOpenNormal=sGlyph,Solid,40,60,90,200"}
+        << 23 << QStringList{solid, NoPicture, NoPicture} << QStringList{"$GroupOpenNormal=sGlyph,Solid,40,60,90,200"}
         << QStringList{"@0=s$GroupOpenNormal:CL,ID=Row,Type=Group,Open=True"};
     QTest::newRow("closed-group-focused-and-selected")
-        << 24 << QStringList{kNoPicture, picture, solid}
+        << 24 << QStringList{NoPicture, picture, solid}
         << QStringList{"$GroupClosedFocused=sGlyph,Image,row.png,TileHorz,1,2,3,4,255",
                        "$GroupClosedSelected=sGlyph,Solid,40,60,90,200"}
         << QStringList{"@0=s$GroupClosedFocused:CL,ID=Row,Type=Group,Open=False,Hot=True",
@@ -216,14 +216,14 @@ void TestSkinWriter::groupRowStates_data()
                        "@1=s$SubGroupOpenFocused:CL,ID=Row,Type=Group,Open=True,Hot=True,Indent^0",
                        "@2=s$SubGroupOpenSelected:CL,ID=Row,Type=Group,Open=True,Selected=True,Indent^0"};
     QTest::newRow("closed-sub-group-picture-but-method-tile")
-        << 26 << QStringList{kNoPicture, kNoPicture, QStringLiteral("TileBoth,sel.png,0,0,0,0,90")}
+        << 26 << QStringList{NoPicture, NoPicture, QStringLiteral("TileBoth,sel.png,0,0,0,0,90")}
         << QStringList{"$SubGroupClosedSelected=sGlyph,Image,sel.png,TileBoth,0,0,0,0,90"}
         << QStringList{"@0=s$SubGroupClosedSelected:CL,ID=Row,Type=Group,Open=False,Selected=True,Indent^0"};
     // The conditions follow the row's place in the table, not the name it was given.
-    QTest::newRow("renamed-open-group") << 23 << QStringList{kNoPicture, solid, kNoPicture}
+    QTest::newRow("renamed-open-group") << 23 << QStringList{NoPicture, solid, NoPicture}
                                         << QStringList{"$MyRowFocused=sGlyph,Solid,40,60,90,200"}
                                         << QStringList{"@0=s$MyRowFocused:CL,ID=Row,Type=Group,Open=True,Hot=True"};
-    QTest::newRow("no-state-drawn") << 24 << QStringList{kNoPicture, kNoPicture, kNoPicture} << QStringList{}
+    QTest::newRow("no-state-drawn") << 24 << QStringList{NoPicture, NoPicture, NoPicture} << QStringList{}
                                     << QStringList{};
 }
 
@@ -254,7 +254,7 @@ void TestSkinWriter::selectorsNumberedInTableOrder()
     for (int i : {26, 9, 4, 11})
         input.included[static_cast<size_t>(i)] = true;
     input.tableLines[26] =
-        QStringLiteral("$SubGroupClosed:CL,ID=Row,Solid,none.png,0,1,2,3,4,") + kNoPicture + u',' + kNoPicture;
+        QStringLiteral("$SubGroupClosed:CL,ID=Row,Solid,none.png,0,1,2,3,4,") + NoPicture + u',' + NoPicture;
     const QStringList lines = ql::buildSkinFile(input).lines;
 
     QCOMPARE(block(lines, QStringLiteral("@0=s$Background:CL,ID=Background")),
@@ -277,7 +277,7 @@ void TestSkinWriter::fieldsCopiedAsSplit()
     input.tableLines[13] =
         QStringLiteral("$BTNMinimize:MButton , ID=minimize,sPush,CList/ShowHide, -26,0,-1, 25,R-R-,7,"
                        "x,  Hide  the window ,StretchBoth,min.png,a,b,c,d,e,") +
-        kNoPicture + u',' + kNoPicture;
+        NoPicture + u',' + NoPicture;
     input.tableLines.append(QStringLiteral("$extra:Main,ID=Extra,StretchBoth,x.png,0,0,0,0,255"));
     input.included[13] = true;
     const QStringList lines = ql::buildSkinFile(input).lines;
