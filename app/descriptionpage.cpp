@@ -61,33 +61,34 @@ QWidget *DescriptionPage::buildDescription()
         edit->setAccessibleName(label);
         form->addRow(new QLabel(label, fields), edit);
     };
-    field(Edit1, "Edit1", QStringLiteral("Имя скина:"));
-    field(Edit2, "Edit2", QStringLiteral("Стиль:"));
-    field(Edit3, "Edit3", QStringLiteral("Автор:"));
-    field(Edit4, "Edit4", QStringLiteral("Email:"));
-    field(Edit5, "Edit5", QStringLiteral("URL:"));
+    field(m_nameEdit, "Edit1", QStringLiteral("Имя скина:"));
+    field(m_styleEdit, "Edit2", QStringLiteral("Стиль:"));
+    field(m_authorEdit, "Edit3", QStringLiteral("Автор:"));
+    field(m_contactEdit, "Edit4", QStringLiteral("Email:"));
+    field(m_urlEdit, "Edit5", QStringLiteral("URL:"));
     leftLayout->addWidget(fields);
 
     auto *folder = new QGroupBox(QStringLiteral("Имя папки с ресурсами скина:"), left);
     folder->setAccessibleName(folder->title());
-    SkinFolderPach = new QLineEdit(folder);
-    SkinFolderPach->setObjectName(QStringLiteral("SkinFolderPach"));
-    SkinFolderPach->setAccessibleName(folder->title());
-    (new QVBoxLayout(folder))->addWidget(SkinFolderPach);
+    m_pictureFolderEdit = new QLineEdit(folder);
+    m_pictureFolderEdit->setObjectName(QStringLiteral("SkinFolderPach"));
+    m_pictureFolderEdit->setAccessibleName(folder->title());
+    (new QVBoxLayout(folder))->addWidget(m_pictureFolderEdit);
     leftLayout->addWidget(folder);
 
-    SkinInfoButton = new QPushButton(QStringLiteral("Пример информационного окна"), left);
-    SkinInfoButton->setObjectName(QStringLiteral("SkinInfoButton"));
-    SkinInfoButton->setAccessibleName(SkinInfoButton->text());
-    leftLayout->addWidget(SkinInfoButton);
+    auto *skinInfo = new QPushButton(QStringLiteral("Пример информационного окна"), left);
+    skinInfo->setObjectName(QStringLiteral("SkinInfoButton"));
+    skinInfo->setAccessibleName(skinInfo->text());
+    connect(skinInfo, &QPushButton::clicked, this, &DescriptionPage::skinInfoRequested);
+    leftLayout->addWidget(skinInfo);
     leftLayout->addStretch();
 
     auto *right = new QGroupBox(QStringLiteral("Описание:"), row);
     right->setAccessibleName(right->title());
-    Memo1 = new QPlainTextEdit(right);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(right->title());
-    (new QVBoxLayout(right))->addWidget(Memo1);
+    m_descriptionEdit = new QPlainTextEdit(right);
+    m_descriptionEdit->setObjectName(QStringLiteral("Memo1"));
+    m_descriptionEdit->setAccessibleName(right->title());
+    (new QVBoxLayout(right))->addWidget(m_descriptionEdit);
 
     rowLayout->addWidget(left, 1);
     rowLayout->addWidget(right, 1);
@@ -107,21 +108,23 @@ QWidget *DescriptionPage::buildTechnical()
     workLayout->addWidget(caption);
 
     auto *line = new QHBoxLayout;
-    WorkDirEdit = new QLineEdit(StandardWorkDirText, work);
-    WorkDirEdit->setObjectName(QStringLiteral("WorkDirEdit"));
-    WorkDirEdit->setReadOnly(true);
-    WorkDirEdit->setAccessibleName(work->title());
-    line->addWidget(WorkDirEdit, 1);
-    ShowWorkDirButton = makePictureButton(work, "ShowWorkDirButton", QStringLiteral("Открыть Рабочую папку …"),
+    m_workFolderEdit = new QLineEdit(StandardWorkDirText, work);
+    m_workFolderEdit->setObjectName(QStringLiteral("WorkDirEdit"));
+    m_workFolderEdit->setReadOnly(true);
+    m_workFolderEdit->setAccessibleName(work->title());
+    line->addWidget(m_workFolderEdit, 1);
+    QToolButton *show = makePictureButton(work, "ShowWorkDirButton", QStringLiteral("Открыть Рабочую папку …"),
                                           style()->standardIcon(QStyle::SP_DirOpenIcon));
-    ResetWorkDirButton = makePictureButton(work, "ResetWorkDirButton",
+    QToolButton *reset = makePictureButton(work, "ResetWorkDirButton",
                                            QStringLiteral("Произвести сброс текущих настроек Рабочей папки…"),
                                            style()->standardIcon(QStyle::SP_BrowserReload));
-    ChangeWorkDirButton = makePictureButton(work, "ChangeWorkDirButton", QStringLiteral("Изменить Рабочую папку …"),
+    QToolButton *change = makePictureButton(work, "ChangeWorkDirButton", QStringLiteral("Изменить Рабочую папку …"),
                                             style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    line->addWidget(ShowWorkDirButton);
-    line->addWidget(ResetWorkDirButton);
-    line->addWidget(ChangeWorkDirButton);
+    connect(show, &QToolButton::clicked, this, &DescriptionPage::showWorkFolderRequested);
+    connect(reset, &QToolButton::clicked, this, &DescriptionPage::resetWorkFolderRequested);
+    line->addWidget(show);
+    line->addWidget(reset);
+    line->addWidget(change);
     workLayout->addLayout(line);
 
     auto *warning = new QLabel(QStringLiteral("ВНИМАНИЕ! ПРИ РАБОТЕ С ПРОГРАММОЙ РАБОЧАЯ ПАПКА БУДЕТ ПЕРЕОДИЧЕСКИ "
@@ -134,6 +137,49 @@ QWidget *DescriptionPage::buildTechnical()
 
     techLayout->addWidget(work);
     return technical;
+}
+
+SkinDescription DescriptionPage::description() const
+{
+    return {m_nameEdit->text(),    m_styleEdit->text(), m_authorEdit->text(),
+            m_contactEdit->text(), m_urlEdit->text(),   m_descriptionEdit->toPlainText(),
+            m_pictureFolderEdit->text()};
+}
+
+void DescriptionPage::setDescription(const SkinDescription &d)
+{
+    m_nameEdit->setText(d.name);
+    m_styleEdit->setText(d.subStyle);
+    m_authorEdit->setText(d.author);
+    m_contactEdit->setText(d.contact);
+    m_urlEdit->setText(d.url);
+    m_descriptionEdit->setPlainText(d.description);
+    m_pictureFolderEdit->setText(d.skinFolder);
+}
+
+void DescriptionPage::clear()
+{
+    setDescription(SkinDescription());
+}
+
+QString DescriptionPage::pictureFolderName() const
+{
+    return m_pictureFolderEdit->text();
+}
+
+void DescriptionPage::setPictureFolderName(const QString &name)
+{
+    m_pictureFolderEdit->setText(name);
+}
+
+void DescriptionPage::setDescriptionText(const QString &text)
+{
+    m_descriptionEdit->setPlainText(text);
+}
+
+void DescriptionPage::resetWorkFolderText()
+{
+    m_workFolderEdit->setText(StandardWorkDirText);
 }
 
 } // namespace ql

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skinfile/skinwriter.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -16,24 +18,37 @@ class DescriptionPage : public QWidget {
 public:
     explicit DescriptionPage(QWidget *parent = nullptr);
 
-    QLineEdit *Edit1 = nullptr; // Name
-    QLineEdit *Edit2 = nullptr; // SubStyle
-    QLineEdit *Edit3 = nullptr; // Author
-    QLineEdit *Edit4 = nullptr; // Contact
-    QLineEdit *Edit5 = nullptr; // URL
-    QLineEdit *SkinFolderPach = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *SkinInfoButton = nullptr;
-    QLineEdit *WorkDirEdit = nullptr;
-    QToolButton *ShowWorkDirButton = nullptr;
-    QToolButton *ResetWorkDirButton = nullptr;
-    QToolButton *ChangeWorkDirButton = nullptr;
+    // The seven fields of the skin file's description.
+    SkinDescription description() const;
+    void setDescription(const SkinDescription &description);
+    void clear();
+
+    QString pictureFolderName() const;
+    void setPictureFolderName(const QString &name);
+    // The description as the save wrote it back (with its stamp line).
+    void setDescriptionText(const QString &text);
+    // Back to the standard work folder's text.
+    void resetWorkFolderText();
 
     static const QString StandardWorkDirText;
+
+signals:
+    void skinInfoRequested();
+    void showWorkFolderRequested();
+    void resetWorkFolderRequested();
 
 private:
     QWidget *buildDescription();
     QWidget *buildTechnical();
+
+    QLineEdit *m_nameEdit = nullptr;          // Edit1
+    QLineEdit *m_styleEdit = nullptr;         // Edit2
+    QLineEdit *m_authorEdit = nullptr;        // Edit3
+    QLineEdit *m_contactEdit = nullptr;       // Edit4
+    QLineEdit *m_urlEdit = nullptr;           // Edit5
+    QLineEdit *m_pictureFolderEdit = nullptr; // SkinFolderPach
+    QPlainTextEdit *m_descriptionEdit = nullptr; // Memo1
+    QLineEdit *m_workFolderEdit = nullptr;    // WorkDirEdit
 };
 
 // The sample information window's text: parts joined with LF CR.

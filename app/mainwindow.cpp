@@ -87,26 +87,26 @@ MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent
     m_state.env = env;
 
     // Components marked active start while the window is built.
-    m_freeer = new WorkingSetTrimmer(this);
-    m_freeer->start();
+    m_trimmer = new WorkingSetTrimmer(this);
+    m_trimmer->start();
 
     formCreate();
     buildPages();
     buildCommandBar();
-    m_eventForm = new LoadProgressDialog(this);
-    m_prevEdit = new PreviewPictureDialog(m_desktop, this);
-    m_strechForm = new GraphicDialog(m_desktop, this);
-    m_form2 = new SettingsDialog(m_state, m_desktop, this);
-    m_aboutBox = new AboutDialog(m_desktop, this);
+    m_progressDialog = new LoadProgressDialog(this);
+    m_previewDialog = new PreviewPictureDialog(m_desktop, this);
+    m_graphicDialog = new GraphicDialog(m_desktop, this);
+    m_settingsDialog = new SettingsDialog(m_state, m_desktop, this);
+    m_aboutDialog = new AboutDialog(m_desktop, this);
     connect(m_designPage, &DesignPage::slotOpenRequested, this, guarded(this, &MainWindow::openGraphicDialog));
     // Leaving the preview dialog in any way ends the program.
-    connect(m_prevEdit, &PreviewPictureDialog::closed, this, [this] { close(); });
+    connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] { close(); });
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
     setFixedSize(ClientWidth, ClientHeight);
     centreOnScreen();
-    setActivePage(m_welcomPage);
+    setActivePage(m_welcomePage);
 }
 
 MainWindow::~MainWindow()
@@ -147,8 +147,8 @@ void MainWindow::buildPages()
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
     m_notebook->setGeometry(7, 6, 825, 506);
 
-    m_welcomPage = buildWelcomePage(m_notebook);
-    m_infoPage = new DescriptionPage(m_notebook);
+    m_welcomePage = buildWelcomePage(m_notebook);
+    m_descriptionPage = new DescriptionPage(m_notebook);
     m_designPage = new DesignPage(m_state.objectTable,
                                   {.workFolder = [this] { return m_state.workFolder; },
                                    .editorPath = [this] { return m_state.settings.editorPath; },
@@ -163,15 +163,15 @@ void MainWindow::buildPages()
     m_designPage->setObjectName(QStringLiteral("DevPage"));
     m_savePage = new SavePage(m_notebook);
 
-    for (QWidget *page : {m_welcomPage, static_cast<QWidget *>(m_infoPage), static_cast<QWidget *>(m_designPage),
+    for (QWidget *page : {m_welcomePage, static_cast<QWidget *>(m_descriptionPage), static_cast<QWidget *>(m_designPage),
                           static_cast<QWidget *>(m_savePage)})
         m_notebook->addWidget(page);
     connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { applyPageState(); });
 
-    connect(m_infoPage->SkinInfoButton, &QPushButton::clicked, this, guarded(this, &MainWindow::showSkinInfoSample));
-    connect(m_infoPage->ShowWorkDirButton, &QToolButton::clicked, this, guarded(this, &MainWindow::showWorkFolderInFileManager));
-    connect(m_infoPage->ResetWorkDirButton, &QToolButton::clicked, this,
-            guarded(this, &MainWindow::resetWorkFolder));
+    connect(m_descriptionPage, &DescriptionPage::skinInfoRequested, this, guarded(this, &MainWindow::showSkinInfoSample));
+    connect(m_descriptionPage, &DescriptionPage::showWorkFolderRequested, this,
+            guarded(this, &MainWindow::showWorkFolderInFileManager));
+    connect(m_descriptionPage, &DescriptionPage::resetWorkFolderRequested, this, guarded(this, &MainWindow::resetWorkFolder));
 }
 
 void MainWindow::buildCommandBar()
@@ -254,10 +254,10 @@ void MainWindow::applyPageState()
     QWidget *page = m_notebook->currentWidget();
     QString status;
     QList<QWidget *> shown;
-    if (page == m_welcomPage) {
+    if (page == m_welcomePage) {
         status = QStringLiteral("Этап: Создания / загрузки скина ...");
         shown = {m_loadSkinButton, m_createSkinButton};
-    } else if (page == m_infoPage) {
+    } else if (page == m_descriptionPage) {
         status = QStringLiteral("Этап: Описания ...");
         shown = {m_returnButton, m_nextButton};
     } else if (page == m_designPage) {
@@ -276,20 +276,20 @@ void MainWindow::applyPageState()
 void MainWindow::createNewSkin()
 {
     m_state.newSkin = true;
-    setActivePage(m_infoPage);
+    setActivePage(m_descriptionPage);
 }
 
 void MainWindow::goNext()
 {
     QWidget *page = m_notebook->currentWidget();
-    if (page == m_welcomPage) {
-        setActivePage(m_infoPage);
-    } else if (page == m_infoPage) {
+    if (page == m_welcomePage) {
+        setActivePage(m_descriptionPage);
+    } else if (page == m_descriptionPage) {
         // The work folder is ready before the design page can draw from it.
-        const QString folderName = m_infoPage->SkinFolderPach->text();
+        const QString folderName = m_descriptionPage->pictureFolderName();
         if (m_state.newSkin) {
             if (EnterDesignPageWorkFolder(m_state, folderName))
-                m_prevEdit->showPicture(m_state.previewPath);
+                m_previewDialog->showPicture(m_state.previewPath);
             setActivePage(m_designPage);
         } else {
             requirePictureFolderName(folderName);
@@ -308,15 +308,13 @@ void MainWindow::goBack()
     if (page == m_savePage)
         setActivePage(m_designPage);
     else if (page == m_designPage)
-        setActivePage(m_infoPage);
+        setActivePage(m_descriptionPage);
 }
 
 SkinWriterInput MainWindow::writerInput() const
 {
-    const DescriptionPage &p = *m_infoPage;
     SkinWriterInput input;
-    input.description = {p.Edit1->text(), p.Edit2->text(),        p.Edit3->text(),         p.Edit4->text(),
-                         p.Edit5->text(), p.Memo1->toPlainText(), p.SkinFolderPach->text()};
+    input.description = m_descriptionPage->description();
     input.previewName = m_state.previewName;
     input.tableLines = m_state.objectTable.lines();
     for (int i = 0; i < ObjectCount; ++i)
@@ -332,16 +330,16 @@ void MainWindow::saveSkin()
     // A failed write raises here: no question and no clean-up follow.
     const SavedSkin saved =
         WriteSkinFile(m_savePage->selectedFolder(), m_saveSkinName->text(), m_state.workFolder, writerInput());
-    m_infoPage->Memo1->setPlainText(saved.memo);
+    m_descriptionPage->setDescriptionText(saved.memo);
 
     const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
     const Desktop::Answer answer =
         m_desktop.AskWithButtons(this, windowTitle(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {
         hide();
-        m_prevEdit->prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
+        m_previewDialog->prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
                             saved.paths.skinFolder + m_state.previewName);
-        m_prevEdit->open();
+        m_previewDialog->open();
     } else if (answer == Desktop::Answer::Second) {
         close();
     }
@@ -350,12 +348,12 @@ void MainWindow::saveSkin()
 
 void MainWindow::openSettings()
 {
-    m_form2->exec();
+    m_settingsDialog->exec();
 }
 
 void MainWindow::openAbout()
 {
-    m_aboutBox->open();
+    m_aboutDialog->open();
 }
 
 void MainWindow::closeProgram()
@@ -365,11 +363,9 @@ void MainWindow::closeProgram()
 
 void MainWindow::showSkinInfoSample()
 {
-    const DescriptionPage &p = *m_infoPage;
-    ShowInfoBox(
-        m_desktop, this, QStringLiteral("Skin information"),
-        skinInfoText(p.Edit1->text(), p.Memo1->toPlainText(), p.Edit3->text(), p.Edit4->text(), p.Edit5->text()),
-        Desktop::Icon::Information);
+    const SkinDescription d = m_descriptionPage->description();
+    ShowInfoBox(m_desktop, this, QStringLiteral("Skin information"),
+                skinInfoText(d.name, d.description, d.author, d.contact, d.url), Desktop::Icon::Information);
 }
 
 void MainWindow::showWorkFolderInFileManager()
@@ -379,7 +375,7 @@ void MainWindow::showWorkFolderInFileManager()
 
 void MainWindow::resetWorkFolder()
 {
-    m_infoPage->WorkDirEdit->setText(DescriptionPage::StandardWorkDirText);
+    m_descriptionPage->resetWorkFolderText();
 }
 
 void MainWindow::openGraphicDialog(int slot)
@@ -390,15 +386,15 @@ void MainWindow::openGraphicDialog(int slot)
         return;
     TElement &element = editor.slotElements[size_t(slot - 1)];
 
-    m_strechForm->setWorkFolder(m_state.workFolder);
-    m_strechForm->setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
-    m_strechForm->setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
-    m_strechForm->edit(element, slot, indexOfControl(current->objectName()), current->size());
+    m_graphicDialog->setWorkFolder(m_state.workFolder);
+    m_graphicDialog->setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
+    m_graphicDialog->setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
+    m_graphicDialog->edit(element, slot, indexOfControl(current->objectName()), current->size());
 
-    element = m_strechForm->element();
-    m_state.settings.showPropertiesDialog = m_strechForm->showPropertiesDialog();
-    m_designPage->setSlotPicture(slot, m_strechForm->slotPicture());
-    if (const std::optional<QSize> size = m_strechForm->objectSize()) {
+    element = m_graphicDialog->element();
+    m_state.settings.showPropertiesDialog = m_graphicDialog->showPropertiesDialog();
+    m_designPage->setSlotPicture(slot, m_graphicDialog->slotPicture());
+    if (const std::optional<QSize> size = m_graphicDialog->objectSize()) {
         m_designPage->setCurrentObjectSize(*size);
     }
     m_designPage->ShowElementInfo(element);
@@ -421,7 +417,7 @@ void MainWindow::Shutdown()
     m_shutDown = true;
 
     m_lm->stop();
-    m_freeer->requestStop();
+    m_trimmer->requestStop();
     try {
         writeSettings(settingsPath(), m_state.settings, m_state.workFolder);
     } catch (...) {

@@ -46,15 +46,15 @@ public:
     // The caption-and-icon task runs this every 10 ms while it is started.
     void setLabelsManagerTask(std::function<void()> task) { m_labelsTask = std::move(task); }
     QTimer *labelsManager() const { return m_lm; }
-    WorkingSetTrimmer *resourceFreeer() const { return m_freeer; }
-    LoadProgressDialog *eventForm() const { return m_eventForm; }
+    WorkingSetTrimmer *workingSetTrimmer() const { return m_trimmer; }
+    LoadProgressDialog *progressDialog() const { return m_progressDialog; }
     DesignPage *designPage() const { return m_designPage; }
-    DescriptionPage *infoPage() const { return m_infoPage; }
+    DescriptionPage *descriptionPage() const { return m_descriptionPage; }
     SavePage *savePage() const { return m_savePage; }
-    PreviewPictureDialog *prevEdit() const { return m_prevEdit; }
-    GraphicDialog *strechForm() const { return m_strechForm; }
-    SettingsDialog *settingsForm() const { return m_form2; }
-    AboutDialog *aboutBox() const { return m_aboutBox; }
+    PreviewPictureDialog *previewDialog() const { return m_previewDialog; }
+    GraphicDialog *graphicDialog() const { return m_graphicDialog; }
+    SettingsDialog *settingsDialog() const { return m_settingsDialog; }
+    AboutDialog *aboutDialog() const { return m_aboutDialog; }
 
     // The local time a save stamps into the skin file.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -95,14 +95,14 @@ private:
 
     AppState m_state;
     Desktop &m_desktop;
-    WorkingSetTrimmer *m_freeer = nullptr;
+    WorkingSetTrimmer *m_trimmer = nullptr;
     QTimer *m_lm = nullptr;
     std::function<void()> m_labelsTask;
     bool m_shutDown = false;
 
     QStackedWidget *m_notebook = nullptr;
-    QWidget *m_welcomPage = nullptr;
-    DescriptionPage *m_infoPage = nullptr;
+    QWidget *m_welcomePage = nullptr;
+    DescriptionPage *m_descriptionPage = nullptr;
     DesignPage *m_designPage = nullptr;
     SavePage *m_savePage = nullptr;
 
@@ -118,11 +118,11 @@ private:
     QToolButton *m_saveButton = nullptr;
     QToolButton *m_closeButton = nullptr;
 
-    LoadProgressDialog *m_eventForm = nullptr;
-    PreviewPictureDialog *m_prevEdit = nullptr;
-    GraphicDialog *m_strechForm = nullptr;
-    SettingsDialog *m_form2 = nullptr;
-    AboutDialog *m_aboutBox = nullptr;
+    LoadProgressDialog *m_progressDialog = nullptr;
+    PreviewPictureDialog *m_previewDialog = nullptr;
+    GraphicDialog *m_graphicDialog = nullptr;
+    SettingsDialog *m_settingsDialog = nullptr;
+    AboutDialog *m_aboutDialog = nullptr;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 

@@ -68,20 +68,13 @@ void MainWindow::chooseSkinToLoad()
 
     m_state.newSkin = false;
     m_state.loadedSkinPath = path;
-    DescriptionPage &info = *m_infoPage;
     const SkinDescription &d = loaded.description;
-    info.Edit1->setText(d.name);
-    info.Edit2->setText(d.subStyle);
-    info.Edit3->setText(d.author);
-    info.Edit4->setText(d.contact);
-    info.Edit5->setText(d.url);
-    info.SkinFolderPach->setText(d.skinFolder);
-    info.Memo1->setPlainText(d.description);
+    m_descriptionPage->setDescription(d);
     m_state.pendingMargins = loaded.pendingMargins;
 
     const QFileInfo file(path);
     m_saveSkinName->setText(file.completeBaseName());
-    m_prevEdit->setSkinTitle(file.completeBaseName());
+    m_previewDialog->setSkinTitle(file.completeBaseName());
 
     const QString folderName = pictureFolderFromFile(d.skinFolder);
     const bool bareFolder = folderName.isEmpty() || isBareName(folderName);
@@ -92,16 +85,14 @@ void MainWindow::chooseSkinToLoad()
     m_state.previewPath = barePreview ? m_state.sourceSkinFolder + loaded.previewName : QString();
 
     if (bareFolder && QFileInfo(m_state.sourceSkinFolder).isDir()) {
-        info.SkinFolderPach->setText(folderName);
-        setActivePage(m_infoPage);
+        m_descriptionPage->setPictureFolderName(folderName);
+        setActivePage(m_descriptionPage);
         return;
     }
     m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
                       missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder), Desktop::Icon::Information);
     m_state.loadedSkinPath.clear();
-    for (QLineEdit *edit : {info.Edit1, info.Edit2, info.Edit3, info.Edit4, info.Edit5, info.SkinFolderPach})
-        edit->clear();
-    info.Memo1->clear();
+    m_descriptionPage->clear();
     m_state.sourceSkinFolder.clear();
     m_state.previewName.clear();
     m_state.previewPath.clear();
@@ -110,12 +101,12 @@ void MainWindow::chooseSkinToLoad()
 
 void MainWindow::runLoadSequence()
 {
-    LoadProgressDialog &progress = *m_eventForm;
+    LoadProgressDialog &progress = *m_progressDialog;
     // A failure part-way leaves no progress window up and no building flag
     // set, which would keep every later edit from being stored.
     const auto tidy = qScopeGuard([this] {
-        if (m_eventForm->isVisible())
-            m_eventForm->close();
+        if (m_progressDialog->isVisible())
+            m_progressDialog->close();
         if (m_designPage->isBuilding())
             m_designPage->setBuilding(false);
     });
@@ -148,7 +139,7 @@ void MainWindow::runLoadSequence()
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
 
-    enterLoadedSkinWorkFolder(m_state, m_infoPage->SkinFolderPach->text());
+    enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
 
     // Placing the loaded objects.
     const int count = static_cast<int>(rebuilt.size());

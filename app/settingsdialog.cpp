@@ -54,62 +54,62 @@ SettingsDialog::SettingsDialog(AppState &state, Desktop &desktop, QWidget *paren
     editorGroup->setObjectName(QStringLiteral("GraphEditorGroup"));
     auto *editorRow = new QHBoxLayout(editorGroup);
     editorRow->setContentsMargins(6, 2, 6, 4);
-    GraphEditorEdit = new QLineEdit(StandardEditorText, editorGroup);
-    GraphEditorEdit->setObjectName(QStringLiteral("GraphEditorEdit"));
-    GraphEditorEdit->setReadOnly(true);
-    GraphEditorEdit->setAccessibleName(editorGroup->title());
-    ResetImageEditorButton =
+    m_editorEdit = new QLineEdit(StandardEditorText, editorGroup);
+    m_editorEdit->setObjectName(QStringLiteral("GraphEditorEdit"));
+    m_editorEdit->setReadOnly(true);
+    m_editorEdit->setAccessibleName(editorGroup->title());
+    QToolButton *resetEditorButton =
         makePictureButton(editorGroup, "ResetImageEditorButton", QStringLiteral("Стандартный редактор графики"),
                           style()->standardIcon(QStyle::SP_BrowserReload));
-    ChangeImageEditorButton =
+    QToolButton *changeEditorButton =
         makePictureButton(editorGroup, "ChangeImageEditorButton", QStringLiteral("Выбор редактора графики:"),
                           style()->standardIcon(QStyle::SP_DirOpenIcon));
-    editorRow->addWidget(GraphEditorEdit, 1);
-    editorRow->addWidget(ResetImageEditorButton);
-    editorRow->addWidget(ChangeImageEditorButton);
+    editorRow->addWidget(m_editorEdit, 1);
+    editorRow->addWidget(resetEditorButton);
+    editorRow->addWidget(changeEditorButton);
     layout->addWidget(editorGroup);
 
-    ShowPropertiesDialog = new QCheckBox(QStringLiteral("Показывать диалог свойств после выбора файла"), this);
-    ShowPropertiesDialog->setObjectName(QStringLiteral("ShowPropertiesDialog"));
-    ShowGroupsIcons = new QCheckBox(QStringLiteral("Рисовать значки открытых и закрытых групп"), this);
-    ShowGroupsIcons->setObjectName(QStringLiteral("ShowGroupsIcons"));
-    SelectedObjectIcons = new QCheckBox(
+    m_showRenameDialog = new QCheckBox(QStringLiteral("Показывать диалог свойств после выбора файла"), this);
+    m_showRenameDialog->setObjectName(QStringLiteral("ShowPropertiesDialog"));
+    m_groupIcons = new QCheckBox(QStringLiteral("Рисовать значки открытых и закрытых групп"), this);
+    m_groupIcons->setObjectName(QStringLiteral("ShowGroupsIcons"));
+    m_selectionIcons = new QCheckBox(
         QStringLiteral("Представлять визуально компонент \"выделенный объект\" как контакт (Прорисовка значков)"),
         this);
-    SelectedObjectIcons->setObjectName(QStringLiteral("SelectedObjectIcons"));
-    for (QCheckBox *box : {ShowPropertiesDialog, ShowGroupsIcons, SelectedObjectIcons})
+    m_selectionIcons->setObjectName(QStringLiteral("SelectedObjectIcons"));
+    for (QCheckBox *box : {m_showRenameDialog, m_groupIcons, m_selectionIcons})
         layout->addWidget(box);
 
     auto *bottom = new QHBoxLayout;
     auto *lookLabel = new QLabel(QStringLiteral("Оформление:"), this);
     lookLabel->setObjectName(QStringLiteral("AppearanceLabel"));
-    sComboBox1 = new QComboBox(this);
-    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    sComboBox1->addItems(appearanceNames());
-    sComboBox1->setAccessibleName(lookLabel->text());
-    lookLabel->setBuddy(sComboBox1);
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setDefault(true);
+    m_appearance = new QComboBox(this);
+    m_appearance->setObjectName(QStringLiteral("sComboBox1"));
+    m_appearance->addItems(appearanceNames());
+    m_appearance->setAccessibleName(lookLabel->text());
+    lookLabel->setBuddy(m_appearance);
+    auto *okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setObjectName(QStringLiteral("OkButton"));
+    okButton->setDefault(true);
     bottom->addWidget(lookLabel);
-    bottom->addWidget(sComboBox1);
+    bottom->addWidget(m_appearance);
     bottom->addStretch(1);
-    bottom->addWidget(OkButton);
+    bottom->addWidget(okButton);
     layout->addStretch(1);
     layout->addLayout(bottom);
 
-    connect(ResetImageEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::resetEditor));
-    connect(ChangeImageEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::chooseEditor));
-    connect(ShowPropertiesDialog, &QCheckBox::clicked, this,
+    connect(resetEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::resetEditor));
+    connect(changeEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::chooseEditor));
+    connect(m_showRenameDialog, &QCheckBox::clicked, this,
             [this](bool on) { m_state.settings.showPropertiesDialog = on; });
-    connect(ShowGroupsIcons, &QCheckBox::clicked, this, [this](bool on) { m_state.settings.renderGroupIcons = on; });
-    connect(SelectedObjectIcons, &QCheckBox::clicked, this,
+    connect(m_groupIcons, &QCheckBox::clicked, this, [this](bool on) { m_state.settings.renderGroupIcons = on; });
+    connect(m_selectionIcons, &QCheckBox::clicked, this,
             [this](bool on) { m_state.settings.renderSelectedObjectIcons = on; });
-    connect(sComboBox1, &QComboBox::activated, this, guarded([this](int item) {
-                m_state.settings.appearance = sComboBox1->itemText(item);
+    connect(m_appearance, &QComboBox::activated, this, guarded([this](int item) {
+                m_state.settings.appearance = m_appearance->itemText(item);
                 applyAppearance(m_state.settings.appearance);
             }));
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     nameForAccessibility(this);
     // The long option texts need more room with some desktop fonts.
     const QSize hint = sizeHint();
@@ -125,22 +125,22 @@ void SettingsDialog::showEditor()
 {
     const QString &path = m_state.settings.editorPath;
 #ifdef Q_OS_WIN
-    GraphEditorEdit->setText(path == standardEditor() ? StandardEditorText : QDir::toNativeSeparators(path));
+    m_editorEdit->setText(path == standardEditor() ? StandardEditorText : QDir::toNativeSeparators(path));
 #else
     // The standard text names MS Paint, which only Windows has.
-    GraphEditorEdit->setText(path);
+    m_editorEdit->setText(path);
 #endif
-    GraphEditorEdit->setToolTip(path);
-    GraphEditorEdit->setCursorPosition(0);
+    m_editorEdit->setToolTip(path);
+    m_editorEdit->setCursorPosition(0);
 }
 
 void SettingsDialog::formShow()
 {
-    sComboBox1->setCurrentIndex(sComboBox1->findText(m_state.settings.appearance));
+    m_appearance->setCurrentIndex(m_appearance->findText(m_state.settings.appearance));
     showEditor();
-    ShowPropertiesDialog->setChecked(m_state.settings.showPropertiesDialog);
-    ShowGroupsIcons->setChecked(m_state.settings.renderGroupIcons);
-    SelectedObjectIcons->setChecked(m_state.settings.renderSelectedObjectIcons);
+    m_showRenameDialog->setChecked(m_state.settings.showPropertiesDialog);
+    m_groupIcons->setChecked(m_state.settings.renderGroupIcons);
+    m_selectionIcons->setChecked(m_state.settings.renderSelectedObjectIcons);
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)

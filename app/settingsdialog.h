@@ -22,14 +22,6 @@ public:
 
     static const QString StandardEditorText;
 
-    QLineEdit *GraphEditorEdit = nullptr;
-    QToolButton *ResetImageEditorButton = nullptr;
-    QToolButton *ChangeImageEditorButton = nullptr;
-    QCheckBox *ShowPropertiesDialog = nullptr;
-    QCheckBox *ShowGroupsIcons = nullptr;
-    QCheckBox *SelectedObjectIcons = nullptr;
-    QComboBox *sComboBox1 = nullptr;
-    QPushButton *OkButton = nullptr;
 
     // Fills the controls from the application state.
     void formShow();
@@ -46,6 +38,12 @@ private:
 
     AppState &m_state;
     Desktop &m_desktop;
+
+    QLineEdit *m_editorEdit = nullptr;           // GraphEditorEdit
+    QCheckBox *m_showRenameDialog = nullptr;     // ShowPropertiesDialog
+    QCheckBox *m_groupIcons = nullptr;           // ShowGroupsIcons
+    QCheckBox *m_selectionIcons = nullptr;       // SelectedObjectIcons
+    QComboBox *m_appearance = nullptr;           // sComboBox1
 };
 
 } // namespace ql

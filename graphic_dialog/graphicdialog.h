@@ -75,7 +75,7 @@ public:
     // object keeps its size (a fixed object, or no picture graph type).
     std::optional<QSize> objectSize() const { return m_objectResize; }
 
-    RenamePictureDialog *renameForm() const { return m_rename; }
+    RenamePictureDialog *renameDialog() const { return m_rename; }
 
     void done(int result) override;
 

@@ -35,7 +35,7 @@ private slots:
     void reflection();
 
 private:
-    AboutDialog *box() const { return m_form->aboutBox(); }
+    AboutDialog *box() const { return m_form->aboutDialog(); }
     template <typename T = QWidget> T *inBox(const char *name) const
     {
         return box()->findChild<T *>(QLatin1String(name));

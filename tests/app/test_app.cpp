@@ -147,14 +147,14 @@ void TestApp::firstStartAndClose()
         int ticks = 0;
         form.setLabelsManagerTask([&ticks] { ++ticks; });
         QTRY_VERIFY(ticks >= 2);
-        QTRY_VERIFY(form.resourceFreeer()->passes() >= 2);
+        QTRY_VERIFY(form.workingSetTrimmer()->passes() >= 2);
         QVERIFY(!QFileInfo::exists(settings));
 
         form.show();
         QVERIFY(form.close());
         QVERIFY(!form.labelsManager()->isActive());
-        QVERIFY(form.resourceFreeer()->stopRequested());
-        QTRY_VERIFY(form.resourceFreeer()->isFinished());
+        QVERIFY(form.workingSetTrimmer()->stopRequested());
+        QTRY_VERIFY(form.workingSetTrimmer()->isFinished());
     }
     QCOMPARE(mainKeys(settings), (QStringList{"Graphic Editor", "Work Dir", "Skin name", "Show P.D.",
                                               "Render Groups Icons", "Render Selected Object Icons"}));

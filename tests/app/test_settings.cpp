@@ -46,7 +46,7 @@ private slots:
     void appearance();
 
 private:
-    SettingsDialog &Dialog() const { return *m_form->settingsForm(); }
+    SettingsDialog &Dialog() const { return *m_form->settingsDialog(); }
     QString opsPath() const { return programFolder() + QStringLiteral("Settings.ops"); }
 };
 
@@ -72,13 +72,13 @@ void TestSettings::openedByTheCommandBarShowingTheState()
     bool seen = false;
     QTimer::singleShot(0, this, [this, &seen] {
         seen = Dialog().isVisible() && Dialog().isModal();
-        QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/paint/bin/paint"));
-        QVERIFY(Dialog().GraphEditorEdit->isReadOnly());
-        QVERIFY(!Dialog().ShowPropertiesDialog->isChecked());
-        QVERIFY(Dialog().ShowGroupsIcons->isChecked());
-        QVERIFY(!Dialog().SelectedObjectIcons->isChecked());
-        QCOMPARE(Dialog().sComboBox1->currentText(), QStringLiteral("Standart QVL"));
-        QTest::mouseClick(Dialog().OkButton, Qt::LeftButton);
+        QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(), QStringLiteral("/opt/paint/bin/paint"));
+        QVERIFY(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->isReadOnly());
+        QVERIFY(!Dialog().findChild<QCheckBox *>("ShowPropertiesDialog")->isChecked());
+        QVERIFY(Dialog().findChild<QCheckBox *>("ShowGroupsIcons")->isChecked());
+        QVERIFY(!Dialog().findChild<QCheckBox *>("SelectedObjectIcons")->isChecked());
+        QCOMPARE(Dialog().findChild<QComboBox *>("sComboBox1")->currentText(), QStringLiteral("Standart QVL"));
+        QTest::mouseClick(Dialog().findChild<QAbstractButton *>("OkButton"), Qt::LeftButton);
     });
     QTest::mouseClick(m_form->findChild<QAbstractButton *>("SettingsButton"), Qt::LeftButton);
     QVERIFY(seen);
@@ -95,20 +95,20 @@ void TestSettings::editorResetAndChoice()
 
     // Cancelling the choice keeps the editor and the field.
     m_desktop.fileAnswers = {QString()};
-    QTest::mouseClick(Dialog().ChangeImageEditorButton, Qt::LeftButton);
+    QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ChangeImageEditorButton"), Qt::LeftButton);
     QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/p"));
-    QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/p"));
+    QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(), QStringLiteral("/opt/p"));
     const auto asked = m_desktop.callsOf(QStringLiteral("OpenFile"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].args[0], QStringLiteral("Выбор редактора графики:"));
 
     m_desktop.fileAnswers = {QStringLiteral("/opt/other/draw")};
-    QTest::mouseClick(Dialog().ChangeImageEditorButton, Qt::LeftButton);
+    QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ChangeImageEditorButton"), Qt::LeftButton);
     QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/other/draw"));
-    QCOMPARE(Dialog().GraphEditorEdit->text(), QStringLiteral("/opt/other/draw"));
+    QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(), QStringLiteral("/opt/other/draw"));
 
     // The standard editor comes back and is written as a full path.
-    QTest::mouseClick(Dialog().ResetImageEditorButton, Qt::LeftButton);
+    QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ResetImageEditorButton"), Qt::LeftButton);
     const QString standard = defaultEditorPathIn(QStringLiteral("/usr/bin"));
     QCOMPARE(m_form->state().settings.editorPath, standard);
     Dialog().close();
@@ -162,9 +162,9 @@ void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
     QVERIFY(icon);
 
     Dialog().show();
-    tick(Dialog().ShowGroupsIcons);
+    tick(Dialog().findChild<QCheckBox *>("ShowGroupsIcons"));
     QTRY_VERIFY(icon->isVisible());
-    tick(Dialog().ShowGroupsIcons);
+    tick(Dialog().findChild<QCheckBox *>("ShowGroupsIcons"));
     QTRY_VERIFY(!icon->isVisible());
 }
 
@@ -174,13 +174,13 @@ void TestSettings::appearance()
     startMainWindow();
     Dialog().show();
     // A look of an older version is none of the entries.
-    QCOMPARE(Dialog().sComboBox1->currentIndex(), -1);
-    QCOMPARE(Dialog().sComboBox1->count(), 2);
+    QCOMPARE(Dialog().findChild<QComboBox *>("sComboBox1")->currentIndex(), -1);
+    QCOMPARE(Dialog().findChild<QComboBox *>("sComboBox1")->count(), 2);
 
     const QColor standard = m_form->palette().color(QPalette::Window);
-    Dialog().sComboBox1->setFocus();
-    QTest::keyClick(Dialog().sComboBox1, Qt::Key_Down);
-    QTest::keyClick(Dialog().sComboBox1, Qt::Key_Down);
+    Dialog().findChild<QComboBox *>("sComboBox1")->setFocus();
+    QTest::keyClick(Dialog().findChild<QComboBox *>("sComboBox1"), Qt::Key_Down);
+    QTest::keyClick(Dialog().findChild<QComboBox *>("sComboBox1"), Qt::Key_Down);
     QCOMPARE(m_form->state().settings.appearance, QStringLiteral("Office 2007"));
     // Every window takes the look at once, the main one as well.
     QTRY_VERIFY(m_form->palette().color(QPalette::Window) != standard);

@@ -135,18 +135,18 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     const auto opened = m_desktop.callsOf(QStringLiteral("OpenFile"));
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].args.contains(QStringLiteral("Miranda Skin File (*.msf)")));
-    DescriptionPage &info = *m_form->infoPage();
-    QCOMPARE(info.Edit1->text(), QStringLiteral("My Skin"));
-    QCOMPARE(info.Edit3->text(), QStringLiteral("Anna"));
-    QCOMPARE(info.SkinFolderPach->text(), QStringLiteral("MySkin"));
-    QCOMPARE(info.Memo1->toPlainText(), QStringLiteral("Light and small"));
+    const SkinDescription info = m_form->descriptionPage()->description();
+    QCOMPARE(info.name, QStringLiteral("My Skin"));
+    QCOMPARE(info.author, QStringLiteral("Anna"));
+    QCOMPARE(info.skinFolder, QStringLiteral("MySkin"));
+    QCOMPARE(info.description, QStringLiteral("Light and small"));
     QCOMPARE(m_form->findChild<QLineEdit *>("SaveSkinName")->text(), QStringLiteral("My Skin"));
     QVERIFY(!m_form->state().newSkin);
 
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
     DesignPage &page = *m_form->designPage();
-    QVERIFY(!m_form->eventForm()->isVisible());
+    QVERIFY(!m_form->progressDialog()->isVisible());
     QVERIFY(!page.isBuilding());
     QVERIFY(ticked("StatusBarPanel"));
     QVERIFY(ticked("BTNMainMenu"));
@@ -223,9 +223,9 @@ void TestSkinLoad::missingPictureFolder()
     QCOMPARE(messages[0].args[1], QStringLiteral("При загрузке скина: My Skin.msf\n\r\n\rПапка с ресурсами не была "
                                                  "найдена!\n\rОписание папки ресурсов в скине:\n\r") +
                                       folder);
-    QVERIFY(m_form->infoPage()->Edit1->text().isEmpty());
-    QVERIFY(m_form->infoPage()->SkinFolderPach->text().isEmpty());
-    QVERIFY(m_form->infoPage()->Memo1->toPlainText().isEmpty());
+    QVERIFY(m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
+    QVERIFY(m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->text().isEmpty());
+    QVERIFY(m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().isEmpty());
     QVERIFY(m_form->state().loadedSkinPath.isEmpty());
     QCOMPARE(m_form->state().pendingMargins, (ClientMargins{0, 0, 0, 0}));
 }
@@ -237,7 +237,7 @@ void TestSkinLoad::marginThatIsNoNumberStopsSilently()
     loadSkin(writeSkin(QStringLiteral("in"), lines));
     QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
     QVERIFY(m_shown.isEmpty());
-    QVERIFY(m_form->infoPage()->Edit1->text().isEmpty());
+    QVERIFY(m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
     QVERIFY(m_form->state().loadedSkinPath.isEmpty());
 }
 
@@ -274,7 +274,7 @@ void TestSkinLoad::brokenLineLeavesNoProgressWindowNorBuilding()
     loadSkin(writeSkin(QStringLiteral("in"), lines));
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
-    QVERIFY(!m_form->eventForm()->isVisible());
+    QVERIFY(!m_form->progressDialog()->isVisible());
     QVERIFY(!m_form->designPage()->isBuilding());
     QVERIFY(m_shown.isEmpty());
     QVERIFY(ticked("StatusBarPanel"));
@@ -287,7 +287,7 @@ void TestSkinLoad::skinFileGoneBeforeTheDesignPage()
     QVERIFY(QFile::remove(path));
     click("NextButton");
     QCOMPARE(m_shown.size(), 1);
-    QVERIFY(!m_form->eventForm()->isVisible());
+    QVERIFY(!m_form->progressDialog()->isVisible());
     QVERIFY(!m_form->designPage()->isBuilding());
 }
 

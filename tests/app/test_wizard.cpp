@@ -132,7 +132,7 @@ void TestWizard::createThenWalkThePages()
     click("ReturnButton"); // nothing on the description page
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
-    m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("MySkin"));
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("MySkin"));
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
     QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("MySkin/"));
@@ -147,7 +147,7 @@ void TestWizard::createThenWalkThePages()
     click("ReturnButton");
     click("ReturnButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
-    m_form->infoPage()->SkinFolderPach->clear();
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->clear();
     click("NextButton");
     QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("Temp/"));
     QVERIFY(m_shown.isEmpty());
@@ -156,7 +156,7 @@ void TestWizard::createThenWalkThePages()
 void TestWizard::refusedFolderNameStaysOnDescriptionPage()
 {
     click("CreateSkinButton");
-    m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("../outside"));
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("../outside"));
     const QString before = m_form->state().workFolder;
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
@@ -186,14 +186,14 @@ void TestWizard::skinInformation()
     QFETCH(QString, text);
 
     click("CreateSkinButton");
-    DescriptionPage *p = m_form->infoPage();
-    p->Edit1->setText(fields[0]);
-    p->Memo1->setPlainText(fields[1]);
-    p->Edit3->setText(fields[2]);
-    p->Edit4->setText(fields[3]);
-    p->Edit5->setText(fields[4]);
-    p->Edit2->setText(QStringLiteral("style is not shown"));
-    p->SkinFolderPach->setText(QStringLiteral("folder is not shown"));
+    DescriptionPage *p = m_form->descriptionPage();
+    p->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(fields[0]);
+    p->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(fields[1]);
+    p->findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(fields[2]);
+    p->findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(fields[3]);
+    p->findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(fields[4]);
+    p->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("style is not shown"));
+    p->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("folder is not shown"));
     click("SkinInfoButton");
 
     const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
@@ -206,17 +206,17 @@ void TestWizard::skinInformation()
 void TestWizard::workFolderButtons()
 {
     click("CreateSkinButton");
-    DescriptionPage *p = m_form->infoPage();
-    QCOMPARE(p->WorkDirEdit->text(), QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
-    QVERIFY(p->WorkDirEdit->isReadOnly());
+    DescriptionPage *p = m_form->descriptionPage();
+    QCOMPARE(p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->text(), QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
+    QVERIFY(p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->isReadOnly());
     click("ShowWorkDirButton");
     const auto opened = m_desktop.callsOf(QStringLiteral("OpenFolder"));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened[0].args[0], m_form->state().workRoot);
 
-    p->WorkDirEdit->setText(QStringLiteral("changed"));
+    p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->setText(QStringLiteral("changed"));
     click("ResetWorkDirButton");
-    QCOMPARE(p->WorkDirEdit->text(), DescriptionPage::StandardWorkDirText);
+    QCOMPARE(p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->text(), DescriptionPage::StandardWorkDirText);
     const int before = m_desktop.calls.size();
     click("ChangeWorkDirButton");
     QCOMPARE(m_desktop.calls.size(), before);
@@ -232,7 +232,7 @@ void TestWizard::closeButtonEndsAndWritesSettings()
 
 void TestWizard::progressWindow()
 {
-    LoadProgressDialog *f = m_form->eventForm();
+    LoadProgressDialog *f = m_form->progressDialog();
     QCOMPARE(f->windowTitle(), QStringLiteral("Пожалуйста подождите, выполняется загрузка …"));
     QCOMPARE(f->labelText(), QStringLiteral("..."));
     QCOMPARE(f->size(), QSize(482, 96));
@@ -277,8 +277,8 @@ void TestWizard::designUpToSavePage()
 {
     m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
     click("CreateSkinButton");
-    m_form->infoPage()->Edit1->setText(QStringLiteral("Skin One"));
-    m_form->infoPage()->SkinFolderPach->setText(QStringLiteral("SkinOne"));
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Skin One"));
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("SkinOne"));
     click("NextButton");
     QFile picture(m_form->state().workFolder + QStringLiteral("close.png"));
     QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -320,7 +320,7 @@ void TestWizard::saveAndLeave()
     QVERIFY(std::any_of(lines.begin(), lines.end(),
                         [](const QString &l) { return l.startsWith(QStringLiteral("#close=sPush,")); }));
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/close.png")));
-    QVERIFY(m_form->infoPage()->Memo1->toPlainText().endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
+    QVERIFY(m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
 
     const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
     QCOMPARE(asked.size(), 1);
@@ -356,7 +356,7 @@ void TestWizard::saveThenAttachPreview()
     m_desktop.askAnswers = {Desktop::Answer::First};
     click("SaveButton");
     QVERIFY(!m_form->isVisible());
-    PreviewPictureDialog *dialog = m_form->prevEdit();
+    PreviewPictureDialog *dialog = m_form->previewDialog();
     QVERIFY(dialog->isVisible());
 
     // Choose a real picture, then apply.

@@ -327,7 +327,7 @@ void TestPictureImport::dontShowAgain()
 
     const QString second = writePng(d.outside.path(), "second.png", 8, 8);
     {
-        ShowCounter counter(d.form.renameForm());
+        ShowCounter counter(d.form.renameDialog());
         d.run(second);
         QCOMPARE(counter.shows, 0);
     }
