@@ -33,7 +33,7 @@ PictureView *view(Dialog &d, const char *name)
 
 } // namespace
 
-class TestStrechForm : public QObject {
+class TestGraphicDialog : public QObject {
     Q_OBJECT
 private slots:
     void startsAsDesigned();
@@ -66,7 +66,7 @@ private slots:
     void everyControlHasAnAccessibleName();
 };
 
-void TestStrechForm::startsAsDesigned()
+void TestGraphicDialog::startsAsDesigned()
 {
     Dialog d;
     QCOMPARE(d.form.windowTitle(), QStringLiteral("Настройка графическиех параметров обекта..."));
@@ -96,7 +96,7 @@ void TestStrechForm::startsAsDesigned()
     QCOMPARE(d.find("Image3")->geometry(), QRect(0, 498, 250, 2));
 }
 
-void TestStrechForm::openingFillsControls_data()
+void TestGraphicDialog::openingFillsControls_data()
 {
     QTest::addColumn<TElement>("element");
     QTest::addColumn<int>("graphType");
@@ -115,7 +115,7 @@ void TestStrechForm::openingFillsControls_data()
     QTest::newRow("none-with-tilehorz") << odd << 0 << 1 << 311;
 }
 
-void TestStrechForm::openingFillsControls()
+void TestGraphicDialog::openingFillsControls()
 {
     QFETCH(TElement, element);
     QFETCH(int, graphType);
@@ -141,7 +141,7 @@ void TestStrechForm::openingFillsControls()
     QCOMPARE(d.find("ChangeAllButton")->isEnabled(), graphType == 2);
 }
 
-void TestStrechForm::closingWithNoneAfterAlpha()
+void TestGraphicDialog::closingWithNoneAfterAlpha()
 {
     Dialog d;
     writePng(d.work.path(), "a.png", 20, 10);
@@ -161,7 +161,7 @@ void TestStrechForm::closingWithNoneAfterAlpha()
     QVERIFY(QFile::exists(d.workFolder() + "a.png"));
 }
 
-void TestStrechForm::solidAfterPickingAPicture()
+void TestGraphicDialog::solidAfterPickingAPicture()
 {
     Dialog d;
     d.open(pictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
@@ -189,7 +189,7 @@ void TestStrechForm::solidAfterPickingAPicture()
     QCOMPARE(d.form.slotPicture().pixel(100, 100), qRgba(10, 20, 30, 255));
 }
 
-void TestStrechForm::pictureWithTileBothAndMargins()
+void TestGraphicDialog::pictureWithTileBothAndMargins()
 {
     Dialog d;
     writePng(d.work.path(), "a.png", 40, 30);
@@ -215,7 +215,7 @@ void TestStrechForm::pictureWithTileBothAndMargins()
     QCOMPARE(d.form.slotPicture().size(), QSize(40, 30));
 }
 
-void TestStrechForm::pictureResizesButtonsOnly_data()
+void TestGraphicDialog::pictureResizesButtonsOnly_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("graphType");
@@ -227,7 +227,7 @@ void TestStrechForm::pictureResizesButtonsOnly_data()
     QTest::newRow("button-solid") << "BTNClose" << 1 << false;
 }
 
-void TestStrechForm::pictureResizesButtonsOnly()
+void TestGraphicDialog::pictureResizesButtonsOnly()
 {
     QFETCH(QString, control);
     QFETCH(int, graphType);
@@ -242,7 +242,7 @@ void TestStrechForm::pictureResizesButtonsOnly()
         QCOMPARE(*d.form.objectSize(), QSize(40, 30));
 }
 
-void TestStrechForm::everyWayOfClosingCommits_data()
+void TestGraphicDialog::everyWayOfClosingCommits_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("apply-button") << 0;
@@ -250,7 +250,7 @@ void TestStrechForm::everyWayOfClosingCommits_data()
     QTest::newRow("window-close") << 2;
 }
 
-void TestStrechForm::everyWayOfClosingCommits()
+void TestGraphicDialog::everyWayOfClosingCommits()
 {
     QFETCH(int, way);
     Dialog d;
@@ -266,7 +266,7 @@ void TestStrechForm::everyWayOfClosingCommits()
     QCOMPARE(d.form.element().Alpha, std::uint16_t(42));
 }
 
-void TestStrechForm::noneClearsAndNarrows()
+void TestGraphicDialog::noneClearsAndNarrows()
 {
     Dialog d;
     writePng(d.work.path(), "a.png", 40, 30);
@@ -287,7 +287,7 @@ void TestStrechForm::noneClearsAndNarrows()
     QVERIFY(d.field("Alpha")->isEnabled());
 }
 
-void TestStrechForm::noneThenPictureDrawsTheOldFileAgain()
+void TestGraphicDialog::noneThenPictureDrawsTheOldFileAgain()
 {
     Dialog d;
     writePng(d.work.path(), "a.png", 40, 30);
@@ -305,7 +305,7 @@ void TestStrechForm::noneThenPictureDrawsTheOldFileAgain()
     QCOMPARE(*d.form.objectSize(), QSize(40, 30));
 }
 
-void TestStrechForm::sampleSize()
+void TestGraphicDialog::sampleSize()
 {
     Dialog d;
     TElement solid;
@@ -337,7 +337,7 @@ void TestStrechForm::sampleSize()
     QCOMPARE(view(d, "Image2")->picture().size(), QSize(33, 44));
 }
 
-void TestStrechForm::openingClampsSampleSize()
+void TestGraphicDialog::openingClampsSampleSize()
 {
     Dialog d;
     d.open(TElement(), 1, QStringLiteral("MainBG"), QSize(250, 500));
@@ -345,7 +345,7 @@ void TestStrechForm::openingClampsSampleSize()
     QCOMPARE(d.field("sSpinEdit1")->value(), 230);
 }
 
-void TestStrechForm::emptyFieldReadsAsMinimum()
+void TestGraphicDialog::emptyFieldReadsAsMinimum()
 {
     Dialog d;
     TElement solid;
@@ -362,7 +362,7 @@ void TestStrechForm::emptyFieldReadsAsMinimum()
     QCOMPARE(d.form.element().Alpha, std::uint16_t(0));
 }
 
-void TestStrechForm::marginStepsKeepGuidesApart_data()
+void TestGraphicDialog::marginStepsKeepGuidesApart_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
@@ -380,7 +380,7 @@ void TestStrechForm::marginStepsKeepGuidesApart_data()
     QTest::newRow("bottom-up") << "BottomFreeSpace" << int(Qt::Key_Up) << 3 << "Image3" << 5;
 }
 
-void TestStrechForm::marginStepsKeepGuidesApart()
+void TestGraphicDialog::marginStepsKeepGuidesApart()
 {
     QFETCH(QString, field);
     QFETCH(int, key);
@@ -402,7 +402,7 @@ void TestStrechForm::marginStepsKeepGuidesApart()
     QCOMPARE(guide == "Image6" || guide == "Image5" ? g->x() : g->y(), guideAt);
 }
 
-void TestStrechForm::draggingRightGuideOntoLeft()
+void TestGraphicDialog::draggingRightGuideOntoLeft()
 {
     Dialog d;
     writePng(d.work.path(), "w.png", 100, 60);
@@ -427,7 +427,7 @@ void TestStrechForm::draggingRightGuideOntoLeft()
     QCOMPARE(right->x(), 11);
 }
 
-void TestStrechForm::draggingLeftGuideStopsAtRight()
+void TestGraphicDialog::draggingLeftGuideStopsAtRight()
 {
     Dialog d;
     writePng(d.work.path(), "w.png", 100, 60);
@@ -454,7 +454,7 @@ void TestStrechForm::draggingLeftGuideStopsAtRight()
     QCOMPARE(d.field("BottomFreeSpace")->value(), 20);
 }
 
-void TestStrechForm::onlyTheLeftButtonDrags()
+void TestGraphicDialog::onlyTheLeftButtonDrags()
 {
     Dialog d;
     writePng(d.work.path(), "w.png", 100, 60);
@@ -467,7 +467,7 @@ void TestStrechForm::onlyTheLeftButtonDrags()
     QCOMPARE(d.field("TopFreeSpace")->value(), 0);
 }
 
-void TestStrechForm::showingKeepsMarginsAtTheirMaximum()
+void TestGraphicDialog::showingKeepsMarginsAtTheirMaximum()
 {
     Dialog d;
     writePng(d.work.path(), "w.png", 100, 60);
@@ -489,7 +489,7 @@ void TestStrechForm::showingKeepsMarginsAtTheirMaximum()
     QCOMPARE(d.find("Image4")->width(), 100);
 }
 
-void TestStrechForm::marginsAboveMaximumAreClamped()
+void TestGraphicDialog::marginsAboveMaximumAreClamped()
 {
     Dialog d;
     writePng(d.work.path(), "w.png", 10, 10);
@@ -504,7 +504,7 @@ void TestStrechForm::marginsAboveMaximumAreClamped()
     QCOMPARE(d.form.element().Bottom, std::uint16_t(500));
 }
 
-void TestStrechForm::missingPictureOpensEmpty()
+void TestGraphicDialog::missingPictureOpensEmpty()
 {
     Dialog d;
     d.open(pictureElement("gone.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
@@ -516,14 +516,14 @@ void TestStrechForm::missingPictureOpensEmpty()
     QCOMPARE(*d.form.objectSize(), QSize(250, 500));
 }
 
-void TestStrechForm::unreadablePictureReportsOnce_data()
+void TestGraphicDialog::unreadablePictureReportsOnce_data()
 {
     QTest::addColumn<bool>("overLimit");
     QTest::newRow("not-a-picture") << false;
     QTest::newRow("over-allocation-limit") << true;
 }
 
-void TestStrechForm::unreadablePictureReportsOnce()
+void TestGraphicDialog::unreadablePictureReportsOnce()
 {
     QFETCH(bool, overLimit);
     Dialog d;
@@ -551,7 +551,7 @@ void TestStrechForm::unreadablePictureReportsOnce()
     QCOMPARE(d.form.element().Alpha, std::uint16_t(12));
 }
 
-void TestStrechForm::resetDeletesOnlyUnusedPictures_data()
+void TestGraphicDialog::resetDeletesOnlyUnusedPictures_data()
 {
     QTest::addColumn<QStringList>("namesInUse");
     QTest::addColumn<bool>("deleted");
@@ -560,7 +560,7 @@ void TestStrechForm::resetDeletesOnlyUnusedPictures_data()
     QTest::newRow("named-elsewhere-other-case") << QStringList{"A.PNG"} << false;
 }
 
-void TestStrechForm::resetDeletesOnlyUnusedPictures()
+void TestGraphicDialog::resetDeletesOnlyUnusedPictures()
 {
     QFETCH(QStringList, namesInUse);
     QFETCH(bool, deleted);
@@ -579,7 +579,7 @@ void TestStrechForm::resetDeletesOnlyUnusedPictures()
     QVERIFY(view(d, "Image2")->picture().isNull());
 }
 
-void TestStrechForm::everyControlHasAnAccessibleName()
+void TestGraphicDialog::everyControlHasAnAccessibleName()
 {
     Dialog d;
     for (QWidget *w : d.form.findChildren<QWidget *>()) {
@@ -591,5 +591,5 @@ void TestStrechForm::everyControlHasAnAccessibleName()
     QCOMPARE(d.find("ChangeAllButton")->accessibleName(), d.find("ChangeAllButton")->toolTip());
 }
 
-QTEST_MAIN(TestStrechForm)
+QTEST_MAIN(TestGraphicDialog)
 #include "test_graphicdialog.moc"
