@@ -45,6 +45,8 @@ struct AppState {
     QString previewName;        // file name recorded under "Preview"; empty when none
     QString previewPath;        // chosen preview picture; empty when none
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
+    QString newSkinWorkFolder;  // the work folder a new skin's pictures went into; empty when none
+    QString savedSkinFolder;    // the picture folder of the last save that was checked; empty when none
 };
 
 } // namespace ql

@@ -24,6 +24,7 @@
 #include "skinfile/skinsave.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +101,12 @@ MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent
     m_aboutDialog = new AboutDialog(m_desktop, this);
     connect(m_designPage, &DesignPage::slotOpenRequested, this, guarded(this, &MainWindow::openGraphicDialog));
     // Leaving the preview dialog in any way ends the program.
-    connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] { close(); });
+    // The main window is hidden while the preview dialog is up, so closing it
+    // would not end the program by itself.
+    connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] {
+        close();
+        QCoreApplication::quit();
+    });
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
@@ -327,10 +333,15 @@ SkinWriterInput MainWindow::writerInput() const
 
 void MainWindow::saveSkin()
 {
-    // A failed write raises here: no question and no clean-up follow.
-    const SavedSkin saved =
-        WriteSkinFile(m_savePage->selectedFolder(), m_saveSkinName->text(), m_state.workFolder, writerInput());
+    const QString target = m_savePage->selectedFolder();
+    const SkinWriterInput input = writerInput();
+    requireOutsideWorkRoot(savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder),
+                           m_state.workRoot);
+    // A failed save raises here: no question follows and nothing is cleared.
+    const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
     m_descriptionPage->setDescriptionText(saved.memo);
+    // The work folder is cleared when the program ends, so that a second save still has every picture.
+    m_state.savedSkinFolder = saved.paths.skinFolder;
 
     const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
     const Desktop::Answer answer =
@@ -343,7 +354,6 @@ void MainWindow::saveSkin()
     } else if (answer == Desktop::Answer::Second) {
         close();
     }
-    ClearWorkFolderAfterSave(m_state);
 }
 
 void MainWindow::openSettings()
@@ -423,6 +433,7 @@ void MainWindow::Shutdown()
     } catch (...) {
         reportError(std::current_exception());
     }
+    ClearWorkFolderAfterSave(m_state, m_state.savedSkinFolder);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -145,9 +145,9 @@ void PreviewPictureDialog::leaveWithoutPreview()
     close();
 }
 
-void PreviewPictureDialog::closeEvent(QCloseEvent *event)
+void PreviewPictureDialog::done(int result)
 {
-    QDialog::closeEvent(event);
+    QDialog::done(result);
     emit closed();
 }
 

@@ -33,11 +33,11 @@ public:
 
     static const QStringList PictureFilters;
 
+    // Every way of closing ends here: the buttons, the close box and Escape.
+    void done(int result) override;
+
 signals:
     void closed();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     Desktop &m_desktop;

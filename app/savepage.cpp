@@ -1,6 +1,7 @@
 #include "app/savepage.h"
 
 #include "platform/errorroute.h"
+#include "platform/errors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,16 @@ SavePage::SavePage(QWidget *parent) : QWidget(parent)
 
 QString SavePage::selectedFolder() const
 {
-    return m_selected;
+    // The path box is what the user sees: a path typed there counts even
+    // without Return.
+    const QString typed = QDir::fromNativeSeparators(m_path->text().trimmed());
+    if (typed.isEmpty() || QDir::cleanPath(typed) == QDir::cleanPath(m_selected))
+        return typed.isEmpty() ? QString() : m_selected;
+    if (!QFileInfo(typed).isDir())
+        throw Error(QStringLiteral("Папка \"%1\" не найдена.\nВведите путь существующей папки или выберите её в "
+                                   "дереве папок.")
+                        .arg(QDir::toNativeSeparators(typed)));
+    return QFileInfo(typed).absoluteFilePath();
 }
 
 void SavePage::selectFolder(const QString &folder)

@@ -15,7 +15,8 @@ class SavePage : public QWidget {
 public:
     explicit SavePage(QWidget *parent = nullptr);
 
-    // The selected folder, empty when none is selected.
+    // The folder the path box shows (typed or selected in the tree), empty
+    // when none. Raises ql::Error when a typed folder does not exist.
     QString selectedFolder() const;
     void selectFolder(const QString &folder);
 

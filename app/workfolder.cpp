@@ -58,8 +58,15 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     const QString folder = state.workRoot + name + u'/';
+    const QString previous = state.newSkinWorkFolder;
+    if (!previous.isEmpty() && !sameFile(previous, folder) && isStrictlyInside(previous, state.workRoot) &&
+        QFileInfo(previous).isDir()) {
+        if (QFileInfo::exists(folder) || !QDir().rename(previous, folder))
+            CopyFolderTree(previous, folder);
+    }
     QDir().mkpath(folder);
     state.workFolder = folder;
+    state.newSkinWorkFolder = folder;
 
     if (state.previewPath.isEmpty() || !QFileInfo(state.previewPath).isFile())
         return false;
@@ -68,43 +75,38 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
         state.previewPath = target;
         return true;
     }
-    QFile::remove(target);
-    if (!QFile::copy(state.previewPath, target))
+    if (!copyFileReplacing(state.previewPath, target))
         return false;
     state.previewPath = target;
     return true;
 }
 
-void ClearWorkFolderAfterSave(AppState &state)
+void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder)
 {
     const QString folder = state.workFolder;
-    if (!QFileInfo(folder).isDir())
-        throw IoError(QStringLiteral("Ошибка ввода-вывода: рабочая папка \"%1\" не найдена, удалить её "
-                                     "нельзя.")
-                          .arg(shown(folder)));
-    if (!isStrictlyInside(folder, state.workRoot))
-        throw IoError(QStringLiteral("Рабочая папка \"%1\" лежит вне \"%2\"; она не очищается.")
-                          .arg(shown(folder), shown(state.workRoot)));
-
-    const QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        // A link is removed itself, never followed; real subfolders stay.
-        if (entry.isSymLink() || entry.isFile())
-            QFile::remove(entry.absoluteFilePath());
-    }
-
     if (!state.loadedSkinWorkCopy.isEmpty()) {
         const QFileInfo copy(state.loadedSkinWorkCopy);
-        if (copy.isFile() && sameFile(copy.absolutePath(), state.workRoot))
+        if (copy.isFile() && !copy.isSymLink() && sameFile(copy.absolutePath(), state.workRoot))
             QFile::remove(copy.absoluteFilePath());
     }
+    if (savedSkinFolder.isEmpty() || !QFileInfo(folder).isDir() || !isStrictlyInside(folder, state.workRoot))
+        return;
+    // A skin loaded from the work root works in its own picture folder: those are the author's files.
+    if (!state.sourceSkinFolder.isEmpty() && sameFile(folder, state.sourceSkinFolder))
+        return;
 
-    if (!QDir().rmdir(folder))
-        throw IoError(QStringLiteral("Ошибка ввода-вывода: не удалось удалить рабочую папку \"%1\". "
-                                     "В ней остались вложенные папки.")
-                          .arg(shown(folder)));
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !entry.isFile())
+            continue;
+        const QString saved = withTrailingSlash(savedSkinFolder) + entry.fileName();
+        // The saved copy must be a copy: a skin saved into its own work folder is that folder.
+        if (!QFileInfo(saved).isFile() || sameFile(saved, entry.absoluteFilePath()) ||
+            !sameContent(saved, entry.absoluteFilePath()))
+            continue;
+        QFile::remove(entry.absoluteFilePath());
+    }
+    QDir().rmdir(folder); // only when nothing is left in it
 }
 
 } // namespace ql

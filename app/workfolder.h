@@ -10,9 +10,11 @@ void initWorkFolder(AppState &state);
 
 // Entering the design page of a new skin: the work folder becomes the work
 // root's subfolder named by the picture-folder field, or "Temp" when that is
-// empty, created if missing. A chosen preview picture is copied into it and
-// becomes the preview path; returns true when that happened, so the caller
-// can reload the preview dialog's picture.
+// empty, created if missing. When the name changed since the pictures were
+// imported, they follow it: the old folder is renamed, or its pictures copied
+// when the new one exists already. A chosen preview picture is copied into it
+// and becomes the preview path; returns true when that happened, so the
+// caller can reload the preview dialog's picture.
 // A name that is not a bare folder name raises ql::Error and changes nothing.
 bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName);
 
@@ -29,10 +31,12 @@ void requirePictureFolderName(const QString &pictureFolderName);
 // recorded as one, so a save's clean-up cannot delete it.
 void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
 
-// The end of a save: deletes the files directly inside the work folder and
-// removes the folder, and the work copy of a loaded skin file. Acts only on a
-// work folder strictly inside the work root. Raises ql::IoError when the
-// folder cannot be removed (it holds subfolders, or is gone already).
-void ClearWorkFolderAfterSave(AppState &state);
+// The end of a run that saved: deletes the files directly inside the work
+// folder that the saved picture folder `savedSkinFolder` holds with the same
+// content (and that are not those very files), then the folder when it is
+// empty, and the work copy of a loaded skin file. Anything else stays, so a
+// picture that was not saved is never lost. Acts only on a work folder
+// strictly inside the work root.
+void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder);
 
 } // namespace ql

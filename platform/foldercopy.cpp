@@ -11,7 +11,7 @@ namespace ql {
 namespace {
 
 // The walk carries the top destination so that no level copies it into itself.
-void copyTree(const QString &source, const QString &destination, const QString &topDestination)
+void copyTree(const QString &source, const QString &destination, const QString &topDestination, QStringList &failed)
 {
     QDir().mkpath(destination);
     const QFileInfoList entries =
@@ -21,22 +21,24 @@ void copyTree(const QString &source, const QString &destination, const QString &
         if (entry.isDir()) {
             if (entry.isSymLink() || sameFile(entry.absoluteFilePath(), topDestination))
                 continue;
-            copyTree(entry.absoluteFilePath(), target, topDestination);
-        } else {
-            copyFileReplacing(entry.absoluteFilePath(), target);
+            copyTree(entry.absoluteFilePath(), target, topDestination, failed);
+        } else if (!copyFileReplacing(entry.absoluteFilePath(), target)) {
+            failed << entry.absoluteFilePath();
         }
     }
 }
 
 } // namespace
 
-void CopyFolderTree(const QString &source, const QString &destination)
+QStringList CopyFolderTree(const QString &source, const QString &destination)
 {
+    QStringList failed;
     if (source.isEmpty() || destination.isEmpty() || !QFileInfo(source).isDir())
-        return;
+        return failed;
     if (sameFile(source, destination))
-        return;
-    copyTree(source, destination, destination);
+        return failed;
+    copyTree(source, destination, destination, failed);
+    return failed;
 }
 
 void deleteFolderFiles(const QString &folder)

@@ -158,6 +158,20 @@ bool copyFileReplacing(const QString &source, const QString &destination)
     return true;
 }
 
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray chunk = first.read(kCopyChunk);
+        if (chunk.isEmpty() || second.read(chunk.size()) != chunk)
+            return false;
+    }
+    return second.atEnd();
+}
+
 bool isStrictlyInside(const QString &path, const QString &root)
 {
     const QString rootCanonical = QFileInfo(root).canonicalFilePath();

@@ -48,6 +48,9 @@ bool sameFile(const QString &a, const QString &b);
 // holds the source's bytes.
 bool copyFileReplacing(const QString &source, const QString &destination);
 
+// True when both files can be read and hold the same bytes.
+bool sameContent(const QString &a, const QString &b);
+
 // True when `path` lies strictly inside `root`, after resolving links.
 bool isStrictlyInside(const QString &path, const QString &root);
 

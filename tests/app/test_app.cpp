@@ -79,8 +79,8 @@ private slots:
     void closingOnDesignPageRecordsWorkFolder();
 
     void clearAfterSave();
-    void clearTwiceIsAnIoError();
-    void clearKeepsSubfoldersAndReports();
+    void clearRemovesAFolderWhollySaved();
+    void clearKeepsSubfolders();
     void clearRefusesFoldersOutsideTheWorkRoot();
 
     void topLevelHandler_data();
@@ -338,8 +338,14 @@ void TestApp::clearAfterSave()
 {
     AppState s = stateWithRoot();
     EnterDesignPageWorkFolder(s, QStringLiteral("A"));
-    writeFile(s.workFolder + QStringLiteral("a.png"), "a");
-    writeFile(s.workFolder + QStringLiteral(".hidden"), "h");
+    const QString saved = m_dir->filePath(QStringLiteral("target/A/"));
+    QVERIFY(QDir().mkpath(saved));
+    for (const char *name : {"a.png", ".hidden", "changed.png"}) {
+        writeFile(s.workFolder + QString::fromLatin1(name), name);
+        writeFile(saved + QString::fromLatin1(name), name);
+    }
+    writeFile(saved + QStringLiteral("changed.png"), "edited after the save");
+    writeFile(s.workFolder + QStringLiteral("unsaved.png"), "imported after the save");
     const QString outside = m_dir->filePath(QStringLiteral("outside.png"));
     writeFile(outside, "keep me");
     QVERIFY(QFile::link(outside, s.workFolder + QStringLiteral("link.png")));
@@ -347,41 +353,59 @@ void TestApp::clearAfterSave()
     writeFile(s.workRoot + QStringLiteral("Loaded.msf"), "loaded skin");
     s.loadedSkinWorkCopy = s.workRoot + QStringLiteral("Loaded.msf");
 
-    ClearWorkFolderAfterSave(s);
+    ClearWorkFolderAfterSave(s, saved);
 
-    QVERIFY(!QFileInfo::exists(s.workRoot + QStringLiteral("A")));
+    // Only what the saved folder holds as it is goes; the rest is not saved yet.
+    QVERIFY(!QFileInfo::exists(s.workFolder + QStringLiteral("a.png")));
+    QVERIFY(!QFileInfo::exists(s.workFolder + QStringLiteral(".hidden")));
+    QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("changed.png")));
+    QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("unsaved.png")));
+    QVERIFY(QFileInfo(s.workFolder + QStringLiteral("link.png")).isSymLink());
+    QVERIFY(QFileInfo::exists(saved + QStringLiteral("a.png")));
     QVERIFY(!QFileInfo::exists(s.loadedSkinWorkCopy));
     QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("Other.msf")));
     QFile kept(outside);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
-    // The path still names the removed folder until the design page is entered again.
-    QCOMPARE(s.workFolder, s.workRoot + QStringLiteral("A/"));
     QVERIFY(m_shown.isEmpty());
 }
 
-void TestApp::clearTwiceIsAnIoError()
-{
-    AppState s = stateWithRoot();
-    EnterDesignPageWorkFolder(s, QString());
-    ClearWorkFolderAfterSave(s);
-    QVERIFY_THROWS_EXCEPTION(IoError, ClearWorkFolderAfterSave(s));
-    QVERIFY(QFileInfo(s.workRoot).isDir());
-}
-
-void TestApp::clearKeepsSubfoldersAndReports()
+void TestApp::clearRemovesAFolderWhollySaved()
 {
     AppState s = stateWithRoot();
     EnterDesignPageWorkFolder(s, QStringLiteral("A"));
+    const QString saved = m_dir->filePath(QStringLiteral("target/A/"));
+    QVERIFY(QDir().mkpath(saved));
+    writeFile(s.workFolder + QStringLiteral("a.png"), "a");
+    writeFile(saved + QStringLiteral("a.png"), "a");
+    ClearWorkFolderAfterSave(s, saved);
+    QVERIFY(!QFileInfo::exists(s.workRoot + QStringLiteral("A")));
+    // The path still names the removed folder until the design page is entered again.
+    QCOMPARE(s.workFolder, s.workRoot + QStringLiteral("A/"));
+    // Twice, or with the folder gone, is no error: it runs at the end of the program.
+    ClearWorkFolderAfterSave(s, saved);
+    QVERIFY(QFileInfo(s.workRoot).isDir());
+}
+
+void TestApp::clearKeepsSubfolders()
+{
+    AppState s = stateWithRoot();
+    EnterDesignPageWorkFolder(s, QStringLiteral("A"));
+    const QString saved = m_dir->filePath(QStringLiteral("target/A/"));
+    QVERIFY(QDir().mkpath(saved + QStringLiteral("sub")));
     writeFile(s.workFolder + QStringLiteral("top.png"), "t");
+    writeFile(saved + QStringLiteral("top.png"), "t");
     QVERIFY(QDir().mkpath(s.workFolder + QStringLiteral("sub")));
     writeFile(s.workFolder + QStringLiteral("sub/inner.png"), "i");
+    writeFile(saved + QStringLiteral("sub/inner.png"), "i");
 
-    QVERIFY_THROWS_EXCEPTION(IoError, ClearWorkFolderAfterSave(s));
+    ClearWorkFolderAfterSave(s, saved);
     QVERIFY(!QFileInfo::exists(s.workFolder + QStringLiteral("top.png")));
     QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("sub/inner.png")));
 }
 
+// A skin saved into its own work folder, or a folder outside the work root:
+// the saved files are those very files, or not the program's to clear.
 void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
 {
     AppState s = stateWithRoot();
@@ -389,13 +413,21 @@ void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
     QVERIFY(QDir().mkpath(elsewhere));
     writeFile(elsewhere + QStringLiteral("precious.png"), "p");
     writeFile(s.workRoot + QStringLiteral("root-file.msf"), "r");
+    const QString copy = m_dir->filePath(QStringLiteral("copy/"));
+    QVERIFY(QDir().mkpath(copy));
+    writeFile(copy + QStringLiteral("precious.png"), "p");
+    writeFile(copy + QStringLiteral("root-file.msf"), "r");
 
-    // Neither a foreign folder, nor the work root itself, nor a link out of it.
     QVERIFY(QFile::link(QDir(elsewhere).absolutePath(), s.workRoot + QStringLiteral("Linked")));
     for (const QString &folder : {elsewhere, s.workRoot, s.workRoot + QStringLiteral("Linked/")}) {
         s.workFolder = folder;
-        QVERIFY_THROWS_EXCEPTION(Error, ClearWorkFolderAfterSave(s));
+        ClearWorkFolderAfterSave(s, copy);
+        ClearWorkFolderAfterSave(s, folder);
     }
+    EnterDesignPageWorkFolder(s, QStringLiteral("Own"));
+    writeFile(s.workFolder + QStringLiteral("own.png"), "o");
+    ClearWorkFolderAfterSave(s, s.workFolder);
+    QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("own.png")));
     QVERIFY(QFileInfo::exists(elsewhere + QStringLiteral("precious.png")));
     QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("root-file.msf")));
     QVERIFY(QFileInfo(s.workRoot).isDir());

@@ -178,7 +178,8 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
     QCOMPARE(readLines(m_dir->path() + QStringLiteral("/out/My Skin.msf")), expected);
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/MySkin/bar.png")));
-    // The save's clean-up takes the work copy with the work folder.
+    // Leaving after the save takes the work copy with the work folder.
+    m_form->close();
     QVERIFY(!QFileInfo::exists(state.workRoot + QStringLiteral("My Skin.msf")));
     QVERIFY(QFileInfo::exists(path));
 }
@@ -295,6 +296,8 @@ void TestSkinLoad::skinFileInTheWorkRootSurvivesTheSave()
 {
     const QString workRoot = m_form->state().workRoot;
     QVERIFY(QDir().mkpath(workRoot + QStringLiteral("MySkin")));
+    const QString picture = workRoot + QStringLiteral("MySkin/bar.png");
+    QImage(4, 4, QImage::Format_ARGB32).save(picture);
     const QString path = workRoot + QStringLiteral("My Skin.msf");
     writeLines(path, kSkin);
     loadSkin(path);
@@ -305,7 +308,12 @@ void TestSkinLoad::skinFileInTheWorkRootSurvivesTheSave()
     m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
     m_desktop.askAnswers = {Desktop::Answer::Dismissed};
     click("SaveButton");
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/My Skin.msf")));
+    QVERIFY(QFileInfo::exists(path));
+    // Its picture folder was the work folder: the author's pictures stay.
+    m_form->close();
+    QVERIFY(QFileInfo::exists(picture));
     QVERIFY(QFileInfo::exists(path));
 }
 

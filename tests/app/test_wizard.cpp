@@ -339,14 +339,21 @@ void TestWizard::saveDismissedStaysOnSavePage()
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
     QVERIFY(QFileInfo::exists(skinFile()));
-    QVERIFY(!QFileInfo::exists(m_form->state().workFolder));
+    // The work folder lives until the program ends.
+    QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("close.png")));
 
-    // A second save finds no work folder: the skin is written again and the
-    // missing folder is reported.
+    // A second save elsewhere in the same run gets every picture too.
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/again")));
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/again"));
     m_desktop.askAnswers = {Desktop::Answer::Dismissed};
     click("SaveButton");
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY(QFileInfo::exists(skinFile()));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/again/SkinOne/close.png")));
+
+    // At the end the work folder goes: both saves hold its pictures.
+    m_form->close();
+    QVERIFY(!QFileInfo::exists(m_form->state().workFolder));
+    QVERIFY(m_shown.isEmpty());
 }
 
 void TestWizard::saveThenAttachPreview()
@@ -387,6 +394,9 @@ void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
     QVERIFY(m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
     QVERIFY(m_form->isVisible());
+    // Nothing was saved, so leaving clears nothing.
+    m_form->close();
+    QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("close.png")));
 }
 
 void TestWizard::slotOpensGraphicDialogAndDrawsTheObject()

@@ -179,9 +179,11 @@ tail -n 1 "$skin" | grep -q '^;Created by Quiverleaf 0.7.1 at [0-9]*/[0-9]*/[0-9
   || fail "no creation comment line"
 [ "$(tail -c 2 "$skin" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line does not end with CR LF"
 [ -f "$prog/out/My New Skin/bar.png" ] || fail "the picture folder does not hold the work folder's pictures"
-[ ! -d "$prog/WorkDir/Temp" ] || fail "the work folder was not cleared after the save"
+# The work folder stays until the program ends, for a second save.
+[ -f "$prog/WorkDir/Temp/bar.png" ] || fail "the work folder was cleared before the program ended"
 
 close_program
+[ ! -d "$prog/WorkDir/Temp" ] || fail "the work folder was not cleared when the program ended after the save"
 
 settings="$prog/Settings.ops"
 [ -f "$settings" ] || fail "Settings.ops was not written"

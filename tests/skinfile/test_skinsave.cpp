@@ -219,7 +219,12 @@ void TestSkinSave::failedWriteKeepsOldFile()
 #endif
         error = errorOf([&] { ql::WriteSkinFile(target, QStringLiteral("My Skin"), m_work, mySkinExample()); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(target + QStringLiteral("/My Skin.msf")));
+    // A file in the way stops the save before the skin file; a full disk when writing it.
+    if (parentIsFile)
+        QVERIFY2(error.value_or(QString()).startsWith(QStringLiteral("Не удалось создать папку скина")),
+                 qPrintable(error.value_or(QStringLiteral("(no error)"))));
+    else
+        QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(target + QStringLiteral("/My Skin.msf")));
     QCOMPARE(readBytes(existing), old);
     if (parentIsFile)
         QCOMPARE(entryNames(m_target), QStringList{"plain"});
