@@ -31,12 +31,13 @@ void requirePictureFolderName(const QString &pictureFolderName);
 // recorded as one, so a save's clean-up cannot delete it.
 void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
 
-// The end of a run that saved: deletes the files directly inside the work
-// folder that the saved picture folder `savedSkinFolder` holds with the same
-// content (and that are not those very files), then the folder when it is
-// empty, and the work copy of a loaded skin file. Anything else stays, so a
-// picture that was not saved is never lost. Acts only on a work folder
-// strictly inside the work root.
+// The end of a run: removes the work copy of a loaded skin file and, when
+// the run saved into `savedSkinFolder`, deletes the files directly inside the
+// work folder that the saved folder holds with the same content (and that are
+// not those very files), then the work folder when it is empty. Anything else
+// stays, so a picture that was not saved is never lost. Acts only on a work
+// folder strictly inside the work root that is not a loaded skin's own
+// picture folder.
 void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder);
 
 } // namespace ql

@@ -1,0 +1,407 @@
+// A skin author's journeys through the real main window against a real
+// folder tree: every file under the tree is compared before and after, so a
+// journey shows exactly what it created, changed and deleted on disk.
+
+#include "app/descriptionpage.h"
+#include "app/errorhandler.h"
+#include "app/mainwindow.h"
+#include "app/previewpicturedialog.h"
+#include "app/savepage.h"
+#include "mainwindowtest.h"
+#include "platform/textfile.h"
+#include "../platform/filehelpers.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using namespace ql;
+using namespace qltest;
+
+namespace {
+
+// A loaded skin's file: its status bar names bar.png.
+const QStringList kSkin = {
+    "[Skin_Description_Section]",
+    "Name=My Skin",
+    "Author=Anna",
+    "Description=Light and small",
+    "SkinFolder=MySkin",
+    "",
+    "[ModernSkin]",
+    "$StatusBarPanel=sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
+    "@0=s$StatusBarPanel:Main,ID=StatusBar",
+    "",
+    "[CLUI]",
+    "TopClientMargin=b24",
+    "LeftClientMargin=b7",
+    "RightClientMargin=b5",
+    "BottomClientMargin=b0",
+};
+
+// Relative path -> content digest for every file and folder ("/" at the end)
+// under `root`, links included as links.
+using Snapshot = QMap<QString, QByteArray>;
+
+Snapshot snapshot(const QString &root)
+{
+    Snapshot shot;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            shot[relative] = "link:" + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            shot[relative + u'/'] = QByteArray();
+        else
+            shot[relative] = QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha1);
+    }
+    return shot;
+}
+
+struct Changes {
+    QStringList created, changed, deleted;
+};
+
+Changes compare(const Snapshot &before, const Snapshot &after)
+{
+    Changes c;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (!before.contains(it.key()))
+            c.created << it.key();
+        else if (before.value(it.key()) != it.value())
+            c.changed << it.key();
+    }
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()))
+            c.deleted << it.key();
+    return c;
+}
+
+void savePng(const QString &path, Qt::GlobalColor colour, QSize size = QSize(10, 6))
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QVERIFY(picture.save(path));
+}
+
+} // namespace
+
+class TestJourneys : public QObject, private MainWindowTest {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void journey_data();
+    void journey();
+    void previewDialogEndsTheProgram_data();
+    void previewDialogEndsTheProgram();
+
+private:
+    QString root() const { return m_dir->path() + u'/'; }
+    QString workRoot() const { return m_form->state().workRoot; }
+    // Create a skin: name "Skin One", picture folder `folder`, a picture in the
+    // work folder, the close button included; ends on the design page.
+    void designNewSkin(const QString &folder = QStringLiteral("SkinOne"));
+    // Load the skin file at `path` and enter its design page.
+    void designLoadedSkin(const QString &path);
+    // From the design page: save into `target` typed into the path box.
+    void saveInto(const QString &target, const QString &name = QStringLiteral("Skin One"),
+                  Desktop::Answer answer = Desktop::Answer::Dismissed);
+    // Writes kSkin with its picture folder into `folder`; returns the file.
+    QString writeLoadedSkin(const QString &folder);
+};
+
+void TestJourneys::init()
+{
+    makeProgramFolder();
+    // The sentinel tree: an author's skin, an empty target and a bystander.
+    writeLoadedSkin(root() + QStringLiteral("skins"));
+    QVERIFY(QDir().mkpath(root() + QStringLiteral("out")));
+    QVERIFY(QDir().mkpath(root() + QStringLiteral("outside")));
+    QVERIFY(writeBytes(root() + QStringLiteral("outside/keep.txt"), "a bystander"));
+    startMainWindow();
+    m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
+}
+
+void TestJourneys::cleanup()
+{
+    stopMainWindow();
+}
+
+QString TestJourneys::writeLoadedSkin(const QString &folder)
+{
+    QDir().mkpath(folder + QStringLiteral("/MySkin"));
+    writeLines(folder + QStringLiteral("/My Skin.msf"), kSkin);
+    savePng(folder + QStringLiteral("/MySkin/bar.png"), Qt::green);
+    return folder + QStringLiteral("/My Skin.msf");
+}
+
+void TestJourneys::designNewSkin(const QString &folder)
+{
+    click("CreateSkinButton");
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Skin One"));
+    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(folder);
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+    savePng(m_form->state().workFolder + QStringLiteral("close.png"), Qt::red);
+    auto *box = m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"));
+    QVERIFY(box);
+    box->setChecked(true);
+}
+
+void TestJourneys::designLoadedSkin(const QString &path)
+{
+    m_desktop.fileAnswers = {path};
+    click("LoadSkinButton");
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+}
+
+void TestJourneys::saveInto(const QString &target, const QString &name, Desktop::Answer answer)
+{
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
+    m_form->findChild<QLineEdit *>("SaveSkinName")->setText(name);
+    // Typed, without Return: the path the user sees is the path used.
+    m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(QDir::toNativeSeparators(target));
+    m_desktop.askAnswers = {answer};
+    click("SaveButton");
+}
+
+void TestJourneys::journey_data()
+{
+    QTest::addColumn<std::function<void(TestJourneys *)>>("run");
+    QTest::addColumn<QString>("message"); // the start of the one message shown; empty: none
+    QTest::addColumn<QStringList>("created");
+    QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<QStringList>("deleted");
+    using T = TestJourneys;
+    const QString ops = QStringLiteral("E/Settings.ops");
+    const QString refusedRoot = QStringLiteral("Скин нельзя сохранить в рабочую папку программы");
+    const QString missing = QStringLiteral("В папке скина");
+
+    QTest::newRow("new-skin-into-empty-folder")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->root() + QStringLiteral("out"));
+           })
+        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+
+    // The work root, and the work folder itself as target: refused, the
+    // imported picture stays for the next try.
+    QTest::newRow("new-skin-into-work-root")
+        << std::function([](T *t) {
+               t->designNewSkin(QStringLiteral("SkinOne"));
+               t->saveInto(t->workRoot(), QStringLiteral("SkinOne"));
+           })
+        << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("new-skin-into-work-folder")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->m_form->state().workFolder);
+           })
+        << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"} << QStringList{}
+        << QStringList{};
+
+    QTest::newRow("new-skin-over-existing-skin")
+        << std::function([](T *t) {
+               t->designNewSkin(QStringLiteral("MySkin"));
+               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
+           })
+        << QString() << QStringList{ops, "skins/MySkin/close.png"} << QStringList{"skins/My Skin.msf"}
+        << QStringList{};
+
+    // The author's own picture folder in the work root was the work folder.
+    QTest::newRow("loaded-from-work-root-saved-elsewhere")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->writeLoadedSkin(t->workRoot()));
+               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+           })
+        << QString()
+        << QStringList{ops,          "E/WorkDir/My Skin.msf", "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png",
+                       "out/My Skin.msf", "out/MySkin/",     "out/MySkin/bar.png"}
+        << QStringList{} << QStringList{};
+
+    QTest::newRow("loaded-modified-saved-into-its-folder")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               savePng(t->m_form->state().workFolder + QStringLiteral("new.png"), Qt::blue);
+               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
+           })
+        << QString() << QStringList{ops, "skins/MySkin/new.png"} << QStringList{"skins/My Skin.msf"}
+        << QStringList{};
+
+    // Failed saves: the previous skin file stays byte for byte, the user is
+    // told, and the work folder keeps every picture.
+    QTest::newRow("target-is-a-file")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->root() + QStringLiteral("outside/keep.txt"));
+           })
+        << QStringLiteral("Папка") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("work-folder-deleted-behind-the-program")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               QVERIFY(QDir(t->m_form->state().workFolder).removeRecursively());
+               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+           })
+        << missing << QStringList{ops, "out/MySkin/"} << QStringList{} << QStringList{};
+    QTest::newRow("picture-deleted-between-load-and-save")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
+               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+           })
+        << missing << QStringList{ops, "E/WorkDir/MySkin/", "out/MySkin/"}
+        << QStringList{} << QStringList{};
+#ifdef Q_OS_UNIX
+    QTest::newRow("full-disk-while-copying")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               savePng(t->m_form->state().workFolder + QStringLiteral("big.png"), Qt::blue, QSize(64, 64));
+               FileSizeLimit limit(64);
+               QVERIFY(limit.active());
+               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
+           })
+        << QStringLiteral("Не удалось скопировать рисунок")
+        << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png", "E/WorkDir/MySkin/big.png"}
+        << QStringList{} << QStringList{};
+    // Root writes into read-only folders; there the full-disk row stands for a refused copy.
+    if (::geteuid() != 0)
+        QTest::newRow("read-only-target")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               QVERIFY(QFile::setPermissions(t->root() + QStringLiteral("out"),
+                                             QFile::ReadOwner | QFile::ExeOwner));
+               t->saveInto(t->root() + QStringLiteral("out"));
+           })
+        << QStringLiteral("Не удалось") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+#endif
+
+    // Imported before the name changed: the pictures follow the new name.
+    QTest::newRow("picture-folder-renamed-after-import")
+        << std::function([](T *t) {
+               t->designNewSkin(QStringLiteral("SkinOne"));
+               t->click("ReturnButton");
+               t->m_form->descriptionPage()
+                   ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+                   ->setText(QStringLiteral("SkinTwo"));
+               t->click("NextButton");
+               t->saveInto(t->root() + QStringLiteral("out"));
+           })
+        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
+        << QStringList{} << QStringList{};
+
+    // A preview picture that lies in the skin's own folder is used where it is.
+    QTest::newRow("preview-from-inside-the-skin-folder")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"), Desktop::Answer::First);
+               PreviewPictureDialog *dialog = t->m_form->previewDialog();
+               QVERIFY(dialog->isVisible());
+               t->m_desktop.fileAnswers = {t->root() + QStringLiteral("skins/MySkin/bar.png")};
+               QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn2"), Qt::LeftButton);
+               QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn3"), Qt::LeftButton);
+               QVERIFY(readLines(t->root() + QStringLiteral("skins/My Skin.msf"))
+                           .contains(QStringLiteral("Preview=bar.png")));
+           })
+        << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
+}
+
+void TestJourneys::journey()
+{
+    QFETCH(std::function<void(TestJourneys *)>, run);
+    QFETCH(QString, message);
+    QFETCH(QStringList, created);
+    QFETCH(QStringList, changed);
+    QFETCH(QStringList, deleted);
+
+    const Snapshot before = snapshot(root());
+    const QByteArray oldSkin = readBytes(root() + QStringLiteral("skins/My Skin.msf"));
+    run(this);
+    if (QTest::currentTestFailed())
+        return;
+    m_form->close();
+    QFile::setPermissions(root() + QStringLiteral("out"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Changes c = compare(before, snapshot(root()));
+
+    if (message.isEmpty()) {
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    } else {
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.first().startsWith(message), qPrintable(m_shown.first()));
+        QCOMPARE(readBytes(root() + QStringLiteral("skins/My Skin.msf")), oldSkin);
+    }
+    created.sort();
+    changed.sort();
+    deleted.sort();
+    QCOMPARE(c.created, created);
+    QCOMPARE(c.changed, changed);
+    QCOMPARE(c.deleted, deleted);
+}
+
+void TestJourneys::previewDialogEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("apply") << "sBitBtn3";
+    QTest::newRow("leave") << "sBitBtn1";
+    QTest::newRow("escape") << "Escape";
+    QTest::newRow("close-box") << "close";
+}
+
+// After a save with the preview question answered, every way of closing the
+// dialog ends the program with its settings written.
+void TestJourneys::previewDialogEndsTheProgram()
+{
+    QFETCH(QString, how);
+    designNewSkin();
+    saveInto(root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
+    PreviewPictureDialog *dialog = m_form->previewDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!m_form->isVisible());
+    QTimer::singleShot(0, this, [&] {
+        if (how == u"Escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (how == u"close")
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(qPrintable(how)), Qt::LeftButton);
+    });
+    // The main loop ends only when the program asks it to.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    const int code = QCoreApplication::exec();
+    giveUp.stop();
+    QCOMPARE(code, 0);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(QFileInfo::exists(m_form->settingsPath()));
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestJourneys test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_journeys.moc"
