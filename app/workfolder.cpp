@@ -63,6 +63,8 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
         QFileInfo(previous).isDir()) {
         if (QFileInfo::exists(folder) || !QDir().rename(previous, folder))
             CopyFolderTree(previous, folder);
+        if (state.previewPath.startsWith(previous))
+            state.previewPath = folder + state.previewPath.mid(previous.size());
     }
     QDir().mkpath(folder);
     state.workFolder = folder;

@@ -7,6 +7,7 @@
 #include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "../platform/filehelpers.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -322,6 +323,25 @@ void TestApp::previewFollowsTheWorkFolder()
     QCOMPARE(copy.readAll(), QByteArray("preview bytes"));
     QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("B")));
     QCOMPARE(s.previewPath, s.workRoot + QStringLiteral("B/preview.png"));
+
+    // Renamed again: the preview moves with the pictures.
+    QVERIFY(EnterDesignPageWorkFolder(s, QStringLiteral("C")));
+    QCOMPARE(s.previewPath, s.workRoot + QStringLiteral("C/preview.png"));
+    QVERIFY(QFileInfo::exists(s.previewPath));
+
+#ifdef Q_OS_UNIX
+    // A copy that fails keeps the copy there was.
+    writeFile(source, QByteArray(4096, 'x'));
+    s.previewPath = source;
+    {
+        qltest::FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        QVERIFY(!EnterDesignPageWorkFolder(s, QStringLiteral("C")));
+    }
+    QFile kept(s.workRoot + QStringLiteral("C/preview.png"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("preview bytes"));
+#endif
 }
 
 void TestApp::closingOnDesignPageRecordsWorkFolder()
