@@ -77,8 +77,9 @@ void deleteUnusedPicture(const QString &workFolder, const QString &name, const Q
 {
     if (name == NoPicture || !isBareName(name) || namesInUse.contains(name, Qt::CaseInsensitive))
         return;
-    const QString path = workFolder + name;
-    if (!QFileInfo(path).isFile() || !isStrictlyInside(path, workFolder))
+    // The file the element shows, found whatever its case.
+    const QString path = pictureFileIn(workFolder, name);
+    if (path.isEmpty() || !isStrictlyInside(path, workFolder))
         return;
     if (!keep.isEmpty() && sameFile(path, keep))
         return;

@@ -32,9 +32,10 @@ QString fileSizeText(qint64 bytes);
 // "W x H".
 QString pixelSizeText(QSize size);
 
-// Deletes the picture `name` from the work folder, unless it is the
-// no-picture name, not a bare file name, a name another element still uses
-// (compared without case: when in doubt, keep), or the file `keep`.
+// Deletes the picture `name` from the work folder, found as pictureFileIn
+// finds it, unless it is the no-picture name, not a bare file name, a name
+// another element still uses (compared without case: when in doubt, keep),
+// or the file `keep`.
 void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep = QString());
 

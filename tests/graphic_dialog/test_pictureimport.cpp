@@ -400,22 +400,26 @@ void TestPictureImport::pickingThePictureInUseKeepsIt()
 void TestPictureImport::previousPictureDeletedOnlyWhenUnused_data()
 {
     QTest::addColumn<QStringList>("namesInUse");
+    QTest::addColumn<QString>("onDisk"); // the element names "old.png"
     QTest::addColumn<bool>("kept");
-    QTest::newRow("only-this-element") << QStringList() << false;
-    QTest::newRow("another-element-names-it") << QStringList{"old.png"} << true;
+    QTest::newRow("only-this-element") << QStringList() << "old.png" << false;
+    QTest::newRow("another-element-names-it") << QStringList{"old.png"} << "old.png" << true;
+    QTest::newRow("only-this-element-other-case-on-disk") << QStringList() << "Old.PNG" << false;
+    QTest::newRow("another-element-names-it-other-case-on-disk") << QStringList{"old.png"} << "Old.PNG" << true;
 }
 
 void TestPictureImport::previousPictureDeletedOnlyWhenUnused()
 {
     QFETCH(QStringList, namesInUse);
+    QFETCH(QString, onDisk);
     QFETCH(bool, kept);
     QTemporaryDir scratch;
     Import d(48, 32, pictureElement("none.png"));
-    writePng(d.work.path(), "old.png", 5, 5);
+    writePng(d.work.path(), onDisk, 5, 5);
     d.open(pictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
     d.form.setShowPropertiesDialog(false);
     d.run();
-    QCOMPARE(QFile::exists(d.workFolder() + "old.png"), kept);
+    QCOMPARE(QFile::exists(d.workFolder() + onDisk), kept);
     QCOMPARE(d.caption(), QStringLiteral("pic.png"));
 }
 
