@@ -76,7 +76,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString name = m_fileName->text();
     // Never replaces: with the new name taken, the element gets that picture.
     if (name != pickedName)
-        QFile::rename(copy, m_workFolder + name);
+        renameWorkPicture(m_workFolder, pickedName, name, m_namesInUse);
 
     QImage picture;
     if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {

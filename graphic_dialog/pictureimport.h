@@ -39,5 +39,10 @@ QString pixelSizeText(QSize size);
 void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep = QString());
 
+// Gives the work folder's picture `from` the name `to`, never replacing a
+// file: copied while another element still names `from` (compared without
+// case), moved otherwise. Returns whether `to` was made.
+bool renameWorkPicture(const QString &workFolder, const QString &from, const QString &to,
+                       const QStringList &namesInUse);
 
 } // namespace ql

@@ -37,6 +37,12 @@ QImage Picture(const QString &path)
     return QImage(path);
 }
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 template <typename T = QWidget> T *child(QWidget *parent, const char *name)
 {
     T *w = parent->findChild<T *>(QLatin1String(name));
@@ -107,6 +113,8 @@ private slots:
     void previousPictureDeletedOnlyWhenUnused();
     void sameNameReplacesTheWorkFile();
     void renameOntoTakenNameUsesThatPicture();
+    void renameCopiesAPictureStillNamed_data();
+    void renameCopiesAPictureStillNamed();
     void cancelChangesNothing();
     void unreadablePickChangesNothing();
     void failedCopyIsReported();
@@ -444,6 +452,48 @@ void TestPictureImport::renameOntoTakenNameUsesThatPicture()
     QCOMPARE(Picture(d.workFolder() + "taken.png").size(), QSize(10, 10));
     QVERIFY(QFile::exists(d.workFolder() + "pic.png"));
     QCOMPARE(d.area(), QSize(10, 10));
+}
+
+void TestPictureImport::renameCopiesAPictureStillNamed_data()
+{
+    QTest::addColumn<QString>("start");           // the edited element's picture
+    QTest::addColumn<QStringList>("namesInUse");  // the other elements' pictures
+    QTest::addColumn<bool>("pickedInWork");       // else a file of the same name from outside
+    QTest::addColumn<bool>("kept");               // whether "mine.png" stays beside the new name
+
+    QTest::newRow("work-file-named-elsewhere") << "none.png" << QStringList{"mine.png"} << true << true;
+    QTest::newRow("work-file-named-elsewhere-other-case") << "none.png" << QStringList{"MINE.PNG"} << true << true;
+    QTest::newRow("work-file-named-by-this-element-and-another")
+        << "mine.png" << QStringList{"mine.png"} << true << true;
+    QTest::newRow("work-file-named-by-nothing") << "none.png" << QStringList{"other.png"} << true << false;
+    QTest::newRow("work-file-named-by-this-element-only") << "mine.png" << QStringList() << true << false;
+    QTest::newRow("outside-file-replacing-a-name-in-use") << "none.png" << QStringList{"mine.png"} << false << true;
+}
+
+// Renaming moves the file only when no other element names it; otherwise
+// those elements would lose their picture.
+void TestPictureImport::renameCopiesAPictureStillNamed()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, namesInUse);
+    QFETCH(bool, pickedInWork);
+    QFETCH(bool, kept);
+    Dialog d;
+    const QString old = writePng(d.work.path(), "mine.png", 30, 20, qRgba(0, 0, 255, 255));
+    const QString picked = pickedInWork ? old : writePng(d.outside.path(), "mine.png", 12, 6);
+    const QByteArray bytes = bytesOf(picked);
+    d.open(pictureElement(start), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
+    chooseItem(d.list("GraphType"), 2);
+    answerRename(QStringLiteral("renamed"));
+    d.desktop.fileAnswers << picked;
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("renamed.png"));
+    QCOMPARE(bytesOf(d.workFolder() + "renamed.png"), bytes);
+    QCOMPARE(QFile::exists(old), kept);
+    if (kept)
+        QCOMPARE(bytesOf(old), bytes);
+    QVERIFY(d.messages().isEmpty());
 }
 
 void TestPictureImport::cancelChangesNothing()
