@@ -51,6 +51,13 @@ template <typename T = QWidget> T *child(QWidget *parent, const char *name)
     return w;
 }
 
+// Types text of any alphabet; QTest::keyClicks knows only ASCII.
+void typeText(QWidget *field, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // The rename dialog's answer: what to type, and how to leave it.
 void answerRename(const QString &typed, bool tickDontShow = false, bool closeBox = false)
 {
@@ -103,8 +110,10 @@ private slots:
     void openWorkDirButton();
     void importCopiesAndRenames_data();
     void importCopiesAndRenames();
-    void renameRefusesNamesThatAreNoBareFileName_data();
-    void renameRefusesNamesThatAreNoBareFileName();
+    void renameRefusesUnfitNames_data();
+    void renameRefusesUnfitNames();
+    void importRefusesNamesTheSkinFileCannotHold_data();
+    void importRefusesNamesTheSkinFileCannotHold();
     void dontShowAgain_data();
     void dontShowAgain();
     void guidesAndMaximaFollowThePicture();
@@ -285,24 +294,30 @@ void TestPictureImport::importCopiesAndRenames()
     QCOMPARE(*d.form.objectSize(), QSize(48, 32));
 }
 
-void TestPictureImport::renameRefusesNamesThatAreNoBareFileName_data()
+void TestPictureImport::renameRefusesUnfitNames_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("parent-folder") << "../escape.png";
-    QTest::newRow("sub-folder") << "sub/x";
-    QTest::newRow("backslash") << "a\\b.png";
-    QTest::newRow("drive") << "C:x.png";
-    QTest::newRow("dot-dot") << "..";
-    QTest::newRow("no-picture-name") << "none";
+    QTest::addColumn<QString>("named"); // what the message points at; empty: the name alone
+    QTest::newRow("parent-folder") << "../escape.png" << "";
+    QTest::newRow("sub-folder") << "sub/x" << "";
+    QTest::newRow("backslash") << "a\\b.png" << "";
+    QTest::newRow("drive") << "C:x.png" << "";
+    QTest::newRow("dot-dot") << ".." << "";
+    QTest::newRow("no-picture-name") << "none" << "";
+    QTest::newRow("comma") << "a,b" << "«,»";
+    QTest::newRow("not-in-windows-1251") << "лого★" << "«★»";
+    QTest::newRow("leading-blank") << " logo" << "пробел";
+    QTest::newRow("trailing-blank") << "logo.png " << "пробел";
 }
 
-void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
+void TestPictureImport::renameRefusesUnfitNames()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, named);
     Import d;
     bool stayedOpen = false;
     whenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
-        QTest::keyClicks(child(dialog, "NewElementNameEdit"), typed);
+        typeText(child(dialog, "NewElementNameEdit"), typed);
         QTest::mouseClick(child(dialog, "OkButton"), Qt::LeftButton);
         stayedOpen = dialog->isVisible();
         dialog->close();
@@ -310,11 +325,46 @@ void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
     d.run();
     QVERIFY(stayedOpen);
     QCOMPARE(d.messages().size(), 1);
-    QVERIFY(d.messages().first().args.at(1).contains(u"не переименован"));
+    const QString message = d.messages().first().args.at(1);
+    QVERIFY2(message.contains(u"не переименован"), qPrintable(message));
+    QVERIFY2(message.contains(named), qPrintable(message));
     QCOMPARE(d.caption(), QStringLiteral("pic.png"));
     QCOMPARE(QDir(d.work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"pic.png"});
     QCOMPARE(QDir(d.work.path() + "/..").entryList({"escape.png"}), QStringList());
     QCOMPARE(d.area(), QSize(48, 32));
+}
+
+void TestPictureImport::importRefusesNamesTheSkinFileCannotHold_data()
+{
+    QTest::addColumn<QString>("pickedName");
+    QTest::addColumn<QString>("named"); // what the message points at
+    QTest::newRow("comma") << "a,b.png" << "«,»";
+    QTest::newRow("not-in-windows-1251") << "лого★.png" << "«★»";
+    QTest::newRow("leading-blank") << " logo.png" << "пробел";
+    QTest::newRow("trailing-blank") << "logo.png " << "пробел";
+}
+
+// Refused before anything is copied: the element keeps its picture.
+void TestPictureImport::importRefusesNamesTheSkinFileCannotHold()
+{
+    QFETCH(QString, pickedName);
+    QFETCH(QString, named);
+    Dialog d;
+    writePng(d.work.path(), "a.png", 30, 20);
+    d.open(pictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    ShowCounter renames(d.form.renameDialog());
+    d.desktop.fileAnswers << writePng(d.outside.path(), pickedName, 12, 6);
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QCOMPARE(d.messages().size(), 1);
+    const QString message = d.messages().first().args.at(1);
+    QVERIFY2(message.contains(pickedName) && message.contains(named), qPrintable(message));
+    QCOMPARE(renames.shows, 0);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
+    QCOMPARE(d.find<PictureView>("Image1")->picture().size(), QSize(30, 20));
+    QCOMPARE(QDir(d.work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"a.png"});
+    d.apply();
+    QCOMPARE(d.form.element().FileName, QStringLiteral("a.png"));
 }
 
 void TestPictureImport::dontShowAgain_data()
