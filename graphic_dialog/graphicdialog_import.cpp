@@ -46,10 +46,10 @@ bool GraphicDialog::importPicture(const QString &picked)
     // The name goes into the skin file as spelled: refused before any copy.
     const QString pickedName = QFileInfo(picked).fileName();
     if (const QString fault = pictureNameFault(pickedName); !fault.isEmpty()) {
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.")
-                                  .arg(pickedName, fault),
-                              Desktop::Icon::Error);
+        m_desktop.showMessage(
+            this, QStringLiteral("Ошибка!"),
+            QStringLiteral("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.").arg(pickedName, fault),
+            Desktop::Icon::Error);
         return false;
     }
     // A picture that cannot be decoded changes nothing, not even the

@@ -86,8 +86,7 @@ void deleteUnusedPicture(const QString &workFolder, const QString &name, const Q
     QFile::remove(path);
 }
 
-bool renameWorkPicture(const QString &workFolder, const QString &from, const QString &to,
-                       const QStringList &namesInUse)
+bool renameWorkPicture(const QString &workFolder, const QString &from, const QString &to, const QStringList &namesInUse)
 {
     if (namesInUse.contains(from, Qt::CaseInsensitive))
         return QFile::copy(workFolder + from, workFolder + to);
