@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace ql {
 
@@ -98,7 +97,9 @@ void DesignPage::editSlotPicture(int slot)
     // One argument: the process start quotes it for the platform, so the
     // editor receives the whole path even when it holds blanks.
     const QString editor = m_inputs.editorPath ? m_inputs.editorPath() : QString();
-    m_desktop.startProgram(editor, QDir::toNativeSeparators(workFolder() + file));
+    // The file the slot shows, found whatever its case; a missing one by its name.
+    const QString found = pictureFileIn(workFolder(), file);
+    m_desktop.startProgram(editor, QDir::toNativeSeparators(found.isEmpty() ? workFolder() + file : found));
 }
 
 // A picture another element still shows stays on disk; only the element is
@@ -107,8 +108,8 @@ void DesignPage::resetSlot(int slot)
 {
     const QString file = slotElement(slot).FileName;
     if (file != NoPicture && isBareName(file) && !workFolder().isEmpty() && !pictureNamedElsewhere(slot)) {
-        const QString path = workFolder() + file;
-        if (QFileInfo::exists(path))
+        // The file the slot shows, found whatever its case.
+        if (const QString path = pictureFileIn(workFolder(), file); !path.isEmpty())
             QFile::remove(path);
     }
     slotElement(slot) = TElement();

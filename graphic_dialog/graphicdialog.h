@@ -53,7 +53,7 @@ public:
     void setWorkFolder(const QString &folder);
     // Picture names that elements other than the edited one still use, in
     // the object table and in the editor state: reset and import never
-    // delete them. The edited element's own name belongs here only when
+    // delete them, and a rename copies rather than moves them. The edited element's own name belongs here only when
     // another element names it too.
     void setNamesInUse(const QStringList &names);
     // The "Show P.D." setting: whether the rename dialog follows an import.

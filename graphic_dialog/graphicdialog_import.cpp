@@ -4,6 +4,7 @@
 #include "graphic_dialog/renamepicturedialog.h"
 #include "graphic_dialog/spinfield.h"
 #include "graphic_dialog/graphicdialog.h"
+#include "model/objectline.h"
 #include "platform/desktop/desktop.h"
 #include "platform/folders.h"
 #include "render/alphamask.h"
@@ -42,6 +43,15 @@ void GraphicDialog::choosePictureFile()
 
 bool GraphicDialog::importPicture(const QString &picked)
 {
+    // The name goes into the skin file as spelled: refused before any copy.
+    const QString pickedName = QFileInfo(picked).fileName();
+    if (const QString fault = pictureNameFault(pickedName); !fault.isEmpty()) {
+        m_desktop.showMessage(
+            this, QStringLiteral("Ошибка!"),
+            QStringLiteral("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.").arg(pickedName, fault),
+            Desktop::Icon::Error);
+        return false;
+    }
     // A picture that cannot be decoded changes nothing, not even the
     // element's current picture.
     {
@@ -51,7 +61,6 @@ bool GraphicDialog::importPicture(const QString &picked)
             return false;
         }
     }
-    const QString pickedName = QFileInfo(picked).fileName();
     const QString copy = m_workFolder + pickedName;
 
     // The picked file may be the very one the element uses: kept, not copied.
@@ -76,7 +85,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString name = m_fileName->text();
     // Never replaces: with the new name taken, the element gets that picture.
     if (name != pickedName)
-        QFile::rename(copy, m_workFolder + name);
+        renameWorkPicture(m_workFolder, pickedName, name, m_namesInUse);
 
     QImage picture;
     if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {

@@ -77,12 +77,20 @@ void deleteUnusedPicture(const QString &workFolder, const QString &name, const Q
 {
     if (name == NoPicture || !isBareName(name) || namesInUse.contains(name, Qt::CaseInsensitive))
         return;
-    const QString path = workFolder + name;
-    if (!QFileInfo(path).isFile() || !isStrictlyInside(path, workFolder))
+    // The file the element shows, found whatever its case.
+    const QString path = pictureFileIn(workFolder, name);
+    if (path.isEmpty() || !isStrictlyInside(path, workFolder))
         return;
     if (!keep.isEmpty() && sameFile(path, keep))
         return;
     QFile::remove(path);
+}
+
+bool renameWorkPicture(const QString &workFolder, const QString &from, const QString &to, const QStringList &namesInUse)
+{
+    if (namesInUse.contains(from, Qt::CaseInsensitive))
+        return QFile::copy(workFolder + from, workFolder + to);
+    return QFile::rename(workFolder + from, workFolder + to);
 }
 
 } // namespace ql

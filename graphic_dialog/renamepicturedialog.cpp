@@ -2,6 +2,7 @@
 
 #include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/pictureimport.h"
+#include "model/objectline.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/folders.h"
@@ -180,6 +181,12 @@ void RenamePictureDialog::acceptNewName()
                                              "Файл не переименован.")
                                   .arg(name),
                               Desktop::Icon::Error);
+            return;
+        }
+        if (const QString fault = pictureNameFault(name); !fault.isEmpty()) {
+            m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
+                                  QStringLiteral("Имя «%1» не подходит: %2. Файл не переименован.").arg(name, fault),
+                                  Desktop::Icon::Error);
             return;
         }
         m_newEdit->setText(name);

@@ -14,12 +14,13 @@ std::uint16_t toU16(const QString &text)
     return static_cast<std::uint16_t>(strToInt(text));
 }
 
-std::uint32_t toU32(const QString &text)
-{
-    return static_cast<std::uint32_t>(strToInt(text));
-}
-
 } // namespace
+
+std::uint32_t solidColour(QStringView red, QStringView green, QStringView blue)
+{
+    const auto channel = [](QStringView text) { return static_cast<std::uint32_t>(strToInt(text)) & 0xFFu; };
+    return channel(red) | channel(green) << 8 | channel(blue) << 16;
+}
 
 TElement DecodeElement(const Descriptor &fields)
 {
@@ -29,9 +30,7 @@ TElement DecodeElement(const Descriptor &fields)
     e.Alpha = toU16(fields[6]);
     if (e.Method == u"Solid") {
         e.Solid = 1;
-        // Each channel keeps its low byte, so a value over 255 cannot spill
-        // into the next colour.
-        e.Color = (toU32(fields[3]) & 0xFFu) | (toU32(fields[4]) & 0xFFu) << 8 | (toU32(fields[5]) & 0xFFu) << 16;
+        e.Color = solidColour(fields[3], fields[4], fields[5]);
         e.Left = e.Top = e.Right = e.Bottom = 0;
     } else {
         e.Solid = 0;

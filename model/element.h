@@ -31,6 +31,12 @@ struct TElement {
     friend bool operator==(const TElement &, const TElement &) = default;
 };
 
+// A solid colour from its red, green and blue fields. Each channel keeps its
+// low byte, as a descriptor is written back and as Windows' RGB macro takes
+// it, so a value over 255 cannot spill into the next channel. A field that is
+// no integer raises ConversionError.
+std::uint32_t solidColour(QStringView red, QStringView green, QStringView blue);
+
 // Seven descriptor fields: Method, File, Left, Top, Right, Bottom, Alpha.
 using Descriptor = std::array<QString, 7>;
 

@@ -1,6 +1,7 @@
 #include "model/objectline.h"
 
 #include "model/number.h"
+#include "platform/ansicodepage.h"
 
 #include <QStringList>
 
@@ -64,6 +65,33 @@ QString buildStoreLine(int index, const StoreInput &in, const std::array<TElemen
 TElement readSlotElement(const Fields &fields, int index, int slotIndex)
 {
     return decodeElementAt(fields, layoutOf(index).firstElement + 7 * slotIndex);
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 32 || c.isSpace();
+}
+
+} // namespace
+
+QString skinFileNameFault(const QString &name)
+{
+    if (!name.isEmpty() && (isBlank(name.front()) || isBlank(name.back())))
+        return QStringLiteral("имя начинается или кончается пробелом, а при чтении скина пробелы по краям "
+                              "отбрасываются");
+    if (const QString lacking = firstCharacterAnsiLacks(name); !lacking.isEmpty())
+        return QStringLiteral("символа «%1» нет в кодировке windows-1251, в которой записывается файл скина")
+            .arg(lacking);
+    return {};
+}
+
+QString pictureNameFault(const QString &name)
+{
+    if (name.contains(u','))
+        return QStringLiteral("в имени есть запятая «,», а запятая разделяет поля строки скина");
+    return skinFileNameFault(name);
 }
 
 } // namespace ql

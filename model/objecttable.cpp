@@ -69,9 +69,7 @@ TElement ReadFirstElement(const ObjectTable &table, const QString &objectName)
         e.Bottom = static_cast<std::uint16_t>(strToInt(parser.Item(8)));
     } else {
         e.Solid = 1;
-        e.Color = static_cast<std::uint32_t>(strToInt(parser.Item(6))) +
-                  static_cast<std::uint32_t>(strToInt(parser.Item(7))) * 256u +
-                  static_cast<std::uint32_t>(strToInt(parser.Item(8))) * 65536u;
+        e.Color = solidColour(parser.Item(6), parser.Item(7), parser.Item(8));
         e.Left = e.Top = e.Right = e.Bottom = 0;
     }
     return e;

@@ -99,4 +99,17 @@ QByteArray ansiEncode(const QString &text)
 
 #endif
 
+QString firstCharacterAnsiLacks(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        // A lacking character comes back as "?".
+        if (ansiDecode(ansiEncode(character)) != character)
+            return character;
+        i += character.size();
+    }
+    return {};
+}
+
 } // namespace ql

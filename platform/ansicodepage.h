@@ -12,4 +12,8 @@ QString ansiDecode(const QByteArray &bytes);
 // Characters the code page lacks become "?".
 QByteArray ansiEncode(const QString &text);
 
+// The first character of `text` the code page lacks (two code units for one
+// outside the basic plane); empty when it has them all.
+QString firstCharacterAnsiLacks(const QString &text);
+
 } // namespace ql

@@ -1,5 +1,6 @@
 #include "skinfile/savenames.h"
 
+#include "model/objectline.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
 
@@ -10,12 +11,18 @@ const QString PictureFolderWhat = QStringLiteral("имя папки с ресу�
 
 void requireBareName(const QString &name, const QString &what)
 {
-    if (isBareName(name))
-        return;
-    throw Error(QStringLiteral("Недопустимое %1: \"%2\".\n"
-                               "Имя становится частью пути, поэтому в нём не должно быть символов \"/\" и \"\\\" "
-                               "и имени диска, и оно не может быть \".\" или \"..\".")
-                    .arg(what, name));
+    if (!isBareName(name))
+        throw Error(QStringLiteral("Недопустимое %1: \"%2\".\n"
+                                   "Имя становится частью пути, поэтому в нём не должно быть символов \"/\" и "
+                                   "\"\\\" и имени диска, и оно не может быть \".\" или \"..\".")
+                        .arg(what, name));
+    // The picture folder's name is also recorded in the skin file (SkinFolder=):
+    // refused rather than trimmed or turned into "?", so that it loads back.
+    if (what == PictureFolderWhat) {
+        if (const QString fault = skinFileNameFault(name); !fault.isEmpty())
+            throw Error(QStringLiteral("Недопустимое %1: \"%2\".\nВ файле скина оно не сохранится как есть: %3.")
+                            .arg(what, name, fault));
+    }
 }
 
 void checkSaveNames(const QString &targetFolder, const QString &skinName, const QString &pictureFolderName,

@@ -6,6 +6,8 @@ namespace ql {
 
 // Raises ql::Error naming `name` when it cannot be one part of a path (see
 // isBareName); `what` says in Russian which name it is, e.g. "имя скина".
+// A picture-folder name (PictureFolderWhat) is also refused when the skin
+// file cannot record it as spelled (see skinFileNameFault).
 void requireBareName(const QString &name, const QString &what);
 
 // The names a save turns into paths. Raises ql::Error with a Russian message

@@ -275,18 +275,24 @@ void TestApp::designPageWorkFolder()
 void TestApp::refusedFolderNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("parent") << "..";
-    QTest::newRow("self") << ".";
-    QTest::newRow("slash") << "a/b";
-    QTest::newRow("climbing") << "../../etc";
-    QTest::newRow("backslash") << "a\\b";
-    QTest::newRow("absolute") << "/tmp/x";
-    QTest::newRow("drive") << "C:skins";
+    QTest::addColumn<QString>("named"); // what the message points at besides the name
+    QTest::newRow("parent") << ".." << "";
+    QTest::newRow("self") << "." << "";
+    QTest::newRow("slash") << "a/b" << "";
+    QTest::newRow("climbing") << "../../etc" << "";
+    QTest::newRow("backslash") << "a\\b" << "";
+    QTest::newRow("absolute") << "/tmp/x" << "";
+    QTest::newRow("drive") << "C:skins" << "";
+    // The skin file records the name in windows-1251, and its reader trims it.
+    QTest::newRow("trailing-blank") << "MySkin " << "пробел";
+    QTest::newRow("leading-blank") << " MySkin" << "пробел";
+    QTest::newRow("not-in-windows-1251") << "Скин★" << "«★»";
 }
 
 void TestApp::refusedFolderNames()
 {
     QFETCH(QString, name);
+    QFETCH(QString, named);
     AppState s = stateWithRoot();
     const QString before = s.workFolder;
     const QStringList rootBefore = QDir(s.workRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -296,7 +302,8 @@ void TestApp::refusedFolderNames()
         QFAIL("the name was accepted");
     } catch (const Error &e) {
         QVERIFY(e.message().startsWith(QStringLiteral("Недопустимое имя папки с ресурсами скина")));
-        QVERIFY(e.message().contains(name));
+        QVERIFY(e.message().contains(u'"' + name + u'"'));
+        QVERIFY2(e.message().contains(named), qPrintable(e.message()));
     }
     QCOMPARE(s.workFolder, before);
     QCOMPARE(QDir(s.workRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);

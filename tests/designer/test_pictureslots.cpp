@@ -215,22 +215,34 @@ void TestPictureSlots::rightClickMenuOnlyOnSelectedSlot()
 void TestPictureSlots::editStartsEditorWithPicturePath_data()
 {
     QTest::addColumn<QString>("element");
-    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("onDisk"); // the file in the work folder; empty: none
+    QTest::addColumn<QString>("opened"); // the file the editor gets; empty: not started
     QTest::addColumn<bool>("warns");
 
-    QTest::newRow("picture") << Picture("p 1.png") << true << false;
-    QTest::newRow("no-picture") << kNone << false << false;
-    QTest::newRow("solid-colour") << Solid(1, 2, 3) << false << false;
-    QTest::newRow("path-outside-work-folder") << Picture("../p.png") << false << true;
+    QTest::newRow("picture") << Picture("p 1.png") << "p 1.png"
+                             << "p 1.png" << false;
+    QTest::newRow("missing-picture-by-its-name") << Picture("p 1.png") << ""
+                                                 << "p 1.png" << false;
+    QTest::newRow("picture-in-other-case") << Picture("bar.png") << "Bar.PNG"
+                                           << "Bar.PNG" << false;
+    QTest::newRow("no-picture") << kNone << ""
+                                << "" << false;
+    QTest::newRow("solid-colour") << Solid(1, 2, 3) << ""
+                                  << "" << false;
+    QTest::newRow("path-outside-work-folder") << Picture("../p.png") << ""
+                                              << "" << true;
 }
 
 void TestPictureSlots::editStartsEditorWithPicturePath()
 {
     QFETCH(QString, element);
-    QFETCH(bool, starts);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, opened);
     QFETCH(bool, warns);
 
     Page p;
+    if (!onDisk.isEmpty())
+        writePng(p.dir.filePath(onDisk), QSize(8, 8), Qt::green);
     p.table.PutLine(indexOfKey(u"Close"), closeLine(kNone, kNone, element));
     p.tick("BTNClose");
     click(p, 3);
@@ -238,11 +250,9 @@ void TestPictureSlots::editStartsEditorWithPicturePath()
     pickFromMenu(p, 3, QStringLiteral("MenuItem3"));
 
     const QList<FakeDesktop::Call> started = p.desktop.callsOf(QStringLiteral("StartProgram"));
-    QCOMPARE(started.size(), starts ? 1 : 0);
-    if (starts) {
-        const QString path = QDir::toNativeSeparators(p.dir.path() + QStringLiteral("/p 1.png"));
-        QCOMPARE(started[0].args, QStringList({"/opt/other/editor", path}));
-    }
+    QCOMPARE(started.size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        QCOMPARE(started[0].args, QStringList({"/opt/other/editor", QDir::toNativeSeparators(p.dir.filePath(opened))}));
     QCOMPARE(p.desktop.callsOf(QStringLiteral("Message")).size(), warns ? 1 : 0);
 }
 
@@ -283,6 +293,9 @@ void TestPictureSlots::resetKeepsPictureNamedElsewhere_data()
     QTest::newRow("other-object-stored") << ""
                                          << "c.png"
                                          << "c.png" << kNone << Picture("C.PNG") << true;
+    QTest::newRow("only-this-slot-other-case") << ""
+                                               << "bar.png"
+                                               << "Bar.PNG" << kNone << "" << false;
     QTest::newRow("outside-work-folder") << "work/"
                                          << "../c.png"
                                          << "c.png" << kNone << "" << true;

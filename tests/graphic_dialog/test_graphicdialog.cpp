@@ -554,24 +554,28 @@ void TestGraphicDialog::unreadablePictureReportsOnce()
 void TestGraphicDialog::resetDeletesOnlyUnusedPictures_data()
 {
     QTest::addColumn<QStringList>("namesInUse");
+    QTest::addColumn<QString>("onDisk"); // the element names "a.png"
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("unused") << QStringList{"other.png"} << true;
-    QTest::newRow("named-elsewhere") << QStringList{"other.png", "a.png"} << false;
-    QTest::newRow("named-elsewhere-other-case") << QStringList{"A.PNG"} << false;
+    QTest::newRow("unused") << QStringList{"other.png"} << "a.png" << true;
+    QTest::newRow("named-elsewhere") << QStringList{"other.png", "a.png"} << "a.png" << false;
+    QTest::newRow("named-elsewhere-other-case") << QStringList{"A.PNG"} << "a.png" << false;
+    QTest::newRow("unused-other-case-on-disk") << QStringList() << "A.Png" << true;
+    QTest::newRow("named-elsewhere-other-case-on-disk") << QStringList{"a.png"} << "A.Png" << false;
 }
 
 void TestGraphicDialog::resetDeletesOnlyUnusedPictures()
 {
     QFETCH(QStringList, namesInUse);
+    QFETCH(QString, onDisk);
     QFETCH(bool, deleted);
     Dialog d;
-    writePng(d.work.path(), "a.png", 40, 30);
+    writePng(d.work.path(), onDisk, 40, 30);
     TElement e = pictureElement("a.png");
     e.Left = 3;
     e.Bottom = 2;
     d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
     QTest::mouseClick(d.find("ResetButton"), Qt::LeftButton);
-    QCOMPARE(QFile::exists(d.workFolder() + "a.png"), !deleted);
+    QCOMPARE(QFile::exists(d.workFolder() + onDisk), !deleted);
     QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("none.png"));
     QCOMPARE(d.field("LeftFreeSpace")->value(), 0);
     QCOMPARE(d.field("BottomFreeSpace")->value(), 0);

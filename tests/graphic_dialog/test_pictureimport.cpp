@@ -37,12 +37,25 @@ QImage Picture(const QString &path)
     return QImage(path);
 }
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 template <typename T = QWidget> T *child(QWidget *parent, const char *name)
 {
     T *w = parent->findChild<T *>(QLatin1String(name));
     if (w == nullptr)
         qFatal("no control %s", name);
     return w;
+}
+
+// Types text of any alphabet; QTest::keyClicks knows only ASCII.
+void typeText(QWidget *field, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // The rename dialog's answer: what to type, and how to leave it.
@@ -97,8 +110,10 @@ private slots:
     void openWorkDirButton();
     void importCopiesAndRenames_data();
     void importCopiesAndRenames();
-    void renameRefusesNamesThatAreNoBareFileName_data();
-    void renameRefusesNamesThatAreNoBareFileName();
+    void renameRefusesUnfitNames_data();
+    void renameRefusesUnfitNames();
+    void importRefusesNamesTheSkinFileCannotHold_data();
+    void importRefusesNamesTheSkinFileCannotHold();
     void dontShowAgain_data();
     void dontShowAgain();
     void guidesAndMaximaFollowThePicture();
@@ -107,6 +122,8 @@ private slots:
     void previousPictureDeletedOnlyWhenUnused();
     void sameNameReplacesTheWorkFile();
     void renameOntoTakenNameUsesThatPicture();
+    void renameCopiesAPictureStillNamed_data();
+    void renameCopiesAPictureStillNamed();
     void cancelChangesNothing();
     void unreadablePickChangesNothing();
     void failedCopyIsReported();
@@ -277,24 +294,30 @@ void TestPictureImport::importCopiesAndRenames()
     QCOMPARE(*d.form.objectSize(), QSize(48, 32));
 }
 
-void TestPictureImport::renameRefusesNamesThatAreNoBareFileName_data()
+void TestPictureImport::renameRefusesUnfitNames_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("parent-folder") << "../escape.png";
-    QTest::newRow("sub-folder") << "sub/x";
-    QTest::newRow("backslash") << "a\\b.png";
-    QTest::newRow("drive") << "C:x.png";
-    QTest::newRow("dot-dot") << "..";
-    QTest::newRow("no-picture-name") << "none";
+    QTest::addColumn<QString>("named"); // what the message points at; empty: the name alone
+    QTest::newRow("parent-folder") << "../escape.png" << "";
+    QTest::newRow("sub-folder") << "sub/x" << "";
+    QTest::newRow("backslash") << "a\\b.png" << "";
+    QTest::newRow("drive") << "C:x.png" << "";
+    QTest::newRow("dot-dot") << ".." << "";
+    QTest::newRow("no-picture-name") << "none" << "";
+    QTest::newRow("comma") << "a,b" << "«,»";
+    QTest::newRow("not-in-windows-1251") << "лого★" << "«★»";
+    QTest::newRow("leading-blank") << " logo" << "пробел";
+    QTest::newRow("trailing-blank") << "logo.png " << "пробел";
 }
 
-void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
+void TestPictureImport::renameRefusesUnfitNames()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, named);
     Import d;
     bool stayedOpen = false;
     whenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
-        QTest::keyClicks(child(dialog, "NewElementNameEdit"), typed);
+        typeText(child(dialog, "NewElementNameEdit"), typed);
         QTest::mouseClick(child(dialog, "OkButton"), Qt::LeftButton);
         stayedOpen = dialog->isVisible();
         dialog->close();
@@ -302,11 +325,46 @@ void TestPictureImport::renameRefusesNamesThatAreNoBareFileName()
     d.run();
     QVERIFY(stayedOpen);
     QCOMPARE(d.messages().size(), 1);
-    QVERIFY(d.messages().first().args.at(1).contains(u"не переименован"));
+    const QString message = d.messages().first().args.at(1);
+    QVERIFY2(message.contains(u"не переименован"), qPrintable(message));
+    QVERIFY2(message.contains(named), qPrintable(message));
     QCOMPARE(d.caption(), QStringLiteral("pic.png"));
     QCOMPARE(QDir(d.work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"pic.png"});
     QCOMPARE(QDir(d.work.path() + "/..").entryList({"escape.png"}), QStringList());
     QCOMPARE(d.area(), QSize(48, 32));
+}
+
+void TestPictureImport::importRefusesNamesTheSkinFileCannotHold_data()
+{
+    QTest::addColumn<QString>("pickedName");
+    QTest::addColumn<QString>("named"); // what the message points at
+    QTest::newRow("comma") << "a,b.png" << "«,»";
+    QTest::newRow("not-in-windows-1251") << "лого★.png" << "«★»";
+    QTest::newRow("leading-blank") << " logo.png" << "пробел";
+    QTest::newRow("trailing-blank") << "logo.png " << "пробел";
+}
+
+// Refused before anything is copied: the element keeps its picture.
+void TestPictureImport::importRefusesNamesTheSkinFileCannotHold()
+{
+    QFETCH(QString, pickedName);
+    QFETCH(QString, named);
+    Dialog d;
+    writePng(d.work.path(), "a.png", 30, 20);
+    d.open(pictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    ShowCounter renames(d.form.renameDialog());
+    d.desktop.fileAnswers << writePng(d.outside.path(), pickedName, 12, 6);
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QCOMPARE(d.messages().size(), 1);
+    const QString message = d.messages().first().args.at(1);
+    QVERIFY2(message.contains(pickedName) && message.contains(named), qPrintable(message));
+    QCOMPARE(renames.shows, 0);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("a.png"));
+    QCOMPARE(d.find<PictureView>("Image1")->picture().size(), QSize(30, 20));
+    QCOMPARE(QDir(d.work.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"a.png"});
+    d.apply();
+    QCOMPARE(d.form.element().FileName, QStringLiteral("a.png"));
 }
 
 void TestPictureImport::dontShowAgain_data()
@@ -400,22 +458,26 @@ void TestPictureImport::pickingThePictureInUseKeepsIt()
 void TestPictureImport::previousPictureDeletedOnlyWhenUnused_data()
 {
     QTest::addColumn<QStringList>("namesInUse");
+    QTest::addColumn<QString>("onDisk"); // the element names "old.png"
     QTest::addColumn<bool>("kept");
-    QTest::newRow("only-this-element") << QStringList() << false;
-    QTest::newRow("another-element-names-it") << QStringList{"old.png"} << true;
+    QTest::newRow("only-this-element") << QStringList() << "old.png" << false;
+    QTest::newRow("another-element-names-it") << QStringList{"old.png"} << "old.png" << true;
+    QTest::newRow("only-this-element-other-case-on-disk") << QStringList() << "Old.PNG" << false;
+    QTest::newRow("another-element-names-it-other-case-on-disk") << QStringList{"old.png"} << "Old.PNG" << true;
 }
 
 void TestPictureImport::previousPictureDeletedOnlyWhenUnused()
 {
     QFETCH(QStringList, namesInUse);
+    QFETCH(QString, onDisk);
     QFETCH(bool, kept);
     QTemporaryDir scratch;
     Import d(48, 32, pictureElement("none.png"));
-    writePng(d.work.path(), "old.png", 5, 5);
+    writePng(d.work.path(), onDisk, 5, 5);
     d.open(pictureElement("old.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
     d.form.setShowPropertiesDialog(false);
     d.run();
-    QCOMPARE(QFile::exists(d.workFolder() + "old.png"), kept);
+    QCOMPARE(QFile::exists(d.workFolder() + onDisk), kept);
     QCOMPARE(d.caption(), QStringLiteral("pic.png"));
 }
 
@@ -440,6 +502,48 @@ void TestPictureImport::renameOntoTakenNameUsesThatPicture()
     QCOMPARE(Picture(d.workFolder() + "taken.png").size(), QSize(10, 10));
     QVERIFY(QFile::exists(d.workFolder() + "pic.png"));
     QCOMPARE(d.area(), QSize(10, 10));
+}
+
+void TestPictureImport::renameCopiesAPictureStillNamed_data()
+{
+    QTest::addColumn<QString>("start");           // the edited element's picture
+    QTest::addColumn<QStringList>("namesInUse");  // the other elements' pictures
+    QTest::addColumn<bool>("pickedInWork");       // else a file of the same name from outside
+    QTest::addColumn<bool>("kept");               // whether "mine.png" stays beside the new name
+
+    QTest::newRow("work-file-named-elsewhere") << "none.png" << QStringList{"mine.png"} << true << true;
+    QTest::newRow("work-file-named-elsewhere-other-case") << "none.png" << QStringList{"MINE.PNG"} << true << true;
+    QTest::newRow("work-file-named-by-this-element-and-another")
+        << "mine.png" << QStringList{"mine.png"} << true << true;
+    QTest::newRow("work-file-named-by-nothing") << "none.png" << QStringList{"other.png"} << true << false;
+    QTest::newRow("work-file-named-by-this-element-only") << "mine.png" << QStringList() << true << false;
+    QTest::newRow("outside-file-replacing-a-name-in-use") << "none.png" << QStringList{"mine.png"} << false << true;
+}
+
+// Renaming moves the file only when no other element names it; otherwise
+// those elements would lose their picture.
+void TestPictureImport::renameCopiesAPictureStillNamed()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, namesInUse);
+    QFETCH(bool, pickedInWork);
+    QFETCH(bool, kept);
+    Dialog d;
+    const QString old = writePng(d.work.path(), "mine.png", 30, 20, qRgba(0, 0, 255, 255));
+    const QString picked = pickedInWork ? old : writePng(d.outside.path(), "mine.png", 12, 6);
+    const QByteArray bytes = bytesOf(picked);
+    d.open(pictureElement(start), 1, QStringLiteral("BTNClose"), QSize(25, 25), namesInUse);
+    chooseItem(d.list("GraphType"), 2);
+    answerRename(QStringLiteral("renamed"));
+    d.desktop.fileAnswers << picked;
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("renamed.png"));
+    QCOMPARE(bytesOf(d.workFolder() + "renamed.png"), bytes);
+    QCOMPARE(QFile::exists(old), kept);
+    if (kept)
+        QCOMPARE(bytesOf(old), bytes);
+    QVERIFY(d.messages().isEmpty());
 }
 
 void TestPictureImport::cancelChangesNothing()

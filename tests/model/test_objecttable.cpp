@@ -73,6 +73,8 @@ private slots:
     void readFirstElement_data();
     void readFirstElement();
     void readFirstElementSolid();
+    void solidColourSameForTableAndDescriptor_data();
+    void solidColourSameForTableAndDescriptor();
 
     void strToInt_data();
     void strToInt();
@@ -419,6 +421,33 @@ void TestObjectTable::readFirstElementSolid()
 
     table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,Solid,bg.png,9,oops,128,0,200"));
     QVERIFY_THROWS_EXCEPTION(ConversionError, ReadFirstElement(table, QStringLiteral("Background")));
+}
+
+void TestObjectTable::solidColourSameForTableAndDescriptor_data()
+{
+    QTest::addColumn<QString>("channels"); // red, green, blue as the line spells them
+    QTest::addColumn<uint>("colour");
+
+    QTest::newRow("in-range") << "255,128,0" << 0x0080FFu;
+    QTest::newRow("white") << "255,255,255" << 0xFFFFFFu;
+    QTest::newRow("red-over-255") << "300,2,1" << 0x01022Cu;
+    QTest::newRow("green-over-255") << "0,256,7" << 0x070000u;
+    QTest::newRow("blue-over-255") << "0,0,257" << 0x010000u;
+    QTest::newRow("negative-red") << "-1,0,0" << 0x0000FFu;
+}
+
+// The preview rows read the table, the mock-up and the slots decode
+// descriptors: both must show the same colour.
+void TestObjectTable::solidColourSameForTableAndDescriptor()
+{
+    QFETCH(QString, channels);
+    QFETCH(uint, colour);
+    const QString descriptor = QStringLiteral("Solid,none.png,0,") + channels + QStringLiteral(",128");
+    ObjectTable table;
+    table.PutLine(4, QStringLiteral("$Background:CL,ID=Background,") + descriptor);
+
+    QCOMPARE(DecodeElement(D(descriptor)).Color, colour);
+    QCOMPARE(ReadFirstElement(table, QStringLiteral("Background")).Color, colour);
 }
 
 void TestObjectTable::strToInt_data()

@@ -52,19 +52,23 @@ void TestAnsiCodePage::missingCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("first"); // the first character the code page lacks
 
-    QTest::newRow("cjk") << QStringLiteral("a中文b") << QByteArray("a??b");
-    QTest::newRow("latin-accent") << QStringLiteral("é") << QByteArray("?");
-    QTest::newRow("greek") << QStringLiteral("Ω") << QByteArray("?");
-    QTest::newRow("emoji-is-one-character") << QStringLiteral("😀!") << QByteArray("?!");
-    QTest::newRow("lone-surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x");
+    QTest::newRow("cjk") << QStringLiteral("a中文b") << QByteArray("a??b") << QStringLiteral("中");
+    QTest::newRow("latin-accent") << QStringLiteral("é") << QByteArray("?") << QStringLiteral("é");
+    QTest::newRow("greek-after-cyrillic") << QStringLiteral("ЖΩ") << QByteArray("\xC6?") << QStringLiteral("Ω");
+    QTest::newRow("emoji-is-one-character") << QStringLiteral("😀!") << QByteArray("?!") << QStringLiteral("😀");
+    QTest::newRow("lone-surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x") << QString(QChar(0xD83D));
+    QTest::newRow("question-mark-is-no-loss") << QStringLiteral("a?№") << QByteArray("a?\xB9") << QString();
 }
 
 void TestAnsiCodePage::missingCharacters()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, first);
     QCOMPARE(ql::ansiEncode(text), bytes);
+    QCOMPARE(ql::firstCharacterAnsiLacks(text), first);
 }
 
 // Skin files may hold bytes the code page leaves undefined; loading and
