@@ -1,0 +1,134 @@
+// The gate over a real folder tree with links, a FIFO and a bystander
+// outside the root: what it may change, and that refusals change nothing.
+
+#include "filehelpers.h"
+#include "platform/filegate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace ql;
+using namespace qltest;
+
+class TestFileGate : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void kinds();
+    void operations_data();
+    void operations();
+
+private:
+    QString at(const QString &relative) const { return m_dir->path() + u'/' + relative; }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// root/ holds a picture, a subfolder, links out and in, and a FIFO; outside/
+// holds what must never change.
+void TestFileGate::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(at("root/sub")));
+    QVERIFY(QDir().mkpath(at("outside/folder")));
+    QVERIFY(writeBytes(at("root/a.png"), "picture"));
+    QVERIFY(writeBytes(at("root/sub/b.png"), "inner"));
+    QVERIFY(writeBytes(at("outside/secret.txt"), "secret"));
+    QVERIFY(QFile::link(at("outside/secret.txt"), at("root/linked.png")));
+    QVERIFY(QFile::link(at("outside/folder"), at("root/linkdir")));
+    QVERIFY(QFile::link(at("root/sub"), at("root/innerlink")));
+    QCOMPARE(::mkfifo(qPrintable(at("root/fifo.png")), 0600), 0);
+}
+
+void TestFileGate::kinds()
+{
+    QCOMPARE(entryKind(at("root/a.png")), EntryKind::File);
+    QCOMPARE(entryKind(at("root/sub")), EntryKind::Folder);
+    QCOMPARE(entryKind(at("root/linked.png")), EntryKind::Link);
+    QCOMPARE(entryKind(at("root/linkdir")), EntryKind::Link);
+    QCOMPARE(entryKind(at("root/fifo.png")), EntryKind::Special);
+    QCOMPARE(entryKind(at("root/none.png")), EntryKind::Missing);
+    const FileGate gate(at("root"));
+    QVERIFY(gate.contains(at("root/a.png")));
+    QVERIFY(gate.contains(at("root/sub/new/deeper.png")));
+    QVERIFY(gate.contains(at("root/innerlink/b.png")));
+    QVERIFY(!gate.contains(at("root")));
+    QVERIFY(!gate.contains(at("root/..")));
+    QVERIFY(!gate.contains(at("root/sub/../../outside/secret.txt")));
+    QVERIFY(!gate.contains(at("root/linkdir/x.png")));
+    QVERIFY(!gate.contains(at("outside/secret.txt")));
+    QVERIFY(!FileGate(at("missing-root")).contains(at("missing-root/a.png")));
+}
+
+void TestFileGate::operations_data()
+{
+    QTest::addColumn<std::function<bool(const FileGate &)>>("act");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("gone");    // relative path removed, or empty
+    QTest::addColumn<QString>("created"); // relative path created, or empty
+    using G = const FileGate &;
+    const auto p = [this](const char *r) { return at(QString::fromLatin1(r)); };
+
+    QTest::newRow("remove-file") << std::function([=](G g) { return g.removeFile(p("root/a.png")); }) << true
+                                 << "root/a.png" << "";
+    QTest::newRow("remove-link-leaves-target")
+        << std::function([=](G g) { return g.removeFile(p("root/linked.png")); }) << true << "root/linked.png" << "";
+    QTest::newRow("remove-through-linked-folder")
+        << std::function([=](G g) { return g.removeFile(p("root/linkdir/../secret.txt")); }) << false << "" << "";
+    QTest::newRow("remove-outside") << std::function([=](G g) { return g.removeFile(p("outside/secret.txt")); })
+                                    << false << "" << "";
+    QTest::newRow("remove-fifo") << std::function([=](G g) { return g.removeFile(p("root/fifo.png")); }) << false
+                                 << "" << "";
+    QTest::newRow("remove-folder-as-file") << std::function([=](G g) { return g.removeFile(p("root/sub")); })
+                                           << false << "" << "";
+    QTest::newRow("remove-full-folder") << std::function([=](G g) { return g.removeEmptyFolder(p("root/sub")); })
+                                        << false << "" << "";
+    QTest::newRow("rename-file") << std::function([=](G g) { return g.rename(p("root/a.png"), p("root/c.png")); })
+                                 << true << "root/a.png" << "root/c.png";
+    QTest::newRow("rename-never-replaces")
+        << std::function([=](G g) { return g.rename(p("root/a.png"), p("root/sub/b.png")); }) << false << "" << "";
+    QTest::newRow("rename-out-of-root")
+        << std::function([=](G g) { return g.rename(p("root/a.png"), p("outside/a.png")); }) << false << "" << "";
+    QTest::newRow("rename-a-link")
+        << std::function([=](G g) { return g.rename(p("root/linked.png"), p("root/c.png")); }) << false << "" << "";
+    QTest::newRow("copy-in") << std::function([=](G g) { return g.copyFile(p("outside/secret.txt"), p("root/s.png")); })
+                             << true << "" << "root/s.png";
+    QTest::newRow("copy-never-reads-a-link")
+        << std::function([=](G g) { return g.copyFile(p("root/linked.png"), p("root/s.png")); }) << false << "" << "";
+    QTest::newRow("copy-never-opens-a-fifo")
+        << std::function([=](G g) { return g.copyFile(p("root/fifo.png"), p("root/s.png")); }) << false << "" << "";
+    QTest::newRow("copy-never-writes-through-a-link")
+        << std::function([=](G g) { return g.copyFile(p("root/a.png"), p("root/linked.png")); }) << false << "" << "";
+    QTest::newRow("copy-out-of-root")
+        << std::function([=](G g) { return g.copyFile(p("root/a.png"), p("outside/a.png")); }) << false << "" << "";
+    QTest::newRow("make-folder") << std::function([=](G g) { return g.makeFolder(p("root/new/deeper")); }) << true
+                                 << "" << "root/new/deeper";
+    QTest::newRow("make-folder-through-link")
+        << std::function([=](G g) { return g.makeFolder(p("root/linkdir/new")); }) << false << "" << "";
+}
+
+void TestFileGate::operations()
+{
+    QFETCH(std::function<bool(const FileGate &)>, act);
+    QFETCH(bool, done);
+    QFETCH(QString, gone);
+    QFETCH(QString, created);
+
+    const FileGate gate(at("root"));
+    QCOMPARE(act(gate), done);
+    if (!gone.isEmpty())
+        QVERIFY(!QFileInfo::exists(at(gone)) && !QFileInfo(at(gone)).isSymLink());
+    if (!created.isEmpty())
+        QVERIFY(QFileInfo::exists(at(created)));
+    // The bystanders never change, whatever the gate was asked.
+    QCOMPARE(readBytes(at("outside/secret.txt")), QByteArray("secret"));
+    QCOMPARE(entryNames(at("outside")), (QStringList{"folder", "secret.txt"}));
+    QCOMPARE(entryNames(at("outside/folder")), QStringList());
+    QCOMPARE(entryKind(at("root/fifo.png")), EntryKind::Special);
+}
+
+QTEST_GUILESS_MAIN(TestFileGate)
+#include "test_filegate.moc"
