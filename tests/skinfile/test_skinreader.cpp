@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,8 +79,12 @@ QString writeSkin(const QTemporaryDir &dir, const QString &name, const QStringLi
 
 QString realSkin(const QString &name)
 {
-    return QDir::cleanPath(QStringLiteral(QL_SHARED_FIXTURES "/real-skins/") + name);
+    return QDir::cleanPath(QStringLiteral(QL_TEST_FIXTURES "/") + name);
 }
+
+// Reading a missing file throws, which would end the whole program.
+#define REQUIRE_REAL_SKIN(path)                                                                                        \
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("missing fixture: ") + (path)))
 
 // Every line of the table, so that a mismatch names its index.
 void compareTable(const ql::ObjectTable &table, const QStringList &expected)
@@ -825,6 +830,7 @@ void TestSkinReader::phaseSteps()
 void TestSkinReader::freize()
 {
     const QString path = realSkin(QStringLiteral("Freize.msf"));
+    REQUIRE_REAL_SKIN(path);
     const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, QStringLiteral("Freize"));
     QCOMPARE(read.description.author, QStringLiteral("Dmitry4 KASHOOBAZz, Foreman."));
@@ -894,6 +900,7 @@ void TestSkinReader::freize()
 void TestSkinReader::defaultSpaced()
 {
     const QString path = realSkin(QStringLiteral("default-spaced.msf"));
+    REQUIRE_REAL_SKIN(path);
     const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, QStringLiteral("reVista Remixed v0.5"));
     QCOMPARE(read.description.author, QStringLiteral("Fyr(basic skin)&Angeli-Ka(images, layout, size tuning)"));
