@@ -80,11 +80,16 @@ private slots:
     void skinFileGoneBeforeTheDesignPage();
     void skinFileInTheWorkRootSurvivesTheSave();
     void previewOutsideTheSkinFolderIsDropped();
+    void descriptionSectionKeptThroughASave_data();
+    void descriptionSectionKeptThroughASave();
 
 private:
     // Writes `lines` as a skin file with its picture folder; returns its path.
     QString writeSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
     void loadSkin(const QString &path);
+    // From the description page of a loaded skin through the design page to
+    // a save into `folder`; returns the saved file's path.
+    QString saveLoadedSkin(const QString &folder);
     bool ticked(const QString &control) const;
 };
 
@@ -119,6 +124,18 @@ void TestSkinLoad::loadSkin(const QString &path)
 {
     m_desktop.fileAnswers = {path};
     click("LoadSkinButton");
+}
+
+QString TestSkinLoad::saveLoadedSkin(const QString &folder)
+{
+    click("NextButton");
+    click("NextButton");
+    const QString at = m_dir->path() + u'/' + folder;
+    QDir().mkpath(at);
+    m_form->savePage()->selectFolder(at);
+    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    click("SaveButton");
+    return at + QStringLiteral("/My Skin.msf");
 }
 
 bool TestSkinLoad::ticked(const QString &control) const
@@ -323,6 +340,47 @@ void TestSkinLoad::previewOutsideTheSkinFolderIsDropped()
     m_form->chooseSkinToLoad();
     QCOMPARE(m_form->state().previewName, QStringLiteral("shot.png"));
     QCOMPARE(m_form->state().previewPath, m_dir->path() + QStringLiteral("/in/MySkin/shot.png"));
+}
+
+void TestSkinLoad::descriptionSectionKeptThroughASave_data()
+{
+    QTest::addColumn<QString>("line");            // a line of kSkin
+    QTest::addColumn<QStringList>("replacement"); // the file's lines in its place
+    QTest::addColumn<QString>("description");     // the page's description
+
+    QTest::newRow("description-on-three-lines")
+        << "Description=Light and small"
+        << QStringList{"Description=Light and small", "for the modern list", "  by Anna"}
+        << "Light and small\nfor the modern list\n  by Anna";
+}
+
+void TestSkinLoad::descriptionSectionKeptThroughASave()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, replacement);
+    QFETCH(QString, description);
+    QStringList lines = kSkin;
+    const qsizetype at = lines.indexOf(line);
+    QVERIFY(at >= 0);
+    lines.remove(at);
+    for (qsizetype k = 0; k < replacement.size(); ++k)
+        lines.insert(at + k, replacement[k]);
+
+    loadSkin(writeSkin(QStringLiteral("in"), lines));
+    QCOMPARE(m_form->descriptionPage()->description().description, description);
+    const QString saved = saveLoadedSkin(QStringLiteral("out"));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    // The save changes only the margin the design page filled in and the stamp.
+    QStringList expected = lines;
+    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
+                     QStringLiteral("BottomClientMargin=b10"));
+    expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
+    QCOMPARE(readLines(saved), expected);
+
+    m_desktop.fileAnswers = {saved};
+    m_form->chooseSkinToLoad();
+    QCOMPARE(m_form->state().loadedSkinPath, saved);
+    QCOMPARE(m_form->descriptionPage()->description().description, description);
 }
 
 int main(int argc, char **argv)
