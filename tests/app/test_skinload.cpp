@@ -8,6 +8,7 @@
 #include "app/skinloadtexts.h"
 #include "app/loadprogressdialog.h"
 #include "app/mainwindow.h"
+#include "app/previewpicturedialog.h"
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -79,7 +81,7 @@ private slots:
     void brokenLineLeavesNoProgressWindowNorBuilding();
     void skinFileGoneBeforeTheDesignPage();
     void skinFileInTheWorkRootSurvivesTheSave();
-    void previewOutsideTheSkinFolderIsDropped();
+    void previewOutsideTheSkinFolderIsNeverRead();
     void descriptionSectionKeptThroughASave_data();
     void descriptionSectionKeptThroughASave();
 
@@ -88,8 +90,9 @@ private:
     QString writeSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
     void loadSkin(const QString &path);
     // From the description page of a loaded skin through the design page to
-    // a save into `folder`; returns the saved file's path.
-    QString saveLoadedSkin(const QString &folder);
+    // a save into `folder`, answering the question after it with `answer`;
+    // returns the saved file's path.
+    QString saveLoadedSkin(const QString &folder, Desktop::Answer answer = Desktop::Answer::Dismissed);
     bool ticked(const QString &control) const;
 };
 
@@ -126,14 +129,14 @@ void TestSkinLoad::loadSkin(const QString &path)
     click("LoadSkinButton");
 }
 
-QString TestSkinLoad::saveLoadedSkin(const QString &folder)
+QString TestSkinLoad::saveLoadedSkin(const QString &folder, Desktop::Answer answer)
 {
     click("NextButton");
     click("NextButton");
     const QString at = m_dir->path() + u'/' + folder;
     QDir().mkpath(at);
     m_form->savePage()->selectFolder(at);
-    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    m_desktop.askAnswers = {answer};
     click("SaveButton");
     return at + QStringLiteral("/My Skin.msf");
 }
@@ -326,16 +329,29 @@ void TestSkinLoad::skinFileInTheWorkRootSurvivesTheSave()
     QVERIFY(QFileInfo::exists(path));
 }
 
-void TestSkinLoad::previewOutsideTheSkinFolderIsDropped()
+void TestSkinLoad::previewOutsideTheSkinFolderIsNeverRead()
 {
+    // From the loaded and from the saved skin folder the name points at the
+    // same picture, so a read or a copy through either would show.
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_dir->path() + QStringLiteral("/secret.png")));
     QStringList lines = kSkin;
-    lines.insert(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), QStringLiteral("Preview=../secret.png"));
+    lines.insert(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), QStringLiteral("Preview=../../secret.png"));
     loadSkin(writeSkin(QStringLiteral("in"), lines));
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
-    QVERIFY(m_form->state().previewName.isEmpty());
     QVERIFY(m_form->state().previewPath.isEmpty());
 
-    lines.replace(lines.indexOf(QStringLiteral("Preview=../secret.png")), QStringLiteral("Preview=shot.png"));
+    // Through the design page and the save to the preview dialog it offers.
+    const QString saved = saveLoadedSkin(QStringLiteral("out"), Desktop::Answer::First);
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QVERIFY(m_form->previewDialog()->isVisible());
+    QVERIFY(m_form->previewDialog()->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    QVERIFY(readLines(saved).contains(QStringLiteral("Preview=../../secret.png")));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/out/secret.png")));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/out/MySkin/secret.png")));
+
+    lines.replace(lines.indexOf(QStringLiteral("Preview=../../secret.png")), QStringLiteral("Preview=shot.png"));
     m_desktop.fileAnswers = {writeSkin(QStringLiteral("in"), lines)};
     m_form->chooseSkinToLoad();
     QCOMPARE(m_form->state().previewName, QStringLiteral("shot.png"));
@@ -352,6 +368,16 @@ void TestSkinLoad::descriptionSectionKeptThroughASave_data()
         << "Description=Light and small"
         << QStringList{"Description=Light and small", "for the modern list", "  by Anna"}
         << "Light and small\nfor the modern list\n  by Anna";
+    // A preview name that is no bare name is kept as the author wrote it.
+    QTest::newRow("preview-with-a-backslash") << "URL=http://example.org"
+                                              << QStringList{"URL=http://example.org", "Preview=..\\shot.png"}
+                                              << "Light and small";
+    QTest::newRow("preview-in-a-subfolder") << "URL=http://example.org"
+                                            << QStringList{"URL=http://example.org", "Preview=pics/shot.png"}
+                                            << "Light and small";
+    QTest::newRow("preview-as-a-bare-name") << "URL=http://example.org"
+                                            << QStringList{"URL=http://example.org", "Preview=shot.png"}
+                                            << "Light and small";
 }
 
 void TestSkinLoad::descriptionSectionKeptThroughASave()

@@ -151,7 +151,7 @@ void TestSkinReader::roundTrip()
     input.description = {QStringLiteral("Dark Leaf"),    QStringLiteral("Night"),
                          QStringLiteral("A. Person"),    QStringLiteral("a@b.c"),
                          QStringLiteral("http://leaf/"), QStringLiteral("First line\n  Second line\nThird line"),
-                         QStringLiteral("LeafPics")};
+                         QStringLiteral("LeafPics"),     QString()};
     input.previewName = QStringLiteral("shot.png");
     input.margins = {0, 250, 17, 500};
 
