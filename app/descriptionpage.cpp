@@ -141,9 +141,9 @@ QWidget *DescriptionPage::buildTechnical()
 
 SkinDescription DescriptionPage::description() const
 {
-    return {m_nameEdit->text(),    m_styleEdit->text(), m_authorEdit->text(),
-            m_contactEdit->text(), m_urlEdit->text(),   m_descriptionEdit->toPlainText(),
-            m_pictureFolderEdit->text()};
+    return {m_nameEdit->text(),          m_styleEdit->text(), m_authorEdit->text(),
+            m_contactEdit->text(),       m_urlEdit->text(),   m_descriptionEdit->toPlainText(),
+            m_pictureFolderEdit->text(), m_keptPreview};
 }
 
 void DescriptionPage::setDescription(const SkinDescription &d)
@@ -155,6 +155,7 @@ void DescriptionPage::setDescription(const SkinDescription &d)
     m_urlEdit->setText(d.url);
     m_descriptionEdit->setPlainText(d.description);
     m_pictureFolderEdit->setText(d.skinFolder);
+    m_keptPreview = d.keptPreview;
 }
 
 void DescriptionPage::clear()

@@ -18,7 +18,8 @@ class DescriptionPage : public QWidget {
 public:
     explicit DescriptionPage(QWidget *parent = nullptr);
 
-    // The seven fields of the skin file's description.
+    // The seven fields of the skin file's description, and the Preview text
+    // a loaded skin keeps without a field.
     SkinDescription description() const;
     void setDescription(const SkinDescription &description);
     void clear();
@@ -49,6 +50,7 @@ private:
     QLineEdit *m_pictureFolderEdit = nullptr; // SkinFolderPach
     QPlainTextEdit *m_descriptionEdit = nullptr; // Memo1
     QLineEdit *m_workFolderEdit = nullptr;    // WorkDirEdit
+    QString m_keptPreview;
 };
 
 // The sample information window's text: parts joined with LF CR.

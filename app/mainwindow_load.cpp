@@ -68,7 +68,12 @@ void MainWindow::chooseSkinToLoad()
 
     m_state.newSkin = false;
     m_state.loadedSkinPath = path;
-    const SkinDescription &d = loaded.description;
+    // A preview outside the skin's folder is not the skin's: its picture is
+    // never read, but the save writes its text back as the author had it.
+    const bool barePreview = isBareName(loaded.previewName);
+    SkinDescription d = loaded.description;
+    if (!barePreview)
+        d.keptPreview = loaded.previewName;
     m_descriptionPage->setDescription(d);
     m_state.pendingMargins = loaded.pendingMargins;
 
@@ -79,8 +84,6 @@ void MainWindow::chooseSkinToLoad()
     const QString folderName = pictureFolderFromFile(d.skinFolder);
     const bool bareFolder = folderName.isEmpty() || isBareName(folderName);
     m_state.sourceSkinFolder = sourceSkinFolder(path, folderName);
-    // A preview outside the skin's folder is not the skin's.
-    const bool barePreview = isBareName(loaded.previewName);
     m_state.previewName = barePreview ? loaded.previewName : QString();
     m_state.previewPath = barePreview ? m_state.sourceSkinFolder + loaded.previewName : QString();
 

@@ -24,7 +24,6 @@ function(quiverleaf_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
   target_compile_definitions(${name} PRIVATE
-    QL_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     QL_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -75,25 +75,49 @@ Location find(const QStringList &lines, const QString &section, const QString &k
     return loc;
 }
 
+// An unreadable profile reads as a missing one: no lines.
+QStringList profileLines(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    try {
+        return readLines(path);
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+QString keyValue(const QString &line)
+{
+    return line.mid(line.indexOf(u'=') + 1).trimmed().left(IniFile::MaxValueLength);
+}
+
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    if (!QFileInfo(m_path).isFile())
-        return defaultValue;
-    QStringList lines;
-    try {
-        lines = readLines(m_path);
-    } catch (const std::exception &) {
-        return defaultValue; // an unreadable profile reads as a missing one
-    }
+    const QStringList lines = profileLines(m_path);
+    const Location loc = find(lines, section, key);
+    return loc.keyLine < 0 ? defaultValue : keyValue(lines[loc.keyLine]);
+}
+
+QString IniFile::readContinuedString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const QStringList lines = profileLines(m_path);
     const Location loc = find(lines, section, key);
     if (loc.keyLine < 0)
         return defaultValue;
-    const QString &line = lines[loc.keyLine];
-    return line.mid(line.indexOf(u'=') + 1).trimmed().left(MaxValueLength);
+    QStringList value = {keyValue(lines[loc.keyLine])};
+    for (qsizetype i = loc.keyLine + 1; i < lines.size() && !sectionName(lines[i]) && !keyName(lines[i]); ++i) {
+        if (!lines[i].trimmed().startsWith(u';'))
+            value << lines[i];
+    }
+    // Blank lines before the next key or section only space the file out.
+    while (value.size() > 1 && value.last().trimmed().isEmpty())
+        value.removeLast();
+    return value.join(u'\n');
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const

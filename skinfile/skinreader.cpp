@@ -213,7 +213,8 @@ LoadedDescription readSkinDescription(const QString &skinPath)
     d.url = read("URL");
     loaded.previewName = read("Preview");
     d.skinFolder = read("SkinFolder");
-    d.description = read("Description");
+    // The writer puts the description's later lines after its key.
+    d.description = ini.readContinuedString(kDescriptionSection, QStringLiteral("Description"), QString());
 
     ClientMargins &m = loaded.pendingMargins;
     m.top = pendingMargin(ini, QStringLiteral("TopClientMargin"));

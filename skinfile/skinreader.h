@@ -15,7 +15,7 @@ class ObjectTable;
 
 // What the first loading stage takes from a skin file.
 struct LoadedDescription {
-    SkinDescription description; // only the first line of a long description
+    SkinDescription description;
     QString previewName;
     // One per margin box, 0 meaning that no value was read.
     ClientMargins pendingMargins{0, 0, 0, 0};

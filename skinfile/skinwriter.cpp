@@ -23,8 +23,9 @@ QStringList descriptionSection(const SkinWriterInput &input)
         QStringLiteral("SubStyle=") + d.subStyle,     QStringLiteral("Author=") + d.author,
         QStringLiteral("Contact=") + d.contact,       QStringLiteral("URL=") + d.url,
     };
-    if (!input.previewName.isEmpty())
-        lines.append(QStringLiteral("Preview=") + input.previewName);
+    const QString preview = input.previewName.isEmpty() ? d.keptPreview : input.previewName;
+    if (!preview.isEmpty())
+        lines.append(QStringLiteral("Preview=") + preview);
     QStringList description = memoLines(d.description);
     description.first().prepend(QStringLiteral("Description="));
     lines.append(description);

@@ -20,6 +20,9 @@ struct SkinDescription {
     QString url;
     QString description; // the memo's text; its line breaks start new file lines
     QString skinFolder;  // picture-folder name; may be empty
+    // A loaded skin's Preview text that is no bare name: never made a path,
+    // only written back as it stood when no preview name is given.
+    QString keptPreview;
 };
 
 // Everything a skin file is made from, read at the moment of saving.

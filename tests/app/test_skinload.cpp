@@ -8,6 +8,7 @@
 #include "app/skinloadtexts.h"
 #include "app/loadprogressdialog.h"
 #include "app/mainwindow.h"
+#include "app/previewpicturedialog.h"
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -79,12 +81,18 @@ private slots:
     void brokenLineLeavesNoProgressWindowNorBuilding();
     void skinFileGoneBeforeTheDesignPage();
     void skinFileInTheWorkRootSurvivesTheSave();
-    void previewOutsideTheSkinFolderIsDropped();
+    void previewOutsideTheSkinFolderIsNeverRead();
+    void descriptionSectionKeptThroughASave_data();
+    void descriptionSectionKeptThroughASave();
 
 private:
     // Writes `lines` as a skin file with its picture folder; returns its path.
     QString writeSkin(const QString &folder, const QStringList &lines, bool withPictures = true);
     void loadSkin(const QString &path);
+    // From the description page of a loaded skin through the design page to
+    // a save into `folder`, answering the question after it with `answer`;
+    // returns the saved file's path.
+    QString saveLoadedSkin(const QString &folder, Desktop::Answer answer = Desktop::Answer::Dismissed);
     bool ticked(const QString &control) const;
 };
 
@@ -119,6 +127,18 @@ void TestSkinLoad::loadSkin(const QString &path)
 {
     m_desktop.fileAnswers = {path};
     click("LoadSkinButton");
+}
+
+QString TestSkinLoad::saveLoadedSkin(const QString &folder, Desktop::Answer answer)
+{
+    click("NextButton");
+    click("NextButton");
+    const QString at = m_dir->path() + u'/' + folder;
+    QDir().mkpath(at);
+    m_form->savePage()->selectFolder(at);
+    m_desktop.askAnswers = {answer};
+    click("SaveButton");
+    return at + QStringLiteral("/My Skin.msf");
 }
 
 bool TestSkinLoad::ticked(const QString &control) const
@@ -317,20 +337,84 @@ void TestSkinLoad::skinFileInTheWorkRootSurvivesTheSave()
     QVERIFY(QFileInfo::exists(path));
 }
 
-void TestSkinLoad::previewOutsideTheSkinFolderIsDropped()
+void TestSkinLoad::previewOutsideTheSkinFolderIsNeverRead()
 {
+    // From the loaded and from the saved skin folder the name points at the
+    // same picture, so a read or a copy through either would show.
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_dir->path() + QStringLiteral("/secret.png")));
     QStringList lines = kSkin;
-    lines.insert(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), QStringLiteral("Preview=../secret.png"));
+    lines.insert(lines.indexOf(QStringLiteral("SkinFolder=MySkin")), QStringLiteral("Preview=../../secret.png"));
     loadSkin(writeSkin(QStringLiteral("in"), lines));
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
-    QVERIFY(m_form->state().previewName.isEmpty());
     QVERIFY(m_form->state().previewPath.isEmpty());
 
-    lines.replace(lines.indexOf(QStringLiteral("Preview=../secret.png")), QStringLiteral("Preview=shot.png"));
+    // Through the design page and the save to the preview dialog it offers.
+    const QString saved = saveLoadedSkin(QStringLiteral("out"), Desktop::Answer::First);
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QVERIFY(m_form->previewDialog()->isVisible());
+    QVERIFY(m_form->previewDialog()->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    QVERIFY(readLines(saved).contains(QStringLiteral("Preview=../../secret.png")));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/out/secret.png")));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/out/MySkin/secret.png")));
+
+    lines.replace(lines.indexOf(QStringLiteral("Preview=../../secret.png")), QStringLiteral("Preview=shot.png"));
     m_desktop.fileAnswers = {writeSkin(QStringLiteral("in"), lines)};
     m_form->chooseSkinToLoad();
     QCOMPARE(m_form->state().previewName, QStringLiteral("shot.png"));
     QCOMPARE(m_form->state().previewPath, m_dir->path() + QStringLiteral("/in/MySkin/shot.png"));
+}
+
+void TestSkinLoad::descriptionSectionKeptThroughASave_data()
+{
+    QTest::addColumn<QString>("line");            // a line of kSkin
+    QTest::addColumn<QStringList>("replacement"); // the file's lines in its place
+    QTest::addColumn<QString>("description");     // the page's description
+
+    QTest::newRow("description-on-three-lines")
+        << "Description=Light and small"
+        << QStringList{"Description=Light and small", "for the modern list", "  by Anna"}
+        << "Light and small\nfor the modern list\n  by Anna";
+    // A preview name that is no bare name is kept as the author wrote it.
+    QTest::newRow("preview-with-a-backslash") << "URL=http://example.org"
+                                              << QStringList{"URL=http://example.org", "Preview=..\\shot.png"}
+                                              << "Light and small";
+    QTest::newRow("preview-in-a-subfolder") << "URL=http://example.org"
+                                            << QStringList{"URL=http://example.org", "Preview=pics/shot.png"}
+                                            << "Light and small";
+    QTest::newRow("preview-as-a-bare-name") << "URL=http://example.org"
+                                            << QStringList{"URL=http://example.org", "Preview=shot.png"}
+                                            << "Light and small";
+}
+
+void TestSkinLoad::descriptionSectionKeptThroughASave()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, replacement);
+    QFETCH(QString, description);
+    QStringList lines = kSkin;
+    const qsizetype at = lines.indexOf(line);
+    QVERIFY(at >= 0);
+    lines.remove(at);
+    for (qsizetype k = 0; k < replacement.size(); ++k)
+        lines.insert(at + k, replacement[k]);
+
+    loadSkin(writeSkin(QStringLiteral("in"), lines));
+    QCOMPARE(m_form->descriptionPage()->description().description, description);
+    const QString saved = saveLoadedSkin(QStringLiteral("out"));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    // The save changes only the margin the design page filled in and the stamp.
+    QStringList expected = lines;
+    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
+                     QStringLiteral("BottomClientMargin=b10"));
+    expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
+    QCOMPARE(readLines(saved), expected);
+
+    m_desktop.fileAnswers = {saved};
+    m_form->chooseSkinToLoad();
+    QCOMPARE(m_form->state().loadedSkinPath, saved);
+    QCOMPARE(m_form->descriptionPage()->description().description, description);
 }
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,8 +79,12 @@ QString writeSkin(const QTemporaryDir &dir, const QString &name, const QStringLi
 
 QString realSkin(const QString &name)
 {
-    return QDir::cleanPath(QStringLiteral(QL_SHARED_FIXTURES "/real-skins/") + name);
+    return QDir::cleanPath(QStringLiteral(QL_TEST_FIXTURES "/") + name);
 }
+
+// Reading a missing file throws, which would end the whole program.
+#define REQUIRE_REAL_SKIN(path)                                                                                        \
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("missing fixture: ") + (path)))
 
 // Every line of the table, so that a mismatch names its index.
 void compareTable(const ql::ObjectTable &table, const QStringList &expected)
@@ -105,6 +110,8 @@ private slots:
     void roundTrip();
     void description_data();
     void description();
+    void descriptionThroughTheWriter_data();
+    void descriptionThroughTheWriter();
     void margins_data();
     void margins();
     void marginThatIsNoNumber_data();
@@ -143,8 +150,8 @@ void TestSkinReader::roundTrip()
     input.newSkin = false;
     input.description = {QStringLiteral("Dark Leaf"),    QStringLiteral("Night"),
                          QStringLiteral("A. Person"),    QStringLiteral("a@b.c"),
-                         QStringLiteral("http://leaf/"), QStringLiteral("First line\nSecond line"),
-                         QStringLiteral("LeafPics")};
+                         QStringLiteral("http://leaf/"), QStringLiteral("First line\n  Second line\nThird line"),
+                         QStringLiteral("LeafPics"),     QString()};
     input.previewName = QStringLiteral("shot.png");
     input.margins = {0, 250, 17, 500};
 
@@ -189,7 +196,7 @@ void TestSkinReader::roundTrip()
     QCOMPARE(read.description.author, input.description.author);
     QCOMPARE(read.description.contact, input.description.contact);
     QCOMPARE(read.description.url, input.description.url);
-    QCOMPARE(read.description.description, QStringLiteral("First line"));
+    QCOMPARE(read.description.description, input.description.description);
     QCOMPARE(read.description.skinFolder, input.description.skinFolder);
     QCOMPARE(read.previewName, input.previewName);
     QCOMPARE(read.pendingMargins, (ql::ClientMargins{0, 250, 17, 500}));
@@ -212,6 +219,33 @@ void TestSkinReader::roundTrip()
     QVERIFY(!indexes(loaded.rebuilt).contains(-1));
 }
 
+void TestSkinReader::descriptionThroughTheWriter_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("three-lines") << QStringLiteral("Dark and light\nfor the modern list\nby A. Person");
+    QTest::newRow("indented-and-empty-lines") << QStringLiteral("Leaf\n\n  - green\n  - round\nend");
+    QTest::newRow("one-line") << QStringLiteral("Only one");
+    QTest::newRow("empty") << QString();
+}
+
+// What the writer writes, the reader reads back as the page had it.
+void TestSkinReader::descriptionThroughTheWriter()
+{
+    QFETCH(QString, text);
+
+    ql::SkinWriterInput input = emptyNewSkin();
+    input.description.description = text;
+    input.description.skinFolder = QStringLiteral("Pics");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.msf"));
+    ql::writeLines(path, ql::buildSkinFile(input).lines);
+
+    const ql::LoadedDescription read = ql::readSkinDescription(path);
+    QCOMPARE(read.description.description, text);
+    QCOMPARE(read.description.skinFolder, QStringLiteral("Pics"));
+}
+
 void TestSkinReader::description_data()
 {
     QTest::addColumn<QStringList>("file");
@@ -223,7 +257,24 @@ void TestSkinReader::description_data()
                        "Author=  A. Person  ",       "contact=a@b.c",          "Url=http://x/",
                        "Preview = shot.png",         "Description=First line", "Second line",
                        "SkinFolder = DarkPics",      "[ModernSkin]",           "Name=not this one"}
-        << QStringList{"Dark Leaf", "Night", "A. Person", "a@b.c", "http://x/", "shot.png", "First line", "DarkPics"};
+        << QStringList{"Dark Leaf", "Night", "A. Person", "a@b.c", "http://x/", "shot.png", "First line\nSecond line",
+                       "DarkPics"};
+    QTest::newRow("continued-up-to-the-next-key")
+        << QStringList{"[Skin_Description_Section]", "Description=One", "  two", "", "three=3", "URL=u"}
+        << QStringList{"", "", "", "", "u", "", "One\n  two", ""};
+    QTest::newRow("continued-up-to-the-next-section")
+        << QStringList{"[Skin_Description_Section]", "Description = One ", "two ", "[ModernSkin]", "three"}
+        << QStringList{"", "", "", "", "", "", "One\ntwo ", ""};
+    QTest::newRow("continued-up-to-the-end") << QStringList{"[Skin_Description_Section]", "Description=One", "", "two"}
+                                             << QStringList{"", "", "", "", "", "", "One\n\ntwo", ""};
+    // Comments and the blank lines that space the file out are no text.
+    QTest::newRow("comments-and-blank-lines-at-the-end")
+        << QStringList{"[Skin_Description_Section]", "Description=One", "; about", "two", "", "  ;----", "\t", "",
+                       "[ModernSkin]"}
+        << QStringList{"", "", "", "", "", "", "One\ntwo", ""};
+    QTest::newRow("one-line-then-blank-lines")
+        << QStringList{"[Skin_Description_Section]", "Description=Only", "", "  ", "SkinFolder=Pics"}
+        << QStringList{"", "", "", "", "", "", "Only", "Pics"};
     QTest::newRow("missing-keys") << QStringList{"[Skin_Description_Section]", "Name=Only"}
                                   << QStringList{"Only", "", "", "", "", "", "", ""};
     QTest::newRow("no-section") << QStringList{"[ModernSkin]", "Name=x", "Author=y"} << QStringList(8);
@@ -825,6 +876,7 @@ void TestSkinReader::phaseSteps()
 void TestSkinReader::freize()
 {
     const QString path = realSkin(QStringLiteral("Freize.msf"));
+    REQUIRE_REAL_SKIN(path);
     const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, QStringLiteral("Freize"));
     QCOMPARE(read.description.author, QStringLiteral("Dmitry4 KASHOOBAZz, Foreman."));
@@ -894,6 +946,7 @@ void TestSkinReader::freize()
 void TestSkinReader::defaultSpaced()
 {
     const QString path = realSkin(QStringLiteral("default-spaced.msf"));
+    REQUIRE_REAL_SKIN(path);
     const ql::LoadedDescription read = ql::readSkinDescription(path);
     QCOMPARE(read.description.name, QStringLiteral("reVista Remixed v0.5"));
     QCOMPARE(read.description.author, QStringLiteral("Fyr(basic skin)&Angeli-Ka(images, layout, size tuning)"));

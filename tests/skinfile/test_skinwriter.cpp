@@ -56,6 +56,7 @@ private slots:
     void fieldsCopiedAsSplit();
     void description_data();
     void description();
+    void previewLine_data();
     void previewLine();
     void modifiedSkinAndMargins();
     void timeStamp_data();
@@ -314,6 +315,7 @@ void TestSkinWriter::description()
                          QStringLiteral("a@b.c"),
                          QStringLiteral("http://x"),
                          memo,
+                         QString(),
                          QString()};
     const QStringList lines = ql::buildSkinFile(input).lines;
 
@@ -328,12 +330,31 @@ void TestSkinWriter::description()
     QCOMPARE(lines.mid(0, head.size()), head);
 }
 
+void TestSkinWriter::previewLine_data()
+{
+    QTest::addColumn<QString>("previewName");
+    QTest::addColumn<QString>("keptPreview");
+    QTest::addColumn<QStringList>("expected"); // the lines after "URL="
+
+    QTest::newRow("name") << "shot.jpg" << "" << QStringList{"Preview=shot.jpg", "Description="};
+    QTest::newRow("kept-text-as-it-stood") << "" << "..\\shots\\a b.png"
+                                           << QStringList{"Preview=..\\shots\\a b.png", "Description="};
+    QTest::newRow("name-before-kept-text") << "shot.jpg" << "pics/old.png"
+                                           << QStringList{"Preview=shot.jpg", "Description="};
+    QTest::newRow("none") << "" << "" << QStringList{"Description=", "SkinFolder="};
+}
+
 void TestSkinWriter::previewLine()
 {
+    QFETCH(QString, previewName);
+    QFETCH(QString, keptPreview);
+    QFETCH(QStringList, expected);
+
     ql::SkinWriterInput input = emptyNewSkin();
-    input.previewName = QStringLiteral("shot.jpg");
+    input.previewName = previewName;
+    input.description.keptPreview = keptPreview;
     const QStringList lines = ql::buildSkinFile(input).lines;
-    QCOMPARE(lines.mid(5, 3), (QStringList{"URL=", "Preview=shot.jpg", "Description="}));
+    QCOMPARE(lines.mid(5, 3), QStringList{"URL="} + expected);
 }
 
 void TestSkinWriter::modifiedSkinAndMargins()
