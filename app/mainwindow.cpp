@@ -157,6 +157,7 @@ void MainWindow::buildPages()
     m_descriptionPage = new DescriptionPage(m_notebook);
     m_designPage = new DesignPage(m_state.objectTable,
                                   {.workFolder = [this] { return m_state.workFolder; },
+                                   .workRoot = [this] { return m_state.workRoot; },
                                    .editorPath = [this] { return m_state.settings.editorPath; },
                                    .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
                                    .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
@@ -298,7 +299,7 @@ void MainWindow::goNext()
                 m_previewDialog->showPicture(m_state.previewPath);
             setActivePage(m_designPage);
         } else {
-            requirePictureFolderName(folderName);
+            requireLoadedWorkFolder(m_state, folderName);
             setActivePage(m_designPage);
             runLoadSequence();
         }
@@ -397,6 +398,7 @@ void MainWindow::openGraphicDialog(int slot)
     TElement &element = editor.slotElements[size_t(slot - 1)];
 
     m_graphicDialog->setWorkFolder(m_state.workFolder);
+    m_graphicDialog->setWorkRoot(m_state.workRoot);
     m_graphicDialog->setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
     m_graphicDialog->setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
     m_graphicDialog->edit(element, slot, indexOfControl(current->objectName()), current->size());

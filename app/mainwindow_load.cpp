@@ -82,7 +82,8 @@ void MainWindow::chooseSkinToLoad()
     m_previewDialog->setSkinTitle(file.completeBaseName());
 
     const QString folderName = pictureFolderFromFile(d.skinFolder);
-    const bool bareFolder = folderName.isEmpty() || isBareName(folderName);
+    // Without a SkinFolder the file's own name names the folder: "...msf" would name "..".
+    const bool bareFolder = isBareName(folderName.isEmpty() ? file.completeBaseName() : folderName);
     m_state.sourceSkinFolder = sourceSkinFolder(path, folderName);
     m_state.previewName = barePreview ? loaded.previewName : QString();
     m_state.previewPath = barePreview ? m_state.sourceSkinFolder + loaded.previewName : QString();

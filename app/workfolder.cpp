@@ -1,6 +1,7 @@
 #include "app/workfolder.h"
 
 #include "platform/errors.h"
+#include "platform/filegate.h"
 #include "platform/folders.h"
 #include "platform/foldercopy.h"
 #include "skinfile/savenames.h"
@@ -16,6 +17,18 @@ namespace {
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A work folder is a real folder of the work root, or made there: a link
+// would carry every copy and deletion somewhere else.
+void requireWorkFolderName(const AppState &state, const QString &name)
+{
+    requireBareName(name, PictureFolderWhat);
+    const EntryKind kind = entryKind(state.workRoot + name);
+    if (kind != EntryKind::Folder && kind != EntryKind::Missing)
+        throw Error(QStringLiteral("Рабочая папка \"%1\" не папка, а ссылка или особый файл; с ней программа не "
+                                   "работает.\nУдалите или переименуйте её.")
+                        .arg(shown(state.workRoot + name)));
 }
 
 } // namespace
@@ -34,9 +47,16 @@ void requirePictureFolderName(const QString &pictureFolderName)
         requireBareName(pictureFolderName, PictureFolderWhat);
 }
 
-void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
+void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolderName)
 {
     requirePictureFolderName(pictureFolderName);
+    requireWorkFolderName(state, pictureFolderName.isEmpty() ? QFileInfo(state.loadedSkinPath).completeBaseName()
+                                                             : pictureFolderName);
+}
+
+void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
+{
+    requireLoadedWorkFolder(state, pictureFolderName);
     const QFileInfo skin(state.loadedSkinPath);
     const QString workCopy = state.workRoot + skin.fileName();
     if (sameFile(skin.absoluteFilePath(), workCopy)) {
@@ -57,11 +77,12 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
     requirePictureFolderName(pictureFolderName);
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
+    requireWorkFolderName(state, name);
     const QString folder = state.workRoot + name + u'/';
     const QString previous = state.newSkinWorkFolder;
     if (!previous.isEmpty() && !sameFile(previous, folder) && isStrictlyInside(previous, state.workRoot) &&
         QFileInfo(previous).isDir()) {
-        if (QFileInfo::exists(folder) || !QDir().rename(previous, folder))
+        if (QFileInfo::exists(folder) || !FileGate(state.workRoot).rename(previous.chopped(1), folder.chopped(1)))
             CopyFolderTree(previous, folder);
         if (state.previewPath.startsWith(previous))
             state.previewPath = folder + state.previewPath.mid(previous.size());
@@ -88,8 +109,8 @@ void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder)
     const QString folder = state.workFolder;
     if (!state.loadedSkinWorkCopy.isEmpty()) {
         const QFileInfo copy(state.loadedSkinWorkCopy);
-        if (copy.isFile() && !copy.isSymLink() && sameFile(copy.absolutePath(), state.workRoot))
-            QFile::remove(copy.absoluteFilePath());
+        if (copy.isFile() && sameFile(copy.absolutePath(), state.workRoot))
+            FileGate(state.workRoot).removeFile(copy.absoluteFilePath());
     }
     if (savedSkinFolder.isEmpty() || !QFileInfo(folder).isDir() || !isStrictlyInside(folder, state.workRoot))
         return;
@@ -97,6 +118,7 @@ void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder)
     if (!state.sourceSkinFolder.isEmpty() && sameFile(folder, state.sourceSkinFolder))
         return;
 
+    const FileGate gate(state.workRoot);
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         if (entry.isSymLink() || !entry.isFile())
@@ -106,9 +128,9 @@ void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder)
         if (!QFileInfo(saved).isFile() || sameFile(saved, entry.absoluteFilePath()) ||
             !sameContent(saved, entry.absoluteFilePath()))
             continue;
-        QFile::remove(entry.absoluteFilePath());
+        gate.removeFile(entry.absoluteFilePath());
     }
-    QDir().rmdir(folder); // only when nothing is left in it
+    gate.removeEmptyFolder(folder); // only when nothing is left in it
 }
 
 } // namespace ql

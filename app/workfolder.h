@@ -22,6 +22,10 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 // neither empty nor a bare folder name.
 void requirePictureFolderName(const QString &pictureFolderName);
 
+// Raises ql::Error when the work folder a loaded skin would get is no bare
+// name or is a link or special file in the work root.
+void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolderName);
+
 // Entering the design page of a loaded skin: the skin file is copied into
 // the work root (the work copy), the work folder becomes the work root's
 // subfolder named by the picture-folder field, or by the skin file's name

@@ -31,6 +31,7 @@ class SlotsPanel;
 // empty or false.
 struct DesignPageInputs {
     std::function<QString()> workFolder;     // ends with "/"
+    std::function<QString()> workRoot;       // no deletion leaves it; the work folder when unset
     std::function<QString()> editorPath;     // the external picture editor
     std::function<bool()> groupIcons;        // icons on the group rows' captions
     std::function<bool()> selectionIcons;    // contact icons on the selection bar

@@ -11,6 +11,7 @@
 #include "model/objecttable.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
+#include "platform/filegate.h"
 #include "platform/folders.h"
 
 #include <QComboBox>
@@ -110,7 +111,7 @@ void DesignPage::resetSlot(int slot)
     if (file != NoPicture && isBareName(file) && !workFolder().isEmpty() && !pictureNamedElsewhere(slot)) {
         // The file the slot shows, found whatever its case.
         if (const QString path = pictureFileIn(workFolder(), file); !path.isEmpty())
-            QFile::remove(path);
+            FileGate(m_inputs.workRoot ? m_inputs.workRoot() : workFolder()).removeFile(path);
     }
     slotElement(slot) = TElement();
     m_slots->picture(slot)->clearPicture();

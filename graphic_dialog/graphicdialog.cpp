@@ -277,6 +277,11 @@ void GraphicDialog::setWorkFolder(const QString &folder)
     m_workFolder = folder;
 }
 
+void GraphicDialog::setWorkRoot(const QString &root)
+{
+    m_workRoot = root;
+}
+
 void GraphicDialog::setNamesInUse(const QStringList &names)
 {
     m_namesInUse = names;

@@ -51,6 +51,9 @@ public:
 
     // The work folder, ending with "/".
     void setWorkFolder(const QString &folder);
+    // The folder no deletion or rename of the dialog leaves, links resolved:
+    // the program's work root. Without one, the work folder itself.
+    void setWorkRoot(const QString &root);
     // Picture names that elements other than the edited one still use, in
     // the object table and in the editor state: reset and import never
     // delete them, and a rename copies rather than moves them. The edited element's own name belongs here only when
@@ -132,6 +135,7 @@ private:
     RenamePictureDialog *m_rename = nullptr;
 
     QString m_workFolder;
+    QString m_workRoot;
     QStringList m_namesInUse;
     bool m_showPropertiesDialog = true;
 

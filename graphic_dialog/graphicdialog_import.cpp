@@ -6,6 +6,7 @@
 #include "graphic_dialog/graphicdialog.h"
 #include "model/objectline.h"
 #include "platform/desktop/desktop.h"
+#include "platform/filegate.h"
 #include "platform/folders.h"
 #include "render/alphamask.h"
 
@@ -22,7 +23,8 @@ void GraphicDialog::resetToNone()
 
 void GraphicDialog::resetPicture(const QString &keep)
 {
-    deleteUnusedPicture(m_workFolder, m_fileName->text(), m_namesInUse, keep);
+    deleteUnusedPicture(FileGate(m_workRoot.isEmpty() ? m_workFolder : m_workRoot), m_workFolder, m_fileName->text(),
+                        m_namesInUse, keep);
     m_fileName->setText(NoPicture.toString());
     m_reportedPicture.clear();
     for (PictureGuideSide side :
@@ -85,7 +87,8 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString name = m_fileName->text();
     // Never replaces: with the new name taken, the element gets that picture.
     if (name != pickedName)
-        renameWorkPicture(m_workFolder, pickedName, name, m_namesInUse);
+        renameWorkPicture(FileGate(m_workRoot.isEmpty() ? m_workFolder : m_workRoot), m_workFolder, pickedName, name,
+                          m_namesInUse);
 
     QImage picture;
     if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {

@@ -1,6 +1,7 @@
 #include "graphic_dialog/pictureimport.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/filegate.h"
 #include "platform/folders.h"
 
 #include <QFile>
@@ -72,7 +73,7 @@ QString pixelSizeText(QSize size)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
+void deleteUnusedPicture(const FileGate &gate, const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep)
 {
     if (name == NoPicture || !isBareName(name) || namesInUse.contains(name, Qt::CaseInsensitive))
@@ -83,14 +84,17 @@ void deleteUnusedPicture(const QString &workFolder, const QString &name, const Q
         return;
     if (!keep.isEmpty() && sameFile(path, keep))
         return;
-    QFile::remove(path);
+    gate.removeFile(path);
 }
 
-bool renameWorkPicture(const QString &workFolder, const QString &from, const QString &to, const QStringList &namesInUse)
+bool renameWorkPicture(const FileGate &gate, const QString &workFolder, const QString &from, const QString &to,
+                       const QStringList &namesInUse)
 {
+    if (entryKind(workFolder + to) != EntryKind::Missing)
+        return false;
     if (namesInUse.contains(from, Qt::CaseInsensitive))
-        return QFile::copy(workFolder + from, workFolder + to);
-    return QFile::rename(workFolder + from, workFolder + to);
+        return gate.copyFile(workFolder + from, workFolder + to);
+    return gate.rename(workFolder + from, workFolder + to);
 }
 
 } // namespace ql

@@ -9,6 +9,8 @@
 
 namespace ql {
 
+class FileGate;
+
 class Desktop;
 
 // False when no file exists at `path`; otherwise shows the file selected in
@@ -35,14 +37,14 @@ QString pixelSizeText(QSize size);
 // Deletes the picture `name` from the work folder, found as pictureFileIn
 // finds it, unless it is the no-picture name, not a bare file name, a name
 // another element still uses (compared without case: when in doubt, keep),
-// or the file `keep`.
-void deleteUnusedPicture(const QString &workFolder, const QString &name, const QStringList &namesInUse,
+// or the file `keep`. Only what `gate` allows is deleted.
+void deleteUnusedPicture(const FileGate &gate, const QString &workFolder, const QString &name, const QStringList &namesInUse,
                          const QString &keep = QString());
 
 // Gives the work folder's picture `from` the name `to`, never replacing a
 // file: copied while another element still names `from` (compared without
-// case), moved otherwise. Returns whether `to` was made.
-bool renameWorkPicture(const QString &workFolder, const QString &from, const QString &to,
+// case), moved otherwise, as far as `gate` allows. Returns whether `to` was made.
+bool renameWorkPicture(const FileGate &gate, const QString &workFolder, const QString &from, const QString &to,
                        const QStringList &namesInUse);
 
 } // namespace ql

@@ -1,5 +1,6 @@
 #include "platform/foldercopy.h"
 
+#include "platform/filegate.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -11,34 +12,46 @@ namespace ql {
 namespace {
 
 // The walk carries the top destination so that no level copies it into itself.
-void copyTree(const QString &source, const QString &destination, const QString &topDestination, QStringList &failed)
+void copyTree(const QString &source, const QString &destination, const QString &topDestination,
+              FolderCopy &result)
 {
     QDir().mkpath(destination);
     const QFileInfoList entries =
         QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
+        const QString path = entry.absoluteFilePath();
         const QString target = withTrailingSlash(destination) + entry.fileName();
-        if (entry.isDir()) {
-            if (entry.isSymLink() || sameFile(entry.absoluteFilePath(), topDestination))
-                continue;
-            copyTree(entry.absoluteFilePath(), target, topDestination, failed);
-        } else if (!copyFileReplacing(entry.absoluteFilePath(), target)) {
-            failed << entry.absoluteFilePath();
+        switch (entryKind(path)) {
+        case EntryKind::Folder:
+            if (!sameFile(path, topDestination))
+                copyTree(path, target, topDestination, result);
+            break;
+        case EntryKind::File:
+            if (!copyFileReplacing(path, target))
+                result.failed << path;
+            break;
+        case EntryKind::Link:
+        case EntryKind::Special:
+            // A folder from a stranger may link anywhere or block a reader.
+            result.skipped << path;
+            break;
+        case EntryKind::Missing:
+            break;
         }
     }
 }
 
 } // namespace
 
-QStringList CopyFolderTree(const QString &source, const QString &destination)
+FolderCopy CopyFolderTree(const QString &source, const QString &destination)
 {
-    QStringList failed;
+    FolderCopy result;
     if (source.isEmpty() || destination.isEmpty() || !QFileInfo(source).isDir())
-        return failed;
+        return result;
     if (sameFile(source, destination))
-        return failed;
-    copyTree(source, destination, destination, failed);
-    return failed;
+        return result;
+    copyTree(source, destination, destination, result);
+    return result;
 }
 
 void deleteFolderFiles(const QString &folder)

@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "platform/filegate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,10 @@ bool copyFileReplacing(const QString &source, const QString &destination)
 {
     if (sameFile(source, destination))
         return true;
+    // Never opens a FIFO or device, never writes through a link.
+    const EntryKind target = entryKind(destination);
+    if (!QFileInfo(source).isFile() || (target != EntryKind::File && target != EntryKind::Missing))
+        return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;

@@ -3,7 +3,10 @@
 #include "platform/ansicodepage.h"
 #include "platform/errors.h"
 
+#include "platform/filegate.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -64,7 +67,10 @@ TextContent decodeText(const QByteArray &bytes)
 TextContent readTextFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO or device would block or never end.
+    const EntryKind kind = entryKind(path);
+    if ((kind != EntryKind::File && kind != EntryKind::Link) || !QFileInfo(path).isFile() ||
+        !file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Не удаётся открыть файл \"%1\": %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
@@ -102,6 +108,10 @@ void writeTextFile(const QString &path, const QStringList &lines, TextEncoding e
 
     // Small files stay in the write buffer until commit, and commit (Qt 6.4)
     // ignores a failed final flush and renames the cut-off file into place.
+    // A link would carry the write to a file that is not ours to change.
+    const EntryKind kind = entryKind(path);
+    if (kind != EntryKind::File && kind != EntryKind::Missing)
+        throw Error(unableToWrite(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();

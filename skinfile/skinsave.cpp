@@ -59,7 +59,7 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
     if (!QDir().mkpath(saved.paths.skinFolder) || !QFileInfo(saved.paths.skinFolder).isDir())
         throw Error(QStringLiteral("Не удалось создать папку скина \"%1\". Скин не сохранён.")
                         .arg(QDir::toNativeSeparators(saved.paths.skinFolder)));
-    if (const QStringList failed = CopyFolderTree(workFolder, saved.paths.skinFolder); !failed.isEmpty())
+    if (const QStringList failed = CopyFolderTree(workFolder, saved.paths.skinFolder).failed; !failed.isEmpty())
         throw Error(QStringLiteral("Не удалось скопировать рисунок \"%1\" в папку скина \"%2\" (нет места или нет "
                                    "прав на запись). Скин не сохранён.")
                         .arg(QDir::toNativeSeparators(failed.front()),

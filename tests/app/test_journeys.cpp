@@ -22,6 +22,7 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -66,6 +67,8 @@ Snapshot snapshot(const QString &root)
             shot[relative] = "link:" + info.symLinkTarget().toUtf8();
         else if (info.isDir())
             shot[relative + u'/'] = QByteArray();
+        else if (!info.isFile())
+            shot[relative] = "special"; // never opened: a FIFO would block
         else
             shot[relative] = QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha1);
     }
@@ -107,6 +110,8 @@ private slots:
     void cleanup();
     void journey_data();
     void journey();
+    void hostilePackage_data();
+    void hostilePackage();
     void previewDialogEndsTheProgram_data();
     void previewDialogEndsTheProgram();
 
@@ -324,6 +329,89 @@ void TestJourneys::journey_data()
                            .contains(QStringLiteral("Preview=bar.png")));
            })
         << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
+}
+
+// Skin packages from strangers: names that are no folder names, links out
+// of the package or the work root, special files. Each is refused with a
+// message or skipped; nothing outside the roots changes.
+void TestJourneys::hostilePackage_data()
+{
+    QTest::addColumn<std::function<QString(TestJourneys *)>>("prepare"); // returns the skin file to load
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("created");
+    using T = TestJourneys;
+    const QString ops = QStringLiteral("E/Settings.ops");
+    const QString noFolder = QStringLiteral("При загрузке скина");
+    // Without SkinFolder the file's name names the picture folder.
+    for (const char *name : {"...msf", "..msf", ".msf"}) {
+        QTest::newRow(name) << std::function([name](T *t) {
+            QStringList lines = kSkin;
+            lines.removeAll(QStringLiteral("SkinFolder=MySkin"));
+            const QString path = t->root() + QStringLiteral("skins/") + QLatin1String(name);
+            writeLines(path, lines);
+            return path;
+        }) << noFolder << QStringList{ops, QStringLiteral("skins/") + QLatin1String(name)};
+    }
+    QTest::newRow("work-folder-is-a-link-out")
+        << std::function([](T *t) {
+               [&] { QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), t->workRoot() + QStringLiteral("MySkin"))); }();
+               return t->root() + QStringLiteral("skins/My Skin.msf");
+           })
+        << QStringLiteral("Рабочая папка") << QStringList{ops, "E/WorkDir/MySkin"};
+    QTest::newRow("package-with-link-and-fifo")
+        << std::function([](T *t) {
+               const QString package = t->root() + QStringLiteral("skins/MySkin/");
+               [&] {
+                   QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"), package + "avatar.png"));
+                   QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), package + "linked"));
+                   QCOMPARE(::mkfifo(qPrintable(package + "pipe.png"), 0600), 0);
+               }();
+               return t->root() + QStringLiteral("skins/My Skin.msf");
+           })
+        << QString()
+        << QStringList{ops,
+                       "skins/MySkin/avatar.png",
+                       "skins/MySkin/linked",
+                       "skins/MySkin/pipe.png",
+                       "out/My Skin.msf",
+                       "out/MySkin/",
+                       "out/MySkin/bar.png"};
+}
+
+void TestJourneys::hostilePackage()
+{
+    QFETCH(std::function<QString(TestJourneys *)>, prepare);
+    QFETCH(QString, message);
+    QFETCH(QStringList, created);
+
+    const Snapshot before = snapshot(root());
+    const QString skin = prepare(this);
+    if (QTest::currentTestFailed())
+        return;
+    m_desktop.fileAnswers = {skin};
+    click("LoadSkinButton");
+    if (m_form->activePageName() == u"InfoPage")
+        click("NextButton");
+    if (m_form->activePageName() == u"DevPage" && m_shown.isEmpty())
+        saveInto(root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+    m_form->close();
+    const Changes c = compare(before, snapshot(root()));
+
+    if (message.isEmpty()) {
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    } else {
+        // Refused loads are told in a message box, refused steps by the error handler.
+        QStringList all = m_shown;
+        for (const auto &call : m_desktop.callsOf(QStringLiteral("Message")))
+            all << call.args.value(1);
+        QCOMPARE(all.size(), 1);
+        QVERIFY2(all.first().startsWith(message), qPrintable(all.first()));
+    }
+    created.sort();
+    QCOMPARE(c.created.join(u' '), created.join(u' '));
+    QCOMPARE(c.changed, QStringList());
+    QCOMPARE(c.deleted, QStringList());
+    QCOMPARE(readBytes(root() + QStringLiteral("outside/keep.txt")), QByteArray("a bystander"));
 }
 
 void TestJourneys::journey()

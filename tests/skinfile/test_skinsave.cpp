@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <memory>
 
 using namespace qltest;
@@ -45,7 +49,7 @@ private slots:
     void copyFolderTreeMissingSource();
     void copyFolderTreeIntoItself();
     void copyFolderTreeOntoItself();
-    void copyFolderTreeSkipsLinkedFolders();
+    void copyFolderTreeSkipsLinksAndSpecialFiles();
     void copyFileFailureKeepsOld();
     void deleteFolderFiles();
     void deleteFolderFilesEmptyPath();
@@ -286,17 +290,22 @@ void TestSkinSave::copyFolderTreeOntoItself()
     QCOMPARE(readBytes(m_work + "sub/extra.png"), kExtra);
 }
 
-void TestSkinSave::copyFolderTreeSkipsLinkedFolders()
+void TestSkinSave::copyFolderTreeSkipsLinksAndSpecialFiles()
 {
 #ifdef Q_OS_UNIX
     QVERIFY(QFile::link(m_work, m_work + "loop"));
     QVERIFY(makeFile(path("outside.png"), "outside"));
     QVERIFY(QFile::link(path("outside.png"), m_work + "linked.png"));
+    // A FIFO would block the reader for ever.
+    QCOMPARE(::mkfifo(qPrintable(m_work + "pipe.png"), 0600), 0);
     const QString destination = path(QStringLiteral("out/"));
-    ql::CopyFolderTree(m_work, destination);
-    QCOMPARE(entryNames(destination), (QStringList{"bar.png", "linked.png", "sub"}));
-    QCOMPARE(readBytes(destination + "linked.png"), QByteArray("outside"));
-    QVERIFY(!QFileInfo(destination + "linked.png").isSymLink());
+    const ql::FolderCopy copy = ql::CopyFolderTree(m_work, destination);
+    // A linked file is never copied as its target's content.
+    QCOMPARE(entryNames(destination), (QStringList{"bar.png", "sub"}));
+    QVERIFY(copy.failed.isEmpty());
+    QStringList skipped = copy.skipped;
+    skipped.sort();
+    QCOMPARE(skipped, (QStringList{m_work + "linked.png", m_work + "loop", m_work + "pipe.png"}));
 #else
     QSKIP("symbolic links are a Unix case");
 #endif
