@@ -143,7 +143,20 @@ void MainWindow::runLoadSequence()
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
 
-    enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
+    const QStringList notCopied = enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
+    m_designPage->collectProblems();
+    // Shown once, after the page is built: one box, not one per picture.
+    const auto report = qScopeGuard([this, &notCopied] {
+        QStringList problems;
+        for (const QString &path : notCopied)
+            problems << QStringLiteral("Не взят из папки скина (ссылка, особый файл или нечитаемый файл): %1")
+                            .arg(QDir::toNativeSeparators(path));
+        problems += m_designPage->takeProblems();
+        if (!problems.isEmpty())
+            m_desktop.showMessage(this, QStringLiteral("Загрузка скина"),
+                                  QStringLiteral("При загрузке скина замечено:\n\n") + problems.join(u'\n'),
+                                  Desktop::Icon::Warning);
+    });
 
     // Placing the loaded objects.
     const int count = static_cast<int>(rebuilt.size());

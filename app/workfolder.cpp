@@ -54,7 +54,7 @@ void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolder
                                                              : pictureFolderName);
 }
 
-void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
+QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
 {
     requireLoadedWorkFolder(state, pictureFolderName);
     const QFileInfo skin(state.loadedSkinPath);
@@ -69,7 +69,8 @@ void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName
     const QString name = pictureFolderName.isEmpty() ? skin.completeBaseName() : pictureFolderName;
     state.workFolder = state.workRoot + name + u'/';
     QDir().mkpath(state.workFolder);
-    CopyFolderTree(state.sourceSkinFolder, state.workFolder);
+    const FolderCopy copy = CopyFolderTree(state.sourceSkinFolder, state.workFolder);
+    return copy.skipped + copy.failed;
 }
 
 bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)

@@ -33,7 +33,9 @@ void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolder
 // replacing pictures of the same name. Failed copies are skipped. A skin
 // file that lies in the work root already is its own work copy and is never
 // recorded as one, so a save's clean-up cannot delete it.
-void enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
+// Returns the skin folder's entries that were not copied: links and special
+// files (never followed or opened) and files that could not be read.
+QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
 
 // The end of a run: removes the work copy of a loaded skin file and, when
 // the run saved into `savedSkinFolder`, deletes the files directly inside the

@@ -19,6 +19,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+
+#include <utility>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -225,6 +227,18 @@ void DesignPage::fillPositionFrom(const PictureControl *control)
     m_placement->top->setValue(bounds.y());
 }
 
+void DesignPage::collectProblems()
+{
+    m_collecting = true;
+    m_problems.clear();
+}
+
+QStringList DesignPage::takeProblems()
+{
+    m_collecting = false;
+    return std::exchange(m_problems, {});
+}
+
 void DesignPage::setCurrentObjectSize(QSize size)
 {
     m_placement->width->setValue(size.width());
@@ -260,8 +274,13 @@ void DesignPage::drawSlot(PictureControl *target, int slot, bool quiet)
         target->setPicture(outcome.image);
         break;
     case RenderOutcome::Kind::Error:
-        if (!quiet)
+        if (m_collecting) {
+            const QString problem = QStringLiteral("%1: %2").arg(slotElement(slot).FileName, outcome.error);
+            if (!m_problems.contains(problem))
+                m_problems << problem;
+        } else if (!quiet) {
             m_desktop.showMessage(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
+        }
         break;
     }
 }

@@ -101,6 +101,10 @@ public:
     ClientMargins margins() const;
     // Values outside a box's range are pulled to the nearer bound.
     void setMargins(const ClientMargins &margins);
+    // While collecting, pictures that cannot be drawn are noted instead of
+    // shown one message box each; takeProblems() ends it and returns them.
+    void collectProblems();
+    QStringList takeProblems();
     // Sets the size boxes, which resize and redraw the current object as if typed.
     void setCurrentObjectSize(QSize size);
 
@@ -209,6 +213,8 @@ private:
     Mockup *m_mockup = nullptr;
     EditorPanel *m_editor = nullptr;
     PlacementPanel *m_placement = nullptr;
+    bool m_collecting = false;
+    QStringList m_problems;
     ElementList *m_elements = nullptr;
     SlotsPanel *m_slots = nullptr;
     ElementInfoPanel *m_info = nullptr;

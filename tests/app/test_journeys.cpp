@@ -110,6 +110,7 @@ private slots:
     void cleanup();
     void journey_data();
     void journey();
+    void brokenPicturesAreToldOnce();
     void hostilePackage_data();
     void hostilePackage();
     void previewDialogEndsTheProgram_data();
@@ -368,7 +369,7 @@ void TestJourneys::hostilePackage_data()
                }();
                return t->root() + QStringLiteral("skins/My Skin.msf");
            })
-        << QString()
+        << QStringLiteral("При загрузке скина замечено")
         << QStringList{ops,
                        "skins/MySkin/avatar.png",
                        "skins/MySkin/linked",
@@ -376,6 +377,27 @@ void TestJourneys::hostilePackage_data()
                        "out/My Skin.msf",
                        "out/MySkin/",
                        "out/MySkin/bar.png"};
+}
+
+void TestJourneys::brokenPicturesAreToldOnce()
+{
+    // Seven panels and rows whose pictures are no pictures.
+    QStringList lines = kSkin.mid(0, kSkin.indexOf(QStringLiteral("[ModernSkin]")) + 1);
+    const QStringList objects = {"StatusBar", "FrameCaption", "EventArea"};
+    for (int k = 0; k < objects.size(); ++k) {
+        lines << QStringLiteral("$G%1=sGlyph,Image,broken%1.png,StretchBoth,0,0,0,0,255").arg(k)
+              << QStringLiteral("@%1=s$G%1:Main,ID=%2").arg(k).arg(objects[k]);
+        QVERIFY(writeBytes(root() + QStringLiteral("skins/MySkin/broken%1.png").arg(k), "not a picture"));
+    }
+    lines << "[CLUI]";
+    writeLines(root() + QStringLiteral("skins/Broken.msf"), lines);
+    designLoadedSkin(root() + QStringLiteral("skins/Broken.msf"));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    for (int k = 0; k < objects.size(); ++k)
+        QVERIFY2(messages[0].args.value(1).contains(QStringLiteral("broken%1.png").arg(k)),
+                 qPrintable(messages[0].args.value(1)));
+    QVERIFY(m_shown.isEmpty());
 }
 
 void TestJourneys::hostilePackage()
