@@ -5,10 +5,12 @@
 #include "app/errorhandler.h"
 #include "app/mainwindow.h"
 #include "app/settingsdialog.h"
+#include "app/settingsfile.h"
 #include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
+#include "../platform/filehelpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,7 +22,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace ql;
+using namespace qltest;
 
 namespace {
 
@@ -44,6 +49,8 @@ private slots:
     void checkBoxesCountAtOnce();
     void groupIconsFollowTheBoxOnTheNextPass();
     void appearance();
+    void hostileSettingsFile_data();
+    void hostileSettingsFile();
 
 private:
     SettingsDialog &Dialog() const { return *m_form->settingsDialog(); }
@@ -189,6 +196,72 @@ void TestSettings::appearance()
     QCOMPARE(IniFile(opsPath()).readString(QStringLiteral("Main"), QStringLiteral("Skin name"), QString()),
              QStringLiteral("Office 2007"));
 }
+
+// Settings.ops is read at start and written at the end; as a link, FIFO,
+// folder, garbage or a huge file it must neither hang the program nor reach
+// through to another file.
+void TestSettings::hostileSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("refused"); // the end's write is refused and told
+    QTest::newRow("link-to-a-user-file") << "link" << true;
+    QTest::newRow("fifo") << "fifo" << true;
+    QTest::newRow("folder") << "folder" << true;
+    QTest::newRow("garbage") << "garbage" << false;
+    QTest::newRow("utf16") << "utf16" << false;
+    QTest::newRow("five-megabyte-value") << "huge" << false;
+}
+
+void TestSettings::hostileSettingsFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, refused);
+    const QString user = m_dir->path() + QStringLiteral("/notes.txt");
+    const QByteArray notes = "line one\nline two\n";
+    QVERIFY(writeBytes(user, notes));
+    if (kind == u"link") {
+        QVERIFY(QFile::link(user, opsPath()));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(qPrintable(opsPath()), 0600), 0);
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(opsPath()));
+    } else if (kind == u"garbage") {
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i)
+            bytes += char((i * 37) % 256);
+        QVERIFY(writeBytes(opsPath(), bytes));
+    } else if (kind == u"utf16") {
+        const QString text = QStringLiteral("[Main]\r\nSkin name=Office 2007\r\nShow P.D.=0\r\n");
+        QVERIFY(writeBytes(opsPath(), QByteArray("\xFF\xFE", 2) +
+                                          QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)));
+    } else {
+        QVERIFY(writeBytes(opsPath(), "[Main]\r\nGraphic Editor=" + QByteArray(5 * 1024 * 1024, 'x') + "\r\n"));
+    }
+
+    startMainWindow();
+    if (kind == u"utf16") {
+        QCOMPARE(m_form->state().settings.appearance, QStringLiteral("Office 2007"));
+        QVERIFY(!m_form->state().settings.showPropertiesDialog);
+    }
+    m_form->close();
+
+    QCOMPARE(readBytes(user), notes);
+    if (refused) {
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(!QFileInfo(opsPath()).isFile() || QFileInfo(opsPath()).isSymLink());
+        if (kind == u"link")
+            QVERIFY(QFileInfo(opsPath()).isSymLink());
+    } else {
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+        // What the end wrote reads back as the program's settings.
+        const Settings written = readSettings(opsPath(), Settings());
+        QCOMPARE(written.appearance, m_form->state().settings.appearance);
+        QCOMPARE(written.showPropertiesDialog, m_form->state().settings.showPropertiesDialog);
+        if (kind == u"utf16")
+            QVERIFY(readBytes(opsPath()).startsWith("\xFF\xFE"));
+    }
+}
+
 
 int main(int argc, char **argv)
 {
