@@ -12,6 +12,7 @@
 #include "../platform/filehelpers.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
@@ -111,6 +112,8 @@ private slots:
     void journey_data();
     void journey();
     void brokenPicturesAreToldOnce();
+    void badSkinFile_data();
+    void badSkinFile();
     void hostilePackage_data();
     void hostilePackage();
     void previewDialogEndsTheProgram_data();
@@ -379,15 +382,45 @@ void TestJourneys::hostilePackage_data()
                        "out/MySkin/bar.png"};
 }
 
+// A PNG whose header claims `width` x `height` and whose data stops there.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    const auto crc = [](const QByteArray &bytes) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            c ^= quint8(byte);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const auto be32 = [](quint32 v) {
+        QByteArray bytes(4, '\0');
+        for (int k = 0; k < 4; ++k)
+            bytes[k] = char(v >> (24 - 8 * k));
+        return bytes;
+    };
+    const QByteArray ihdr = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc(ihdr));
+}
+
 void TestJourneys::brokenPicturesAreToldOnce()
 {
-    // Seven panels and rows whose pictures are no pictures.
+    // Panels and the list background whose pictures cannot be drawn.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QImage(40, 40, QImage::Format_ARGB32).save(&buffer, "PNG");
+    }
+    const QList<QByteArray> pictures = {"not a picture", QByteArray(), png.left(png.size() / 2),
+                                        pngHeader(60000, 60000)};
     QStringList lines = kSkin.mid(0, kSkin.indexOf(QStringLiteral("[ModernSkin]")) + 1);
-    const QStringList objects = {"StatusBar", "FrameCaption", "EventArea"};
+    const QStringList objects = {"Main,ID=StatusBar", "Main,ID=FrameCaption", "Main,ID=EventArea", "CL,ID=Background"};
     for (int k = 0; k < objects.size(); ++k) {
         lines << QStringLiteral("$G%1=sGlyph,Image,broken%1.png,StretchBoth,0,0,0,0,255").arg(k)
-              << QStringLiteral("@%1=s$G%1:Main,ID=%2").arg(k).arg(objects[k]);
-        QVERIFY(writeBytes(root() + QStringLiteral("skins/MySkin/broken%1.png").arg(k), "not a picture"));
+              << QStringLiteral("@%1=s$G%1:%2").arg(k).arg(objects[k]);
+        QVERIFY(writeBytes(root() + QStringLiteral("skins/MySkin/broken%1.png").arg(k), pictures[k]));
     }
     lines << "[CLUI]";
     writeLines(root() + QStringLiteral("skins/Broken.msf"), lines);
@@ -398,6 +431,46 @@ void TestJourneys::brokenPicturesAreToldOnce()
         QVERIFY2(messages[0].args.value(1).contains(QStringLiteral("broken%1.png").arg(k)),
                  qPrintable(messages[0].args.value(1)));
     QVERIFY(m_shown.isEmpty());
+}
+
+void TestJourneys::badSkinFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = kSkin.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    QTest::newRow("empty") << QByteArray();
+    QByteArray binary;
+    for (int i = 0; i < 65536; ++i)
+        binary += char((i * 131 + 7) % 256);
+    QTest::newRow("binary") << binary;
+    QTest::newRow("fifty-megabyte-line") << "[ModernSkin]\r\n$" + QByteArray(50 * 1024 * 1024, 'x');
+    QByteArray wide = "[ModernSkin]\r\n$StatusBarPanel=sGlyph,Image,bar.png";
+    for (int k = 0; k < 300; ++k)
+        wide += ",9";
+    QTest::newRow("three-hundred-fields") << wide + "\r\n@0=s$StatusBarPanel:Main,ID=StatusBar\r\n";
+    for (int tenth = 1; tenth < 10; ++tenth)
+        QTest::addRow("cut-at-%d-tenths", tenth) << whole.left(whole.size() * tenth / 10);
+}
+
+// A skin file that is empty, binary, huge or cut anywhere: the load ends,
+// at most one message tells of it, and the author's files stay as they were.
+void TestJourneys::badSkinFile()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = root() + QStringLiteral("skins/Bad.msf");
+    QVERIFY(writeBytes(path, bytes));
+    const Snapshot before = snapshot(root() + QStringLiteral("skins"));
+    m_desktop.fileAnswers = {path};
+    click("LoadSkinButton");
+    if (m_form->activePageName() == u"InfoPage" && m_shown.isEmpty())
+        click("NextButton");
+    QStringList told = m_shown;
+    for (const auto &call : m_desktop.callsOf(QStringLiteral("Message")))
+        told << call.args.value(1);
+    QVERIFY2(told.size() <= 1, qPrintable(told.join(u'\n')));
+    m_form->close();
+    const Changes c = compare(before, snapshot(root() + QStringLiteral("skins")));
+    QVERIFY(c.created.isEmpty() && c.changed.isEmpty() && c.deleted.isEmpty());
+    QCOMPARE(readBytes(root() + QStringLiteral("outside/keep.txt")), QByteArray("a bystander"));
 }
 
 void TestJourneys::hostilePackage()
