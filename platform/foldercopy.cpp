@@ -58,12 +58,11 @@ void deleteFolderFiles(const QString &folder)
 {
     if (folder.isEmpty())
         return;
+    const FileGate gate(folder);
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !entry.isDir())
-            QFile::remove(entry.absoluteFilePath());
-    }
+    for (const QFileInfo &entry : entries)
+        gate.removeFile(entry.absoluteFilePath()); // files and links; folders and special files stay
 }
 
 } // namespace ql

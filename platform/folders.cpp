@@ -146,6 +146,7 @@ bool copyFileReplacing(const QString &source, const QString &destination)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
+    // Every copy of the program ends here, under the rules checked above.
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly))
         return false;
