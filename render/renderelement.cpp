@@ -91,7 +91,11 @@ PictureRead readPictureFile(const QString &path, QImage &picture)
     // it would look for other files with the same stem when the name has
     // no suffix, and its many small reads and seeks cost more than decoding
     // a small picture. At most the size the file has now, so that neither a
-    // huge file nor a device is read without end.
+    // huge file nor a device is read without end; a FIFO is never opened,
+    // as opening one blocks until a writer comes.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return PictureRead::Unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QFileInfo(path).isFile() ? PictureRead::Unreadable : PictureRead::Missing;

@@ -362,12 +362,25 @@ void TestJourneys::hostilePackage_data()
                return t->root() + QStringLiteral("skins/My Skin.msf");
            })
         << QStringLiteral("Рабочая папка") << QStringList{ops, "E/WorkDir/MySkin"};
+    // A picture of the work folder that links out is never written through.
+    QTest::newRow("work-picture-is-a-link-out")
+        << std::function([](T *t) {
+               [&] {
+                   QVERIFY(QDir().mkpath(t->workRoot() + QStringLiteral("MySkin")));
+                   QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"),
+                                       t->workRoot() + QStringLiteral("MySkin/bar.png")));
+               }();
+               return t->root() + QStringLiteral("skins/My Skin.msf");
+           })
+        << QStringLiteral("При загрузке скина замечено")
+        << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"};
     QTest::newRow("package-with-link-and-fifo")
         << std::function([](T *t) {
                const QString package = t->root() + QStringLiteral("skins/MySkin/");
                [&] {
                    QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"), package + "avatar.png"));
                    QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), package + "linked"));
+                   QVERIFY(QFile::link(QStringLiteral("/dev/zero"), package + "device.png"));
                    QCOMPARE(::mkfifo(qPrintable(package + "pipe.png"), 0600), 0);
                }();
                return t->root() + QStringLiteral("skins/My Skin.msf");
@@ -375,6 +388,7 @@ void TestJourneys::hostilePackage_data()
         << QStringLiteral("При загрузке скина замечено")
         << QStringList{ops,
                        "skins/MySkin/avatar.png",
+                       "skins/MySkin/device.png",
                        "skins/MySkin/linked",
                        "skins/MySkin/pipe.png",
                        "out/My Skin.msf",
@@ -487,7 +501,8 @@ void TestJourneys::hostilePackage()
     click("LoadSkinButton");
     if (m_form->activePageName() == u"InfoPage")
         click("NextButton");
-    if (m_form->activePageName() == u"DevPage" && m_shown.isEmpty())
+    // Saving after a load that skipped something shows the skipped entries stay out of the skin.
+    if (m_form->activePageName() == u"DevPage" && m_shown.isEmpty() && created.contains(u"out/MySkin/"))
         saveInto(root() + QStringLiteral("out"), QStringLiteral("My Skin"));
     m_form->close();
     const Changes c = compare(before, snapshot(root()));
