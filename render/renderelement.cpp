@@ -73,7 +73,9 @@ Drawing chooseDrawing(const TElement &element)
         return Drawing::Clear;
     if (element.Solid != 0)
         return Drawing::Solid;
-    if (!noPicture && fitMethodFromName(element.Method))
+    // The host stretches a picture whose method word it does not know
+    // ("StrechBoth" is common in real skins); the mock-up shows the same.
+    if (!noPicture && element.Method != u"Solid")
         return Drawing::Picture;
     return Drawing::Solid;
 }
@@ -123,7 +125,8 @@ RenderOutcome RenderElement(const TElement &element, QSize size, const QString &
         return {};
     if (drawing == Drawing::Solid)
         return shown(solidImage(size, elementArgb(element)));
-    return renderPicture(element, *fitMethodFromName(element.Method), size, workFolder);
+    return renderPicture(element, fitMethodFromName(element.Method).value_or(FitMethod::StretchBoth), size,
+                         workFolder);
 }
 
 QImage RenderSolidSwatch(const TElement &element)

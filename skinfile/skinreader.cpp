@@ -10,6 +10,7 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -231,6 +232,36 @@ QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName)
     return withTrailingSlash(file.absolutePath() + u'/' + name);
 }
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The host drops blanks and tabs around the first "=" of a line, and around
+// the "=" of each selector condition.
+QString withoutBlanksAroundEquals(const QString &line)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return line;
+    qsizetype headEnd = eq;
+    while (headEnd > 0 && isBlank(line[headEnd - 1]))
+        --headEnd;
+    qsizetype restStart = eq + 1;
+    while (restStart < line.size() && isBlank(line[restStart]))
+        ++restStart;
+    QString rest = line.mid(restStart);
+    if (line.startsWith(u'@')) {
+        static const QRegularExpression condition(QStringLiteral("[ \t]*=[ \t]*"));
+        rest.replace(condition, QStringLiteral("="));
+    }
+    return line.left(headEnd) + u'=' + rest;
+}
+
+} // namespace
+
 SkinLines sortSkinLines(const QStringList &fileLines)
 {
     SkinLines sorted;
@@ -242,7 +273,7 @@ SkinLines sortSkinLines(const QStringList &fileLines)
             ++begin;
         while (end > begin && strip(raw[end - 1]))
             --end;
-        const QString line = raw.mid(begin, end - begin);
+        const QString line = withoutBlanksAroundEquals(raw.mid(begin, end - begin));
         if (line.isEmpty())
             continue;
         switch (line[0].unicode()) {

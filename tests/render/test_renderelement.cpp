@@ -163,6 +163,7 @@ private slots:
 
     void choosesDrawingInRuleOrder_data();
     void choosesDrawingInRuleOrder();
+    void unknownMethodWordStretches();
     void pictureMethodsPlaceEveryRegion_data();
     void pictureMethodsPlaceEveryRegion();
     void opacityTakesLevelsAway_data();
@@ -221,10 +222,11 @@ void TestRenderElement::choosesDrawingInRuleOrder_data()
                               << "TileBoth" << picture;
     QTest::newRow("none-png-other-method") << 0 << "none.png"
                                            << "TileBoth" << solid;
+    // The host stretches a picture under any method word it does not know.
     QTest::newRow("unknown-method") << 0 << "a.png"
-                                    << "Stretch" << solid;
-    QTest::newRow("method-case-matters") << 0 << "a.png"
-                                         << "stretchboth" << solid;
+                                    << "StrechBoth" << picture;
+    QTest::newRow("method-in-other-case") << 0 << "a.png"
+                                          << "stretchboth" << picture;
     QTest::newRow("file-case-matters") << 0 << "None.png"
                                        << "StretchBoth" << picture;
 }
@@ -361,8 +363,7 @@ void TestRenderElement::solidFill_data()
     QTest::newRow("solid-flag-beats-StretchBoth") << 1 << "StretchBoth"
                                                   << "pic.png" << 0x00FF00u << 90 << 0x5A00FF00u;
     QTest::newRow("none-png-with-TileBoth") << 0 << "TileBoth" << none << 0x010203u << 77 << 0x4D030201u;
-    QTest::newRow("unknown-method-with-picture") << 0 << "Tile"
-                                                 << "pic.png" << 0xFF0000u << 255 << 0xFF0000FFu;
+    // An unknown method word with a picture draws the picture: unknownMethodWordStretches.
 }
 
 void TestRenderElement::solidFill()
@@ -567,6 +568,19 @@ void TestRenderElement::drawsOnlyTheCurrentObject()
     const RenderOutcome drawn = renderCurrentObject(&current, &current, red, folder());
     QCOMPARE(drawn.kind, RenderOutcome::Kind::Image);
     QCOMPARE(drawn.image.size(), QSize(3, 2));
+}
+
+void TestRenderElement::unknownMethodWordStretches()
+{
+    savePng(nineRegionPicture(QSize(30, 20), QMargins(4, 3, 5, 2), NoMarkers), folder() + "nine.png");
+    const QSize target(97, 41);
+    const RenderOutcome stretched = draw(pictureElement("nine.png", "StretchBoth", QMargins(4, 3, 5, 2)), target);
+    QCOMPARE(stretched.kind, RenderOutcome::Kind::Image);
+    for (const char *word : {"StrechBoth", "StetchBoth", "stretch"}) {
+        const RenderOutcome out = draw(pictureElement("nine.png", word, QMargins(4, 3, 5, 2)), target);
+        QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+        QVERIFY2(out.image == stretched.image, word);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRenderElement)

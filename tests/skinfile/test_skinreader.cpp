@@ -468,10 +468,10 @@ void TestSkinReader::objects_data()
     QTest::newRow("empty-glyph-name") << QStringList{"$x=sGlyph,Image,x.png,StretchBoth,0,0,0,0,255",
                                                      "@0=s:Main,ID=Background"}
                                       << QStringList{} << QList<int>{};
-    // The blank after "=" is taken for the "s", which then stays in the name.
-    QTest::newRow("blank-after-equals") << QStringList{"$win=sGlyph,Image,w.png,StretchBoth,0,0,0,0,255",
-                                                       "@0 = s$win:Main,ID=Background"}
-                                        << QStringList{} << QList<int>{};
+    // Blanks and tabs around "=" are dropped, as the host drops them.
+    QTest::newRow("blanks-around-equals")
+        << QStringList{"$win\t= sGlyph,Image,w.png,StretchBoth,0,0,0,0,255", "@0 = s$win:Main,ID = Background"}
+        << QStringList{"$win:Main,ID=Background,StretchBoth,w.png,0,0,0,0,255"} << QList<int>{0};
 }
 
 void TestSkinReader::objects()
@@ -574,7 +574,8 @@ void TestSkinReader::groupRows_data()
         << QStringList{"$og=sGlyph,Fragment,back.tga,0,0,7,20,StretchBoth,3,2,3,2,255", openNormal} << kept << none;
     QTest::newRow("contact-row") << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=*Contact,Hot=True"} << kept << none;
     QTest::newRow("blanks-inside-a-condition")
-        << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=Group,Open = True"} << kept << none;
+        << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=Group,Open =\tTrue"}
+        << QStringList{rowLine(openHead, openElement, kDefault, kDefault), "", "", ""} << QStringLiteral("1000");
     QTest::newRow("last-field-contradicts-field-3")
         << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=Group,Open=True,Open=False"} << kept << none;
     QTest::newRow("subgroup-with-other-field-4")
@@ -714,9 +715,9 @@ void TestSkinReader::pushButtons_data()
                                                    button}
                                     << QStringList{} << QList<int>{};
     QTest::newRow("missing-glyph") << QStringList{gN, gP, sP, sF, sN, button} << QStringList{} << QList<int>{};
-    QTest::newRow("blank-before-equals")
-        << QStringList{gN, gF, gP, sP, sF, sN, QString(button).replace(QStringLiteral("#close="), "#close =")}
-        << QStringList{} << QList<int>{};
+    QTest::newRow("blanks-around-equals")
+        << QStringList{gN, gF, gP, sP, sF, sN, QString(button).replace(QStringLiteral("#close="), "#close = ")}
+        << QStringList{complete} << QList<int>{12};
 }
 
 void TestSkinReader::pushButtons()
