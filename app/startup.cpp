@@ -2,6 +2,7 @@
 
 #include "app/errorhandler.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "platform/desktop/qtdesktop.h"
 #include "platform/folders.h"
 
@@ -12,6 +13,7 @@ int Startup(int &argc, char **argv)
     QuiverleafApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiverleaf"));
     QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
+    installQtTranslations(app);
 
     const Environment env{programFolder(), systemFolder()};
     QtDesktop desktop;

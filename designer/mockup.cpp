@@ -87,6 +87,10 @@ void Mockup::addCaptionsAndIcons()
         icon->hide();
         m_icons[static_cast<size_t>(i)] = icon;
     }
+    // The host draws its buttons over the list: a button placed over a row stays visible.
+    for (QStringView name : kStackingOrder)
+        if (isButton(indexOfControl(name)))
+            controlNamed(name)->raise();
 }
 
 void Mockup::addGuides()

@@ -2,6 +2,7 @@
 #include "app/workingsettrimmer.h"
 #include "app/settingsfile.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "app/workfolder.h"
 #include "model/number.h"
 #include "platform/desktop/fakedesktop.h"
@@ -11,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace ql;
@@ -84,6 +86,7 @@ private slots:
     void clearKeepsSubfolders();
     void clearRefusesFoldersOutsideTheWorkRoot();
 
+    void standardDialogsSpeakRussian();
     void topLevelHandler_data();
     void topLevelHandler();
 
@@ -458,6 +461,16 @@ void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
     QVERIFY(QFileInfo::exists(elsewhere + QStringLiteral("precious.png")));
     QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("root-file.msf")));
     QVERIFY(QFileInfo(s.workRoot).isDir());
+}
+
+void TestApp::standardDialogsSpeakRussian()
+{
+    QTranslator *qtbase = installQtTranslations(*qApp);
+    QVERIFY2(qtbase, "Qt's Russian translations (qtbase_ru.qm) are not installed");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QStringLiteral("Открыть"));
+    QCoreApplication::removeTranslator(qtbase);
+    delete qtbase;
 }
 
 void TestApp::topLevelHandler_data()

@@ -28,6 +28,7 @@ class TestDesignPage : public QObject {
 private slots:
     void mockupHoldsEveryObjectHiddenButTheWindow();
     void tickingCloseShowsAndLoadsIt();
+    void buttonOverARowIsOnTop();
     void clearingCloseKeepsPlaceAndDropsPictures();
     void storeAtBuiltInPlace();
     void buttonLinePlacement_data();
@@ -60,14 +61,32 @@ void TestDesignPage::mockupHoldsEveryObjectHiddenButTheWindow()
         QCOMPARE(c->isVisible(), i == 0);
         QCOMPARE(c->toolTip(), e.tooltip.toString());
     }
-    // Buttons lie above the scroll bar and below the list background.
+    // Window parts, the list background, the rows, then the buttons, as the host draws them.
     const auto at = [&](const char *name) { return stack.indexOf(p.control(QString::fromLatin1(name))); };
     QVERIFY(stack.indexOf(p.find(QStringLiteral("Image5"))) < at("MainBG"));
     QVERIFY(at("ScrollBarBTNup") < at("BTNMainMenu"));
-    QVERIFY(at("BTNDBEditorMenu") < at("EventAreaImg"));
+    QVERIFY(at("EventAreaImg") < at("BTNDBEditorMenu"));
     QVERIFY(at("CLBackground") < at("CloseGroup"));
+    QVERIFY(at("CloseSubGroup") < at("BTNMainMenu"));
     QVERIFY(p.control(QStringLiteral("ScrollBarBTNup"))->stretch());
     QVERIFY(!p.control(QStringLiteral("ScrollBarBG"))->stretch());
+}
+
+// The host draws buttons above the list: one placed over a row, with its
+// caption shown, is what the pointer meets at its centre.
+void TestDesignPage::buttonOverARowIsOnTop()
+{
+    Page p;
+    p.tick(QStringLiteral("OpenGroup"));
+    p.tick(QStringLiteral("BTNClose"));
+    p.selector()->setCurrentText(QStringLiteral("BTNClose"));
+    PictureControl *row = p.control(QStringLiteral("OpenGroup"));
+    p.typeInto(p.box("LeftPos"), QString::number(row->x() + 10));
+    p.typeInto(p.box("TopPos"), QString::number(row->y()));
+    PictureControl *close = p.control(QStringLiteral("BTNClose"));
+    QVERIFY(row->geometry().contains(close->geometry().center()));
+    QWidget *mockup = close->parentWidget();
+    QCOMPARE(mockup->childAt(close->geometry().center()), close);
 }
 
 void TestDesignPage::tickingCloseShowsAndLoadsIt()
