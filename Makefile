@@ -4,9 +4,11 @@
 RUN_DIR   := build/run
 TEST_DIR  := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR  := build/fuzz
+FUZZ_SECONDS ?= 600
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps run build test bench clean
+.PHONY: deps run build test bench fuzz fuzz-build fuzz-smoke clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +24,21 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON -DQL_BUILD_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+# The fuzzers are built with clang and libFuzzer beside the gcc build.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+
+# Each fuzzer for FUZZ_SECONDS, two at a time; fails on any crash found.
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzzers.sh $(FUZZ_DIR)
+
+# A short run of every fuzzer after the tests, so a crash found once stays found.
+fuzz-smoke: fuzz-build
+	FUZZ_SECONDS=20 bash scripts/run-fuzzers.sh $(FUZZ_DIR)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=ON
