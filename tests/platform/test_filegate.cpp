@@ -109,9 +109,9 @@ void TestFileGate::operations_data()
     QTest::newRow("make-folder-through-link")
         << std::function([=](G g) { return g.makeFolder(p("root/linkdir/new")); }) << false << "" << "";
     // Found by fuzzing: the folders before a name too long for the disk were left behind.
-    const QString tooLong = at("root/new/deeper/") + QString(300, u'x');
-    QTest::newRow("make-folder-fails-part-way")
-        << std::function([=](G g) { return g.makeFolder(tooLong); }) << false << "" << "";
+    QTest::newRow("make-folder-fails-part-way") << std::function([=](G g) {
+        return g.makeFolder(p("root/new/") + QString(300, u'x') + QStringLiteral("/deeper"));
+    }) << false << "" << "";
 }
 
 void TestFileGate::operations()
