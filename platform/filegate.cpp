@@ -95,7 +95,18 @@ bool FileGate::makeFolder(const QString &path) const
     if (kind != EntryKind::Missing || !contains(path))
         return false;
     const QString target = resolved(path);
-    return !target.isEmpty() && target.startsWith(m_root) && QDir().mkpath(target);
+    if (target.isEmpty() || !target.startsWith(m_root))
+        return false;
+    // mkpath may fail part-way (a name too long for the disk) after making
+    // the first folders; a refused call must leave none of them behind.
+    QStringList made;
+    for (QString p = target; entryKind(p) == EntryKind::Missing; p = QFileInfo(p).absolutePath())
+        made.prepend(p);
+    if (QDir().mkpath(target))
+        return true;
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        QDir().rmdir(*it);
+    return false;
 }
 
 bool FileGate::copyFile(const QString &source, const QString &destination) const

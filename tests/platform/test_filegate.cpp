@@ -108,6 +108,10 @@ void TestFileGate::operations_data()
                                  << "" << "root/new/deeper";
     QTest::newRow("make-folder-through-link")
         << std::function([=](G g) { return g.makeFolder(p("root/linkdir/new")); }) << false << "" << "";
+    // Found by fuzzing: the folders before a name too long for the disk were left behind.
+    QTest::newRow("make-folder-fails-part-way") << std::function([=](G g) {
+        return g.makeFolder(p("root/new/") + QString(300, u'x') + QStringLiteral("/deeper"));
+    }) << false << "" << "";
 }
 
 void TestFileGate::operations()
@@ -118,7 +122,11 @@ void TestFileGate::operations()
     QFETCH(QString, created);
 
     const FileGate gate(at("root"));
+    const QStringList rootBefore = entryNames(at("root"));
     QCOMPARE(act(gate), done);
+    // A refused call changes nothing.
+    if (!done)
+        QCOMPARE(entryNames(at("root")), rootBefore);
     if (!gone.isEmpty())
         QVERIFY(!QFileInfo::exists(at(gone)) && !QFileInfo(at(gone)).isSymLink());
     if (!created.isEmpty())
