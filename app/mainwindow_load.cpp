@@ -126,9 +126,13 @@ void MainWindow::runLoadSequence()
     QStringList rebuilt;
 
     progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
-    RowFlags rows = m_state.loadedRows;
+    RowFlags rows{};
     RebuildObjects(lines, m_state.objectTable, rebuilt, rows, PhaseBar{progress, progress.position()});
-    m_state.loadedRows = rows;
+    bool anyObject = false;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        anyObject = anyObject || rows[row];
+        m_state.loadedRows[row] = m_state.loadedRows[row] || rows[row];
+    }
 
     progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
     RebuildButtons(lines, rebuilt, PhaseBar{progress, progress.position()});
@@ -146,8 +150,12 @@ void MainWindow::runLoadSequence()
     const QStringList notCopied = enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
     m_designPage->collectProblems();
     // Shown once, after the page is built: one box, not one per picture.
-    const auto report = qScopeGuard([this, &notCopied] {
+    const auto report = qScopeGuard([this, &notCopied, &anyObject] {
         QStringList problems;
+        if (!anyObject)
+            problems << QStringLiteral("В файле скина нет ни одного объекта, который программа умеет показывать "
+                                       "(например, скин рисует всё фрагментами атласа .tga). Страница дизайна "
+                                       "пуста; объекты можно добавить заново.");
         for (const QString &path : notCopied)
             problems << QStringLiteral("Не взят из папки скина (ссылка, особый файл или нечитаемый файл): %1")
                             .arg(QDir::toNativeSeparators(path));
@@ -173,6 +181,7 @@ void MainWindow::runLoadSequence()
             continue;
         m_state.objectTable.PutLine(index, line);
         m_designPage->includeLoadedObject(index);
+        anyObject = true;
     }
     QStringList rowControls;
     for (int row = 0; row < LoadedRowCount; ++row)

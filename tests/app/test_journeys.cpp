@@ -112,6 +112,7 @@ private slots:
     void journey_data();
     void journey();
     void brokenPicturesAreToldOnce();
+    void skinWithoutObjectsSaysSo();
     void badSkinFile_data();
     void badSkinFile();
     void hostilePackage_data();
@@ -444,7 +445,23 @@ void TestJourneys::brokenPicturesAreToldOnce()
     for (int k = 0; k < objects.size(); ++k)
         QVERIFY2(messages[0].args.value(1).contains(QStringLiteral("broken%1.png").arg(k)),
                  qPrintable(messages[0].args.value(1)));
+    // Its objects were placed, if without pictures.
+    QVERIFY(!messages[0].args.value(1).contains(QStringLiteral("нет ни одного объекта")));
     QVERIFY(m_shown.isEmpty());
+}
+
+// The host's own default skins draw everything from atlas fragments: the
+// page would be empty, and the author is told why instead.
+void TestJourneys::skinWithoutObjectsSaysSo()
+{
+    writeLines(root() + QStringLiteral("skins/Atlas.msf"),
+               {"[Skin_Description_Section]", "Name=Atlas", "SkinFolder=MySkin", "[ModernSkin]",
+                "$bg=sGlyph,Fragment,atlas.tga,0,0,10,10,StretchBoth,0,0,0,0,255", "@0=s$bg:Main,ID=Background"});
+    designLoadedSkin(root() + QStringLiteral("skins/Atlas.msf"));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].args.value(1).contains(QStringLiteral("нет ни одного объекта")),
+             qPrintable(messages[0].args.value(1)));
 }
 
 void TestJourneys::badSkinFile_data()
