@@ -8,7 +8,9 @@ FUZZ_DIR  := build/fuzz
 FUZZ_SECONDS ?= 600
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps run build test bench fuzz fuzz-build fuzz-smoke clean
+PREFIX    ?= /usr/local
+
+.PHONY: deps run build install test bench fuzz fuzz-build fuzz-smoke clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +21,10 @@ build: deps
 
 run: build
 	$(RUN_DIR)/quiverleaf
+
+# The binary into PREFIX/bin, the menu entry and the icons into PREFIX/share.
+install: build
+	cmake --install $(RUN_DIR) --prefix $(PREFIX)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_SANITIZE=ON -DQL_BUILD_TESTS=ON

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop needs:
+# the binary, a valid menu entry and the icons of the hicolor theme.
+# Usage: check_install.sh <build folder>
+set -euo pipefail
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$1" --prefix "$prefix" >/dev/null
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -x "$prefix/bin/quiverleaf" ] || fail "no bin/quiverleaf"
+desktop="$prefix/share/applications/quiverleaf.desktop"
+[ -f "$desktop" ] || fail "no menu entry"
+desktop-file-validate "$desktop" || fail "menu entry does not validate"
+grep -q '^Categories=Graphics;' "$desktop" || fail "menu entry not in Graphics"
+grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
+for icon in scalable/apps/quiverleaf.svg 48x48/apps/quiverleaf.png 256x256/apps/quiverleaf.png; do
+  [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+done
+echo "install: binary, menu entry and icons in place"
