@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -336,8 +337,15 @@ void MainWindow::saveSkin()
 {
     const QString target = m_savePage->selectedFolder();
     const SkinWriterInput input = writerInput();
-    requireOutsideWorkRoot(savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder),
-                           m_state.workRoot);
+    const SkinSavePaths paths = savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder);
+    requireOutsideWorkRoot(paths, m_state.workRoot);
+    // Replacing another skin's file is the author's decision, not a side effect.
+    if (QFileInfo(paths.skinFile).isFile() &&
+        m_desktop.AskWithButtons(this, windowTitle(),
+                                 QStringLiteral("Файл скина \"%1\" уже есть. Заменить его?")
+                                     .arg(QDir::toNativeSeparators(paths.skinFile)),
+                                 QStringLiteral("Заменить"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+        return;
     // A failed save raises here: no question follows and nothing is cleared.
     const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
     m_descriptionPage->setDescriptionText(saved.memo);

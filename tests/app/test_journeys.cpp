@@ -188,7 +188,10 @@ void TestJourneys::saveInto(const QString &target, const QString &name, Desktop:
     m_form->findChild<QLineEdit *>("SaveSkinName")->setText(name);
     // Typed, without Return: the path the user sees is the path used.
     m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(QDir::toNativeSeparators(target));
-    m_desktop.askAnswers = {answer};
+    // Over an existing skin file the author is asked first, and replaces it.
+    const QString file = QDir(target).filePath(name + QStringLiteral(".msf"));
+    m_desktop.askAnswers = QFileInfo(file).isFile() ? QList<Desktop::Answer>{Desktop::Answer::First, answer}
+                                                    : QList<Desktop::Answer>{answer};
     click("SaveButton");
 }
 
@@ -235,6 +238,22 @@ void TestJourneys::journey_data()
                t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
            })
         << QString() << QStringList{ops, "skins/MySkin/close.png"} << QStringList{"skins/My Skin.msf"}
+        << QStringList{};
+
+    // Asked before replacing another skin's file, the author keeps it.
+    QTest::newRow("existing-skin-not-replaced")
+        << std::function([](T *t) {
+               t->designNewSkin(QStringLiteral("MySkin"));
+               t->click("NextButton");
+               t->m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("My Skin"));
+               t->m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(t->root() + "skins");
+               t->m_desktop.askAnswers = {Desktop::Answer::Second};
+               t->click("SaveButton");
+               const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+               QCOMPARE(asked.size(), 1);
+               QCOMPARE(asked[0].args.value(2), QStringLiteral("Заменить"));
+           })
+        << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/close.png"} << QStringList{}
         << QStringList{};
 
     // The author's own picture folder in the work root was the work folder.
