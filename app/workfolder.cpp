@@ -47,11 +47,15 @@ void requirePictureFolderName(const QString &pictureFolderName)
         requireBareName(pictureFolderName, PictureFolderWhat);
 }
 
+// Without a picture-folder name a loaded skin works in a folder named after its file.
+QString loadedWorkFolderName(const AppState &state, const QString &pictureFolderName)
+{
+    return pictureFolderName.isEmpty() ? QFileInfo(state.loadedSkinPath).completeBaseName() : pictureFolderName;
+}
+
 void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolderName)
 {
-    requirePictureFolderName(pictureFolderName);
-    requireWorkFolderName(state, pictureFolderName.isEmpty() ? QFileInfo(state.loadedSkinPath).completeBaseName()
-                                                             : pictureFolderName);
+    requireWorkFolderName(state, loadedWorkFolderName(state, pictureFolderName));
 }
 
 QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
@@ -66,8 +70,7 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
         state.loadedSkinWorkCopy = workCopy;
     }
 
-    const QString name = pictureFolderName.isEmpty() ? skin.completeBaseName() : pictureFolderName;
-    state.workFolder = state.workRoot + name + u'/';
+    state.workFolder = state.workRoot + loadedWorkFolderName(state, pictureFolderName) + u'/';
     QDir().mkpath(state.workFolder);
     const FolderCopy copy = CopyFolderTree(state.sourceSkinFolder, state.workFolder);
     return copy.skipped + copy.failed;
@@ -75,7 +78,6 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
 
 bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)
 {
-    requirePictureFolderName(pictureFolderName);
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     requireWorkFolderName(state, name);

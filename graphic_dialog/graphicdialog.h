@@ -23,6 +23,7 @@ class QToolButton;
 namespace ql {
 
 class ColorButton;
+class FileGate;
 class Desktop;
 class GuideLine;
 class PictureView;
@@ -128,6 +129,7 @@ private:
     void commit();
 
     // Import.
+    FileGate workGate() const;
     void resetPicture(const QString &keep);
     bool importPicture(const QString &picked);
 

@@ -21,9 +21,14 @@ void GraphicDialog::resetToNone()
     resetPicture(QString());
 }
 
+FileGate GraphicDialog::workGate() const
+{
+    return FileGate(m_workRoot.isEmpty() ? m_workFolder : m_workRoot);
+}
+
 void GraphicDialog::resetPicture(const QString &keep)
 {
-    deleteUnusedPicture(FileGate(m_workRoot.isEmpty() ? m_workFolder : m_workRoot), m_workFolder, m_fileName->text(),
+    deleteUnusedPicture(workGate(), m_workFolder, m_fileName->text(),
                         m_namesInUse, keep);
     m_fileName->setText(NoPicture.toString());
     m_reportedPicture.clear();
@@ -87,7 +92,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString name = m_fileName->text();
     // Never replaces: with the new name taken, the element gets that picture.
     if (name != pickedName)
-        renameWorkPicture(FileGate(m_workRoot.isEmpty() ? m_workFolder : m_workRoot), m_workFolder, pickedName, name,
+        renameWorkPicture(workGate(), m_workFolder, pickedName, name,
                           m_namesInUse);
 
     QImage picture;

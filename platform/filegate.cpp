@@ -59,8 +59,7 @@ bool FileGate::contains(const QString &path) const
     if (parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
         return false;
     const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    const QString name = info.fileName();
-    if (name.isEmpty() || name == u"." || name == u"..")
+    if (info.fileName().isEmpty())
         return false;
     // The entry itself is not resolved: a link is judged by where it lies.
     const QString parent = resolved(info.absolutePath());
