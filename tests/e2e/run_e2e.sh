@@ -17,7 +17,12 @@ if [ -z "${QL_E2E_INNER:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The screen at the moment of failure is kept beside the other shots.
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  exit 1
+}
 
 # A program folder of its own, so Settings.ops and WorkDir land in it.
 prog=$(mktemp -d)
@@ -86,6 +91,23 @@ dark_pixels() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 mock() { echo $((10 + $1)) $((9 + $2)); }
+# Types a path into the open dialog and opens it. The dialog's completer may
+# pop up and take the first Return for itself; then Return is pressed again.
+open_path() {
+  window_named "Открыть" >/dev/null
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in 1 2 3; do
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Открыть' >/dev/null 2>&1 || return 0
+    xdotool key Return
+  done
+}
+# Waits up to 10 s for a file: a slow first start must not fail the run.
+wait_for_file() {
+  for _ in $(seq 1 100); do [ -f "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
 
 click 734 535 # "Создать!": the description page
 click 770 535 # next: the design page
@@ -107,15 +129,12 @@ click_in "$dialog" 140 80 # "Рисунок"
 picked=$(mktemp -d)
 convert -size 10x10 xc:'rgb(0,0,255)' -fill 'rgb(0,200,0)' -draw 'rectangle 0,0 4,9' "PNG24:$picked/pick.png"
 click_in "$dialog" 265 89 # the picture button
-window_named "Открыть" >/dev/null
-xdotool type --delay 20 "$picked/pick.png"
-xdotool key Return
+open_path "$picked/pick.png"
 window_named "Переименовать" >/dev/null
 xdotool type --delay 20 bar # the new name: ".png" is added
 xdotool key Return
-sleep 0.3
+wait_for_file "$prog/WorkDir/Temp/bar.png" || fail "the imported picture is not bar.png in the work folder"
 rm -rf "$picked"
-[ -f "$prog/WorkDir/Temp/bar.png" ] || fail "the imported picture is not bar.png in the work folder"
 click_in "$dialog" 200 115 # "Метод:"
 click_in "$dialog" 190 182 # "Замостить в обе стороны"
 import -window root "$out/graphic-dialog.png"
@@ -201,9 +220,7 @@ esac
 start_program
 eval "$(xdotool getwindowgeometry --shell "$win")"
 click 770 535 # "Загрузить!"
-window_named "Открыть" >/dev/null
-xdotool type --delay 20 "$skin"
-xdotool key Return
+open_path "$skin"
 sleep 0.5
 click 770 535 # next: the design page, built from the file
 sleep 1
