@@ -96,16 +96,28 @@ QString keyValue(const QString &line)
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
+IniFile IniFile::snapshot(QString path)
+{
+    IniFile ini(std::move(path));
+    ini.m_snapshot = profileLines(ini.m_path);
+    return ini;
+}
+
+QStringList IniFile::lines() const
+{
+    return m_snapshot ? *m_snapshot : profileLines(m_path);
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const QStringList lines = profileLines(m_path);
+    const QStringList lines = this->lines();
     const Location loc = find(lines, section, key);
     return loc.keyLine < 0 ? defaultValue : keyValue(lines[loc.keyLine]);
 }
 
 QString IniFile::readContinuedString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const QStringList lines = profileLines(m_path);
+    const QStringList lines = this->lines();
     const Location loc = find(lines, section, key);
     if (loc.keyLine < 0)
         return defaultValue;
@@ -133,6 +145,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    m_snapshot.reset();
     TextContent content;
     // A new file is written as UTF-8 with a byte-order mark, so any path
     // reads back unchanged; an existing file keeps its own encoding.

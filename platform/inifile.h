@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace ql {
 
@@ -14,6 +17,8 @@ namespace ql {
 class IniFile {
 public:
     explicit IniFile(QString path);
+    // Reads the file once now; later reads look at that text, not the disk.
+    static IniFile snapshot(QString path);
 
     const QString &path() const { return m_path; }
 
@@ -35,7 +40,10 @@ public:
     static constexpr int MaxValueLength = 2047;
 
 private:
+    QStringList lines() const;
+
     QString m_path;
+    std::optional<QStringList> m_snapshot;
 };
 
 } // namespace ql

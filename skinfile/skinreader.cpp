@@ -8,10 +8,12 @@
 #include "platform/folders.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "skinfile/substringindex.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace ql {
@@ -40,40 +42,29 @@ QString joinFields(const Fields &fields, int first, int last)
     return parts.join(u',');
 }
 
-// The element a glyph line describes, in the definition line's order; none
-// for glyph types the contact list cannot draw as one element.
-std::optional<QString> glyphElement(const QString &glyphLine)
+// What a glyph line can give: an element of the Image or Solid form, or
+// nothing for the reasons the report tells apart.
+enum class GlyphKind { Element, Fragment, Unsafe, Other };
+
+struct Glyph {
+    GlyphKind kind = GlyphKind::Other;
+    QString element; // in the definition line's order
+};
+
+Glyph readGlyph(const QString &glyphLine)
 {
     const Fields f = SplitFields(glyphLine);
-    if (same(f[1], u"Image"))
-        return f[3] + u',' + f[2] + u',' + joinFields(f, 4, 8);
-    if (same(f[1], u"Solid"))
-        return QStringLiteral("Solid,%1,0,").arg(NoPicture) + joinFields(f, 2, 5);
-    return std::nullopt;
-}
-
-// Which glyph lines a name picks: every line containing it (those that give
-// an element), the last element such a line gives, or the first line
-// containing it (nothing when that line gives no element).
-enum class GlyphRule { Every, LastElement, FirstLine };
-
-QStringList glyphElements(const QStringList &glyphLines, const QString &name, GlyphRule rule)
-{
-    QStringList out;
-    for (const QString &glyphLine : glyphLines) {
-        if (!glyphLine.contains(name))
-            continue;
-        const std::optional<QString> element = glyphElement(glyphLine);
-        if (rule == GlyphRule::FirstLine)
-            return element ? QStringList{*element} : QStringList{};
-        if (!element)
-            continue;
-        if (rule == GlyphRule::LastElement)
-            out = QStringList{*element};
-        else
-            out << *element;
+    if (same(f[1], u"Image")) {
+        // A picture is looked up in the skin's own folder: a path would reach outside it.
+        if (!f[2].isEmpty() && !isBareName(f[2]))
+            return {GlyphKind::Unsafe, {}};
+        return {GlyphKind::Element, f[3] + u',' + f[2] + u',' + joinFields(f, 4, 8)};
     }
-    return out;
+    if (same(f[1], u"Solid"))
+        return {GlyphKind::Element, QStringLiteral("Solid,%1,0,").arg(NoPicture) + joinFields(f, 2, 5)};
+    if (same(f[1], u"Fragment"))
+        return {GlyphKind::Fragment, {}};
+    return {GlyphKind::Other, {}};
 }
 
 // The class a selector line's head ends with: "Main", "CL" or the text after
@@ -169,39 +160,13 @@ int switchPlace(const Fields &f)
     return on < 0 ? -1 : (on == 1 ? 0 : 3) + state;
 }
 
-// The glyph names of a button's six states in definition-line order. By
-// their conditions when they name the six states once each; otherwise by
-// their order in the file, which the writer keeps as pressed, focused,
-// normal for on and then for off.
-QStringList switchNames(const QStringList &selectors, const QStringList &found)
-{
-    QStringList byState(6);
-    bool complete = true;
-    for (const QString &line : found) {
-        const int place = switchPlace(SplitFields(line));
-        if (place < 0 || !byState[place].isEmpty()) {
-            complete = false;
-            break;
-        }
-        byState[place] = SelectorGlyphName(line, 0);
-    }
-    if (complete)
-        return byState;
-    QStringList forward;
-    for (const QString &line : selectors)
-        if (found.contains(line))
-            forward << SelectorGlyphName(line, 0);
-    forward.resize(6);
-    return {forward[2], forward[1], forward[0], forward[5], forward[4], forward[3]};
-}
-
 } // namespace
 
 LoadedDescription readSkinDescription(const QString &skinPath)
 {
     if (!QFileInfo(skinPath).isFile())
         throw Error(QStringLiteral("Файл скина не найден: %1").arg(skinPath));
-    const IniFile ini(skinPath);
+    const IniFile ini = IniFile::snapshot(skinPath);
     const auto read = [&ini](const char *key) {
         return ini.readString(kDescriptionSection, QString::fromLatin1(key), QString());
     };
@@ -252,12 +217,135 @@ QString withoutBlanksAroundEquals(const QString &line)
     qsizetype restStart = eq + 1;
     while (restStart < line.size() && isBlank(line[restStart]))
         ++restStart;
+    if (headEnd == eq && restStart == eq + 1 && !line.startsWith(u'@'))
+        return line;
     QString rest = line.mid(restStart);
     if (line.startsWith(u'@')) {
-        static const QRegularExpression condition(QStringLiteral("[ \t]*=[ \t]*"));
-        rest.replace(condition, QStringLiteral("="));
+        static const QRegularExpression condition(QStringLiteral("[ \\t]*=[ \\t]*"));
+        if (rest.contains(u'='))
+            rest.replace(condition, QStringLiteral("="));
     }
     return line.left(headEnd) + u'=' + rest;
+}
+
+QString trimmedSkinLine(const QString &raw)
+{
+    qsizetype begin = 0;
+    qsizetype end = raw.size();
+    const auto strip = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+    while (begin < end && strip(raw[begin]))
+        ++begin;
+    while (end > begin && strip(raw[end - 1]))
+        --end;
+    return withoutBlanksAroundEquals(raw.mid(begin, end - begin));
+}
+
+} // namespace
+
+// Every selector split once, selectors by their ID field, and for every name
+// a selector can give, the glyph lines that contain it.
+struct SkinLineIndex {
+    std::vector<Fields> selectorFields;
+    QStringList selectorGlyphs;
+    QHash<QString, QList<int>> selectorsById; // case-folded field 1 -> selectors, in file order
+    std::vector<Glyph> glyphs;
+    SubstringIndex names;
+    std::vector<std::vector<int>> glyphsContaining; // per name id, in file order
+
+    explicit SkinLineIndex(const SkinLines &lines);
+
+    const std::vector<int> &containing(const QString &name) const;
+    // Why no glyph line gave `name` an element.
+    DropReason whyNothing(const QString &name) const;
+};
+
+namespace {
+
+QStringList selectorGlyphNames(const QStringList &selectors)
+{
+    QStringList names;
+    names.reserve(selectors.size());
+    for (const QString &line : selectors)
+        names << SelectorGlyphName(line, 0);
+    return names;
+}
+
+} // namespace
+
+SkinLineIndex::SkinLineIndex(const SkinLines &lines)
+    : selectorGlyphs(selectorGlyphNames(lines.selectors)), names(selectorGlyphs)
+{
+    selectorFields.reserve(static_cast<size_t>(lines.selectors.size()));
+    for (qsizetype i = 0; i < lines.selectors.size(); ++i) {
+        selectorFields.push_back(SplitFields(lines.selectors[i]));
+        selectorsById[selectorFields.back()[1].toCaseFolded()] << static_cast<int>(i);
+    }
+    glyphs.reserve(static_cast<size_t>(lines.glyphs.size()));
+    glyphsContaining.resize(static_cast<size_t>(names.count()));
+    std::vector<int> found;
+    for (qsizetype g = 0; g < lines.glyphs.size(); ++g) {
+        glyphs.push_back(readGlyph(lines.glyphs[g]));
+        names.scan(lines.glyphs[g], found);
+        for (const int id : found)
+            glyphsContaining[static_cast<size_t>(id)].push_back(static_cast<int>(g));
+    }
+}
+
+const std::vector<int> &SkinLineIndex::containing(const QString &name) const
+{
+    static const std::vector<int> none;
+    const int id = names.idOf(name);
+    return id < 0 ? none : glyphsContaining[static_cast<size_t>(id)];
+}
+
+DropReason SkinLineIndex::whyNothing(const QString &name) const
+{
+    DropReason reason = DropReason::MissingGlyph;
+    for (const int g : containing(name)) {
+        const GlyphKind kind = glyphs[static_cast<size_t>(g)].kind;
+        if (kind == GlyphKind::Fragment)
+            return DropReason::Fragment;
+        if (kind == GlyphKind::Unsafe)
+            reason = DropReason::UnsafeName;
+    }
+    return reason;
+}
+
+namespace {
+
+// Which glyph lines a name picks: every line containing it (those that give
+// an element), the last element such a line gives, or the first line
+// containing it (nothing when that line gives no element). Each pick is the
+// element and the glyph line's place in the list.
+enum class GlyphRule { Every, LastElement, FirstLine };
+
+QList<std::pair<QString, int>> glyphElements(const SkinLineIndex &index, const QString &name, GlyphRule rule)
+{
+    QList<std::pair<QString, int>> out;
+    for (const int g : index.containing(name)) {
+        const Glyph &glyph = index.glyphs[static_cast<size_t>(g)];
+        const bool element = glyph.kind == GlyphKind::Element;
+        if (rule == GlyphRule::FirstLine)
+            return element ? QList<std::pair<QString, int>>{{glyph.element, g}} : QList<std::pair<QString, int>>{};
+        if (!element)
+            continue;
+        if (rule == GlyphRule::LastElement)
+            out.clear();
+        out.append({glyph.element, g});
+    }
+    return out;
+}
+
+// Lines put together by hand have no index yet.
+std::shared_ptr<const SkinLineIndex> indexOf(const SkinLines &lines)
+{
+    return lines.index ? lines.index : std::make_shared<const SkinLineIndex>(lines);
+}
+
+void fail(ReadRecord &record, int fileLine, DropReason reason)
+{
+    if (!record.failed.contains(fileLine))
+        record.failed.insert(fileLine, reason);
 }
 
 } // namespace
@@ -265,32 +353,67 @@ QString withoutBlanksAroundEquals(const QString &line)
 SkinLines sortSkinLines(const QStringList &fileLines)
 {
     SkinLines sorted;
-    for (const QString &raw : fileLines) {
-        qsizetype begin = 0;
-        qsizetype end = raw.size();
-        const auto strip = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
-        while (begin < end && strip(raw[begin]))
-            ++begin;
-        while (end > begin && strip(raw[end - 1]))
-            --end;
-        const QString line = withoutBlanksAroundEquals(raw.mid(begin, end - begin));
+    for (qsizetype at = 0; at < fileLines.size(); ++at) {
+        const QString line = trimmedSkinLine(fileLines[at]);
         if (line.isEmpty())
             continue;
         switch (line[0].unicode()) {
         case u'$':
             sorted.glyphs << line;
+            sorted.glyphAt << static_cast<int>(at);
             break;
         case u'@':
             sorted.selectors << line;
+            sorted.selectorAt << static_cast<int>(at);
             break;
         case u'#':
             sorted.buttons << line;
+            sorted.buttonAt << static_cast<int>(at);
             break;
         default:
             break; // section headers, keys and ";" comments
         }
     }
+    sorted.index = std::make_shared<const SkinLineIndex>(sorted);
     return sorted;
+}
+
+QString dropReasonWord(DropReason reason)
+{
+    switch (reason) {
+    case DropReason::NoRule:
+        return QStringLiteral("no-rule");
+    case DropReason::MissingGlyph:
+        return QStringLiteral("missing-glyph");
+    case DropReason::IncompleteButton:
+        return QStringLiteral("incomplete-button");
+    case DropReason::NotInCatalogue:
+        return QStringLiteral("not-in-catalogue");
+    case DropReason::UnsafeName:
+        return QStringLiteral("unsafe-name");
+    case DropReason::Fragment:
+        return QStringLiteral("fragment");
+    }
+    return QString();
+}
+
+QString dropReasonText(DropReason reason)
+{
+    switch (reason) {
+    case DropReason::NoRule:
+        return QStringLiteral("нет подходящего правила");
+    case DropReason::MissingGlyph:
+        return QStringLiteral("нет глифа, который называет строка");
+    case DropReason::IncompleteButton:
+        return QStringLiteral("неполная кнопка");
+    case DropReason::NotInCatalogue:
+        return QStringLiteral("не объект программы");
+    case DropReason::UnsafeName:
+        return QStringLiteral("небезопасное имя файла");
+    case DropReason::Fragment:
+        return QStringLiteral("фрагменты атласа");
+    }
+    return QString();
 }
 
 int loadedRowLine(int row)
@@ -299,103 +422,272 @@ int loadedRowLine(int row)
 }
 
 void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &rebuilt, RowFlags &rows,
-                    const PhaseStep &step)
+                    const PhaseStep &step, ReadRecord *record)
 {
+    const auto shared = indexOf(lines);
+    const SkinLineIndex &index = *shared;
+    ReadRecord scratch;
+    ReadRecord &rec = record ? *record : scratch;
     // The first selector of each row state names its glyph.
-    std::array<std::array<std::optional<QString>, kStates>, LoadedRowCount> rowGlyphs{};
+    std::array<std::array<int, kStates>, LoadedRowCount> rowSelectors{};
+    for (auto &states : rowSelectors)
+        states.fill(-1);
 
     const int n = static_cast<int>(lines.selectors.size());
     for (int i = 0; i < n; ++i) {
         reportStep(step, i, n);
         const QString &line = lines.selectors[i];
-        const Fields f = SplitFields(line);
-        const QString glyph = SelectorGlyphName(line, 0);
+        const Fields &f = index.selectorFields[static_cast<size_t>(i)];
+        const QString &glyph = index.selectorGlyphs[i];
         const QString cls = selectorClass(f[0]);
-        if (glyph.isEmpty())
-            continue; // it would match every glyph line
+        const int at = lines.selectorAt[i];
+        if (glyph.isEmpty()) {
+            fail(rec, at, DropReason::NoRule); // it would match every glyph line
+            continue;
+        }
         if (const std::optional<QString> prefix = objectPrefix(f, glyph, cls)) {
-            for (const QString &element : glyphElements(lines.glyphs, glyph, GlyphRule::Every))
+            const auto picks = glyphElements(index, glyph, GlyphRule::Every);
+            if (picks.isEmpty())
+                fail(rec, at, index.whyNothing(glyph));
+            for (const auto &[element, g] : picks) {
                 rebuilt << *prefix + element;
+                rec.sources.resize(rebuilt.size() - 1);
+                rec.sources << QList<int>{at, lines.glyphAt[g]};
+            }
             continue;
         }
         if (!same(cls, u"CL"))
             continue; // buttons are rebuilt from their button lines
         if (const auto state = rowState(f, line)) {
-            auto &slot = rowGlyphs[static_cast<size_t>(state->first)][static_cast<size_t>(state->second)];
-            if (!slot)
-                slot = glyph;
+            int &slot = rowSelectors[static_cast<size_t>(state->first)][static_cast<size_t>(state->second)];
+            if (slot < 0)
+                slot = i;
         }
     }
 
     for (int row = 0; row < LoadedRowCount; ++row) {
-        const auto &states = rowGlyphs[static_cast<size_t>(row)];
-        if (!states[0] && !states[1] && !states[2])
+        const auto &states = rowSelectors[static_cast<size_t>(row)];
+        if (states[0] < 0 && states[1] < 0 && states[2] < 0)
             continue;
         QStringList elements;
-        for (const std::optional<QString> &glyph : states) {
-            elements << (glyph ? glyphElements(lines.glyphs, *glyph, GlyphRule::LastElement).value(0)
-                               : DefaultDescriptor.toString());
+        QList<int> used;
+        for (const int s : states) {
+            if (s < 0) {
+                elements << DefaultDescriptor.toString();
+                continue;
+            }
+            const QString &glyph = index.selectorGlyphs[s];
+            const auto picks = glyphElements(index, glyph, GlyphRule::LastElement);
+            used << lines.selectorAt[s];
+            if (picks.isEmpty()) {
+                fail(rec, lines.selectorAt[s], index.whyNothing(glyph));
+                elements << QString();
+                continue;
+            }
+            elements << picks.front().first;
+            used << lines.glyphAt[picks.front().second];
         }
         const QString rowLine = kRowHeads[static_cast<size_t>(row)].toString() + elements.join(u',');
         if (CountSeparators(rowLine) + 1 == 23) {
             table.PutLine(loadedRowLine(row), rowLine);
             rows[static_cast<size_t>(row)] = true;
+            rec.rowSources += used;
+        } else {
+            for (const int at : used)
+                fail(rec, at, DropReason::MissingGlyph);
         }
     }
 }
 
-void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseStep &step)
+namespace {
+
+// The six places of a switch's states, from the selectors' conditions, when
+// each names one state and no two the same; empty otherwise.
+std::optional<std::array<int, 6>> switchPlaces(const SkinLineIndex &index, const QList<int> &found)
 {
+    std::array<int, 6> byPlace{};
+    byPlace.fill(-1);
+    for (const int s : found) {
+        const int place = switchPlace(index.selectorFields[static_cast<size_t>(s)]);
+        if (place < 0 || byPlace[static_cast<size_t>(place)] >= 0)
+            return std::nullopt;
+        byPlace[static_cast<size_t>(place)] = s;
+    }
+    return byPlace;
+}
+
+// A switch's states as the user sees them in the slots, in definition-line order.
+const std::array<QStringView, 6> kSwitchStates = {u"«включена»",           u"«включена, под мышью»",
+                                                  u"«включена, нажата»",   u"«выключена»",
+                                                  u"«выключена, под мышью»", u"«выключена, нажата»"};
+
+bool isPushLine(const QString &buttonLine)
+{
+    const QString head = GetField(buttonLine, 0);
+    const qsizetype n = head.size();
+    return n >= 2 && (head[n - 2] == u's' || head[n - 2] == u'S');
+}
+
+} // namespace
+
+void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseStep &step, ReadRecord *record)
+{
+    const auto shared = indexOf(lines);
+    const SkinLineIndex &index = *shared;
+    ReadRecord scratch;
+    ReadRecord &rec = record ? *record : scratch;
     const int n = static_cast<int>(lines.buttons.size());
     for (int i = 0; i < n; ++i) {
         reportStep(step, i, n);
         const QString &buttonLine = lines.buttons[i];
+        const int at = lines.buttonAt[i];
         const QString id = ButtonLineId(buttonLine);
-        const QString idField = QStringLiteral("ID=") + id;
+        const QList<int> withId = index.selectorsById.value((QStringLiteral("ID=") + id).toCaseFolded());
 
         // The last selectors first: the writer puts the normal state last.
-        QStringList found;
-        for (qsizetype s = lines.selectors.size() - 1; s >= 0 && found.size() < 6; --s)
-            if (same(GetField(lines.selectors[s], 1), idField))
-                found << lines.selectors[s];
-        QStringList names;
-        if (found.size() == 6) {
-            names = switchNames(lines.selectors, found);
+        QList<int> found;
+        for (qsizetype s = withId.size() - 1; s >= 0 && found.size() < 6; --s)
+            found << withId[s];
+        QStringList names(6);
+        // A switch whose selectors say which states they are, but not all six.
+        bool partSwitch = false;
+        if (found.size() == 6 || (!found.isEmpty() && !isPushLine(buttonLine))) {
+            if (const auto places = switchPlaces(index, found)) {
+                for (int place = 0; place < 6; ++place)
+                    if (const int s = (*places)[static_cast<size_t>(place)]; s >= 0)
+                        names[place] = index.selectorGlyphs[s];
+                partSwitch = found.size() < 6;
+            } else if (found.size() == 6) {
+                // By their order in the file, which the writer keeps as
+                // pressed, focused, normal for on and then for off.
+                QList<int> forward = found;
+                std::sort(forward.begin(), forward.end());
+                const std::array<int, 6> order = {2, 1, 0, 5, 4, 3};
+                for (int place = 0; place < 6; ++place)
+                    names[place] = index.selectorGlyphs[forward[order[static_cast<size_t>(place)]]];
+            } else {
+                for (qsizetype k = 0; k < found.size(); ++k)
+                    names[k] = index.selectorGlyphs[found[k]];
+            }
         } else {
-            for (const QString &line : found)
-                names << SelectorGlyphName(line, 0);
-            names.resize(6);
+            for (qsizetype k = 0; k < found.size(); ++k)
+                names[k] = index.selectorGlyphs[found[k]];
         }
 
-        int count = static_cast<int>(found.size());
+        int count = partSwitch ? 6 : static_cast<int>(found.size());
         for (int a = 0; a < 3; ++a)
             for (int b = 3; b < 6; ++b)
-                if (names[a] == names[b])
+                if (names[a] == names[b] && !(partSwitch && names[a].isEmpty()))
                     count = 3;
         const bool isSwitch = count == 6;
 
+        QStringList named;
+        for (const QString &name : names.mid(0, count == 3 ? 3 : 6))
+            if (!partSwitch || !name.isEmpty())
+                named << name;
         const Fields f = SplitFields(buttonLine);
-        QString line = CommonGlyphName(count == 3 ? names.mid(0, 3) : names) + QStringLiteral(":MButton,ID=") + id +
+        QString line = CommonGlyphName(named) + QStringLiteral(":MButton,ID=") + id +
                        (isSwitch ? QStringLiteral(",sSwitch,") : QStringLiteral(",sPush,"));
         for (int k = 1; k <= (isSwitch ? 11 : 9); ++k)
             line += f[static_cast<size_t>(k)] + u',';
 
+        QList<int> used = {at};
+        for (const int s : found)
+            used << lines.selectorAt[s];
+        QStringList defaulted;
+        std::optional<DropReason> missing;
         int elements = 0;
         for (int place = 0; place < count; ++place) {
-            const QStringList element = names[place].isEmpty()
-                                            ? QStringList{DefaultDescriptor.toString()}
-                                            : glyphElements(lines.glyphs, names[place], GlyphRule::FirstLine);
-            if (element.isEmpty())
+            QString element;
+            if (names[place].isEmpty()) {
+                element = DefaultDescriptor.toString();
+                if (partSwitch)
+                    defaulted << kSwitchStates[static_cast<size_t>(place)].toString();
+            } else if (const auto picks = glyphElements(index, names[place], GlyphRule::FirstLine);
+                       !picks.isEmpty()) {
+                element = picks.front().first;
+                used << lines.glyphAt[picks.front().second];
+            } else if (isSwitch) {
+                // The host shows a switch with a state it has no picture for.
+                element = DefaultDescriptor.toString();
+                defaulted << kSwitchStates[static_cast<size_t>(place)].toString();
+            } else {
+                missing = index.whyNothing(names[place]);
                 break;
-            line += element.front();
+            }
+            line += element;
             if (place < count - 1)
                 line += u',';
             ++elements;
         }
         // A switch needs all six elements; a shorter line would shift its fields.
-        if (line.startsWith(u'$') && CountSeparators(line) > 31 && (!isSwitch || elements == 6))
+        if (line.startsWith(u'$') && CountSeparators(line) > 31 && (!isSwitch || elements == 6)) {
             rebuilt << line;
+            rec.sources.resize(rebuilt.size() - 1);
+            rec.sources << used;
+            if (!defaulted.isEmpty())
+                rec.notes << QStringLiteral("Кнопка %1: нет картинок для состояний %2; они показаны пустыми.")
+                                 .arg(id, defaulted.join(QStringLiteral(", ")));
+            continue;
+        }
+        const DropReason reason = missing ? *missing
+                                  : (found.size() < 3 || (found.size() > 3 && !isSwitch))
+                                      ? DropReason::IncompleteButton
+                                      : DropReason::NoRule;
+        fail(rec, at, reason);
+        for (const int s : found)
+            fail(rec, lines.selectorAt[s], reason);
     }
+}
+
+ReadReport reportReading(const SkinLines &lines, int fileLineCount, const QStringList &rebuilt,
+                         const ReadRecord &record)
+{
+    ReadReport report;
+    report.taken = QList<bool>(fileLineCount, false);
+    const auto take = [&report](int at) {
+        if (at >= 0 && at < report.taken.size())
+            report.taken[at] = true;
+    };
+    QHash<int, DropReason> reasons = record.failed;
+    for (qsizetype k = 0; k < rebuilt.size(); ++k) {
+        const QList<int> sources = record.sources.value(k);
+        const bool lands = loadedLineIndex(rebuilt[k]) >= 0;
+        for (const int at : sources) {
+            if (lands)
+                take(at);
+            else if (!reasons.contains(at))
+                reasons.insert(at, DropReason::NotInCatalogue);
+        }
+    }
+    for (const int at : record.rowSources)
+        take(at);
+
+    const auto shared = indexOf(lines);
+    const SkinLineIndex &index = *shared;
+    const auto drop = [&](const QStringList &texts, const QList<int> &at, bool glyphs) {
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const int line = at[k];
+            if (line < report.taken.size() && report.taken[line])
+                continue;
+            DropReason reason = reasons.value(line, DropReason::NoRule);
+            if (glyphs) {
+                const GlyphKind kind = index.glyphs[static_cast<size_t>(k)].kind;
+                if (kind == GlyphKind::Fragment)
+                    reason = DropReason::Fragment;
+                else if (kind == GlyphKind::Unsafe)
+                    reason = DropReason::UnsafeName;
+            }
+            report.dropped.append({line, texts[k], reason});
+        }
+    };
+    drop(lines.glyphs, lines.glyphAt, true);
+    drop(lines.selectors, lines.selectorAt, false);
+    drop(lines.buttons, lines.buttonAt, false);
+    std::sort(report.dropped.begin(), report.dropped.end(),
+              [](const DroppedLine &a, const DroppedLine &b) { return a.fileLine < b.fileLine; });
+    report.notes = record.notes;
+    return report;
 }
 
 QString CommonGlyphName(const QStringList &names)

@@ -6,8 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+#include <QList>
+
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace ql {
 
@@ -30,14 +34,56 @@ LoadedDescription readSkinDescription(const QString &skinPath);
 // without extension when that is empty; ends with "/".
 QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName);
 
+struct SkinLineIndex;
+
 // The "$", "@" and "#" lines of a skin file, wherever they stand, in file
-// order: trimmed of blanks, CR and LF, with empty and ";" lines left out.
+// order: trimmed of blanks, CR and LF, with empty and ";" lines left out,
+// and blanks around the first "=" (and a selector's conditions) removed.
 struct SkinLines {
     QStringList glyphs;
     QStringList selectors;
     QStringList buttons;
+    // The file line (from 0) each of them was read from.
+    QList<int> glyphAt;
+    QList<int> selectorAt;
+    QList<int> buttonAt;
+    // Built once by sortSkinLines, so that the phases look names up without
+    // scanning every line for every selector and button.
+    std::shared_ptr<const SkinLineIndex> index;
 };
 SkinLines sortSkinLines(const QStringList &fileLines);
+
+// Why a "$", "@" or "#" line of a loaded skin gave nothing.
+enum class DropReason { NoRule, MissingGlyph, IncompleteButton, NotInCatalogue, UnsafeName, Fragment };
+// The word the command line prints: "no-rule", "missing-glyph", ...
+QString dropReasonWord(DropReason reason);
+// The Russian phrase the load message groups lines by.
+QString dropReasonText(DropReason reason);
+
+struct DroppedLine {
+    int fileLine = 0; // from 0
+    QString text;     // as the reader holds it (trimmed)
+    DropReason reason = DropReason::NoRule;
+};
+
+// What the phases learnt about the file's lines on their way.
+struct ReadRecord {
+    QList<QList<int>> sources;     // parallel to the rebuilt lines: the file lines each was made from
+    QList<int> rowSources;         // file lines of the group rows put into the table
+    QHash<int, DropReason> failed; // file line -> why it gave nothing; the first reason stays
+    QStringList notes;             // what the user is told beside the dropped lines
+};
+
+struct ReadReport {
+    QList<DroppedLine> dropped; // in file order
+    QList<bool> taken;          // per file line: something of the design came from it
+    QStringList notes;
+};
+
+// After both phases: which "$", "@" and "#" lines gave something that lands
+// in the object table, and why each of the others gave nothing.
+ReadReport reportReading(const SkinLines &lines, int fileLineCount, const QStringList &rebuilt,
+                         const ReadRecord &record);
 
 // Called with item i (from 0) of a phase's n items.
 using PhaseStep = std::function<void(int i, int n)>;
@@ -54,12 +100,14 @@ int loadedRowLine(int row);
 // `rebuilt`. Group rows go straight into the table; a row that was put
 // there has its flag set (flags are never cleared).
 void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &rebuilt, RowFlags &rows,
-                    const PhaseStep &step = {});
+                    const PhaseStep &step = {}, ReadRecord *record = nullptr);
 
 // Turns the button lines into definition lines of push and switch buttons,
-// appended to `rebuilt`. A button whose selectors or glyphs are incomplete
-// is left out.
-void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseStep &step = {});
+// appended to `rebuilt`. A push button whose selectors or glyphs are
+// incomplete is left out; a switch whose selectors name some of its six
+// states gets the default element in the others, and a note says which.
+void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseStep &step = {},
+                    ReadRecord *record = nullptr);
 
 // The characters all names share at the same places, less a last "O"/"o"
 // ("$BTNMainMenuNormal", "...Focused", "...Pressed" give "$BTNMainMenu").

@@ -780,8 +780,20 @@ void TestSkinReader::switchButtons_data()
                            "@9=s$BTNSoundOld:MButton,ID=soundonoff,Value=1"} +
                written + QStringList{button}
         << QStringList{complete} << QList<int>{21};
-    QTest::newRow("missing-glyph") << glyphs.mid(0, 5) + written + QStringList{button} << QStringList{} << QList<int>{};
-    QTest::newRow("five-selectors") << glyphs + written.mid(1) + QStringList{button} << QStringList{} << QList<int>{};
+    // The host shows a switch whatever states it lacks: they take the default element.
+    QString offPressedDefault = complete;
+    offPressedDefault.replace(QStringLiteral("StretchBoth,off-p.png,6,6,6,6,255"), kDefault);
+    QString onPressedDefault = complete;
+    onPressedDefault.replace(QStringLiteral("TileVert,on-p.png,3,3,3,3,255"), kDefault);
+    QTest::newRow("missing-glyph") << glyphs.mid(0, 5) + written + QStringList{button}
+                                   << QStringList{offPressedDefault} << QList<int>{21};
+    QTest::newRow("five-selectors") << glyphs + written.mid(1) + QStringList{button} << QStringList{onPressedDefault}
+                                    << QList<int>{21};
+    QTest::newRow("on-states-only") << glyphs + QStringList{sOnP, sOnF, sOnN, button}
+                                    << QStringList{QString(complete).replace(QStringLiteral("$BTNSound:"), QStringLiteral("$BTNSoundOn:"))
+                                                       .section(QStringLiteral(",TileBoth,off-n.png"), 0, 0) +
+                                                   u',' + QStringList(3, kDefault).join(u',')}
+                                    << QList<int>{21};
     // On and off naming one glyph make a push button, which no catalogue object takes.
     QTest::newRow("on-and-off-share-a-glyph")
         << glyphs + QStringList{"$BTNSoundNormal=sGlyph,Image,n.png,StretchBoth,0,0,0,0,255", sOnP,  sOnF,
@@ -890,8 +902,9 @@ void TestSkinReader::freize()
     const Loaded loaded = loadSkin(ql::readLines(path));
 
     // Panels in selector order, then buttons in button-line order; the groups
-    // switch lacks its two pressed glyphs and the close button has no button line.
-    QCOMPARE(indexes(loaded.rebuilt), (QList<int>{0, 6, 7, 8, 9, 1, 5, 13, 14, 10, 16, 22, 15, 21, 19}));
+    // switch lacks its two pressed glyphs, which the host draws as nothing,
+    // and the close button has no button line.
+    QCOMPARE(indexes(loaded.rebuilt), (QList<int>{0, 6, 7, 8, 9, 1, 5, 13, 14, 10, 16, 22, 20, 15, 21, 19}));
     QCOMPARE(flags(loaded.rows), QStringLiteral("1100"));
 
     const QString none = kDefault;
@@ -927,6 +940,12 @@ void TestSkinReader::freize()
                                   "StretchBoth,online.png,0,0,0,0,255,StretchBoth,online-h.png,0,0,0,0,255,"
                                   "StretchBoth,online.png,0,0,0,0,255,StretchBoth,online-off.png,0,0,0,0,255,"
                                   "StretchBoth,online-off-h.png,0,0,0,0,255,StretchBoth,online-off.png,0,0,0,0,255");
+    expected[20] = QStringLiteral("$BTNgroups:MButton,ID=groupsonoff,sSwitch,CLISTMENUSGroup/UseGroupsHelper,"
+                                  "CList/UseGroups,b1,54,3,79,17,L-L--,0,0,Groups On/Off,"
+                                  "StretchBoth,group-off.png,0,0,0,0,255,StretchBoth,group-off-h.png,0,0,0,0,255,") +
+                   none + QStringLiteral(",StretchBoth,group-on.png,0,0,0,0,255,"
+                                         "StretchBoth,group-on-h.png,0,0,0,0,255,") +
+                   none;
     expected[21] = QStringLiteral("$BTNsound:MButton,ID=soundonoff,sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,"
                                   "122,17,L-L--,0,0,Sounds On/Off,"
                                   "StretchBoth,sound-on.png,0,0,0,0,255,StretchBoth,sound-on-h.png,0,0,0,0,255,"
