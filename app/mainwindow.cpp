@@ -330,6 +330,7 @@ SkinWriterInput MainWindow::writerInput() const
     input.margins = m_designPage->margins();
     input.newSkin = m_state.newSkin;
     input.clock = m_clock();
+    input.loaded = m_state.loadedFile;
     return input;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "skinfile/skinload.h"
 #include "skinfile/skinreader.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+
+#include <map>
 
 namespace ql {
 
@@ -46,6 +49,22 @@ QString pictureFolderFromFile(QString name)
     return name;
 }
 
+// One paragraph: how many lines gave nothing, grouped by why.
+QString droppedLinesSummary(const QList<DroppedLine> &dropped)
+{
+    if (dropped.isEmpty())
+        return QString();
+    std::map<DropReason, int> byReason;
+    for (const DroppedLine &line : dropped)
+        ++byReason[line.reason];
+    QString text = QStringLiteral("Строк файла, из которых ничего не взято: %1. Причины:").arg(dropped.size());
+    for (const auto &[reason, count] : byReason)
+        text += QStringLiteral("\n  — %1: %2").arg(dropReasonText(reason)).arg(count);
+    text += QStringLiteral("\nПри сохранении такие строки переносятся в файл скина без изменений, если программа "
+                           "не пишет строку с тем же именем.");
+    return text;
+}
+
 } // namespace
 
 const QStringList SkinFileFilters = {QStringLiteral("Miranda Skin File (*.msf)")};
@@ -64,16 +83,14 @@ void MainWindow::chooseSkinToLoad()
     if (path.isEmpty())
         return;
     // Read before anything changes: a margin that is no number stops here.
-    const LoadedDescription loaded = readSkinDescription(path);
+    LoadedDescription loaded = readSkinDescription(path);
+    keepForeignPreview(loaded);
 
     m_state.newSkin = false;
     m_state.loadedSkinPath = path;
     // A preview outside the skin's folder is not the skin's: its picture is
     // never read, but the save writes its text back as the author had it.
-    const bool barePreview = isBareName(loaded.previewName);
-    SkinDescription d = loaded.description;
-    if (!barePreview)
-        d.keptPreview = loaded.previewName;
+    const SkinDescription &d = loaded.description;
     m_descriptionPage->setDescription(d);
     m_state.pendingMargins = loaded.pendingMargins;
 
@@ -85,8 +102,8 @@ void MainWindow::chooseSkinToLoad()
     // Without a SkinFolder the file's own name names the folder: "...msf" would name "..".
     const bool bareFolder = isBareName(folderName.isEmpty() ? file.completeBaseName() : folderName);
     m_state.sourceSkinFolder = sourceSkinFolder(path, folderName);
-    m_state.previewName = barePreview ? loaded.previewName : QString();
-    m_state.previewPath = barePreview ? m_state.sourceSkinFolder + loaded.previewName : QString();
+    m_state.previewName = loaded.previewName;
+    m_state.previewPath = loaded.previewName.isEmpty() ? QString() : m_state.sourceSkinFolder + loaded.previewName;
 
     if (bareFolder && QFileInfo(m_state.sourceSkinFolder).isDir()) {
         m_descriptionPage->setPictureFolderName(folderName);
@@ -124,10 +141,11 @@ void MainWindow::runLoadSequence()
         PhaseBar{progress, 0}(lineCount - 1, lineCount);
     const SkinLines lines = sortSkinLines(fileLines);
     QStringList rebuilt;
+    ReadRecord record;
 
     progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
     RowFlags rows{};
-    RebuildObjects(lines, m_state.objectTable, rebuilt, rows, PhaseBar{progress, progress.position()});
+    RebuildObjects(lines, m_state.objectTable, rebuilt, rows, PhaseBar{progress, progress.position()}, &record);
     bool anyObject = false;
     for (size_t row = 0; row < rows.size(); ++row) {
         anyObject = anyObject || rows[row];
@@ -135,14 +153,10 @@ void MainWindow::runLoadSequence()
     }
 
     progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
-    RebuildButtons(lines, rebuilt, PhaseBar{progress, progress.position()});
-    ClientMargins margins = m_designPage->margins();
-    const ClientMargins &pending = m_state.pendingMargins;
-    for (auto [box, value] : {std::pair{&margins.top, pending.top}, std::pair{&margins.left, pending.left},
-                              std::pair{&margins.right, pending.right}, std::pair{&margins.bottom, pending.bottom}})
-        if (value != 0)
-            *box = value;
-    m_designPage->setMargins(margins);
+    RebuildButtons(lines, rebuilt, PhaseBar{progress, progress.position()}, &record);
+    const ReadReport read = reportReading(lines, static_cast<int>(fileLines.size()), rebuilt, record);
+    m_state.loadedFile = LoadedFile{fileLines, read.taken};
+    m_designPage->setMargins(withPendingMargins(m_designPage->margins(), m_state.pendingMargins));
     progress.setPosition(300);
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
@@ -150,12 +164,15 @@ void MainWindow::runLoadSequence()
     const QStringList notCopied = enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
     m_designPage->collectProblems();
     // Shown once, after the page is built: one box, not one per picture.
-    const auto report = qScopeGuard([this, &notCopied, &anyObject] {
+    const auto report = qScopeGuard([this, &notCopied, &anyObject, &read] {
         QStringList problems;
         if (!anyObject)
             problems << QStringLiteral("В файле скина нет ни одного объекта, который программа умеет показывать "
                                        "(например, скин рисует всё фрагментами атласа .tga). Страница дизайна "
                                        "пуста; объекты можно добавить заново.");
+        problems += read.notes;
+        if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
+            problems << dropped;
         for (const QString &path : notCopied)
             problems << QStringLiteral("Не взят из папки скина (ссылка, особый файл или нечитаемый файл): %1")
                             .arg(QDir::toNativeSeparators(path));

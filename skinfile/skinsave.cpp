@@ -66,7 +66,7 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
                              QDir::toNativeSeparators(saved.paths.skinFolder)));
 
     const SkinFileText text = buildSkinFile(input);
-    if (const QStringList missing = picturesMissingIn(text.lines, saved.paths.skinFolder); !missing.isEmpty())
+    if (const QStringList missing = picturesMissingIn(text.lines.mid(0, text.ownLines), saved.paths.skinFolder); !missing.isEmpty())
         throw Error(QStringLiteral("В папке скина \"%1\" нет рисунков, которые называет скин: %2.\n"
                                    "Скин не сохранён.")
                         .arg(QDir::toNativeSeparators(saved.paths.skinFolder), missing.join(QStringLiteral(", "))));

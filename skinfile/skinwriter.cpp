@@ -100,6 +100,14 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
     lines.append((input.newSkin ? QStringLiteral(";Created by Quiverleaf 0.7.1 at ")
                                 : QStringLiteral(";Mod by Quiverleaf 0.7.1 at ")) +
                  saveTimeStamp(input.clock));
+    text.ownLines = lines.size();
+    if (!input.newSkin) {
+        const CarriedLines carried = carriedLines(input.loaded, blocks);
+        if (!carried.lines.isEmpty()) {
+            lines.append(QString());
+            lines.append(carried.lines);
+        }
+    }
 
     text.memo = memoWithLocalTime(input.description.description, input.clock);
     return text;

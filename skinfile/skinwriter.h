@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/margins.h"
+#include "skinfile/carriedlines.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,11 +37,17 @@ struct SkinWriterInput {
     ClientMargins margins;
     bool newSkin = false;
     QDateTime clock; // local date and time of the save
+    // A loaded skin's file: what the program does not model is carried over
+    // after the writer's own lines. Not used for a new skin.
+    LoadedFile loaded;
 };
 
 struct SkinFileText {
     QStringList lines; // each is followed by CR LF in the file
     QString memo;      // the description with its "LocalTime = " line added
+    // The first lines are the writer's own; the rest were carried over from
+    // the loaded file and are the author's, not the program's, to check.
+    qsizetype ownLines = 0;
 };
 
 // The skin file's lines and the description memo after the save.

@@ -1,0 +1,141 @@
+#include "skinfile/carriedlines.h"
+
+#include "model/fields.h"
+
+#include <QSet>
+
+namespace ql {
+
+namespace {
+
+enum class Section { Before, Description, ModernSkin, Client, Other };
+
+Section sectionOf(const QString &trimmed)
+{
+    const QString name = trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed();
+    const auto is = [&name](QStringView s) { return name.compare(s, Qt::CaseInsensitive) == 0; };
+    if (is(u"Skin_Description_Section"))
+        return Section::Description;
+    if (is(u"ModernSkin"))
+        return Section::ModernSkin;
+    if (is(u"CLUI"))
+        return Section::Client;
+    return Section::Other;
+}
+
+bool isHeader(const QString &trimmed)
+{
+    return trimmed.startsWith(u'[') && trimmed.contains(u']');
+}
+
+// The program's own stamp: a later save writes a new one.
+bool isOwnStamp(const QString &trimmed)
+{
+    return trimmed.startsWith(QStringLiteral(";Created by Quiverleaf ")) ||
+           trimmed.startsWith(QStringLiteral(";Mod by Quiverleaf "));
+}
+
+bool isMarginKey(const QString &trimmed)
+{
+    const QString key = trimmed.left(trimmed.indexOf(u'=')).trimmed();
+    for (const QStringView margin :
+         {u"TopClientMargin", u"LeftClientMargin", u"RightClientMargin", u"BottomClientMargin"})
+        if (key.compare(margin, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString headOf(const QString &line)
+{
+    return line.left(line.indexOf(u'=')).trimmed();
+}
+
+struct WrittenNames {
+    QSet<QString> glyphs;
+    QSet<QString> buttonIds; // case-folded: the reader matches IDs in any case
+
+    explicit WrittenNames(const SkinBlocks &blocks)
+    {
+        for (const QString &line : blocks.glyphs)
+            glyphs.insert(headOf(line));
+        for (const QString &line : blocks.buttons)
+            buttonIds.insert(ButtonLineId(line).toCaseFolded());
+    }
+
+    bool clash(const QString &trimmed) const
+    {
+        switch (trimmed[0].unicode()) {
+        case u'$':
+            return glyphs.contains(headOf(trimmed));
+        case u'@':
+            return glyphs.contains(SelectorGlyphName(trimmed, 0));
+        default:
+            return buttonIds.contains(ButtonLineId(trimmed).toCaseFolded());
+        }
+    }
+};
+
+} // namespace
+
+CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
+{
+    const WrittenNames names(written);
+    CarriedLines out;
+    qsizetype selector = written.selectors.size();
+    Section section = Section::Before;
+    // [ModernSkin] and [CLUI] are partly written by the program: their
+    // header goes out before their first carried line, and a blank after.
+    bool headerOut = false;
+    const auto closePart = [&] {
+        if (headerOut)
+            out.lines << QString();
+        headerOut = false;
+    };
+    const auto carry = [&](const QString &line) {
+        if ((section == Section::Before || section == Section::ModernSkin || section == Section::Client) &&
+            !headerOut) {
+            out.lines << (section == Section::Client ? QStringLiteral("[CLUI]") : QStringLiteral("[ModernSkin]"));
+            headerOut = true;
+        }
+        out.lines << line;
+        ++out.fromFile;
+    };
+
+    for (qsizetype at = 0; at < file.lines.size(); ++at) {
+        const QString &raw = file.lines[at];
+        const QString trimmed = raw.trimmed();
+        if (isHeader(trimmed)) {
+            closePart();
+            section = sectionOf(trimmed);
+            if (section == Section::Other) {
+                out.lines << raw;
+                ++out.fromFile;
+            }
+            continue;
+        }
+        if (section == Section::Description)
+            continue;
+        if (!trimmed.isEmpty() && (trimmed[0] == u'$' || trimmed[0] == u'@' || trimmed[0] == u'#')) {
+            if (file.taken.value(at) || names.clash(trimmed))
+                continue;
+            if (trimmed[0] == u'@')
+                carry(u'@' + QString::number(selector++) + trimmed.mid(trimmed.indexOf(u'=')));
+            else
+                carry(raw);
+            continue;
+        }
+        if (section == Section::Other) {
+            out.lines << raw;
+            ++out.fromFile;
+            continue;
+        }
+        // Blank lines of the partly written sections only spaced them out.
+        if (trimmed.isEmpty() || isOwnStamp(trimmed) || (section == Section::Client && isMarginKey(trimmed)))
+            continue;
+        carry(raw);
+    }
+    closePart();
+    return out;
+}
+
+} // namespace ql

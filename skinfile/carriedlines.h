@@ -1,0 +1,33 @@
+#pragma once
+
+#include "skinfile/skinblocks.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ql {
+
+// A loaded skin's file as it was read, and which of its lines the reader
+// took something from (one flag per line).
+struct LoadedFile {
+    QStringList lines;
+    QList<bool> taken;
+};
+
+struct CarriedLines {
+    QStringList lines; // to follow the writer's own, after a blank line
+    int fromFile = 0;  // how many of them are the file's lines (not headers or blanks added here)
+};
+
+// What a save of a loaded skin carries over from its file, in the file's
+// order: every section other than the description, [ModernSkin] and [CLUI]
+// as it stands; the [CLUI] keys and comments other than the four margins;
+// the [ModernSkin] lines (and lines before the first section) that the
+// reader took nothing from. A "$", "@" or "#" line, wherever it stands, is
+// carried only when nothing was taken from it and the writer does not write
+// its glyph name, selector target or button ID now; carried selectors are
+// numbered on after the written ones.
+CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written);
+
+} // namespace ql

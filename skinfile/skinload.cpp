@@ -1,0 +1,78 @@
+#include "skinfile/skinload.h"
+
+#include "platform/errors.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+
+namespace ql {
+
+void keepForeignPreview(LoadedDescription &loaded)
+{
+    if (isBareName(loaded.previewName))
+        return;
+    loaded.description.keptPreview = loaded.previewName;
+    loaded.previewName.clear();
+}
+
+ClientMargins withPendingMargins(ClientMargins m, const ClientMargins &pending)
+{
+    for (auto [box, value] : {std::pair{&m.top, pending.top}, std::pair{&m.left, pending.left},
+                              std::pair{&m.right, pending.right}, std::pair{&m.bottom, pending.bottom}})
+        if (value != 0)
+            *box = value;
+    return m;
+}
+
+LoadedSkin loadSkinFile(const QString &path)
+{
+    LoadedSkin skin;
+    skin.path = QFileInfo(path).absoluteFilePath();
+    skin.read = readSkinDescription(path);
+    keepForeignPreview(skin.read);
+    skin.sourceFolder = sourceSkinFolder(path, skin.read.description.skinFolder);
+
+    const QStringList fileLines = readLines(path);
+    const SkinLines lines = sortSkinLines(fileLines);
+    QStringList rebuilt;
+    RowFlags rows{};
+    ReadRecord record;
+    RebuildObjects(lines, skin.table, rebuilt, rows, {}, &record);
+    RebuildButtons(lines, rebuilt, {}, &record);
+    skin.report = reportReading(lines, static_cast<int>(fileLines.size()), rebuilt, record);
+    skin.file = LoadedFile{fileLines, skin.report.taken};
+
+    for (int row = 0; row < LoadedRowCount; ++row) {
+        if (!rows[static_cast<size_t>(row)])
+            continue;
+        const int index = loadedRowLine(row);
+        skin.objectLines.insert(index, skin.table.LineAt(index));
+        skin.included[static_cast<size_t>(index)] = true;
+    }
+    for (const QString &line : rebuilt) {
+        const int index = loadedLineIndex(line);
+        if (index < 0)
+            continue;
+        skin.table.PutLine(index, line);
+        skin.objectLines.insert(index, line);
+        skin.included[static_cast<size_t>(index)] = true;
+    }
+    return skin;
+}
+
+SkinWriterInput writerInputFor(const LoadedSkin &skin, const QDateTime &clock)
+{
+    SkinWriterInput input;
+    input.description = skin.read.description;
+    input.previewName = skin.read.previewName;
+    input.tableLines = skin.table.lines();
+    input.included = skin.included;
+    input.margins = withPendingMargins(ClientMargins{}, skin.read.pendingMargins);
+    input.newSkin = false;
+    input.clock = clock;
+    input.loaded = skin.file;
+    return input;
+}
+
+} // namespace ql
