@@ -180,9 +180,10 @@ void PreviewPictureDialog::takeMockupPicture()
             FileGate(folder).removeFile(path); // ours, and only half written
     }
     if (!written) {
-        m_desktop.showMessage(this, windowTitle(),
-                              QStringLiteral("Не удалось записать снимок макета: %1").arg(QDir::toNativeSeparators(path)),
-                              Desktop::Icon::Error);
+        m_desktop.showMessage(
+            this, windowTitle(),
+            QStringLiteral("Не удалось записать снимок макета: %1").arg(QDir::toNativeSeparators(path)),
+            Desktop::Icon::Error);
         return;
     }
     usePicture(path);

@@ -371,8 +371,8 @@ void TestJourneys::journey_data()
                QCOMPARE(QImage(t->root() + QStringLiteral("out/MySkin/preview.png")).size(), QSize(10, 6));
            })
         << QString()
-        << QStringList{ops,           "out/My Skin.msf",        "out/MySkin/", "out/MySkin/bar.png",
-                       "out/MySkin/preview.png", "out/MySkin/preview1.png"}
+        << QStringList{ops, "out/My Skin.msf", "out/MySkin/", "out/MySkin/bar.png", "out/MySkin/preview.png",
+                       "out/MySkin/preview1.png"}
         << QStringList{} << QStringList{};
     QTest::newRow("preview-from-the-mock-up-beside-the-authors")
         << std::function([](T *t) {
