@@ -96,7 +96,11 @@ MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent
     buildPages();
     buildCommandBar();
     m_progressDialog = new LoadProgressDialog(this);
-    m_previewDialog = new PreviewPictureDialog(m_desktop, this);
+    m_previewDialog =
+        new PreviewPictureDialog(m_desktop,
+                                 {.render = [this](QSize size) { return m_designPage->renderMockup(size); },
+                                  .workFolder = [this] { return m_state.workFolder; }},
+                                 this);
     m_graphicDialog = new GraphicDialog(m_desktop, this);
     m_settingsDialog = new SettingsDialog(m_state, m_desktop, this);
     m_aboutDialog = new AboutDialog(m_desktop, this);

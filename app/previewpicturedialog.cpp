@@ -4,18 +4,45 @@
 #include "app/picturebutton.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
+#include "platform/filegate.h"
+#include "platform/folders.h"
 #include "skinfile/previewkey.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ql {
+
+namespace {
+
+constexpr QSize kPreviewSize(148, 270);
+
+// "preview.png", else "preview1.png", "preview2.png", ...: the first that no
+// entry of any of the folders has, in any case, links and special files
+// counted, so that nothing of the author's is replaced.
+QString freePreviewName(const QStringList &folders)
+{
+    QStringList taken;
+    for (const QString &folder : folders)
+        if (!folder.isEmpty())
+            taken += QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int k = 0;; ++k) {
+        const QString name = QStringLiteral("preview%1.png").arg(k == 0 ? QString() : QString::number(k));
+        if (!taken.contains(name, Qt::CaseInsensitive))
+            return name;
+    }
+}
+
+} // namespace
 
 const QStringList PreviewPictureDialog::PictureFilters = {
     QStringLiteral("All (*.png *.jpg *.jpeg)"),
@@ -24,10 +51,10 @@ const QStringList PreviewPictureDialog::PictureFilters = {
     QStringLiteral("JPEG Image File (*.jpeg)"),
 };
 
-PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
+PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_desktop(desktop)
+      m_desktop(desktop), m_mockup(std::move(mockup))
 {
     setObjectName(QStringLiteral("PrevEdit"));
     setWindowTitle(QStringLiteral("Добавление пред. просмотра"));
@@ -37,7 +64,7 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setAccessibleName(QStringLiteral("Изображение для пред. просмотра"));
-    m_image->setGeometry(8, 8, 148, 270);
+    m_image->setGeometry(QRect(QPoint(8, 8), kPreviewSize));
     m_image->setAlignment(Qt::AlignCenter);
     m_image->setFrameShape(QFrame::StyledPanel);
 
@@ -65,6 +92,13 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
     rule->setWordWrap(true);
     rule->setGeometry(166, 180, 178, 60);
 
+    auto *snapshot = new QPushButton(QStringLiteral("Снимок макета"), this);
+    snapshot->setObjectName(QStringLiteral("MockupSnapshotButton"));
+    snapshot->setToolTip(QStringLiteral("Сделать изображение для пред. просмотра из макета окна скина (148х270); "
+                                        "оно сохраняется в рабочую папку скина"));
+    snapshot->setGeometry(166, 120, 177, 28);
+    snapshot->setEnabled(m_mockup.render && m_mockup.workFolder);
+
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("sPanel1"));
     panel->setFrameShape(QFrame::StyledPanel);
@@ -86,6 +120,7 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, QWidget *parent)
     }
 
     connect(choose, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::choosePicture));
+    connect(snapshot, &QPushButton::clicked, this, guarded(this, &PreviewPictureDialog::takeMockupPicture));
     connect(apply, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::applyChosenPicture));
     connect(leave, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::leaveWithoutPreview));
 }
@@ -114,23 +149,55 @@ bool PreviewPictureDialog::showPicture(const QString &path)
     if (image.isNull())
         return false;
     m_image->setPixmap(
-        QPixmap::fromImage(image.size().boundedTo(QSize(148, 270)) == image.size()
+        QPixmap::fromImage(image.size().boundedTo(kPreviewSize) == image.size()
                                ? image
-                               : image.scaled(QSize(148, 270), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+                               : image.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     return true;
 }
 
 void PreviewPictureDialog::choosePicture()
 {
     const QString chosen = m_desktop.openPicture(this, windowTitle(), m_previewFolder, PictureFilters);
-    if (chosen.isEmpty())
+    if (!chosen.isEmpty())
+        usePicture(chosen);
+}
+
+void PreviewPictureDialog::takeMockupPicture()
+{
+    const QString workFolder = m_mockup.workFolder ? m_mockup.workFolder() : QString();
+    if (!m_mockup.render || workFolder.isEmpty())
         return;
-    if (!showPicture(chosen)) {
-        m_desktop.showMessage(this, windowTitle(), QStringLiteral("Ошибка чтения изображения!"), Desktop::Icon::Error);
+    const QString folder = withTrailingSlash(workFolder);
+    const QString path = folder + freePreviewName({folder, m_previewFolder});
+    const QImage picture = m_mockup.render(kPreviewSize);
+    QFile file(path);
+    // NewOnly: an entry that took the name meanwhile, a link too, is left alone.
+    bool written = !picture.isNull() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (written) {
+        written = picture.save(&file, "PNG") && file.flush();
+        file.close();
+        if (!written)
+            FileGate(folder).removeFile(path); // ours, and only half written
+    }
+    if (!written) {
+        m_desktop.showMessage(
+            this, windowTitle(),
+            QStringLiteral("Не удалось записать снимок макета: %1").arg(QDir::toNativeSeparators(path)),
+            Desktop::Icon::Error);
         return;
     }
-    m_previewPath = chosen;
-    m_previewName = previewNameOf(chosen);
+    usePicture(path);
+}
+
+bool PreviewPictureDialog::usePicture(const QString &path)
+{
+    if (!showPicture(path)) {
+        m_desktop.showMessage(this, windowTitle(), QStringLiteral("Ошибка чтения изображения!"), Desktop::Icon::Error);
+        return false;
+    }
+    m_previewPath = path;
+    m_previewName = previewNameOf(path);
+    return true;
 }
 
 void PreviewPictureDialog::applyChosenPicture()

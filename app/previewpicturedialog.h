@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
+
+#include <functional>
 
 class QLabel;
 class QToolButton;
@@ -9,12 +12,18 @@ namespace ql {
 
 class Desktop;
 
+// Where a picture of the mock-up comes from and where it is kept.
+struct MockupSource {
+    std::function<QImage(QSize)> render; // the design page's mock-up at that size
+    std::function<QString()> workFolder; // ends with "/"
+};
+
 // Attaches a preview picture to the skin just saved. Whichever way it
 // closes, the program ends: the main window listens to `closed`.
 class PreviewPictureDialog : public QDialog {
     Q_OBJECT
 public:
-    PreviewPictureDialog(Desktop &desktop, QWidget *parent = nullptr);
+    PreviewPictureDialog(Desktop &desktop, MockupSource mockup, QWidget *parent = nullptr);
 
     // Set by the save flow right before the dialog opens.
     void prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
@@ -28,6 +37,10 @@ public:
     bool showPicture(const QString &path);
 
     void choosePicture();
+    // The mock-up at 148 x 270 is written into the work folder under a
+    // name no file there or in the preview folder has, and chosen as a
+    // chosen file would be.
+    void takeMockupPicture();
     void applyChosenPicture();
     void leaveWithoutPreview();
 
@@ -40,7 +53,11 @@ signals:
     void closed();
 
 private:
+    // Shows the picture and makes it the one applied; false, with a message, when it does not decode.
+    bool usePicture(const QString &path);
+
     Desktop &m_desktop;
+    MockupSource m_mockup;
     QLabel *m_image = nullptr;
     QLabel *m_title = nullptr;
     QString m_previewFolder;

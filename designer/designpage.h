@@ -124,6 +124,12 @@ public:
     void editSlotPicture(int slot);
     void resetSlot(int slot);
 
+    // The mock-up as the page shows it, without the margin guides, scaled
+    // smoothly to `size` when one is given. Works on a page never shown; a
+    // requested preview pass runs first, and the guides and the selection
+    // are as before afterwards.
+    QImage renderMockup(QSize size = {});
+
     Mockup *mockup() const { return m_mockup; }
     ElementList *elementList() const { return m_elements; }
     SlotsPanel *slotsPanel() const { return m_slots; }

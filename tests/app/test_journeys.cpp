@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/previewpicturedialog.h"
 #include "app/savepage.h"
+#include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "platform/textfile.h"
 #include "../platform/filehelpers.h"
@@ -16,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -131,6 +133,9 @@ private:
     // From the design page: save into `target` typed into the path box.
     void saveInto(const QString &target, const QString &name = QStringLiteral("Skin One"),
                   Desktop::Answer answer = Desktop::Answer::Dismissed);
+    // In the preview dialog after a save: takes the mock-up, which must be
+    // written into the work folder as `name`, and applies it to `skinFile`.
+    void applyMockupPreview(const QString &name, const QString &skinFile);
     // Writes kSkin with its picture folder into `folder`; returns the file.
     QString writeLoadedSkin(const QString &folder);
 };
@@ -353,6 +358,51 @@ void TestJourneys::journey_data()
                            .contains(QStringLiteral("Preview=bar.png")));
            })
         << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
+
+    // The mock-up as the preview: written into the work folder beside, never
+    // over, a picture of that name there or in the skin folder, and applied
+    // as a chosen file is.
+    QTest::newRow("preview-from-the-mock-up")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               savePng(t->m_form->state().workFolder + QStringLiteral("preview.png"), Qt::yellow);
+               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"), Desktop::Answer::First);
+               t->applyMockupPreview(QStringLiteral("preview1.png"), t->root() + QStringLiteral("out/My Skin.msf"));
+               QCOMPARE(QImage(t->root() + QStringLiteral("out/MySkin/preview.png")).size(), QSize(10, 6));
+           })
+        << QString()
+        << QStringList{ops, "out/My Skin.msf", "out/MySkin/", "out/MySkin/bar.png", "out/MySkin/preview.png",
+                       "out/MySkin/preview1.png"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("preview-from-the-mock-up-beside-the-authors")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               QVERIFY(QDir().mkpath(t->root() + QStringLiteral("out/SkinOne")));
+               savePng(t->root() + QStringLiteral("out/SkinOne/Preview.PNG"), Qt::yellow);
+               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
+               t->applyMockupPreview(QStringLiteral("preview1.png"), t->root() + QStringLiteral("out/Skin One.msf"));
+               QCOMPARE(QImage(t->root() + QStringLiteral("out/SkinOne/Preview.PNG")).size(), QSize(10, 6));
+           })
+        << QString()
+        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "out/SkinOne/Preview.PNG",
+                       "out/SkinOne/preview1.png"}
+        << QStringList{} << QStringList{};
+}
+
+void TestJourneys::applyMockupPreview(const QString &name, const QString &skinFile)
+{
+    PreviewPictureDialog *dialog = m_form->previewDialog();
+    QVERIFY(dialog->isVisible());
+    clickIn(dialog, "MockupSnapshotButton");
+    const QString written = m_form->state().workFolder + name;
+    const QImage picture(written);
+    QCOMPARE(picture.size(), QSize(148, 270));
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             m_form->designPage()->renderMockup(QSize(148, 270)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(dialog->previewPath(), written);
+    QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    clickIn(dialog, "sBitBtn3");
+    QVERIFY(readLines(skinFile).contains(QStringLiteral("Preview=") + name));
 }
 
 // Skin packages from strangers: names that are no folder names, links out

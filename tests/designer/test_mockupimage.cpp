@@ -1,0 +1,184 @@
+// The mock-up as a picture: a real skin loaded as the program loads it,
+// drawn with and without the page on screen, and against what the page shows.
+
+#include "designpagefixture.h"
+
+#include "designer/marginspanel.h"
+#include "designer/mockup.h"
+#include "designer/previewcontrols.h"
+#include "model/fields.h"
+#include "platform/textfile.h"
+#include "skinfile/skinreader.h"
+
+#include <QRegularExpression>
+
+#include <memory>
+
+using namespace ql;
+using namespace ql::testing;
+
+namespace {
+
+const QString kSkin = QStringLiteral(QL_TEST_FIXTURES "/Freize.msf");
+
+// The fixture has no pictures: each name it uses gets a framed picture of
+// its own colour, large enough for every 9-slice margin in the file.
+void writePictures(const QString &folder)
+{
+    const QRegularExpression named(QStringLiteral(R"(,Image,([^,]+),)"));
+    auto it = named.globalMatch(readLines(kSkin).join(u'\n'));
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        QImage picture(64, 64, QImage::Format_ARGB32);
+        const QColor colour = QColor::fromHsv(static_cast<int>(qHash(name) % 360), 160, 220);
+        picture.fill(colour.darker(150));
+        for (int y = 3; y < 61; ++y)
+            for (int x = 3; x < 61; ++x)
+                picture.setPixelColor(x, y, colour);
+        QVERIFY(picture.save(folder + name));
+    }
+}
+
+// The load sequence of the main window, without its progress window.
+void loadSkin(DesignPage &page, ObjectTable &table)
+{
+    const LoadedDescription description = readSkinDescription(kSkin);
+    const SkinLines lines = sortSkinLines(readLines(kSkin));
+    QStringList rebuilt;
+    RowFlags rows{};
+    RebuildObjects(lines, table, rebuilt, rows);
+    RebuildButtons(lines, rebuilt);
+    ClientMargins margins = page.margins();
+    const ClientMargins &read = description.pendingMargins;
+    for (auto [box, value] : {std::pair{&margins.top, read.top}, std::pair{&margins.left, read.left},
+                              std::pair{&margins.right, read.right}, std::pair{&margins.bottom, read.bottom}})
+        if (value != 0)
+            *box = value;
+    page.setMargins(margins);
+
+    page.collectProblems();
+    page.setBuilding(true);
+    for (const QString &line : rebuilt) {
+        const int index = loadedLineIndex(line);
+        if (index < 0)
+            continue;
+        table.PutLine(index, line);
+        page.includeLoadedObject(index);
+    }
+    const QStringList rowControls = {"OpenGroup", "CloseGroup", "OpenSubGroup", "CloseSubGroup"};
+    QStringList loadedRows;
+    for (int row = 0; row < LoadedRowCount; ++row)
+        if (rows[static_cast<size_t>(row)])
+            loadedRows << rowControls[row];
+    page.finishLoadedSkin(loadedRows);
+    const QStringList problems = page.takeProblems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QImage grabbed(Page &p)
+{
+    return p.page.mockup()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QList<MarginGuide *> guides(Page &p)
+{
+    return {p.page.mockup()->guide(GuideSide::Left), p.page.mockup()->guide(GuideSide::Right),
+            p.page.mockup()->guide(GuideSide::Top), p.page.mockup()->guide(GuideSide::Bottom)};
+}
+
+} // namespace
+
+class TestMockupImage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void equalsWhatThePageShows();
+    void selectionAndGuidesNeitherShowNorChange();
+    void scaledToThePreviewSize();
+    void pageNeverShownDrawsTheSame();
+
+private:
+    std::unique_ptr<Page> m_page;
+    QImage m_shown; // the page's mock-up on screen, nothing selected, no guides
+};
+
+void TestMockupImage::initTestCase()
+{
+    m_page = std::make_unique<Page>();
+    writePictures(m_page->dir.path() + u'/');
+    loadSkin(m_page->page, m_page->table);
+    QTRY_VERIFY(!m_page->page.previewPassPending());
+    m_page->page.runLabelsManager();
+    for (MarginGuide *guide : guides(*m_page))
+        QVERIFY(guide->isHidden());
+    m_shown = grabbed(*m_page);
+    QCOMPARE(m_shown.size(), QSize(250, 500));
+}
+
+void TestMockupImage::equalsWhatThePageShows()
+{
+    Page &p = *m_page;
+    const QImage image = p.page.renderMockup();
+    QCOMPARE(image.size(), QSize(250, 500));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), m_shown);
+
+    // The skin is in it: the status bar's picture, the group rows' captions.
+    const PictureControl *bar = p.control("StatusBarPanel");
+    QVERIFY(bar->isVisible() && !bar->picture().isNull());
+    QCOMPARE(image.pixel(bar->geometry().topLeft() + QPoint(5, 5)), bar->picture().pixel(5, 5));
+    QVERIFY(p.find("OpenLabel")->isVisible());
+}
+
+// An object being edited and the guides on screen change nothing in the
+// picture, and are as they were afterwards.
+void TestMockupImage::selectionAndGuidesNeitherShowNorChange()
+{
+    Page &p = *m_page;
+    auto *grid = p.find<QCheckBox>("ShowGrid");
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(8, grid->height() / 2));
+    const int item = p.selector()->findText(QStringLiteral("BTNSound"));
+    QVERIFY(item > 0);
+    p.selector()->setCurrentIndex(item);
+    p.page.SelectCurrentObject();
+    PictureControl *const current = p.page.state().current;
+    QCOMPARE(current, p.control("BTNSound"));
+    // With the guides up, the page itself shows more than the picture.
+    QVERIFY(grabbed(p) != m_shown);
+
+    const QImage image = p.page.renderMockup();
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), m_shown);
+    QCOMPARE(p.page.state().current, current);
+    QCOMPARE(p.selector()->currentText(), QStringLiteral("BTNSound"));
+    QVERIFY(grid->isChecked());
+    for (MarginGuide *guide : guides(p))
+        QVERIFY(guide->isVisible());
+
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(8, grid->height() / 2));
+    p.selector()->setCurrentIndex(0);
+    p.page.SelectCurrentObject();
+}
+
+void TestMockupImage::scaledToThePreviewSize()
+{
+    const QImage preview = m_page->page.renderMockup(QSize(148, 270));
+    QCOMPARE(preview.size(), QSize(148, 270));
+    QCOMPARE(preview.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             m_shown.scaled(148, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// How a program without a window draws a skin.
+void TestMockupImage::pageNeverShownDrawsTheSame()
+{
+    ObjectTable table;
+    FakeDesktop desktop;
+    const QString folder = m_page->dir.path() + u'/';
+    DesignPageInputs inputs;
+    inputs.workFolder = [folder] { return folder; };
+    DesignPage page(table, inputs, desktop);
+    loadSkin(page, table);
+    QVERIFY(!page.isVisible());
+    QCOMPARE(page.renderMockup().convertToFormat(QImage::Format_ARGB32_Premultiplied), m_shown);
+}
+
+QTEST_MAIN(TestMockupImage)
+#include "test_mockupimage.moc"
