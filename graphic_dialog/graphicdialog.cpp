@@ -3,6 +3,7 @@
 #include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/guideline.h"
+#include "graphic_dialog/picturepane.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/renamepicturedialog.h"
 #include "graphic_dialog/spinfield.h"
@@ -217,36 +218,31 @@ QWidget *GraphicDialog::buildSample()
 
 QWidget *GraphicDialog::buildPictureArea()
 {
-    auto *area = new QFrame(this);
-    area->setObjectName(QStringLiteral("sScrollBox1"));
-    area->setFixedSize(PictureAreaWidth, PictureAreaHeight);
-    area->setAutoFillBackground(true);
-    area->setBackgroundRole(QPalette::Base);
+    auto *column = new QWidget(this);
+    auto *rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    m_pane = new PicturePane("sScrollBox1", QSize(PictureAreaWidth, PictureAreaHeight), column);
+    rows->addWidget(m_pane);
+    rows->addWidget(buildZoomBar());
 
-    m_picture = new PictureView("Image1", PictureView::Mode::Natural, area);
-    m_picture->setGeometry(0, 0, PictureAreaWidth, PictureAreaHeight);
-
+    QWidget *canvas = m_pane->canvas();
+    m_picture = new PictureView("Image1", PictureView::Mode::Natural, canvas);
+    m_picture->setNaturalSize(QSize(PictureAreaWidth, PictureAreaHeight));
     struct Guide {
         PictureGuideSide side;
         const char *name;
-        QRect geometry;
     };
-    const Guide guides[] = {
-        {PictureGuideSide::Left, "Image6", {0, 0, PictureGuideThickness, PictureAreaHeight}},
-        {PictureGuideSide::Top, "Image4", {0, 0, PictureAreaWidth, PictureGuideThickness}},
-        {PictureGuideSide::Right,
-         "Image5",
-         {PictureAreaWidth - PictureGuideThickness, 0, PictureGuideThickness, PictureAreaHeight}},
-        {PictureGuideSide::Bottom,
-         "Image3",
-         {0, PictureAreaHeight - PictureGuideThickness, PictureAreaWidth, PictureGuideThickness}},
-    };
-    for (const Guide &g : guides) {
-        auto *line = new GuideLine(g.name, g.side, area);
-        line->setGeometry(g.geometry);
-        m_guides[static_cast<size_t>(g.side)] = line;
-    }
-    return area;
+    const Guide guides[] = {{PictureGuideSide::Left, "Image6"},
+                            {PictureGuideSide::Top, "Image4"},
+                            {PictureGuideSide::Right, "Image5"},
+                            {PictureGuideSide::Bottom, "Image3"}};
+    for (const Guide &g : guides)
+        m_guides[static_cast<size_t>(g.side)] = new GuideLine(g.name, g.side, canvas);
+    sizeGuides();
+    placeGuidesAtEdges();
+    column->resize(column->sizeHint());
+    return column;
 }
 
 void GraphicDialog::connectEvents()
@@ -270,6 +266,7 @@ void GraphicDialog::connectEvents()
     connect(m_sampleWidth, &QSpinBox::valueChanged, this, guarded([this] { sampleSizeChanged(); }));
     connect(m_reset, &QToolButton::clicked, this, guarded([this] { resetToNone(); }));
     connect(m_changeAll, &QToolButton::clicked, this, guarded([this] { choosePictureFile(); }));
+    connectZoom();
 }
 
 void GraphicDialog::setWorkFolder(const QString &folder)

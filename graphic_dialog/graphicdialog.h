@@ -26,6 +26,7 @@ class ColorButton;
 class FileGate;
 class Desktop;
 class GuideLine;
+class PicturePane;
 class PictureView;
 class SpinField;
 class RenamePictureDialog;
@@ -92,7 +93,9 @@ private:
     QWidget *buildMarginPanel();
     QWidget *buildSample();
     QWidget *buildPictureArea();
+    QWidget *buildZoomBar();
     void connectEvents();
+    void connectZoom();
 
     // Opening and showing.
     void showSteps();
@@ -120,6 +123,10 @@ private:
     void placeGuide(PictureGuideSide side);
     void placeGuidesAtEdges();
     void sizeGuides();
+
+    // Zoom of the picture area.
+    void fitPictureArea();
+    void applyZoom(int zoom);
 
     // Sample and commit.
     QSize sampleSize() const;
@@ -169,8 +176,12 @@ private:
     QCheckBox *m_sampleFixed = nullptr;     // sCheckBox1
     SpinField *m_sampleHeight = nullptr;    // sSpinEdit1
     SpinField *m_sampleWidth = nullptr;     // sSpinEdit2
+    PicturePane *m_pane = nullptr;          // sScrollBox1
     PictureView *m_picture = nullptr;       // Image1
     std::array<GuideLine *, 4> m_guides{};  // by PictureGuideSide
+    QToolButton *m_zoomOut = nullptr;       // ZoomOut
+    QLabel *m_zoomLabel = nullptr;          // ZoomLabel
+    QToolButton *m_zoomIn = nullptr;        // ZoomIn
 };
 
 } // namespace ql

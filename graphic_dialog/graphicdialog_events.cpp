@@ -70,7 +70,7 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
     m_objectResize.reset();
 
     m_picture->clearPicture();
-    m_picture->resize(250, 500);
+    m_picture->setNaturalSize(QSize(250, 500));
     m_fileName->setText(start.FileName);
     marginField(PictureGuideSide::Left)->setValue(start.Left);
     marginField(PictureGuideSide::Top)->setValue(start.Top);
@@ -112,6 +112,7 @@ void GraphicDialog::showSteps()
     m_sample->clearPicture();
     m_reportedPicture.clear();
     loadPictureArea(m_start.FileName);
+    fitPictureArea();
     setSampleSizeFromObject();
     placeGuidesAtEdges();
     sizeGuides();
@@ -273,7 +274,7 @@ void GraphicDialog::commit()
         const bool fixedObject =
             m_objectIndex < 0 || m_objectIndex >= ObjectCount || !catalogueAt(m_objectIndex).movable;
         if (!fixedObject)
-            m_objectResize = m_picture->size();
+            m_objectResize = m_picture->naturalSize();
         e.Method = methodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
     } else {
         e.Left = e.Top = e.Right = e.Bottom = 0;

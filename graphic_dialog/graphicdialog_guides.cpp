@@ -1,4 +1,6 @@
 #include "graphic_dialog/guideline.h"
+#include "graphic_dialog/picturepane.h"
+#include "graphic_dialog/picturezoom.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/spinfield.h"
 #include "graphic_dialog/graphicdialog.h"
@@ -7,7 +9,8 @@ namespace ql {
 
 int GraphicDialog::pictureExtent(PictureGuideSide side) const
 {
-    return isVertical(side) ? m_picture->width() : m_picture->height();
+    const QSize area = m_picture->naturalSize();
+    return isVertical(side) ? area.width() : area.height();
 }
 
 void GraphicDialog::placeGuide(PictureGuideSide side)
@@ -19,16 +22,17 @@ void GraphicDialog::placeGuidesAtEdges()
 {
     guide(PictureGuideSide::Left)->setPosition(0);
     guide(PictureGuideSide::Top)->setPosition(0);
-    guide(PictureGuideSide::Right)->setPosition(m_picture->width() - PictureGuideThickness);
-    guide(PictureGuideSide::Bottom)->setPosition(m_picture->height() - PictureGuideThickness);
+    guide(PictureGuideSide::Right)->setPosition(pictureExtent(PictureGuideSide::Right) - PictureGuideThickness);
+    guide(PictureGuideSide::Bottom)->setPosition(pictureExtent(PictureGuideSide::Bottom) - PictureGuideThickness);
 }
 
 void GraphicDialog::sizeGuides()
 {
-    guide(PictureGuideSide::Left)->setLength(m_picture->height());
-    guide(PictureGuideSide::Right)->setLength(m_picture->height());
-    guide(PictureGuideSide::Top)->setLength(m_picture->width());
-    guide(PictureGuideSide::Bottom)->setLength(m_picture->width());
+    const QSize area = m_picture->naturalSize();
+    guide(PictureGuideSide::Left)->setLength(area.height());
+    guide(PictureGuideSide::Right)->setLength(area.height());
+    guide(PictureGuideSide::Top)->setLength(area.width());
+    guide(PictureGuideSide::Bottom)->setLength(area.width());
 }
 
 void GraphicDialog::marginFieldChanged(PictureGuideSide side)
@@ -64,7 +68,9 @@ void GraphicDialog::guideMouseMove(GuideLine *line, QPoint pos)
     if (line != m_dragged)
         return;
     const PictureGuideSide side = line->side();
-    const int delta = isVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
+    // The pointer moves in screen pixels, the guide in whole picture pixels.
+    const int screenDelta = isVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
+    const int delta = pictureDelta(screenDelta, m_pane->zoom());
     const int extent = pictureExtent(side);
     const int position = dragGuide(side, line->position(), guide(partnerOf(side))->position(), delta, extent);
     line->setPosition(position);

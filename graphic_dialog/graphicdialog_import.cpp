@@ -101,10 +101,11 @@ bool GraphicDialog::importPicture(const QString &picked)
         return false;
     }
     m_picture->setPicture(picture);
+    fitPictureArea();
     setSampleSizeFromObject();
     placeGuidesAtEdges();
-    const int width = m_picture->width();
-    const int height = m_picture->height();
+    const int width = picture.width();
+    const int height = picture.height();
     marginField(PictureGuideSide::Left)->setMaximum(width);
     marginField(PictureGuideSide::Right)->setMaximum(width);
     marginField(PictureGuideSide::Top)->setMaximum(height);

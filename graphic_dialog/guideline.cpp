@@ -11,30 +11,52 @@ GuideLine::GuideLine(const char *name, PictureGuideSide side, QWidget *parent) :
     setCursor(isVertical(side) ? Qt::SizeHorCursor : Qt::SizeVerCursor);
 }
 
-int GuideLine::position() const
-{
-    return isVertical(m_side) ? x() : y();
-}
-
 void GuideLine::setPosition(int position)
 {
-    if (isVertical(m_side))
-        move(position, y());
-    else
-        move(x(), position);
+    m_position = position;
+    place();
 }
 
 void GuideLine::setLength(int length)
 {
+    m_length = length;
+    place();
+}
+
+void GuideLine::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    place();
+}
+
+void GuideLine::place()
+{
+    const int along = m_position * m_zoom;
+    const int thickness = PictureGuideThickness * m_zoom;
     if (isVertical(m_side))
-        resize(PictureGuideThickness, length);
+        setGeometry(along, 0, thickness, m_length * m_zoom);
     else
-        resize(length, PictureGuideThickness);
+        setGeometry(0, along, m_length * m_zoom, thickness);
 }
 
 void GuideLine::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), Qt::red);
+    QPainter painter(this);
+    if (m_zoom == 1) {
+        painter.fillRect(rect(), Qt::red);
+        return;
+    }
+    // Zoomed, a solid guide would hide the pixels it lies on: they show
+    // through, and a line of the usual width marks the margin's own edge.
+    painter.fillRect(rect(), QColor(255, 0, 0, 50));
+    QRect edge = rect();
+    if (isVertical(m_side))
+        edge.setWidth(PictureGuideThickness);
+    else
+        edge.setHeight(PictureGuideThickness);
+    if (isFarSide(m_side))
+        edge.moveBottomRight(rect().bottomRight());
+    painter.fillRect(edge, Qt::red);
 }
 
 void GuideLine::mousePressEvent(QMouseEvent *event)

@@ -6,8 +6,9 @@
 
 namespace ql {
 
-// One picture guide: a solid red line that reports the mouse to its owner,
-// in its own coordinates.
+// One picture guide: a red line over the picture that reports the mouse to
+// its owner, in its own coordinates. Its position and length are in picture
+// pixels; on the screen it covers the same picture pixels at any zoom.
 class GuideLine : public QWidget {
     Q_OBJECT
 public:
@@ -15,10 +16,11 @@ public:
 
     PictureGuideSide side() const { return m_side; }
     // x for the left and right guides, y for the others.
-    int position() const;
+    int position() const { return m_position; }
     void setPosition(int position);
     // The guide's length across the picture: its height or its width.
     void setLength(int length);
+    void setZoom(int zoom);
 
 signals:
     void pressed(GuideLine *self, Qt::MouseButton button, QPoint pos);
@@ -32,7 +34,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void place();
+
     PictureGuideSide m_side;
+    int m_position = 0;
+    int m_length = 0;
+    int m_zoom = 1;
 };
 
 } // namespace ql

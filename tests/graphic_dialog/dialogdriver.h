@@ -1,6 +1,8 @@
 #pragma once
 
 #include "graphic_dialog/graphicdialog.h"
+#include "graphic_dialog/guideline.h"
+#include "graphic_dialog/picturepane.h"
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "platform/desktop/fakedesktop.h"
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 
 namespace testing {
 
@@ -94,6 +97,28 @@ struct Dialog {
     }
     QSpinBox *field(const char *name) { return find<QSpinBox>(name); }
     QComboBox *list(const char *name) { return find<QComboBox>(name); }
+
+    ql::PicturePane *pane() { return find<ql::PicturePane>("sScrollBox1"); }
+    int zoom() { return pane()->zoom(); }
+    // Where a control of the picture area lies in picture pixels, read from
+    // the screen; a null rectangle when it is off the pixel edges.
+    QRect inPicture(const char *name)
+    {
+        const QRect r = find(name)->geometry();
+        const int z = zoom();
+        if (r.x() % z != 0 || r.y() % z != 0 || r.width() % z != 0 || r.height() % z != 0)
+            return {};
+        return {r.x() / z, r.y() / z, r.width() / z, r.height() / z};
+    }
+    // A guide's x (left, right) or y (top, bottom) in picture pixels; off
+    // the pixel edges, a number no place can have.
+    int guideAt(const char *name)
+    {
+        const QRect r = inPicture(name);
+        if (r.isNull())
+            return std::numeric_limits<int>::min();
+        return ql::isVertical(find<ql::GuideLine>(name)->side()) ? r.x() : r.y();
+    }
 
     void open(const ql::TElement &element, int slot, const QString &control, QSize objectSize,
               const QStringList &namesInUse = {})

@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 
 using namespace ql;
@@ -15,16 +17,6 @@ using namespace testing;
 Q_DECLARE_METATYPE(ql::TElement)
 
 namespace {
-
-int guideX(Dialog &d, const char *name)
-{
-    return d.find(name)->x();
-}
-
-int guideY(Dialog &d, const char *name)
-{
-    return d.find(name)->y();
-}
 
 PictureView *view(Dialog &d, const char *name)
 {
@@ -35,6 +27,7 @@ PictureView *view(Dialog &d, const char *name)
 
 class TestGraphicDialog : public QObject {
     Q_OBJECT
+    void zooms_data();
 private slots:
     void startsAsDesigned();
     void openingFillsControls_data();
@@ -53,7 +46,9 @@ private slots:
     void emptyFieldReadsAsMinimum();
     void marginStepsKeepGuidesApart_data();
     void marginStepsKeepGuidesApart();
+    void draggingRightGuideOntoLeft_data();
     void draggingRightGuideOntoLeft();
+    void draggingLeftGuideStopsAtRight_data();
     void draggingLeftGuideStopsAtRight();
     void onlyTheLeftButtonDrags();
     void showingKeepsMarginsAtTheirMaximum();
@@ -63,6 +58,11 @@ private slots:
     void unreadablePictureReportsOnce();
     void resetDeletesOnlyUnusedPictures_data();
     void resetDeletesOnlyUnusedPictures();
+    void openingFitsThePicture_data();
+    void openingFitsThePicture();
+    void keysWheelAndButtonsZoom();
+    void pixelGridFromFourTimes_data();
+    void pixelGridFromFourTimes();
     void everyControlHasAnAccessibleName();
 };
 
@@ -200,10 +200,10 @@ void TestGraphicDialog::pictureWithTileBothAndMargins()
     typeInto(d.field("RightFreeSpace"), QStringLiteral("5"));
     typeInto(d.field("BottomFreeSpace"), QStringLiteral("6"));
     // The guides follow the fields: the far ones from the picture's edge.
-    QCOMPARE(guideX(d, "Image6"), 3);
-    QCOMPARE(guideY(d, "Image4"), 4);
-    QCOMPARE(guideX(d, "Image5"), 40 - 5 - 2);
-    QCOMPARE(guideY(d, "Image3"), 30 - 6 - 2);
+    QCOMPARE(d.guideAt("Image6"), 3);
+    QCOMPARE(d.guideAt("Image4"), 4);
+    QCOMPARE(d.guideAt("Image5"), 40 - 5 - 2);
+    QCOMPARE(d.guideAt("Image3"), 30 - 6 - 2);
     d.apply();
 
     const TElement e = d.form.element();
@@ -398,59 +398,88 @@ void TestGraphicDialog::marginStepsKeepGuidesApart()
     f->setFocus();
     QTest::keyClick(f, Qt::Key(key));
     QCOMPARE(f->value(), expected);
-    QWidget *g = d.find(guide.toLatin1().constData());
-    QCOMPARE(guide == "Image6" || guide == "Image5" ? g->x() : g->y(), guideAt);
+    QCOMPARE(d.guideAt(guide.toLatin1().constData()), guideAt);
+}
+
+// The drags run at 1 x, at the fitting zoom of the picture (2 x) and at 8 x:
+// the pointer moves as many screen pixels as the picture pixels at 1 x
+// times the zoom, give or take less than half a picture pixel, and the
+// guides land on the same picture pixels with the same margins.
+void TestGraphicDialog::zooms_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x-fitting") << 2;
+    QTest::newRow("8x") << 8;
+}
+
+void TestGraphicDialog::draggingRightGuideOntoLeft_data()
+{
+    zooms_data();
 }
 
 void TestGraphicDialog::draggingRightGuideOntoLeft()
 {
+    QFETCH(int, zoom);
     Dialog d;
     writePng(d.work.path(), "w.png", 100, 60);
     TElement e = pictureElement("w.png");
     e.Left = 10;
     d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    d.pane()->setZoom(zoom);
     QWidget *right = d.find("Image5");
-    QCOMPARE(right->x(), 98);
+    QCOMPARE(d.guideAt("Image5"), 98);
 
-    QTest::mousePress(right, Qt::LeftButton, {}, QPoint(1, 20));
-    QTest::mouseMove(right, QPoint(1 - 90, 20)); // onto x 8, past the left guide
-    QCOMPARE(right->x(), 8);
+    const int grip = zoom / 2;        // inside the guide's first picture pixel
+    const int off = (zoom - 1) / 2;   // less than half a picture pixel
+    QTest::mousePress(right, Qt::LeftButton, {}, QPoint(grip, 20));
+    QTest::mouseMove(right, QPoint(grip - 90 * zoom + off, 20)); // onto x 8, past the left guide
+    QCOMPARE(d.guideAt("Image5"), 8);
     QCOMPARE(d.field("RightFreeSpace")->value(), 90);
-    QTest::mouseMove(right, QPoint(0, 20)); // one more pixel towards the left guide
-    QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(0, 20));
-    QCOMPARE(right->x(), 11);
+    QTest::mouseMove(right, QPoint(grip + off - zoom, 20)); // one more pixel towards the left guide
+    QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(grip + off - zoom, 20));
+    QCOMPARE(d.guideAt("Image5"), 11);
     QCOMPARE(d.field("RightFreeSpace")->value(), 87);
     QCOMPARE(d.field("LeftFreeSpace")->value(), 10);
 
     // Released: moves no longer drag.
-    QTest::mouseMove(right, QPoint(30, 20));
-    QCOMPARE(right->x(), 11);
+    QTest::mouseMove(right, QPoint(30 * zoom, 20));
+    QCOMPARE(d.guideAt("Image5"), 11);
+}
+
+void TestGraphicDialog::draggingLeftGuideStopsAtRight_data()
+{
+    zooms_data();
 }
 
 void TestGraphicDialog::draggingLeftGuideStopsAtRight()
 {
+    QFETCH(int, zoom);
     Dialog d;
     writePng(d.work.path(), "w.png", 100, 60);
     TElement e = pictureElement("w.png");
     e.Right = 50; // right guide at 48
     d.open(e, 1, QStringLiteral("MainBG"), QSize(250, 500));
+    d.pane()->setZoom(zoom);
+    const int grip = zoom / 2;
+    const int off = (zoom - 1) / 2;
     QWidget *left = d.find("Image6");
-    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(1, 5));
-    QTest::mouseMove(left, QPoint(1 + 47, 5)); // to x 47: adjacent to 48
-    QCOMPARE(left->x(), 47);
-    QTest::mouseMove(left, QPoint(1 + 10, 5)); // further right: refused
-    QCOMPARE(left->x(), 47);
+    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(grip, 5));
+    QTest::mouseMove(left, QPoint(grip + 47 * zoom + off, 5)); // to x 47: adjacent to 48
+    QCOMPARE(d.guideAt("Image6"), 47);
+    QTest::mouseMove(left, QPoint(grip + 10 * zoom, 5)); // further right: refused
+    QCOMPARE(d.guideAt("Image6"), 47);
     QCOMPARE(d.field("LeftFreeSpace")->value(), 47);
-    QTest::mouseMove(left, QPoint(1 - 200, 5)); // out of the picture: refused
-    QCOMPARE(left->x(), 47);
-    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(1, 5));
+    QTest::mouseMove(left, QPoint(grip - 200 * zoom, 5)); // out of the picture: refused
+    QCOMPARE(d.guideAt("Image6"), 47);
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(grip, 5));
 
     QWidget *bottom = d.find("Image3");
-    QCOMPARE(bottom->y(), 58);
-    QTest::mousePress(bottom, Qt::LeftButton, {}, QPoint(5, 1));
-    QTest::mouseMove(bottom, QPoint(5, 1 - 20));
-    QTest::mouseRelease(bottom, Qt::LeftButton, {}, QPoint(5, 1));
-    QCOMPARE(bottom->y(), 38);
+    QCOMPARE(d.guideAt("Image3"), 58);
+    QTest::mousePress(bottom, Qt::LeftButton, {}, QPoint(5, grip));
+    QTest::mouseMove(bottom, QPoint(5, grip - 20 * zoom - off));
+    QTest::mouseRelease(bottom, Qt::LeftButton, {}, QPoint(5, grip));
+    QCOMPARE(d.guideAt("Image3"), 38);
     QCOMPARE(d.field("BottomFreeSpace")->value(), 20);
 }
 
@@ -481,12 +510,12 @@ void TestGraphicDialog::showingKeepsMarginsAtTheirMaximum()
     QCOMPARE(d.field("TopFreeSpace")->value(), 500);
     QCOMPARE(d.field("RightFreeSpace")->value(), 250);
     QCOMPARE(d.field("BottomFreeSpace")->value(), 7);
-    QCOMPARE(guideX(d, "Image6"), 255);
-    QCOMPARE(guideX(d, "Image5"), 100 - 250 - 2);
-    QCOMPARE(guideY(d, "Image3"), 60 - 7 - 2);
+    QCOMPARE(d.guideAt("Image6"), 255);
+    QCOMPARE(d.guideAt("Image5"), 100 - 250 - 2);
+    QCOMPARE(d.guideAt("Image3"), 60 - 7 - 2);
     // The guides span the picture, not the area.
-    QCOMPARE(d.find("Image6")->height(), 60);
-    QCOMPARE(d.find("Image4")->width(), 100);
+    QCOMPARE(d.inPicture("Image6").height(), 60);
+    QCOMPARE(d.inPicture("Image4").width(), 100);
 }
 
 void TestGraphicDialog::marginsAboveMaximumAreClamped()
@@ -581,6 +610,135 @@ void TestGraphicDialog::resetDeletesOnlyUnusedPictures()
     QCOMPARE(d.field("BottomFreeSpace")->value(), 0);
     QVERIFY(view(d, "Image1")->picture().isNull());
     QVERIFY(view(d, "Image2")->picture().isNull());
+}
+
+void TestGraphicDialog::openingFitsThePicture_data()
+{
+    QTest::addColumn<QSize>("picture"); // empty: no picture file
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("button-20x24") << QSize(20, 24) << 12;
+    QTest::newRow("wide-100x60") << QSize(100, 60) << 2;
+    QTest::newRow("exactly-twice-125x250") << QSize(125, 250) << 2;
+    QTest::newRow("one-pixel-over-126x250") << QSize(126, 250) << 1;
+    QTest::newRow("tiny-capped-10x10") << QSize(10, 10) << 16;
+    QTest::newRow("larger-than-pane-300x40") << QSize(300, 40) << 1;
+    QTest::newRow("no-picture") << QSize() << 1;
+}
+
+void TestGraphicDialog::openingFitsThePicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, zoom);
+    Dialog d;
+    if (!picture.isEmpty())
+        writePng(d.work.path(), "p.png", picture.width(), picture.height());
+    TElement e = pictureElement("p.png");
+    e.Left = 1;
+    e.Bottom = 1;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    const QSize area = picture.isEmpty() ? QSize(250, 500) : picture;
+    QCOMPARE(d.zoom(), zoom);
+    QCOMPARE(d.inPicture("Image1"), QRect(QPoint(0, 0), area));
+    QCOMPARE(d.pane()->canvas()->size(), area * zoom);
+    QCOMPARE(d.guideAt("Image6"), 1);
+    QCOMPARE(d.guideAt("Image3"), area.height() - 1 - 2);
+    QCOMPARE(d.find<QLabel>("ZoomLabel")->text(), QStringLiteral("%1 %").arg(zoom * 100));
+    // Shown whole when it fits: no scroll bar.
+    QCOMPARE(d.pane()->horizontalScrollBar()->maximum(), qMax(0, area.width() * zoom - 250));
+    d.apply();
+    QCOMPARE(*d.form.objectSize(), area);
+}
+
+void TestGraphicDialog::keysWheelAndButtonsZoom()
+{
+    Dialog d;
+    writePng(d.work.path(), "b.png", 20, 24);
+    TElement e = pictureElement("b.png");
+    e.Left = 4;
+    e.Right = 3;
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(20, 24));
+    d.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d.form));
+    QCOMPARE(d.zoom(), 12);
+    const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+        QWidget *viewport = d.pane()->viewport();
+        const QPointF at(40, 60);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const auto press = [&](Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(d.pane(), key);
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        int zoom;
+    };
+    const Step steps[] = {
+        {"plus", [&] { press(Qt::Key_Plus); }, 13},
+        {"plus-past-the-top", [&] { press(Qt::Key_Plus, 5); }, 16},
+        {"ctrl-wheel-down", [&] { wheel(-120, Qt::ControlModifier); }, 15},
+        {"plain-wheel-scrolls", [&] { wheel(-120, Qt::NoModifier); }, 15},
+        {"ctrl-wheel-half-notches", [&] { wheel(60, Qt::ControlModifier); wheel(60, Qt::ControlModifier); }, 16},
+        {"minus-past-the-bottom", [&] { press(Qt::Key_Minus, 20); }, 1},
+        {"zoom-in-button", [&] { QTest::mouseClick(d.find("ZoomIn"), Qt::LeftButton); }, 2},
+        {"plus-typed-into-a-field",
+         [&] {
+             d.field("TopFreeSpace")->setFocus();
+             QTest::keyClick(d.field("TopFreeSpace"), Qt::Key_Plus);
+         },
+         2},
+        {"ctrl-minus", [&] { QTest::keyClick(d.pane(), Qt::Key_Minus, Qt::ControlModifier); }, 1},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        QVERIFY2(d.zoom() == step.zoom, step.what);
+        // The guides keep their picture pixels, and the margins their numbers.
+        QVERIFY2(d.guideAt("Image6") == 4 && d.guideAt("Image5") == 20 - 3 - 2, step.what);
+        QVERIFY2(d.find("Image1")->size() == QSize(20, 24) * step.zoom, step.what);
+        QVERIFY2(d.find("ZoomIn")->isEnabled() == (step.zoom < 16), step.what);
+        QVERIFY2(d.find("ZoomOut")->isEnabled() == (step.zoom > 1), step.what);
+    }
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 4);
+    QCOMPARE(d.field("RightFreeSpace")->value(), 3);
+}
+
+void TestGraphicDialog::pixelGridFromFourTimes_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("1x") << 1 << false;
+    QTest::newRow("3x") << 3 << false;
+    QTest::newRow("4x") << 4 << true;
+    QTest::newRow("16x") << 16 << true;
+}
+
+void TestGraphicDialog::pixelGridFromFourTimes()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, grid);
+    Dialog d;
+    const QRgb colour = qRgba(200, 40, 40, 255);
+    writePng(d.work.path(), "b.png", 20, 24, colour);
+    d.open(pictureElement("b.png"), 1, QStringLiteral("BTNClose"), QSize(20, 24));
+    d.pane()->setZoom(zoom);
+    const QImage shown = d.find("Image1")->grab().toImage();
+    QCOMPARE(shown.size(), QSize(20, 24) * zoom);
+    int edges = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool onEdge = x % zoom == 0 || y % zoom == 0;
+            if (shown.pixel(x, y) != colour) {
+                QVERIFY2(grid && onEdge, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+                ++edges;
+            }
+        }
+    // Every pixel edge inside the picture is drawn, and only those.
+    QCOMPARE(edges > 0, grid);
+    if (grid)
+        QCOMPARE(edges, shown.width() * shown.height() - (shown.width() - 20) * (shown.height() - 24));
 }
 
 void TestGraphicDialog::everyControlHasAnAccessibleName()

@@ -1,4 +1,5 @@
 #include "graphic_dialog/guides.h"
+#include "graphic_dialog/picturezoom.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ private slots:
     void dragSteps_data();
     void dragSteps();
     void adjacency();
+    void pointerToPicturePixels_data();
+    void pointerToPicturePixels();
 };
 
 void TestGuides::marginAndGuideConvertBothWays_data()
@@ -81,6 +84,29 @@ void TestGuides::adjacency()
     QVERIFY(guidesAdjacentOrCrossed(5, 5));
     QVERIFY(guidesAdjacentOrCrossed(9, 3));
     QVERIFY(!guidesAdjacentOrCrossed(4, 6));
+}
+
+void TestGuides::pointerToPicturePixels_data()
+{
+    QTest::addColumn<int>("screenDelta");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("1x") << -37 << 1 << -37;
+    QTest::newRow("8x-whole") << 720 << 8 << 90;
+    QTest::newRow("8x-under-half") << 3 << 8 << 0;
+    QTest::newRow("8x-half") << 4 << 8 << 1;
+    QTest::newRow("8x-back-under-half") << -4 << 8 << 0;
+    QTest::newRow("8x-back-over-half") << -5 << 8 << -1;
+    QTest::newRow("8x-back-many") << -723 << 8 << -90;
+    QTest::newRow("3x-odd") << 5 << 3 << 2;
+}
+
+void TestGuides::pointerToPicturePixels()
+{
+    QFETCH(int, screenDelta);
+    QFETCH(int, zoom);
+    QFETCH(int, pixels);
+    QCOMPARE(pictureDelta(screenDelta, zoom), pixels);
 }
 
 QTEST_GUILESS_MAIN(TestGuides)

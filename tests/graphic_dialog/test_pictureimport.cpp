@@ -412,15 +412,16 @@ void TestPictureImport::guidesAndMaximaFollowThePicture()
     typeInto(d.field("RightFreeSpace"), QStringLiteral("7"));
     d.run();
     QCOMPARE(d.area(), QSize(100, 60));
+    QCOMPARE(d.zoom(), 2); // the largest zoom at which the new picture fits
     QCOMPARE(d.field("LeftFreeSpace")->maximum(), 100);
     QCOMPARE(d.field("RightFreeSpace")->maximum(), 100);
     QCOMPARE(d.field("TopFreeSpace")->maximum(), 60);
     QCOMPARE(d.field("BottomFreeSpace")->maximum(), 60);
     QCOMPARE(d.field("RightFreeSpace")->value(), 0);
-    QCOMPARE(d.find("Image6")->geometry(), QRect(0, 0, 2, 60));
-    QCOMPARE(d.find("Image4")->geometry(), QRect(0, 0, 100, 2));
-    QCOMPARE(d.find("Image5")->geometry(), QRect(99, 0, 2, 60));
-    QCOMPARE(d.find("Image3")->geometry(), QRect(0, 59, 100, 2));
+    QCOMPARE(d.inPicture("Image6"), QRect(0, 0, 2, 60));
+    QCOMPARE(d.inPicture("Image4"), QRect(0, 0, 100, 2));
+    QCOMPARE(d.inPicture("Image5"), QRect(99, 0, 2, 60));
+    QCOMPARE(d.inPicture("Image3"), QRect(0, 59, 100, 2));
     QCOMPARE(d.field("sSpinEdit2")->value(), 25);
     d.apply();
 
