@@ -395,7 +395,9 @@ void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
     QVERIFY(m_form->isVisible());
     // Nothing was saved, so leaving clears nothing.
+    m_desktop.askAnswers = {Desktop::Answer::First}; // leave without saving
     m_form->close();
+    QVERIFY(!m_form->isVisible());
     QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("close.png")));
 }
 
