@@ -132,9 +132,8 @@ void SavePage::createFolder()
     const QString parent = selectedFolder();
     if (parent.isEmpty() || !QFileInfo(parent).isDir())
         throw Error(QStringLiteral("Не выбрана папка, в которой создать новую.\nВыберите её в дереве папок."));
-    const std::optional<QString> answer = m_desktop.askText(this, QStringLiteral("Новая папка"),
-                                                            QStringLiteral("Имя новой папки:"),
-                                                            QStringLiteral("Новая папка"));
+    const std::optional<QString> answer = m_desktop.askText(
+        this, QStringLiteral("Новая папка"), QStringLiteral("Имя новой папки:"), QStringLiteral("Новая папка"));
     if (!answer)
         return;
     const QString name = answer->trimmed();

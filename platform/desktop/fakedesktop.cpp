@@ -41,8 +41,7 @@ Desktop::Answer FakeDesktop::AskWithButtons(QWidget *, const QString &title, con
     return takeOr(askAnswers, Answer::Dismissed);
 }
 
-std::optional<QString> FakeDesktop::askText(QWidget *, const QString &title, const QString &label,
-                                            const QString &text)
+std::optional<QString> FakeDesktop::askText(QWidget *, const QString &title, const QString &label, const QString &text)
 {
     calls.append({QStringLiteral("AskText"), {title, label, text}});
     return takeOr(textAnswers, std::optional<QString>());

@@ -473,6 +473,18 @@ void TestJourneys::journey_data()
         << QStringList{};
     // An edit after a save is unsaved again, and the work folder is kept
     // while the program stays open.
+    // A picture changed in the work folder (the external editor) is an edit too.
+    QTest::newRow("close-picture-edited-after-save")
+        << std::function([closeAsked](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->root() + QStringLiteral("out"));
+               savePng(t->m_form->state().workFolder + QStringLiteral("close.png"), Qt::blue, QSize(12, 6));
+               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+           })
+        << QString()
+        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "E/WorkDir/SkinOne/",
+                       "E/WorkDir/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
     QTest::newRow("close-edited-after-save")
         << std::function([closeAsked](T *t) {
                t->designNewSkin();
@@ -778,6 +790,8 @@ void TestJourneys::previewDialogEndsTheProgram()
     QCOMPARE(code, 0);
     QVERIFY(!dialog->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
+    // The skin was saved: ending asks nothing beyond the preview question.
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
 }
 
 int main(int argc, char **argv)

@@ -380,6 +380,8 @@ void TestWizard::saveThenAttachPreview()
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/shot.png")));
     QVERIFY(!dialog->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath())); // the program ended normally
+    // The preview belongs to the saved skin: ending asks nothing more.
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
 }
 
 void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
