@@ -22,9 +22,11 @@
 #include "platform/folders.h"
 #include "skinfile/savequestion.h"
 #include "skinfile/skinsave.h"
+#include "skinfile/skinwriter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -173,7 +175,7 @@ void MainWindow::buildPages()
             m_designPage->runLabelsManager();
     });
     m_designPage->setObjectName(QStringLiteral("DevPage"));
-    m_savePage = new SavePage(m_notebook);
+    m_savePage = new SavePage(m_desktop, m_notebook);
 
     for (QWidget *page : {m_welcomePage, static_cast<QWidget *>(m_descriptionPage), static_cast<QWidget *>(m_designPage),
                           static_cast<QWidget *>(m_savePage)})
@@ -303,10 +305,13 @@ void MainWindow::goNext()
             if (EnterDesignPageWorkFolder(m_state, folderName))
                 m_previewDialog->showPicture(m_state.previewPath);
             setActivePage(m_designPage);
+            if (!m_savedDesign)
+                markDesignSaved();
         } else {
             requireLoadedWorkFolder(m_state, folderName);
             setActivePage(m_designPage);
             runLoadSequence();
+            markDesignSaved();
         }
     } else if (page == m_designPage) {
         m_designPage->storeCurrentObject();
@@ -340,7 +345,10 @@ SkinWriterInput MainWindow::writerInput() const
 
 void MainWindow::saveSkin()
 {
-    const QString target = m_savePage->selectedFolder();
+    const std::optional<QString> chosen = m_savePage->folderForSave();
+    if (!chosen)
+        return;
+    const QString target = *chosen;
     const SkinWriterInput input = writerInput();
     const SkinSavePaths paths = savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder);
     requireOutsideWorkRoot(paths, m_state.workRoot);
@@ -354,6 +362,7 @@ void MainWindow::saveSkin()
     // A failed save raises here: no question follows and nothing is cleared.
     const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
     m_descriptionPage->setDescriptionText(saved.memo);
+    markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
     m_state.savedSkinFolder = saved.paths.skinFolder;
 
@@ -451,8 +460,52 @@ void MainWindow::Shutdown()
     ClearWorkFolderAfterSave(m_state, m_state.savedSkinFolder);
 }
 
+QByteArray MainWindow::designFingerprint()
+{
+    m_designPage->storeCurrentObject();
+    SkinWriterInput input = writerInput();
+    input.clock = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &line : buildSkinFile(input).lines)
+        hash.addData(line.toUtf8().append('\n'));
+    // A picture edited in place (the external editor) changes no line.
+    const QFileInfoList pictures =
+        QDir(m_state.workFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &picture : pictures)
+        hash.addData(QStringLiteral("%1|%2|%3\n")
+                         .arg(picture.fileName())
+                         .arg(picture.size())
+                         .arg(picture.lastModified().toMSecsSinceEpoch())
+                         .toUtf8());
+    return hash.result();
+}
+
+void MainWindow::markDesignSaved()
+{
+    m_savedDesign = designFingerprint();
+}
+
+bool MainWindow::hasUnsavedDesign()
+{
+    if (!m_savedDesign || m_designPage->isBuilding())
+        return false;
+    try {
+        return designFingerprint() != *m_savedDesign;
+    } catch (...) {
+        return true; // what cannot be read back cannot be called saved
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Only a close that really ends the program runs the end-of-run work.
+    if (!m_shutDown && hasUnsavedDesign() &&
+        m_desktop.AskWithButtons(this, windowTitle(),
+                                 QStringLiteral("Изменения скина не сохранены. Выйти из программы без сохранения?"),
+                                 QStringLiteral("Выйти"), QStringLiteral("Остаться")) != Desktop::Answer::First) {
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,11 @@ private:
     void runLoadSequence();
     void applyPageState();
     void centreOnScreen();
+    // What a save would write now, pictures of the work folder included.
+    QByteArray designFingerprint();
+    // The design as it stands counts as saved: after a save or a load.
+    void markDesignSaved();
+    bool hasUnsavedDesign();
 
     AppState m_state;
     Desktop &m_desktop;
@@ -99,6 +105,8 @@ private:
     QTimer *m_lm = nullptr;
     std::function<void()> m_labelsTask;
     bool m_shutDown = false;
+    // The design at the last save or load; none before a skin is designed.
+    std::optional<QByteArray> m_savedDesign;
 
     QStackedWidget *m_notebook = nullptr;
     QWidget *m_welcomePage = nullptr;

@@ -1,7 +1,10 @@
 #include "app/savepage.h"
 
+#include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/errors.h"
+#include "platform/filegate.h"
+#include "platform/folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,13 +13,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace ql {
 
-SavePage::SavePage(QWidget *parent) : QWidget(parent)
+SavePage::SavePage(Desktop &desktop, QWidget *parent) : QWidget(parent), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("SavePage"));
     auto *layout = new QVBoxLayout(this);
@@ -29,7 +33,14 @@ SavePage::SavePage(QWidget *parent) : QWidget(parent)
     m_path->setObjectName(QStringLiteral("ShellComboBox1"));
     m_path->setAccessibleName(group->title());
     m_path->setPlaceholderText(QStringLiteral("Выберите папку в дереве или введите её путь"));
-    groupLayout->addWidget(m_path);
+    m_newFolder = new QPushButton(QStringLiteral("Новая папка"), group);
+    m_newFolder->setObjectName(QStringLiteral("NewFolderButton"));
+    m_newFolder->setAccessibleName(m_newFolder->text());
+    m_newFolder->setToolTip(QStringLiteral("Создать папку в папке, выбранной в дереве"));
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(m_path, 1);
+    pathRow->addWidget(m_newFolder);
+    groupLayout->addLayout(pathRow);
 
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -53,21 +64,54 @@ SavePage::SavePage(QWidget *parent) : QWidget(parent)
     m_tree->scrollTo(homeIndex);
 
     connect(m_path, &QLineEdit::returnPressed, this, guarded(this, &SavePage::pathEntered));
+    connect(m_newFolder, &QPushButton::clicked, this, guarded(this, &SavePage::createFolder));
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             guarded(this, &SavePage::folderSelected));
+}
+
+QString SavePage::typedPath() const
+{
+    const QString typed = QDir::fromNativeSeparators(m_path->text().trimmed());
+    return typed.isEmpty() ? QString() : QDir::cleanPath(typed);
 }
 
 QString SavePage::selectedFolder() const
 {
     // The path box is what the user sees: a path typed there counts even
     // without Return.
-    const QString typed = QDir::fromNativeSeparators(m_path->text().trimmed());
-    if (typed.isEmpty() || QDir::cleanPath(typed) == QDir::cleanPath(m_selected))
+    const QString typed = typedPath();
+    if (typed.isEmpty() || typed == QDir::cleanPath(m_selected))
         return typed.isEmpty() ? QString() : m_selected;
     if (!QFileInfo(typed).isDir())
         throw Error(QStringLiteral("Папка \"%1\" не найдена.\nВведите путь существующей папки или выберите её в "
                                    "дереве папок.")
                         .arg(QDir::toNativeSeparators(typed)));
+    return QFileInfo(typed).absoluteFilePath();
+}
+
+std::optional<QString> SavePage::folderForSave()
+{
+    const QString typed = typedPath();
+    if (typed.isEmpty() || entryKind(typed) != EntryKind::Missing)
+        return selectedFolder();
+    // A relative path would land wherever the program happened to start.
+    if (QDir::isRelativePath(typed))
+        throw Error(QStringLiteral("Папка \"%1\" не найдена.\nВведите полный путь папки или выберите её в дереве "
+                                   "папок.")
+                        .arg(QDir::toNativeSeparators(typed)));
+    const QString shown = QDir::toNativeSeparators(typed);
+    if (m_desktop.AskWithButtons(this, QStringLiteral("Сохранение скина"),
+                                 QStringLiteral("Папки \"%1\" нет. Создать её и сохранить скин в неё?").arg(shown),
+                                 QStringLiteral("Создать"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+        return std::nullopt;
+    // The gate's root is the deepest part of the path that exists, so a
+    // creation that fails part-way leaves none of the new folders behind.
+    QString existing = QFileInfo(typed).absolutePath();
+    while (entryKind(existing) == EntryKind::Missing && !QDir(existing).isRoot())
+        existing = QFileInfo(existing).absolutePath();
+    if (!FileGate(existing).makeFolder(typed))
+        throw Error(QStringLiteral("Не удалось создать папку \"%1\".\nПроверьте путь и права на запись.").arg(shown));
+    selectFolder(typed);
     return QFileInfo(typed).absoluteFilePath();
 }
 
@@ -80,6 +124,31 @@ void SavePage::selectFolder(const QString &folder)
     m_tree->scrollTo(index);
     m_selected = m_model->filePath(index);
     m_path->setText(QDir::toNativeSeparators(m_selected));
+}
+
+void SavePage::createFolder()
+{
+    // Under the folder the path box shows, as a save would use it.
+    const QString parent = selectedFolder();
+    if (parent.isEmpty() || !QFileInfo(parent).isDir())
+        throw Error(QStringLiteral("Не выбрана папка, в которой создать новую.\nВыберите её в дереве папок."));
+    const std::optional<QString> answer = m_desktop.askText(
+        this, QStringLiteral("Новая папка"), QStringLiteral("Имя новой папки:"), QStringLiteral("Новая папка"));
+    if (!answer)
+        return;
+    const QString name = answer->trimmed();
+    if (!isBareName(name))
+        throw Error(QStringLiteral("Недопустимое имя папки: \"%1\".\nВ имени не должно быть символов \"/\" и \"\\\" "
+                                   "и имени диска, и оно не может быть пустым, \".\" или \"..\".")
+                        .arg(name));
+    const QString folder = withTrailingSlash(parent) + name;
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (entryKind(folder) != EntryKind::Missing)
+        throw Error(QStringLiteral("Такое имя уже занято: \"%1\".\nВведите другое имя папки.").arg(shown));
+    if (!FileGate(parent).makeFolder(folder))
+        throw Error(QStringLiteral("Не удалось создать папку \"%1\".\nПроверьте права на запись в \"%2\".")
+                        .arg(shown, QDir::toNativeSeparators(parent)));
+    selectFolder(folder);
 }
 
 void SavePage::pathEntered()

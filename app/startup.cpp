@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
+#include "app/visibletexts.h"
 #include "platform/desktop/qtdesktop.h"
 #include "platform/folders.h"
 
@@ -14,6 +15,7 @@ int Startup(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quiverleaf"));
     QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
     installQtTranslations(app);
+    startVisibleTextsDumpIfAsked();
 
     const Environment env{programFolder(), systemFolder()};
     QtDesktop desktop;

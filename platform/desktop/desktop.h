@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace ql {
@@ -35,6 +37,11 @@ public:
     enum class Answer { Dismissed, First, Second };
     virtual Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text,
                                   const QString &firstButton, const QString &secondButton) = 0;
+
+    // One line of text asked for, `text` offered at first; nullopt when the
+    // user cancels.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
+                                           const QString &text) = 0;
 
     // Starts a program with one argument, none when `argument` is empty, and
     // does not wait; false when it could not be started.

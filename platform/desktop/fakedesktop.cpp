@@ -41,6 +41,12 @@ Desktop::Answer FakeDesktop::AskWithButtons(QWidget *, const QString &title, con
     return takeOr(askAnswers, Answer::Dismissed);
 }
 
+std::optional<QString> FakeDesktop::askText(QWidget *, const QString &title, const QString &label, const QString &text)
+{
+    calls.append({QStringLiteral("AskText"), {title, label, text}});
+    return takeOr(textAnswers, std::optional<QString>());
+}
+
 bool FakeDesktop::startProgram(const QString &program, const QString &argument)
 {
     calls.append({QStringLiteral("StartProgram"), {program, argument}});

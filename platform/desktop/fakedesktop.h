@@ -18,6 +18,7 @@ public:
     QStringList fileAnswers;   // openFile and openPicture
     QStringList folderAnswers; // chooseFolder
     QList<Answer> askAnswers;  // AskWithButtons
+    QList<std::optional<QString>> textAnswers; // askText
     bool startSucceeds = true;
 
     QList<Call> calls;
@@ -29,6 +30,8 @@ public:
     void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
                           const QString &secondButton) override;
+    std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
+                                   const QString &text) override;
     bool startProgram(const QString &program, const QString &argument) override;
     bool openFolder(const QString &folder) override;
     bool showFileInFileManager(const QString &file) override;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -118,6 +119,16 @@ Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title,
     if (box.clickedButton() == second)
         return Answer::Second;
     return Answer::Dismissed;
+}
+
+std::optional<QString> QtDesktop::askText(QWidget *parent, const QString &title, const QString &label,
+                                          const QString &text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
 }
 
 bool QtDesktop::startProgram(const QString &program, const QString &argument)

@@ -18,6 +18,8 @@ public:
     void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
                           const QString &secondButton) override;
+    std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
+                                   const QString &text) override;
     bool startProgram(const QString &program, const QString &argument) override;
     bool openFolder(const QString &folder) override;
     bool showFileInFileManager(const QString &file) override;

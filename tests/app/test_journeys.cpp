@@ -344,6 +344,164 @@ void TestJourneys::journey_data()
         << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
         << QStringList{} << QStringList{};
 
+    // "Новая папка" under the folder selected in the tree: made, selected,
+    // and the skin goes into it.
+    QTest::newRow("new-folder-created-and-selected")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->click("NextButton");
+               SavePage *page = t->m_form->savePage();
+               page->selectFolder(t->root() + QStringLiteral("out"));
+               t->m_desktop.textAnswers = {QStringLiteral(" Свежая ")};
+               t->click("NewFolderButton");
+               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskText")).size(), 1);
+               QCOMPARE(page->selectedFolder(), t->root() + QStringLiteral("out/Свежая"));
+               t->m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+               t->click("SaveButton");
+           })
+        << QString()
+        << QStringList{ops, "out/Свежая/", "out/Свежая/My New Skin.msf", "out/Свежая/SkinOne/",
+                       "out/Свежая/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+    const QStringList unsavedWork = {ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"};
+    // A name that would leave the selected folder, or none: refused, nothing made.
+    const QStringList badNames = {"../escape", "a/b", "a\\b", "..", ".", "   ", "C:x"};
+    for (const QString &name : badNames)
+        QTest::addRow("new-folder-bad-name-%s", qPrintable(name))
+            << std::function([name](T *t) {
+                   t->designNewSkin();
+                   t->click("NextButton");
+                   t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
+                   t->m_desktop.textAnswers = {name};
+                   t->click("NewFolderButton");
+                   QCOMPARE(t->m_form->savePage()->selectedFolder(), t->root() + QStringLiteral("out"));
+               })
+            << QStringLiteral("Недопустимое имя папки") << unsavedWork << QStringList{} << QStringList{};
+    QTest::newRow("new-folder-name-taken")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->click("NextButton");
+               t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("outside"));
+               t->m_desktop.textAnswers = {QStringLiteral("keep.txt")};
+               t->click("NewFolderButton");
+           })
+        << QStringLiteral("Такое имя уже занято") << unsavedWork << QStringList{} << QStringList{};
+    QTest::newRow("new-folder-cancelled")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->click("NextButton");
+               t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
+               t->click("NewFolderButton");
+               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskText")).size(), 1);
+           })
+        << QString() << unsavedWork << QStringList{} << QStringList{};
+
+    // A typed folder that does not exist is offered for creation first.
+    const auto saveIntoMissing = [](T *t, Desktop::Answer create) {
+        t->designNewSkin();
+        t->click("NextButton");
+        t->m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(t->root() + "new/deeper");
+        t->m_desktop.askAnswers = {create, Desktop::Answer::Dismissed};
+        t->click("SaveButton");
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(asked[0].args.value(1).contains(QDir::toNativeSeparators(t->root() + "new/deeper")),
+                 qPrintable(asked[0].args.value(1)));
+        QCOMPARE(asked[0].args.value(2), QStringLiteral("Создать"));
+    };
+    QTest::newRow("typed-missing-folder-created")
+        << std::function([saveIntoMissing](T *t) {
+               saveIntoMissing(t, Desktop::Answer::First);
+               QCOMPARE(t->m_form->savePage()->selectedFolder(), t->root() + QStringLiteral("new/deeper"));
+           })
+        << QString()
+        << QStringList{ops, "new/", "new/deeper/", "new/deeper/My New Skin.msf", "new/deeper/SkinOne/",
+                       "new/deeper/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("typed-missing-folder-declined")
+        << std::function([saveIntoMissing](T *t) {
+               saveIntoMissing(t, Desktop::Answer::Second);
+               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
+               QCOMPARE(t->m_form->activePageName(), QStringLiteral("SavePage"));
+           })
+        << QString() << unsavedWork << QStringList{} << QStringList{};
+
+    // Closing with unsaved design work asks first; staying leaves the
+    // end-of-run work undone until the program really ends.
+    const auto closeAsked = [](T *t, Desktop::Answer answer) {
+        t->m_desktop.askAnswers = {answer};
+        const int before = t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+        const bool closed = t->m_form->close();
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        [&] {
+            QCOMPARE(asked.size(), before + 1);
+            QCOMPARE(asked.last().args.value(2), QStringLiteral("Выйти"));
+        }();
+        return closed;
+    };
+    QTest::newRow("close-unsaved-stay")
+        << std::function([closeAsked](T *t) {
+               t->designNewSkin();
+               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+               QVERIFY(t->m_form->isVisible());
+               QVERIFY(t->m_form->labelsManager()->isActive());
+               QVERIFY(!QFileInfo::exists(t->m_form->settingsPath()));
+               // Closing the question box is no answer to leave.
+               QVERIFY(!closeAsked(t, Desktop::Answer::Dismissed));
+           })
+        << QString() << unsavedWork << QStringList{} << QStringList{};
+    QTest::newRow("close-unsaved-leave")
+        << std::function([closeAsked](T *t) {
+               t->designNewSkin();
+               QVERIFY(closeAsked(t, Desktop::Answer::First));
+               QVERIFY(!t->m_form->isVisible());
+               QVERIFY(QFileInfo::exists(t->m_form->settingsPath()));
+           })
+        << QString() << unsavedWork << QStringList{} << QStringList{};
+    QTest::newRow("close-after-save-asks-nothing")
+        << std::function([](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->root() + QStringLiteral("out"));
+               const int asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+               QVERIFY(t->m_form->close());
+               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+           })
+        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("close-after-load-asks-nothing")
+        << std::function([](T *t) {
+               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+               QVERIFY(t->m_form->close());
+               QVERIFY(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
+           })
+        << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"} << QStringList{}
+        << QStringList{};
+    // An edit after a save is unsaved again, and the work folder is kept
+    // while the program stays open.
+    // A picture changed in the work folder (the external editor) is an edit too.
+    QTest::newRow("close-picture-edited-after-save")
+        << std::function([closeAsked](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->root() + QStringLiteral("out"));
+               savePng(t->m_form->state().workFolder + QStringLiteral("close.png"), Qt::blue, QSize(12, 6));
+               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+           })
+        << QString()
+        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "E/WorkDir/SkinOne/",
+                       "E/WorkDir/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("close-edited-after-save")
+        << std::function([closeAsked](T *t) {
+               t->designNewSkin();
+               t->saveInto(t->root() + QStringLiteral("out"));
+               t->click("ReturnButton");
+               t->m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"))->setChecked(false);
+               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+               QVERIFY(QFileInfo::exists(t->m_form->state().workFolder + QStringLiteral("close.png")));
+           })
+        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
+
     // A preview picture that lies in the skin's own folder is used where it is.
     QTest::newRow("preview-from-inside-the-skin-folder")
         << std::function([](T *t) {
@@ -623,7 +781,10 @@ void TestJourneys::journey()
     run(this);
     if (QTest::currentTestFailed())
         return;
+    // Leaving the journey's window leaves any unsaved work.
+    m_desktop.askAnswers = {Desktop::Answer::First};
     m_form->close();
+    QVERIFY(!m_form->isVisible());
     QFile::setPermissions(root() + QStringLiteral("out"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const Changes c = compare(before, snapshot(root()));
 
@@ -679,6 +840,8 @@ void TestJourneys::previewDialogEndsTheProgram()
     QCOMPARE(code, 0);
     QVERIFY(!dialog->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
+    // The skin was saved: ending asks nothing beyond the preview question.
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
 }
 
 int main(int argc, char **argv)

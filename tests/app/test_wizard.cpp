@@ -380,6 +380,8 @@ void TestWizard::saveThenAttachPreview()
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/shot.png")));
     QVERIFY(!dialog->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath())); // the program ended normally
+    // The preview belongs to the saved skin: ending asks nothing more.
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
 }
 
 void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
@@ -395,7 +397,9 @@ void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
     QVERIFY(m_form->isVisible());
     // Nothing was saved, so leaving clears nothing.
+    m_desktop.askAnswers = {Desktop::Answer::First}; // leave without saving
     m_form->close();
+    QVERIFY(!m_form->isVisible());
     QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("close.png")));
 }
 

@@ -3,11 +3,14 @@
 # skin, include panels and a group row, import a picture for the status bar,
 # step a margin with the guides shown, check the screenshots, save, close it,
 # check what it left on disk, and load the saved skin in a second run.
-# Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots>
+# Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots> [look]
+# The look ("Standart QVL" by default, or "Office 2007") is set in
+# Settings.ops before the first start.
 set -euo pipefail
 
 binary=$1
 out=$2
+look=${3:-Standart QVL}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 
@@ -28,6 +31,13 @@ fail() {
 prog=$(mktemp -d)
 trap 'rm -rf "$prog"' EXIT
 cp "$binary" "$prog/quiverleaf"
+# The keys in the order the program writes them, so the order check below holds.
+printf '[Main]\r\nGraphic Editor=MSPAINT\r\nWork Dir=\r\nSkin name=%s\r\nShow P.D.=1\r\nRender Groups Icons=0\r\nRender Selected Object Icons=0\r\n' \
+  "$look" >"$prog/Settings.ops"
+# The program lists its shown windows and buttons here (a test-only hook).
+texts="$out/visible-texts.txt"
+rm -f "$texts"
+export QL_VISIBLE_TEXTS="$texts"
 
 # Starts the program and waits for its main window: sets pid and win.
 start_program() {
@@ -91,10 +101,28 @@ dark_pixels() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 mock() { echo $((10 + $1)) $((9 + $2)); }
+# The texts of the shown buttons of the window whose title starts with $1.
+buttons_of() {
+  awk -F'\t' -v w="$1" '$1 == "window" { on = index($2, w) == 1 } $1 == "button" && on { print $2 }' "$texts" 2>/dev/null
+}
+# The standard open dialog speaks Russian: its buttons are "Открыть" and "Отмена".
+require_russian_open_dialog() {
+  local shown
+  for _ in $(seq 1 50); do
+    shown=$(buttons_of "Открыть")
+    if grep -qx 'Открыть' <<<"$shown" && grep -qx 'Отмена' <<<"$shown"; then
+      ! grep -qx -e 'Open' -e 'Cancel' <<<"$shown" || fail "English buttons in the open dialog: $shown"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the open dialog has no buttons \"Открыть\" and \"Отмена\": $(tr '\n' '|' <<<"$shown")"
+}
 # Types a path into the open dialog and opens it. The dialog's completer may
 # pop up and take the first Return for itself; then Return is pressed again.
 open_path() {
   window_named "Открыть" >/dev/null
+  require_russian_open_dialog
   xdotool type --delay 20 "$1"
   xdotool key Return
   for _ in 1 2 3; do
@@ -176,14 +204,24 @@ red=255,0,0
 [ "$(pixel "$out/design.png" 542 67)" != "$(pixel "$out/design.png" 654 67)" ] \
   || fail "the open group is not the object being edited after the margin step"
 
-# Save the skin into a folder of its own, typed into the path box.
+# Save the skin into a folder of its own, typed into the path box. It does
+# not exist yet: the program offers to create it, and "Создать" is the
+# default answer.
 click 770 535 # next: the save page
-mkdir -p "$prog/out"
 click 400 54
 xdotool type --delay 20 "$prog/out"
 xdotool key Return
 sleep 0.3
 click 769 535 # "Сохранить скин…"
+window_named "Сохранение скина" >/dev/null
+[ ! -e "$prog/out" ] || fail "the typed folder was created before the question was answered"
+for _ in $(seq 1 50); do
+  asked=$(buttons_of "Сохранение скина" | tr '\n' '|')
+  [ "$asked" = 'Создать|Отмена|' ] && break
+  sleep 0.1
+done
+[ "$asked" = 'Создать|Отмена|' ] || fail "the creation question's buttons: $asked"
+xdotool key Return
 skin="$prog/out/My New Skin.msf"
 for _ in $(seq 1 50); do [ -f "$skin" ] && break; sleep 0.1; done
 [ -f "$skin" ] || fail "the skin file was not written"
@@ -209,6 +247,8 @@ settings="$prog/Settings.ops"
 keys=$(grep -a '=' "$settings" | sed 's/^\xEF\xBB\xBF//; s/=.*//' | tr '\n' '|')
 expected='Graphic Editor|Work Dir|Skin name|Show P.D.|Render Groups Icons|Render Selected Object Icons|'
 [ "$keys" = "$expected" ] || fail "Settings.ops keys: $keys"
+[ "$(grep -a '^Skin name=' "$settings" | tr -d '\r')" = "Skin name=$look" ] \
+  || fail "the look \"$look\" was not kept in Settings.ops"
 editor=$(grep -a '^Graphic Editor=' "$settings" | sed 's/^Graphic Editor=//; s/\r$//')
 case "$editor" in
   /*) ;;
@@ -231,4 +271,4 @@ import -window root "$out/loaded.png"
 [ "$(pixel "$out/loaded.png" $(mock 23 455))" = $blue ] || fail "loaded status bar picture not tiled"
 [ "$(pixel "$out/loaded.png" $(mock 6 250))" != $red ] || fail "guides shown after loading"
 close_program
-echo "e2e: window, close, Settings.ops and loading as expected"
+echo "e2e ($look): window, Russian open dialog, close, Settings.ops and loading as expected"
