@@ -9,6 +9,7 @@
 #include "app/previewpicturedialog.h"
 #include "app/workfolder.h"
 #include "designer/designpage.h"
+#include "designer/loadedlayout.h"
 #include "model/fields.h"
 #include "platform/desktop/desktop.h"
 #include "platform/folders.h"
@@ -27,10 +28,6 @@
 namespace ql {
 
 namespace {
-
-// The rows' controls in the order the reader keeps their flags.
-const QStringList kRowControls = {QStringLiteral("OpenGroup"), QStringLiteral("CloseGroup"),
-                                  QStringLiteral("OpenSubGroup"), QStringLiteral("CloseSubGroup")};
 
 // The bar of one phase: it starts where the last one ended and gains about
 // 100 over its items.
@@ -189,21 +186,12 @@ void MainWindow::runLoadSequence()
     progress.setMaximum(count);
     progress.setLabelText(QStringLiteral("Построение объектов..."));
     m_designPage->setBuilding(true);
-    for (int k = 0; k < count; ++k) {
-        const QString &line = rebuilt[k];
-        progress.setPosition(k);
-        progress.setLabelText(GetField(line, 1));
-        const int index = loadedLineIndex(line);
-        if (index < 0)
-            continue;
-        m_state.objectTable.PutLine(index, line);
-        m_designPage->includeLoadedObject(index);
-        anyObject = true;
-    }
-    QStringList rowControls;
-    for (int row = 0; row < LoadedRowCount; ++row)
-        if (m_state.loadedRows[static_cast<size_t>(row)])
-            rowControls << kRowControls[row];
+    anyObject = placeLoadedLines(*m_designPage, m_state.objectTable, rebuilt, [&](int k) {
+                    progress.setPosition(k);
+                    progress.setLabelText(GetField(rebuilt[k], 1));
+                }) ||
+                anyObject;
+    const QStringList rowControls = loadedRowControls(m_state.loadedRows);
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
     m_designPage->finishLoadedSkin(rowControls);

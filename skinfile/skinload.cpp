@@ -35,8 +35,8 @@ LoadedSkin loadSkinFile(const QString &path)
 
     const QStringList fileLines = readLines(path);
     const SkinLines lines = sortSkinLines(fileLines);
-    QStringList rebuilt;
-    RowFlags rows{};
+    QStringList &rebuilt = skin.rebuilt;
+    RowFlags &rows = skin.rows;
     ReadRecord record;
     RebuildObjects(lines, skin.table, rebuilt, rows, {}, &record);
     RebuildButtons(lines, rebuilt, {}, &record);

@@ -24,6 +24,8 @@ struct LoadedSkin {
     LoadedDescription read;  // after keepForeignPreview
     QString sourceFolder;    // the skin's picture folder, ends with "/"
     ObjectTable table;       // as loading leaves a fresh one
+    QStringList rebuilt;     // the definition lines the reader made, in its order
+    RowFlags rows{};         // the group rows it put into the table
     QMap<int, QString> objectLines; // table index -> the line loading puts there (the last match wins)
     std::array<bool, ObjectCount> included{};
     ReadReport report;

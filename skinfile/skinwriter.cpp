@@ -103,6 +103,7 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
     text.ownLines = lines.size();
     if (!input.newSkin) {
         const CarriedLines carried = carriedLines(input.loaded, blocks);
+        text.keptLines = carried.fromFile;
         if (!carried.lines.isEmpty()) {
             lines.append(QString());
             lines.append(carried.lines);

@@ -48,6 +48,7 @@ struct SkinFileText {
     // The first lines are the writer's own; the rest were carried over from
     // the loaded file and are the author's, not the program's, to check.
     qsizetype ownLines = 0;
+    int keptLines = 0; // how many of the loaded file's lines were carried over
 };
 
 // The skin file's lines and the description memo after the save.

@@ -1,0 +1,225 @@
+#include "cli/commandline.h"
+
+#include "designer/designpage.h"
+#include "designer/loadedlayout.h"
+#include "model/catalogue.h"
+#include "platform/desktop/fakedesktop.h"
+#include "platform/errors.h"
+#include "platform/foldercopy.h"
+#include "skinfile/skinload.h"
+#include "skinfile/skinsave.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace ql {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
+    "  check ФАЙЛ.msf                       что даст загрузка скина\n"
+    "  roundtrip ФАЙЛ.msf ПАПКА             загрузить скин и сохранить его в ПАПКУ\n"
+    "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
+    "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
+
+const QString kCheckHelp = QStringLiteral(
+    "quiverleaf-cli check ФАЙЛ.msf\n"
+    "Печатает, по пункту в строке: name, substyle, author, contact, url, preview, skinfolder,\n"
+    "description (первая строка); margins T L R B (0 — не прочитано); object N СТРОКА для каждой\n"
+    "строки таблицы объектов, которую заменит загрузка; dropped ПРИЧИНА СТРОКА для строк, из\n"
+    "которых ничего не взято (no-rule, missing-glyph, incomplete-button, not-in-catalogue,\n"
+    "unsafe-name, fragment); missing-picture ИМЯ для рисунков, которых нет в папке скина;\n"
+    "kept N — сколько строк сохранение перенесёт без изменений.\n"
+    "Код выхода: 0 — прочитан, 1 — не хватает рисунка, 2 — не удалось прочитать, 4 — неверные аргументы.\n");
+
+const QString kRoundtripHelp = QStringLiteral(
+    "quiverleaf-cli roundtrip ФАЙЛ.msf ПАПКА\n"
+    "Загружает скин, как программа, и сохраняет его в ПАПКУ как изменённый скин вместе с папкой\n"
+    "рисунков; печатает путь записанного файла. Существующий файл скина не заменяется.\n"
+    "Код выхода: 0 — сохранён, 2 — не удалось прочитать, 3 — не удалось сохранить, 4 — неверные аргументы.\n");
+
+const QString kRenderHelp = QStringLiteral(
+    "quiverleaf-cli render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]\n"
+    "Рисует макет 250 x 500 загруженного скина, как его показывает страница дизайна, в PNG;\n"
+    "с --size — в размер Ш x В (148x270 — размер картинки предпросмотра).\n"
+    "Код выхода: 0 — нарисован, 1 — не хватает рисунка, 2 — не удалось прочитать,\n"
+    "3 — не удалось записать картинку, 4 — неверные аргументы.\n");
+
+// An error in one line, as scripts read it.
+int fail(QTextStream &err, int status, const QString &message)
+{
+    QString line = message;
+    line.replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
+    err << "quiverleaf-cli: " << line.trimmed() << '\n';
+    err.flush();
+    return status;
+}
+
+// The load the program refuses: a skin without its picture folder.
+void requirePictureFolder(const LoadedSkin &skin)
+{
+    if (!QFileInfo(skin.sourceFolder).isDir())
+        throw Error(QStringLiteral("Папка с ресурсами не была найдена: %1")
+                        .arg(QDir::toNativeSeparators(skin.sourceFolder)));
+}
+
+QStringList missingPictures(const LoadedSkin &skin)
+{
+    SkinWriterInput input = writerInputFor(skin, QDateTime::currentDateTime());
+    input.loaded = {};
+    return picturesMissingIn(buildSkinFile(input).lines, skin.sourceFolder);
+}
+
+int check(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 1)
+        return fail(err, ExitUsage, QStringLiteral("check ждёт один файл скина; см. quiverleaf-cli check --help"));
+    LoadedSkin skin;
+    try {
+        skin = loadSkinFile(args[0]);
+    } catch (const std::exception &e) {
+        return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
+    }
+    const SkinDescription &d = skin.read.description;
+    const QString preview = skin.read.previewName.isEmpty() ? d.keptPreview : skin.read.previewName;
+    out << "name " << d.name << '\n'
+        << "substyle " << d.subStyle << '\n'
+        << "author " << d.author << '\n'
+        << "contact " << d.contact << '\n'
+        << "url " << d.url << '\n'
+        << "preview " << preview << '\n'
+        << "skinfolder " << d.skinFolder << '\n'
+        << "description " << d.description.section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0) << '\n';
+    const ClientMargins &m = skin.read.pendingMargins;
+    out << "margins " << m.top << ' ' << m.left << ' ' << m.right << ' ' << m.bottom << '\n';
+    for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it)
+        out << "object " << it.key() << ' ' << it.value() << '\n';
+    for (const DroppedLine &line : skin.report.dropped)
+        out << "dropped " << dropReasonWord(line.reason) << ' ' << line.text << '\n';
+    const QStringList missing = missingPictures(skin);
+    for (const QString &name : missing)
+        out << "missing-picture " << name << '\n';
+    out << "kept " << buildSkinFile(writerInputFor(skin, QDateTime::currentDateTime())).keptLines << '\n';
+    out.flush();
+    return missing.isEmpty() ? ExitOk : ExitMissingPicture;
+}
+
+int roundtrip(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 2)
+        return fail(err, ExitUsage,
+                    QStringLiteral("roundtrip ждёт файл скина и папку; см. quiverleaf-cli roundtrip --help"));
+    LoadedSkin skin;
+    try {
+        skin = loadSkinFile(args[0]);
+        requirePictureFolder(skin);
+    } catch (const std::exception &e) {
+        return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
+    }
+    const QString skinName = QFileInfo(args[0]).completeBaseName();
+    try {
+        const SkinSavePaths paths = savePathsFor(args[1], skinName, skin.read.description.skinFolder);
+        // The author's file is never the one written over.
+        if (QFileInfo::exists(paths.skinFile))
+            throw Error(QStringLiteral("Файл скина уже есть, он не заменяется: %1")
+                            .arg(QDir::toNativeSeparators(paths.skinFile)));
+        if (!QFileInfo(args[1]).isDir())
+            throw Error(QStringLiteral("Нет такой папки: %1").arg(QDir::toNativeSeparators(args[1])));
+        const SavedSkin saved =
+            WriteSkinFile(args[1], skinName, skin.sourceFolder, writerInputFor(skin, QDateTime::currentDateTime()));
+        out << QDir::toNativeSeparators(QFileInfo(saved.paths.skinFile).absoluteFilePath()) << '\n';
+        out.flush();
+    } catch (const std::exception &e) {
+        return fail(err, ExitNotWritten, QString::fromUtf8(e.what()));
+    }
+    return ExitOk;
+}
+
+int render(const QStringList &given, QTextStream &out, QTextStream &err)
+{
+    QStringList args = given;
+    QSize size;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--size")); at >= 0) {
+        static const QRegularExpression form(QStringLiteral("^([0-9]{1,4})[xX]([0-9]{1,4})$"));
+        const QRegularExpressionMatch match = form.match(args.value(at + 1));
+        if (!match.hasMatch() || match.captured(1).toInt() == 0 || match.captured(2).toInt() == 0)
+            return fail(err, ExitUsage, QStringLiteral("--size ждёт ШИРИНАxВЫСОТА, например 148x270"));
+        size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        args.remove(at, 2);
+    }
+    if (args.size() != 2)
+        return fail(err, ExitUsage,
+                    QStringLiteral("render ждёт файл скина и файл картинки; см. quiverleaf-cli render --help"));
+    LoadedSkin skin;
+    try {
+        skin = loadSkinFile(args[0]);
+        requirePictureFolder(skin);
+    } catch (const std::exception &e) {
+        return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
+    }
+
+    // The page draws from a work folder: a copy, so nothing of the skin's
+    // own folder is ever touched.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail(err, ExitNotWritten, QStringLiteral("Не удалось создать временную папку"));
+    const QString workFolder = work.path() + u'/';
+    CopyFolderTree(skin.sourceFolder, workFolder);
+
+    ObjectTable table;
+    FakeDesktop desktop; // answers every question with no and opens nothing
+    DesignPage page(table, {.workFolder = [&workFolder] { return workFolder; }}, desktop);
+    for (int row = 0; row < LoadedRowCount; ++row)
+        if (skin.rows[static_cast<size_t>(row)])
+            table.PutLine(loadedRowLine(row), skin.table.LineAt(loadedRowLine(row)));
+    page.setMargins(withPendingMargins(page.margins(), skin.read.pendingMargins));
+    page.setBuilding(true);
+    placeLoadedLines(page, table, skin.rebuilt);
+    page.finishLoadedSkin(loadedRowControls(skin.rows));
+
+    const QImage image = page.renderMockup(size);
+    if (!image.save(args[1], "PNG"))
+        return fail(err, ExitNotWritten,
+                    QStringLiteral("Не удалось записать картинку: %1").arg(QDir::toNativeSeparators(args[1])));
+    out.flush();
+    return missingPictures(skin).isEmpty() ? ExitOk : ExitMissingPicture;
+}
+
+} // namespace
+
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString command = arguments.value(0);
+    const QStringList args = arguments.mid(1);
+    if (command.isEmpty() || command == u"--help" || command == u"-h" || command == u"help") {
+        out << kUsage;
+        out.flush();
+        return command.isEmpty() ? ExitUsage : ExitOk;
+    }
+    struct Command {
+        QStringView name;
+        const QString &help;
+        int (*run)(const QStringList &, QTextStream &, QTextStream &);
+    };
+    const Command commands[] = {{u"check", kCheckHelp, check},
+                                {u"roundtrip", kRoundtripHelp, roundtrip},
+                                {u"render", kRenderHelp, render}};
+    for (const Command &c : commands) {
+        if (command != c.name)
+            continue;
+        if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+            out << c.help;
+            out.flush();
+            return ExitOk;
+        }
+        return c.run(args, out, err);
+    }
+    return fail(err, ExitUsage, QStringLiteral("неизвестная команда \"%1\"; см. quiverleaf-cli --help").arg(command));
+}
+
+} // namespace ql
