@@ -1,6 +1,7 @@
 #include "graphic_dialog/graphicdialog.h"
 
 #include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureview.h"
@@ -66,11 +67,13 @@ GraphicDialog::~GraphicDialog() = default;
 void GraphicDialog::buildLayout()
 {
     QWidget *properties = buildProperties();
-    properties->setGeometry(2, 2, PropertiesWidth, properties->sizeHint().height());
+    // A larger desktop font widens the properties and moves the picture right.
+    m_extraWidth = qMax(0, properties->minimumSizeHint().width() - PropertiesWidth);
+    properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, properties->sizeHint().height());
     QWidget *area = buildPictureArea();
-    area->move(PictureAreaX, 5);
+    area->move(PictureAreaX + m_extraWidth, 5);
     const int height = qMax(510, qMax(properties->height() + 4, area->geometry().bottom() + 6));
-    properties->resize(PropertiesWidth, height - 4);
+    properties->resize(PropertiesWidth + m_extraWidth, height - 4);
     setFixedHeight(height);
 }
 
@@ -129,6 +132,8 @@ QWidget *GraphicDialog::buildProperties()
     grid->addWidget(fieldCaption(QStringLiteral("Метод:"), m_method, group), 3, 0);
     grid->addWidget(m_method, 3, 1, 1, 2);
 
+    widenComboPopup(m_graphType);
+    widenComboPopup(m_method);
     grid->addWidget(buildMarginPanel(), 4, 0, 1, 3);
     grid->addWidget(buildSample(), 5, 0, 1, 3);
     grid->setRowStretch(6, 1);
