@@ -7,5 +7,5 @@ build=${1:-build/test}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQL_BUILD_TESTS=ON
 ninja -C "$build" test_clipping
 mkdir -p docs/images
-QT_QPA_PLATFORM=offscreen QL_SCREENSHOTS="$PWD/docs/images" \
-    "$build/tests/app/test_clipping" "nothingClipped:Standart QVL 100%" "nothingClipped:Office 2007 100%"
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen QL_SCREENSHOTS="$PWD/docs/images" \
+    "$build/test_clipping" "nothingClipped:Standart QVL 100%" "nothingClipped:Office 2007 100%"
