@@ -141,6 +141,7 @@ void SlotsPanel::addMenu(int slot, const char *editName, const char *resetName)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu%1").arg(slot));
+    menu->setAccessibleName(QStringLiteral("Меню элемента %1").arg(slot));
     QAction *edit = menu->addAction(QStringLiteral("Редактировать"));
     edit->setObjectName(QString::fromLatin1(editName));
     QAction *reset = menu->addAction(QStringLiteral("Сброс"));

@@ -47,6 +47,22 @@ QToolButton *smallPictureButton(const char *name, const QString &hint, QStyle::S
     return button;
 }
 
+// Whether a caption of the properties would be cut at `width`: only then,
+// with a larger desktop font, do the properties grow.
+bool captionsCutAt(QWidget *properties, int width)
+{
+    properties->resize(width, properties->sizeHint().height());
+    properties->layout()->activate();
+    for (QWidget *w : properties->findChildren<QWidget *>())
+        if (w->layout() != nullptr)
+            w->layout()->activate();
+    for (const QLabel *label : properties->findChildren<QLabel *>())
+        if (!label->wordWrap() && !label->text().isEmpty() &&
+            label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            return true;
+    return false;
+}
+
 } // namespace
 
 GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
@@ -68,7 +84,8 @@ void GraphicDialog::buildLayout()
 {
     QWidget *properties = buildProperties();
     // A larger desktop font widens the properties and moves the picture right.
-    m_extraWidth = qMax(0, properties->minimumSizeHint().width() - PropertiesWidth);
+    if (captionsCutAt(properties, PropertiesWidth))
+        m_extraWidth = qMax(0, properties->minimumSizeHint().width() - PropertiesWidth);
     properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, properties->sizeHint().height());
     QWidget *area = buildPictureArea();
     area->move(PictureAreaX + m_extraWidth, 5);

@@ -66,9 +66,8 @@ void nameForAccessibility(QWidget *root)
     for (QWidget *w : widgets) {
         if (!w->accessibleName().isEmpty())
             continue;
-        if (w->isWindow()) {
-            if (!w->windowTitle().isEmpty())
-                w->setAccessibleName(w->windowTitle());
+        if (w->isWindow() && !w->windowTitle().isEmpty()) {
+            w->setAccessibleName(w->windowTitle());
             continue;
         }
         if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))

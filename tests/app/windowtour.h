@@ -51,6 +51,8 @@ inline void tourEveryWindow(ql::MainWindow *form, const WindowVisit &visit)
     showAndVisit(form, QStringLiteral("main-description"), visit);
     clickButton(form, "NextButton");
     QCOMPARE(form->activePageName(), QStringLiteral("DevPage"));
+    // A button in the skin: its slots, the selected one and the editor fields are filled.
+    clickButton(form, "CheckBox_BTNClose");
     showAndVisit(form, QStringLiteral("main-design"), visit);
     clickButton(form, "NextButton");
     showAndVisit(form, QStringLiteral("main-save"), visit);
