@@ -214,6 +214,10 @@ void TestSettings::disabledControlsLookDisabled()
     QFETCH(QString, look);
     startMainWindow();
     applyAppearance(look);
+    // The windows take a new palette through posted events.
+    QTRY_COMPARE(m_form->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QTRY_COMPARE(m_form->palette().color(QPalette::Disabled, QPalette::Base),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::Base));
     click("CreateSkinButton");
     click("NextButton");
     const auto fill = [](QWidget *w) {
