@@ -3,6 +3,7 @@
 #include "app/reflection.h"
 #include "app/windowplacement.h"
 #include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 
@@ -155,18 +156,31 @@ AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->setSpacing(4);
-    layout->addWidget(buildTitle());
+    QWidget *buttons = buildButtons();
+    // The title and its reflection take what the pages and buttons leave.
+    const QMargins margins = layout->contentsMargins();
+    const int titleRoom = ClientHeight - margins.top() - margins.bottom() - 2 * layout->spacing() -
+                          m_pages->height() - buttons->sizeHint().height();
+    layout->addWidget(buildTitle(QSize(ClientWidth - margins.left() - margins.right(), titleRoom)));
     layout->addWidget(m_pages, 0, Qt::AlignHCenter);
-    layout->addWidget(buildButtons());
+    layout->addWidget(buttons);
+    for (QGroupBox *group : m_pages->findChildren<QGroupBox *>())
+        keepCaptionWhole(group);
     nameForAccessibility(this);
 }
 
-QWidget *AboutDialog::buildTitle()
+QWidget *AboutDialog::buildTitle(QSize room)
 {
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() * 1.9);
     font.setBold(true);
-    const QImage text = textPicture(kTitle, font, kTitleColour);
+    QImage text = textPicture(kTitle, font, kTitleColour);
+    // Drawn whole: smaller letters where a larger desktop font leaves less room.
+    while ((text.height() + text.height() * 3 / 4 > room.height() || text.width() > room.width()) &&
+           font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        text = textPicture(kTitle, font, kTitleColour);
+    }
 
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("AboutTitle"));
@@ -274,7 +288,20 @@ QWidget *AboutDialog::buildButtons()
     bar->setFont(font);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(3);
+    row->setSpacing(6);
+    // With a larger desktop font the four captions may still not fit.
+    const QStringList captions = {QStringLiteral("Участники проекта..."), QStringLiteral("История изменений ..."),
+                                  QStringLiteral("Поддержка ..."), QStringLiteral("Ok")};
+    const int room = ClientWidth - 16 - 3 * row->spacing();
+    const auto needed = [&captions](const QFont &f) {
+        int sum = 0;
+        for (const QString &caption : captions)
+            sum += QFontMetrics(f).horizontalAdvance(caption) + 14;
+        return sum;
+    };
+    while (needed(font) > room && font.pointSizeF() > 5)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    bar->setFont(font);
     const auto button = [&](const char *name, const QString &text) {
         auto *b = new QPushButton(text, bar);
         b->setObjectName(QLatin1String(name));

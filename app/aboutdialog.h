@@ -32,7 +32,7 @@ public:
     void openProjectPage();
 
 private:
-    QWidget *buildTitle();
+    QWidget *buildTitle(QSize room);
     QWidget *buildPeoplePage();
     QWidget *buildHistoryPage();
     QWidget *buildSupportPage();

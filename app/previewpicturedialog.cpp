@@ -90,7 +90,9 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup
     auto *rule = new QLabel(QStringLiteral("Изображение для пред. просмотра должно быть размером 148х270"), this);
     rule->setObjectName(QStringLiteral("sLabel5"));
     rule->setWordWrap(true);
-    rule->setGeometry(166, 180, 178, 60);
+    // Bottom-aligned in all the room above the buttons, for larger letters.
+    rule->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    rule->setGeometry(166, 96, 178, 144);
 
     auto *snapshot = new QPushButton(QStringLiteral("Снимок макета"), this);
     snapshot->setObjectName(QStringLiteral("MockupSnapshotButton"));

@@ -14,6 +14,7 @@
 #include "model/catalogue.h"
 #include "model/objecttable.h"
 #include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 #include "platform/desktop/desktop.h"
 
 #include <QAbstractButton>
@@ -141,6 +142,7 @@ void DesignPage::IncludeObject(int index)
     control->show();
     QComboBox *selector = m_editor->selector;
     selector->addItem(control->objectName());
+    widenComboPopup(selector);
     m_state.current = control;
     selector->setCurrentIndex(selector->count() - 1);
     SelectCurrentObject();

@@ -68,6 +68,7 @@ void DesignPage::loadObject(int index, const Fields &fields)
     m_state.resetSlots();
     m_slots->clearPictures();
     m_slots->setSlotsInUse(slotsInUse);
+    m_slots->setStateNames(slotStateNames(kind));
 
     m_editor->name->setText(objectNameFromHead(fields[0], index));
     m_editor->type->setCurrentIndex(kind == ObjectKind::BC ? 0 : kind == ObjectKind::DBC ? 1 : -1);

@@ -2,7 +2,10 @@
 
 #include "designer/charfilter.h"
 #include "model/catalogue.h"
+#include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,6 +49,10 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
         button->setIcon(infoIcon());
         button->setIconSize(QSize(14, 14));
         button->setAutoRaise(true);
+        // The help explains one field: it is named after the field's caption.
+        const QString subject = qobject_cast<QLabel *>(caption) ? static_cast<QLabel *>(caption)->text()
+                                                                : static_cast<QAbstractButton *>(caption)->text();
+        button->setToolTip(helpButtonName(subject));
         infoButtons[static_cast<size_t>(info++)] = button;
         grid->addWidget(button, row++, 1);
         grid->setRowMinimumHeight(row++, 4);
@@ -78,6 +85,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
     type->setEnabled(false);
     QLabel *typeLabel = label("ObjectTypeLabel", QStringLiteral("Тип объекта:"));
     typeLabel->setEnabled(false);
+    typeLabel->setBuddy(type);
     addRow(typeLabel, type);
 
     command = new QComboBox(this);
@@ -88,6 +96,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
     command->setEnabled(false);
     QLabel *commandLabel = label("ObjectCommandLabel", QStringLiteral("Команда:"));
     commandLabel->setEnabled(false);
+    commandLabel->setBuddy(command);
     addRow(commandLabel, command);
 
     myCommandBox = new QCheckBox(QStringLiteral("Моя команда:"), this);
@@ -96,6 +105,7 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
     myCommand = new QLineEdit(this);
     myCommand->setObjectName(QStringLiteral("ObjectMyCommand"));
     myCommand->setEnabled(false);
+    myCommand->setAccessibleName(captionAsName(myCommandBox->text()));
     addRow(myCommandBox, myCommand);
 
     hint = new QLineEdit(this);
@@ -108,6 +118,8 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
 
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
+    for (QComboBox *box : {selector, type, command})
+        widenComboPopup(box);
 }
 
 void EditorPanel::setHintEnabled(bool enabled)

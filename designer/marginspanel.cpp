@@ -1,5 +1,6 @@
 #include "designer/marginspanel.h"
 
+#include "platform/desktop/textfit.h"
 #include "model/mockupsize.h"
 
 #include <QCheckBox>
@@ -56,6 +57,7 @@ MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Прос
         label->setObjectName(box->objectName() + QStringLiteral("Label"));
         label->setBuddy(box);
         grid->addWidget(label, row, column);
+        keepCaptionWhole(label);
         grid->addWidget(box, row, column + 1);
     };
     add(QStringLiteral("Отступ сверху:"), top, 0, 0);

@@ -2,6 +2,8 @@
 
 #include "model/bindingcode.h"
 #include "designer/editorpanel.h"
+#include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -83,9 +85,13 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
         l->setBuddy(buddy);
         return l;
     };
+    // "X" and "Y" alone say little to a listener.
+    left->setAccessibleName(QStringLiteral("Положение по X"));
+    top->setAccessibleName(QStringLiteral("Положение по Y"));
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(3);
     calculator = smallPictureButton("ExecCalcButton", calculatorIcon(), position);
+    calculator->setToolTip(QStringLiteral("Калькулятор"));
     positionHelp = smallPictureButton("InfoOfPosButton", infoIcon(), position);
     grid->addWidget(calculator, 1, 0);
     grid->addWidget(caption(QStringLiteral("X:"), left), 0, 1);
@@ -104,6 +110,7 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     position->setFont(captionFont);
     for (QWidget *child : position->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->setFont(font());
+    keepCaptionWhole(position);
     column->addWidget(position);
 
     auto *bindingGroup = new QGroupBox(QStringLiteral("Привязка:"), this);
@@ -117,7 +124,8 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     binding->setCurrentIndex(0);
     binding->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     binding->setMinimumContentsLength(10);
-    binding->view()->setMinimumWidth(binding->view()->sizeHintForColumn(0) + 24);
+    binding->setAccessibleName(captionAsName(bindingGroup->title()));
+    widenComboPopup(binding);
     service = new QCheckBox(QStringLiteral("Сервисный"), bindingGroup);
     service->setObjectName(QStringLiteral("MenuStyleCheckBox"));
     bindingHelp = smallPictureButton("InfoOfBindingButton", infoIcon(), bindingGroup);

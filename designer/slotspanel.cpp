@@ -1,6 +1,7 @@
 #include "designer/slotspanel.h"
 
 #include "designer/editorpanel.h"
+#include "platform/desktop/accessiblenames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,6 +27,8 @@ int slotX(int slot)
 {
     return SlotLeft + SlotPitch * (slot - 1);
 }
+
+const QString kUnused = QStringLiteral("Не используется");
 
 } // namespace
 
@@ -126,6 +129,10 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("График
     };
     infoButton7 = help("InfoButton7", SlotLeft - FrameMargin);
     information8 = help("Information8", SlotLeft - FrameMargin + 22);
+    // Two help buttons share the group: each says which part it explains.
+    infoButton7->setToolTip(helpButtonName(title()) + QStringLiteral(" (имена рисунков переключателя)"));
+    information8->setToolTip(helpButtonName(title()) + QStringLiteral(" (меню элемента)"));
+    setStateNames({QStringLiteral("Обычное")});
     setFixedHeight(SlotTop + InUseHeight + 4 + 22);
     setMinimumWidth(slotX(SlotCount) + SlotSize + FrameMargin + 4);
 }
@@ -134,6 +141,7 @@ void SlotsPanel::addMenu(int slot, const char *editName, const char *resetName)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu%1").arg(slot));
+    menu->setAccessibleName(QStringLiteral("Меню элемента %1").arg(slot));
     QAction *edit = menu->addAction(QStringLiteral("Редактировать"));
     edit->setObjectName(QString::fromLatin1(editName));
     QAction *reset = menu->addAction(QStringLiteral("Сброс"));
@@ -154,6 +162,32 @@ void SlotsPanel::setSlotsInUse(int inUse)
         picture(k)->resize(SlotSize, height);
         frame(k)->resize(SlotSize + 2 * FrameMargin, height + FrameMargin);
     }
+}
+
+void SlotsPanel::setStateNames(const QStringList &names)
+{
+    for (int k = 1; k <= SlotCount; ++k) {
+        const QString name = names.value(k - 1, kUnused);
+        picture(k)->setToolTip(name == kUnused ? QString() : name);
+        picture(k)->setAccessibleName(name);
+    }
+}
+
+QStringList slotStateNames(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::LC:
+        return {QStringLiteral("Обычное")};
+    case ObjectKind::BC:
+        return {QStringLiteral("Обычное"), QStringLiteral("Наведение"), QStringLiteral("Нажатое")};
+    case ObjectKind::DBC:
+        return {QStringLiteral("Включено, обычное"),  QStringLiteral("Включено, наведение"),
+                QStringLiteral("Включено, нажатое"),  QStringLiteral("Выключено, обычное"),
+                QStringLiteral("Выключено, наведение"), QStringLiteral("Выключено, нажатое")};
+    case ObjectKind::CLC:
+        return {QStringLiteral("Обычное"), QStringLiteral("Наведение"), QStringLiteral("Выделенное")};
+    }
+    return {};
 }
 
 void SlotsPanel::markSelected(int slot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/editorstate.h"
+#include "model/catalogue.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -74,6 +75,9 @@ public:
     // Slots past `inUse` collapse to a thin line and take no clicks; slot 1
     // is always in use.
     void setSlotsInUse(int inUse);
+    // What each slot stands for, in slot order, as its hint and accessible
+    // name; slots past the list are out of use.
+    void setStateNames(const QStringList &names);
     // Gives exactly `slot`'s frame the box look.
     void markSelected(int slot);
     void clearPictures();
@@ -95,5 +99,8 @@ private:
     std::array<QAction *, SlotCount> m_edit{};
     std::array<QAction *, SlotCount> m_reset{};
 };
+
+// The states a slot stands for, slot 1 first, for an object of `kind`.
+QStringList slotStateNames(ObjectKind kind);
 
 } // namespace ql

@@ -1,6 +1,7 @@
 #include "graphic_dialog/graphicdialog.h"
 
 #include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/picturepane.h"
@@ -47,6 +48,22 @@ QToolButton *smallPictureButton(const char *name, const QString &hint, QStyle::S
     return button;
 }
 
+// Whether a caption of the properties would be cut at `width`: only then,
+// with a larger desktop font, do the properties grow.
+bool captionsCutAt(QWidget *properties, int width)
+{
+    properties->resize(width, properties->sizeHint().height());
+    properties->layout()->activate();
+    for (QWidget *w : properties->findChildren<QWidget *>())
+        if (w->layout() != nullptr)
+            w->layout()->activate();
+    for (const QLabel *label : properties->findChildren<QLabel *>())
+        if (!label->wordWrap() && !label->text().isEmpty() &&
+            label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            return true;
+    return false;
+}
+
 } // namespace
 
 GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
@@ -67,11 +84,14 @@ GraphicDialog::~GraphicDialog() = default;
 void GraphicDialog::buildLayout()
 {
     QWidget *properties = buildProperties();
-    properties->setGeometry(2, 2, PropertiesWidth, properties->sizeHint().height());
+    // A larger desktop font widens the properties and moves the picture right.
+    if (captionsCutAt(properties, PropertiesWidth))
+        m_extraWidth = qMax(0, properties->minimumSizeHint().width() - PropertiesWidth);
+    properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, properties->sizeHint().height());
     QWidget *area = buildPictureArea();
-    area->move(PictureAreaX, 5);
+    area->move(PictureAreaX + m_extraWidth, 5);
     const int height = qMax(510, qMax(properties->height() + 4, area->geometry().bottom() + 6));
-    properties->resize(PropertiesWidth, height - 4);
+    properties->resize(PropertiesWidth + m_extraWidth, height - 4);
     setFixedHeight(height);
 }
 
@@ -130,6 +150,8 @@ QWidget *GraphicDialog::buildProperties()
     grid->addWidget(fieldCaption(QStringLiteral("Метод:"), m_method, group), 3, 0);
     grid->addWidget(m_method, 3, 1, 1, 2);
 
+    widenComboPopup(m_graphType);
+    widenComboPopup(m_method);
     grid->addWidget(buildMarginPanel(), 4, 0, 1, 3);
     grid->addWidget(buildSample(), 5, 0, 1, 3);
     grid->setRowStretch(6, 1);

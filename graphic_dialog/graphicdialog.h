@@ -160,6 +160,7 @@ private:
 
     TElement m_element;
     QImage m_slotPicture;
+    int m_extraWidth = 0; // added to the properties' width by a larger desktop font
     std::optional<QSize> m_objectResize;
 
     QComboBox *m_graphType = nullptr;       // GraphType

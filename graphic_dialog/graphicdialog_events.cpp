@@ -161,7 +161,7 @@ void GraphicDialog::applyGraphType(int type)
     for (QWidget *w : {static_cast<QWidget *>(m_changeAll), static_cast<QWidget *>(m_reset),
                        static_cast<QWidget *>(m_method), static_cast<QWidget *>(m_marginPanel)})
         w->setEnabled(picture);
-    setFixedWidth(picture ? WideWidth : NarrowWidth);
+    setFixedWidth((picture ? WideWidth : NarrowWidth) + m_extraWidth);
     if (type == NoGraphics) {
         m_picture->clearPicture();
         m_sample->clearPicture();

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,8 +69,10 @@ void RenamePictureDialog::buildLayout()
     m_fileName = value(QStringLiteral("File Name"), "FileNameLabel", this);
     grid->addWidget(m_fileName, 0, 1, 1, 3);
 
-    grid->addWidget(caption(QStringLiteral("Новое имя файла:"), "sLabel3", this), 1, 0);
+    QLabel *newCaption = caption(QStringLiteral("Новое имя файла:"), "sLabel3", this);
+    grid->addWidget(newCaption, 1, 0);
     m_newEdit = new QLineEdit(this);
+    newCaption->setBuddy(m_newEdit);
     m_newEdit->setObjectName(QStringLiteral("NewElementNameEdit"));
     grid->addWidget(m_newEdit, 1, 1, 1, 3);
 
@@ -84,6 +87,8 @@ void RenamePictureDialog::buildLayout()
     m_workDir = value(QStringLiteral("WorkDir"), "WorkDirLabel", this);
     m_workDir->setMinimumWidth(100);
     m_workDir->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Elided again whenever its width or letters change, after any layout pass.
+    m_workDir->installEventFilter(this);
     grid->addWidget(m_workDir, 3, 1, 1, 3);
 
     grid->addWidget(caption(QStringLiteral("Размер файла:"), "sLabel6", this), 4, 0);
@@ -98,6 +103,7 @@ void RenamePictureDialog::buildLayout()
     grid->addWidget(m_dontShow, 5, 0, 1, 4);
 
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
     auto *openFolder = new QPushButton(QStringLiteral("Открыть рабочую папку"), this);
     openFolder->setObjectName(QStringLiteral("OpenWorkDirButton"));
     openFolder->setAutoDefault(false);
@@ -112,7 +118,8 @@ void RenamePictureDialog::buildLayout()
     grid->setColumnStretch(3, 1);
 
     setFixedWidth(497);
-    setMinimumHeight(201);
+    // The wrapped note takes more lines with larger letters.
+    setMinimumHeight(qMax(201, grid->totalHeightForWidth(497)));
 
     connect(ok, &QPushButton::clicked, this, guarded(this, &RenamePictureDialog::acceptNewName));
     connect(openFolder, &QPushButton::clicked, this, guarded(this, &RenamePictureDialog::openWorkFolder));
@@ -153,6 +160,13 @@ void RenamePictureDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     showWorkFolder();
+}
+
+bool RenamePictureDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_workDir && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        showWorkFolder();
+    return QDialog::eventFilter(watched, event);
 }
 
 void RenamePictureDialog::showWorkFolder()

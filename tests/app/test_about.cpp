@@ -33,6 +33,8 @@ private slots:
     void supportPictureOpensTheProjectPage();
     void reflection_data();
     void reflection();
+    void titleDrawnWholeWithLargerLetters_data();
+    void titleDrawnWholeWithLargerLetters();
 
 private:
     AboutDialog *box() const { return m_form->aboutDialog(); }
@@ -213,6 +215,41 @@ void TestAbout::reflection()
         if (mirrored.alpha() >= 32) // fainter rows lose too much to premultiplying
             QVERIFY2(qAbs(mirrored.red() - source.red()) <= 8, qPrintable(QString::number(k)));
     }
+}
+
+void TestAbout::titleDrawnWholeWithLargerLetters_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+}
+
+// The box keeps its size: the title and its reflection take the room the
+// pages and buttons leave, above the pages.
+void TestAbout::titleDrawnWholeWithLargerLetters()
+{
+    QFETCH(double, scale);
+    const QFont original = QApplication::font();
+    QFont larger = original;
+    larger.setPointSizeF(original.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    AboutDialog about(m_desktop);
+    QApplication::setFont(original);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    const auto *title = about.findChild<QLabel *>(QStringLiteral("AboutTitle"));
+    const QSize picture = title->pixmap().deviceIndependentSize().toSize();
+    QVERIFY2(title->contentsRect().height() >= picture.height() && title->contentsRect().width() >= picture.width(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(title->width())
+                            .arg(title->height())));
+    QVERIFY(title->geometry().top() >= 0);
+    QVERIFY(title->geometry().bottom() < about.findChild<QWidget *>(QStringLiteral("AboutPages"))->geometry().top());
+    QCOMPARE(about.size(), QSize(417, 313));
 }
 
 int main(int argc, char **argv)

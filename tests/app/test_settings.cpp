@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -49,6 +50,8 @@ private slots:
     void checkBoxesCountAtOnce();
     void groupIconsFollowTheBoxOnTheNextPass();
     void appearance();
+    void disabledControlsLookDisabled_data();
+    void disabledControlsLookDisabled();
     void hostileSettingsFile_data();
     void hostileSettingsFile();
 
@@ -195,6 +198,47 @@ void TestSettings::appearance()
     m_form->close();
     QCOMPARE(IniFile(opsPath()).readString(QStringLiteral("Main"), QStringLiteral("Skin name"), QString()),
              QStringLiteral("Office 2007"));
+}
+
+void TestSettings::disabledControlsLookDisabled_data()
+{
+    QTest::addColumn<QString>("look");
+    for (const QString &look : appearanceNames())
+        QTest::newRow(qPrintable(look)) << look;
+}
+
+// Drawn as a person sees them: a disabled field and check box are not white
+// like editable ones.
+void TestSettings::disabledControlsLookDisabled()
+{
+    QFETCH(QString, look);
+    startMainWindow();
+    applyAppearance(look);
+    // The windows take a new palette through posted events.
+    QTRY_COMPARE(m_form->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QTRY_COMPARE(m_form->palette().color(QPalette::Disabled, QPalette::Base),
+                 QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+    click("CreateSkinButton");
+    click("NextButton");
+    const auto fill = [](QWidget *w) {
+        const QImage picture = w->grab().toImage();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    const auto *hint = m_form->findChild<QLineEdit *>(QStringLiteral("ObjectHint"));
+    const auto *name = m_form->findChild<QLineEdit *>(QStringLiteral("ObjectName"));
+    QVERIFY(!hint->isEnabled() && name->isEnabled());
+    const QColor disabledField = fill(const_cast<QLineEdit *>(hint));
+    const QColor enabledField = fill(const_cast<QLineEdit *>(name));
+    QVERIFY2(qAbs(disabledField.lightness() - enabledField.lightness()) >= 12,
+             qPrintable(disabledField.name() + QStringLiteral(" against ") + enabledField.name()));
+
+    auto *service = m_form->findChild<QCheckBox *>(QStringLiteral("MenuStyleCheckBox"));
+    QVERIFY(!service->isEnabled());
+    QStyleOptionButton option;
+    option.initFrom(service);
+    const QRect box = service->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, service);
+    const QColor disabledBox = service->grab().toImage().pixelColor(box.center());
+    QVERIFY2(qAbs(disabledBox.lightness() - enabledField.lightness()) >= 12, qPrintable(disabledBox.name()));
 }
 
 // Settings.ops is read at start and written at the end; as a link, FIFO,

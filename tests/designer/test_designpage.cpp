@@ -503,8 +503,24 @@ void TestDesignPage::everyControlHasAnAccessibleName()
     }
     QCOMPARE(p.find(QStringLiteral("CheckBox_BTNClose"))->accessibleName(), QStringLiteral("Кнопка выключения"));
     QCOMPARE(p.find(QStringLiteral("BTNClose"))->accessibleName(), QStringLiteral("Кнопка закрытия миранды"));
-    QCOMPARE(p.find(QStringLiteral("InfoButton3"))->accessibleName(), QStringLiteral("InfoButton3"));
-    QCOMPARE(p.find(QStringLiteral("LeftPos"))->accessibleName(), QStringLiteral("LeftPos"));
+    QCOMPARE(p.find(QStringLiteral("InfoButton3"))->accessibleName(), QStringLiteral("Справка: Тип объекта"));
+    QCOMPARE(p.find(QStringLiteral("InfoOfBindingButton"))->accessibleName(), QStringLiteral("Справка: Привязка"));
+    QCOMPARE(p.find(QStringLiteral("LeftPos"))->accessibleName(), QStringLiteral("Положение по X"));
+    QCOMPARE(p.find(QStringLiteral("HeightSize"))->accessibleName(), QStringLiteral("Высота"));
+
+    // The slots speak the states of the current object, and change with it.
+    const auto slotNames = [&p] {
+        QStringList names;
+        for (int k = 1; k <= 6; ++k)
+            names << p.find(QStringLiteral("Picture%1").arg(k))->accessibleName();
+        return names;
+    };
+    const QString unused = QStringLiteral("Не используется");
+    p.tick(QStringLiteral("BTNClose"));
+    QCOMPARE(slotNames(), (QStringList{QStringLiteral("Обычное"), QStringLiteral("Наведение"),
+                                       QStringLiteral("Нажатое"), unused, unused, unused}));
+    p.tick(QStringLiteral("StatusBarPanel"));
+    QCOMPARE(slotNames(), (QStringList{QStringLiteral("Обычное"), unused, unused, unused, unused, unused}));
 }
 
 QTEST_MAIN(TestDesignPage)

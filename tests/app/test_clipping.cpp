@@ -1,0 +1,315 @@
+#include "app/appearance.h"
+#include "mainwindowtest.h"
+#include "windowtour.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace ql;
+
+namespace {
+
+QString shownText(QString text)
+{
+    // A mnemonic's ampersand is drawn as an underline, "&&" as one "&".
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+QString where(const QWidget *w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
+
+// The room a label's text has: its contents less its margin and, for a
+// framed label, the indent Qt puts on the side it is aligned to.
+QRect labelRoom(const QLabel *l)
+{
+    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = l->fontMetrics().horizontalAdvance(u'x') / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        else if (a & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (a & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        else if (a & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    return room;
+}
+
+void checkLabel(const QLabel *l, QStringList &faults)
+{
+    const QRect room = labelRoom(l);
+    if (!l->pixmap().isNull()) {
+        const QSize size = l->pixmap().deviceIndependentSize().toSize();
+        if (!l->hasScaledContents() && (size.width() > room.width() || size.height() > room.height()))
+            faults << QStringLiteral("%1: picture %2x%3 in %4x%5")
+                          .arg(where(l))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(room.width())
+                          .arg(room.height());
+        return;
+    }
+    QString text = l->text();
+    if (text.isEmpty())
+        return;
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return; // none of ours; rich text lays itself out
+    if (l->buddy())
+        text = shownText(text);
+    const QFontMetrics fm = l->fontMetrics();
+    if (l->wordWrap()) {
+        const int needed = l->heightForWidth(l->width());
+        if (needed > l->height())
+            faults << QStringLiteral("%1: wrapped text needs %2 px of height, has %3").arg(where(l)).arg(needed).arg(l->height());
+        return;
+    }
+    const QStringList lines = text.split(u'\n');
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    const int height = fm.height() + (int(lines.size()) - 1) * fm.lineSpacing();
+    if (widest > room.width() || height > room.height())
+        faults << QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
+                      .arg(where(l), lines.first())
+                      .arg(widest)
+                      .arg(height)
+                      .arg(room.width())
+                      .arg(room.height());
+}
+
+void checkButton(QAbstractButton *b, QStringList &faults)
+{
+    const QString text = shownText(b->text());
+    if (text.isEmpty())
+        return;
+    const QFontMetrics fm = b->fontMetrics();
+    int room = 0;
+    int needed = fm.horizontalAdvance(text);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (qobject_cast<QCheckBox *>(b)) {
+        room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b).width();
+    } else if (qobject_cast<QRadioButton *>(b)) {
+        room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).width();
+    } else if (qobject_cast<QPushButton *>(b)) {
+        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        if (!b->icon().isNull())
+            needed += b->iconSize().width() + 4;
+    } else if (auto *tool = qobject_cast<QToolButton *>(b)) {
+        const bool textShown = tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+        if (!textShown)
+            return;
+        room = b->contentsRect().width() - 6;
+        if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            needed += tool->iconSize().width() + 4;
+    } else {
+        room = b->contentsRect().width();
+    }
+    if (needed > room)
+        faults << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(where(b), text).arg(needed).arg(room);
+    if (fm.height() > b->contentsRect().height())
+        faults << QStringLiteral("%1: \"%2\" is %3 px high, has %4")
+                      .arg(where(b), text)
+                      .arg(fm.height())
+                      .arg(b->contentsRect().height());
+}
+
+// Every entry fits the box, or the open list is wide enough for it and the
+// entry carries its full text as a hint.
+void checkCombo(QComboBox *box, QStringList &faults)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() - 2;
+    const int listWidth = qMax(box->width(), box->view()->minimumWidth()) - 8;
+    const QFontMetrics fm = box->fontMetrics();
+    for (int i = 0; i < box->count(); ++i) {
+        const QString text = box->itemText(i);
+        int needed = fm.horizontalAdvance(text);
+        if (!box->itemIcon(i).isNull())
+            needed += box->iconSize().width() + 4;
+        if (needed <= room)
+            continue;
+        if (needed <= listWidth && box->itemData(i, Qt::ToolTipRole).toString() == text)
+            continue;
+        faults << QStringLiteral("%1: entry \"%2\" needs %3 px, has %4").arg(where(box), text).arg(needed).arg(room);
+    }
+}
+
+void checkGroupTitle(QGroupBox *group, QStringList &faults)
+{
+    if (group->title().isEmpty())
+        return;
+    const int needed = group->fontMetrics().horizontalAdvance(shownText(group->title())) + 8;
+    if (needed > group->width())
+        faults << QStringLiteral("%1: title \"%2\" needs %3 px, has %4")
+                      .arg(where(group), group->title())
+                      .arg(needed)
+                      .arg(group->width());
+}
+
+// Push buttons side by side keep a gap between them.
+void checkButtonSpacing(const QList<QPushButton *> &buttons, QStringList &faults)
+{
+    for (QPushButton *a : buttons)
+        for (QPushButton *b : buttons) {
+            if (a == b || a->window() != b->window())
+                continue;
+            const QRect ra(a->mapTo(a->window(), QPoint()), a->size());
+            const QRect rb(b->mapTo(b->window(), QPoint()), b->size());
+            const bool sameRow = ra.top() < rb.bottom() && rb.top() < ra.bottom();
+            const int gap = rb.left() - ra.right() - 1;
+            if (sameRow && ra.left() < rb.left() && gap < 4)
+                faults << QStringLiteral("%1 and %2 are %3 px apart").arg(where(a), where(b)).arg(gap);
+        }
+}
+
+// A text that sticks out of its parent is cut at the parent's edge.
+void checkInsideParent(QWidget *w, QStringList &faults)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return;
+    // The mock-up's pieces are placed by hand and cut at its edges on purpose;
+    // what a layout places must stay inside.
+    if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && label->text().isEmpty() &&
+                                                 (!parent->layout() || parent->layout()->indexOf(w) < 0))
+        return;
+    if (qobject_cast<QAbstractScrollArea *>(parent->parentWidget()))
+        return; // a scrolled viewport shows part of its contents by design
+    if (!parent->rect().contains(w->geometry()))
+        faults << QStringLiteral("%1 sticks out of %2").arg(where(w), where(parent));
+}
+
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList faults;
+    QList<QPushButton *> pushButtons;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            checkLabel(label, faults);
+            checkInsideParent(w, faults);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            checkButton(button, faults);
+            checkInsideParent(w, faults);
+            if (auto *push = qobject_cast<QPushButton *>(w))
+                pushButtons << push;
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            checkCombo(combo, faults);
+            checkInsideParent(w, faults);
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            checkGroupTitle(group, faults);
+        }
+    }
+    checkButtonSpacing(pushButtons, faults);
+    return faults;
+}
+
+} // namespace
+
+class TestClipping : public QObject, private MainWindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void nothingClipped_data();
+    void nothingClipped();
+
+private:
+    QFont m_font;
+};
+
+void TestClipping::initTestCase()
+{
+    m_font = QApplication::font();
+}
+
+void TestClipping::cleanup()
+{
+    stopMainWindow();
+    QApplication::setFont(m_font);
+    applyAppearance(appearanceNames().first());
+}
+
+void TestClipping::nothingClipped_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<double>("scale");
+    for (const QString &look : appearanceNames())
+        for (double scale : {1.0, 1.25})
+            QTest::addRow("%s %d%%", qPrintable(look), int(scale * 100)) << look << scale;
+}
+
+void TestClipping::nothingClipped()
+{
+    QFETCH(QString, look);
+    QFETCH(double, scale);
+
+    // The look comes from the settings file and the font is set before the
+    // first window, as on a desktop with larger letters.
+    QFont font = m_font;
+    font.setPointSizeF(m_font.pointSizeF() * scale);
+    QApplication::setFont(font);
+    makeProgramFolder();
+    QFile settings(programFolder() + QStringLiteral("Settings.ops"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Main]\r\nSkin name=" + look.toLatin1() + "\r\n");
+    settings.close();
+    startMainWindow();
+
+    // QL_SCREENSHOTS names a folder that receives a picture of every window.
+    const QString shots = qEnvironmentVariable("QL_SCREENSHOTS");
+    const QString lookTag = look == appearanceNames().first() ? QStringLiteral("standard") : QStringLiteral("office");
+
+    QStringList faults;
+    tourEveryWindow(m_form.get(), [&](QWidget *window, const QString &name) {
+        for (const QString &fault : clippedTexts(window))
+            faults << name + QStringLiteral(": ") + fault;
+        if (!shots.isEmpty() && scale == 1.0)
+            QVERIFY(window->grab().save(
+                QStringLiteral("%1/looks-%2-%3.png").arg(shots, lookTag, name)));
+    });
+    for (const QString &fault : std::as_const(faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(QStringLiteral("clipped texts"))));
+    QVERIFY(m_shown.isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    QuiverleafApplication app(argc, argv);
+    TestClipping test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_clipping.moc"
