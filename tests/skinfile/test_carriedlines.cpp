@@ -148,8 +148,10 @@ bool makePictures(const QStringList &lines, const QString &folder)
 
 bool writeSkin(const QString &path, const QStringList &lines)
 {
-    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
-           writeBytes(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    ql::writeLines(path, lines);
+    return true;
 }
 
 // Saves the loaded skin, as modified or as new, into `target`; the saved file's path.
@@ -203,7 +205,7 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
     // Lines no save may carry (the writer writes their name now).
     QTest::addColumn<QStringList>("notCarried");
 
-    const QStringList clc = {"[CLC]", ";list settings", "RowHeight=d18", "", "  Gamma = b1", "; end of list", ""};
+    const QStringList clc = {"[CLC]", ";настройки списка", "RowHeight=d18", "", "  Gamma = b1", "; end of list", ""};
     const QStringList fonts = {"[Fonts]", "Font0=sTahoma,8", "", ";bold", "Font1 = sTahoma,8,B"};
     QTest::newRow("other-sections") << skinFile({}, clc + kMargins + fonts) << clc + fonts << QStringList{};
     QTest::newRow("other-section-between-modernskin-lines")
@@ -268,6 +270,15 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
                        "$bar = sGlyph,Fragment,x.tga,0,0,1,1,StretchBoth,0,0,0,0,255",
                        "#MAINMENU=sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign",
                        "#mainmenu = sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign"};
+
+    // The writer names the open group's normal state $GroupOpenNormal.
+    QTest::newRow("foreign-glyph-holding-a-written-name")
+        << skinFile({"$grp=sGlyph,Image,grp.png,StretchBoth,0,0,0,0,255", "@40=s$grp:CL,ID=Row,Type=Group,Open=True",
+                     "$GroupOpenNormalShadow=sGlyph,Image,shadow.png,StretchBoth,0,0,0,0,255",
+                     "@41=s$GroupOpenNormalShadow:CL,ID=Row,Type=Contact"})
+        << QStringList{"$GroupOpenNormalShadow=sGlyph,Image,shadow.png,StretchBoth,0,0,0,0,255",
+                       "@41=s$GroupOpenNormalShadow:CL,ID=Row,Type=Contact"}
+        << QStringList{};
 
     // Four of the six states: the missing ones are written with the default element.
     QTest::newRow("switch-with-missing-states")
@@ -340,6 +351,9 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled()
 
     // Read back, the saved file gives the same objects, and saves to the same bytes.
     const ql::LoadedSkin second = ql::loadSkinFile(savedPath);
+    QEXPECT_FAIL("foreign-glyph-holding-a-written-name",
+                 "a group row's state takes the last glyph line holding its name, and the carried line now holds it",
+                 Abort);
     QCOMPARE(second.objectLines, first.objectLines);
     QCOMPARE(second.included, first.included);
     const QString again = save(second, path(QStringLiteral("again")));
@@ -360,19 +374,22 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled()
 void TestCarriedLines::realSkinsKeepTheirOtherLines_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::newRow("Freize") << QStringLiteral("Freize.msf");
-    QTest::newRow("default-spaced") << QStringLiteral("default-spaced.msf");
+    QTest::addColumn<bool>("yieldsObjects");
+    QTest::newRow("Freize") << QStringLiteral("Freize.msf") << true;
+    QTest::newRow("default-spaced") << QStringLiteral("default-spaced.msf") << false;
 }
 
 void TestCarriedLines::realSkinsKeepTheirOtherLines()
 {
     QFETCH(QString, fixture);
+    QFETCH(bool, yieldsObjects);
     const QString source = path(QStringLiteral("source/") + fixture);
     QVERIFY(QDir().mkpath(path(QStringLiteral("source"))));
     QVERIFY(QFile::copy(QStringLiteral(QL_TEST_FIXTURES "/") + fixture, source));
     const QStringList file = ql::readLines(source);
 
     const ql::LoadedSkin first = ql::loadSkinFile(source);
+    QCOMPARE(!first.objectLines.isEmpty(), yieldsObjects);
     QVERIFY(makePictures(file, first.sourceFolder));
     const QString savedPath = save(first, path(QStringLiteral("saved")));
     const QStringList saved = ql::readLines(savedPath);
@@ -386,7 +403,7 @@ void TestCarriedLines::realSkinsKeepTheirOtherLines()
     // selector stays.
     for (qsizetype at = 0; at < file.size(); ++at) {
         const QString trimmed = file[at].trimmed();
-        if (!first.objectLines.isEmpty() || !isSkinLine(trimmed))
+        if (yieldsObjects || !isSkinLine(trimmed))
             continue;
         QVERIFY2(std::count_if(tail.begin(), tail.end(), [&](const QString &s) { return sameLine(file[at], s); }) == 1,
                      qPrintable(file[at]));
