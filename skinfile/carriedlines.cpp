@@ -1,6 +1,7 @@
 #include "skinfile/carriedlines.h"
 
 #include "model/fields.h"
+#include "skinfile/skinreader.h"
 
 #include <QSet>
 
@@ -116,7 +117,8 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
         if (section == Section::Description)
             continue;
         if (!trimmed.isEmpty() && (trimmed[0] == u'$' || trimmed[0] == u'@' || trimmed[0] == u'#')) {
-            if (file.taken.value(at) || names.clash(trimmed))
+            // Names are compared as the reader reads them: "@5 = s$bar:Main" names "$bar".
+            if (file.taken.value(at) || names.clash(skinLineAsRead(raw)))
                 continue;
             if (trimmed[0] == u'@')
                 carry(u'@' + QString::number(selector++) + trimmed.mid(trimmed.indexOf(u'=')));

@@ -350,6 +350,11 @@ void fail(ReadRecord &record, int fileLine, DropReason reason)
 
 } // namespace
 
+QString skinLineAsRead(const QString &fileLine)
+{
+    return trimmedSkinLine(fileLine);
+}
+
 SkinLines sortSkinLines(const QStringList &fileLines)
 {
     SkinLines sorted;

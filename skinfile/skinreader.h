@@ -52,6 +52,8 @@ struct SkinLines {
     std::shared_ptr<const SkinLineIndex> index;
 };
 SkinLines sortSkinLines(const QStringList &fileLines);
+// One file line as sortSkinLines holds it.
+QString skinLineAsRead(const QString &fileLine);
 
 // Why a "$", "@" or "#" line of a loaded skin gave nothing.
 enum class DropReason { NoRule, MissingGlyph, IncompleteButton, NotInCatalogue, UnsafeName, Fragment };
