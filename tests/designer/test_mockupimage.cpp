@@ -3,6 +3,8 @@
 
 #include "designpagefixture.h"
 
+#include "cli/commandline.h"
+
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
 #include "designer/previewcontrols.h"
@@ -96,6 +98,7 @@ private slots:
     void selectionAndGuidesNeitherShowNorChange();
     void scaledToThePreviewSize();
     void pageNeverShownDrawsTheSame();
+    void commandLineRenderDrawsTheSame();
 
 private:
     std::unique_ptr<Page> m_page;
@@ -163,6 +166,32 @@ void TestMockupImage::scaledToThePreviewSize()
     const QImage preview = m_page->page.renderMockup(QSize(148, 270));
     QCOMPARE(preview.size(), QSize(148, 270));
     QCOMPARE(preview.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             m_shown.scaled(148, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// quiverleaf-cli's render, on the skin beside its picture folder, gives
+// what the page shows, pixel for pixel, at both sizes.
+void TestMockupImage::commandLineRenderDrawsTheSame()
+{
+    QTemporaryDir skinDir;
+    const QString skin = skinDir.path() + QStringLiteral("/Freize.msf");
+    QVERIFY(QFile::copy(kSkin, skin));
+    QVERIFY(QDir(skinDir.path()).mkdir(QStringLiteral("Freize")));
+    for (const QString &name : QDir(m_page->dir.path()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(m_page->dir.filePath(name), skinDir.path() + QStringLiteral("/Freize/") + name));
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const QString full = skinDir.filePath(QStringLiteral("full.png"));
+    const QString small = skinDir.filePath(QStringLiteral("small.png"));
+    QCOMPARE(runCommandLine({QStringLiteral("render"), skin, full}, outStream, errStream), int(ExitOk));
+    QCOMPARE(runCommandLine({QStringLiteral("render"), skin, small, QStringLiteral("--size"), QStringLiteral("148x270")},
+                            outStream, errStream),
+             int(ExitOk));
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QCOMPARE(QImage(full).convertToFormat(QImage::Format_ARGB32_Premultiplied), m_shown);
+    QCOMPARE(QImage(small).convertToFormat(QImage::Format_ARGB32_Premultiplied),
              m_shown.scaled(148, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

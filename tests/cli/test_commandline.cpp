@@ -1,0 +1,228 @@
+// quiverleaf-cli's commands, run in-process on real skins in real folders.
+
+#include "cli/commandline.h"
+#include "platform/textfile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(QL_TEST_FIXTURES);
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments)
+{
+    Run r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.status = ql::runCommandLine(arguments, out, err);
+    return r;
+}
+
+QStringList linesOf(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList objectLines(const QString &checkOutput)
+{
+    return linesOf(checkOutput).filter(QRegularExpression(QStringLiteral("^object ")));
+}
+
+// Every file under `folder` with a digest of its bytes.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(path),
+                         QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+// Freize.msf with a picture folder holding a small picture for every name it uses.
+QString freizeWithPictures(const QString &folder)
+{
+    const QString skin = folder + QStringLiteral("/Freize.msf");
+    QFile::copy(kFixtures + QStringLiteral("/Freize.msf"), skin);
+    QDir(folder).mkdir(QStringLiteral("Freize"));
+    const QRegularExpression named(QStringLiteral(R"(,Image,([^,]+),)"));
+    auto it = named.globalMatch(ql::readLines(skin).join(u'\n'));
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        picture.fill(QColor::fromHsv(static_cast<int>(qHash(name) % 360), 150, 210));
+        picture.save(folder + QStringLiteral("/Freize/") + name, "PNG");
+    }
+    return skin;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void checkMatchesTheExpectedOutput_data();
+    void checkMatchesTheExpectedOutput();
+    void roundtripKeepsTheObjectsAndTheSource();
+    void roundtripNeverWritesOverASkin();
+    void renderDrawsTheMockup();
+    void failures_data();
+    void failures();
+    void helpOnEveryCommand();
+};
+
+void TestCommandLine::checkMatchesTheExpectedOutput_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<int>("status");
+    // The fixtures have no pictures: every picture an object names is missing.
+    QTest::newRow("Freize") << QStringLiteral("Freize") << int(ql::ExitMissingPicture);
+    // Nothing loads from the host's default skin: no object, no picture to miss.
+    QTest::newRow("default-spaced") << QStringLiteral("default-spaced") << int(ql::ExitOk);
+}
+
+void TestCommandLine::checkMatchesTheExpectedOutput()
+{
+    QFETCH(QString, skin);
+    QFETCH(int, status);
+    const Run r = run({QStringLiteral("check"), kFixtures + u'/' + skin + QStringLiteral(".msf")});
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QFile expected(kFixtures + u'/' + skin + QStringLiteral(".check"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(linesOf(r.out), linesOf(QString::fromUtf8(expected.readAll())));
+}
+
+void TestCommandLine::roundtripKeepsTheObjectsAndTheSource()
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    const QString skin = freizeWithPictures(source.path());
+    const auto before = snapshot(source.path());
+
+    const Run checked = run({QStringLiteral("check"), skin});
+    QCOMPARE(checked.status, int(ql::ExitOk));
+    QVERIFY(!linesOf(checked.out).filter(QRegularExpression(QStringLiteral("^missing-picture"))).size());
+
+    const Run saved = run({QStringLiteral("roundtrip"), skin, target.path()});
+    QCOMPARE(saved.status, int(ql::ExitOk));
+    const QString written = QDir::fromNativeSeparators(linesOf(saved.out).value(0));
+    QCOMPARE(written, target.path() + QStringLiteral("/Freize.msf"));
+    QCOMPARE(snapshot(source.path()), before);
+    // The pictures went with the skin.
+    QCOMPARE(snapshot(target.path() + QStringLiteral("/Freize")), snapshot(source.path() + QStringLiteral("/Freize")));
+
+    const Run again = run({QStringLiteral("check"), written});
+    QCOMPARE(again.status, int(ql::ExitOk));
+    QCOMPARE(objectLines(again.out), objectLines(checked.out));
+    QVERIFY(!objectLines(again.out).isEmpty());
+    // What the program does not model is carried over once more, unchanged.
+    QCOMPARE(linesOf(again.out).filter(QRegularExpression(QStringLiteral("^kept "))),
+             linesOf(checked.out).filter(QRegularExpression(QStringLiteral("^kept "))));
+}
+
+void TestCommandLine::roundtripNeverWritesOverASkin()
+{
+    QTemporaryDir source;
+    const QString skin = freizeWithPictures(source.path());
+    const auto before = snapshot(source.path());
+    // Into the skin's own folder the target is the skin itself.
+    const Run r = run({QStringLiteral("roundtrip"), skin, source.path()});
+    QCOMPARE(r.status, int(ql::ExitNotWritten));
+    QCOMPARE(r.err.count(u'\n'), 1);
+    QCOMPARE(snapshot(source.path()), before);
+}
+
+void TestCommandLine::renderDrawsTheMockup()
+{
+    QTemporaryDir source;
+    const QString skin = freizeWithPictures(source.path());
+    const auto before = snapshot(source.path());
+    const QString full = source.path() + QStringLiteral("/full.png");
+    const QString small = source.path() + QStringLiteral("/small.png");
+    QCOMPARE(run({QStringLiteral("render"), skin, full}).status, int(ql::ExitOk));
+    QCOMPARE(run({QStringLiteral("render"), skin, small, QStringLiteral("--size"), QStringLiteral("148x270")}).status,
+             int(ql::ExitOk));
+    const QImage image(full);
+    QCOMPARE(image.size(), QSize(250, 500));
+    QCOMPARE(QImage(small).size(), QSize(148, 270));
+    // The window background's picture is in the mock-up's corner, drawn at
+    // the skin's opacity of 250.
+    const QColor back = QImage(source.path() + QStringLiteral("/Freize/Back.png")).pixelColor(16, 16);
+    const QColor corner = image.pixelColor(1, 1);
+    QVERIFY(qAbs(corner.red() - back.red()) <= 4 && qAbs(corner.green() - back.green()) <= 4 &&
+            qAbs(corner.blue() - back.blue()) <= 4);
+    auto after = snapshot(source.path());
+    after.remove(QStringLiteral("full.png"));
+    after.remove(QStringLiteral("small.png"));
+    QCOMPARE(after, before);
+}
+
+void TestCommandLine::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    const QString freize = kFixtures + QStringLiteral("/Freize.msf");
+    QTest::newRow("no-command") << QStringList{} << int(ql::ExitUsage);
+    QTest::newRow("unknown-command") << QStringList{"lint", freize} << int(ql::ExitUsage);
+    QTest::newRow("check-no-file") << QStringList{"check"} << int(ql::ExitUsage);
+    QTest::newRow("check-missing-file") << QStringList{"check", "/nonexistent/x.msf"} << int(ql::ExitUnreadable);
+    QTest::newRow("check-a-folder") << QStringList{"check", kFixtures} << int(ql::ExitUnreadable);
+    QTest::newRow("roundtrip-one-argument") << QStringList{"roundtrip", freize} << int(ql::ExitUsage);
+    // The fixture has no picture folder: the program refuses to load it too.
+    QTest::newRow("roundtrip-without-pictures") << QStringList{"roundtrip", freize, QDir::tempPath()}
+                                                << int(ql::ExitUnreadable);
+    QTest::newRow("render-bad-size") << QStringList{"render", freize, "x.png", "--size", "big"} << int(ql::ExitUsage);
+    QTest::newRow("render-zero-size") << QStringList{"render", freize, "x.png", "--size", "0x10"}
+                                      << int(ql::ExitUsage);
+}
+
+void TestCommandLine::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const Run r = run(arguments);
+    QCOMPARE(r.status, status);
+    if (!arguments.isEmpty()) {
+        // One line on stderr, nothing on stdout.
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.err.startsWith(QStringLiteral("quiverleaf-cli: ")));
+        QVERIFY(r.out.isEmpty());
+    }
+}
+
+void TestCommandLine::helpOnEveryCommand()
+{
+    for (const QString &command : {"check", "roundtrip", "render"}) {
+        const Run r = run({command, QStringLiteral("--help")});
+        QCOMPARE(r.status, int(ql::ExitOk));
+        QVERIFY(r.out.contains(QStringLiteral("quiverleaf-cli ") + command));
+    }
+    const Run r = run({QStringLiteral("--help")});
+    QCOMPARE(r.status, int(ql::ExitOk));
+    QVERIFY(r.out.contains(QStringLiteral("roundtrip")));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "test_commandline.moc"
