@@ -92,17 +92,12 @@ std::uint32_t Opacity::apply(std::uint32_t pixel) const
     return faded;
 }
 
-RegionPainter::RegionPainter(const QImage &source, QImage &target, Opacity opacity)
+RegionPainter::RegionPainter(const QImage &source, QImage &target, Opacity opacity, bool premultiply)
     : m_source(reinterpret_cast<const std::uint32_t *>(source.constBits())), m_sourceStride(source.bytesPerLine() / 4),
       m_sourceWidth(source.width()), m_sourceHeight(source.height()),
       m_target(reinterpret_cast<std::uint32_t *>(target.bits())), m_targetStride(target.bytesPerLine() / 4),
-      m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity),
-      m_dropLanes(std::size_t(std::max(m_targetWidth, 0)) * 4), m_raiseLanes(m_dropLanes.size())
+      m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity), m_premultiply(premultiply)
 {
-    for (std::size_t i = laneOfShift(24); i < m_dropLanes.size(); i += 4) {
-        m_dropLanes[i] = opacity.drop();
-        m_raiseLanes[i] = opacity.raise();
-    }
 }
 
 void RegionPainter::paint(const Region &region)
@@ -170,6 +165,7 @@ void RegionPainter::copy(const Region &region, Clip columns, Clip rows)
     const int inside = int(std::clamp<qint64>(m_sourceWidth - firstColumn, 0, count)) - before;
     const int insideCount = std::max(inside, 0);
     const int after = count - before - insideCount;
+    // Transparent black stays so when premultiplied.
     const std::uint32_t transparent = m_opacity.apply(0);
 
     for (int y = rows.begin; y < rows.end; ++y) {
@@ -180,9 +176,12 @@ void RegionPainter::copy(const Region &region, Clip columns, Clip rows)
             continue;
         }
         std::fill_n(out, before, transparent);
-        if (insideCount > 0)
+        if (insideCount > 0) {
             fadeCopy(m_source + sourceRow * m_sourceStride + firstColumn + before, out + before, insideCount,
                      m_opacity.drop(), m_opacity.raise());
+            if (m_premultiply)
+                finishRun(out + before, insideCount, 0, 0, true);
+        }
         std::fill_n(out + before + insideCount, after, transparent);
     }
 }
@@ -218,17 +217,16 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
         std::uint32_t weight = 0;
         down.sample(first, second, weight);
 
-        // Rows start at a pixel, so lane i is the same byte of a pixel here
-        // as in the opacity lanes.
         auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
         int slot = -1;
         const std::uint16_t *upper = scaledRow(first, slot);
         if (weight == 0) {
-            roundRow(upper, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
+            roundRow(upper, out, count * 4);
         } else {
             const std::uint16_t *lower = scaledRow(second, slot);
-            blendRows(upper, lower, weight, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
+            blendRows(upper, lower, weight, out, count * 4);
         }
+        finishRun(reinterpret_cast<std::uint32_t *>(out), count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
     }
 }
 

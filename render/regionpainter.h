@@ -26,8 +26,8 @@ private:
     std::uint8_t m_raise = 0;
 };
 
-// Draws regions of one picture into one target, both 32-bit ARGB and not
-// premultiplied. Each region replaces what is under it. Where a region is
+// Draws regions of one picture into one target, the picture 32-bit ARGB not
+// premultiplied, the target the same or premultiplied. Each region replaces what is under it. Where a region is
 // scaled, the four channels are interpolated bilinearly and independently,
 // so colour is not weighted by alpha; samples come only from inside the
 // region's source rectangle, so neighbouring regions never bleed into each
@@ -37,8 +37,9 @@ private:
 // computed, so the target is written once and never read back.
 class RegionPainter {
 public:
-    // Both images must be Format_ARGB32 and outlive the painter.
-    RegionPainter(const QImage &source, QImage &target, Opacity opacity = Opacity(255));
+    // The source must be Format_ARGB32, the target Format_ARGB32 or (given
+    // as such) Format_ARGB32_Premultiplied; both outlive the painter.
+    RegionPainter(const QImage &source, QImage &target, Opacity opacity = Opacity(255), bool premultiply = false);
 
     void paint(const Region &region);
 
@@ -71,10 +72,7 @@ private:
     int m_targetWidth;
     int m_targetHeight;
     Opacity m_opacity;
-
-    // The opacity per lane of a target row: non-zero on alpha lanes only.
-    std::vector<std::uint8_t> m_dropLanes;
-    std::vector<std::uint8_t> m_raiseLanes;
+    bool m_premultiply;
 
     // Scaled regions drawn whole and not painted over since: a tiling method
     // draws the same region again and again at other places, and a later
