@@ -77,6 +77,14 @@ bool decodePng(const QByteArray &bytes, QImage &picture)
         return false;
     if (ihdr.width > 32767 || ihdr.height > 32767)
         return false;
+    // Two rare kinds with a transparent colour come out of Qt's reader with
+    // pixels of their own (grey up to 8 bits: transparent black; 16-bit
+    // colour: an alpha of its own making); Qt decodes those.
+    spng_trns trns{};
+    const bool transparentColour = spng_get_trns(c, &trns) == 0;
+    if (transparentColour && ((ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE && ihdr.bit_depth <= 8) ||
+                              (ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR && ihdr.bit_depth == 16)))
+        return false;
 
     QImage image(int(ihdr.width), int(ihdr.height), QImage::Format_ARGB32);
     if (image.isNull())
