@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace ql {
 
@@ -193,6 +194,11 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
     const QRect &to = region.destination;
     const QRect &from = region.source;
     const int count = columns.end - columns.begin;
+    const qint64 firstColumn = qint64(from.x()) + (columns.begin - to.x());
+    if (from.width() == to.width() && firstColumn >= 0 && firstColumn + count <= m_sourceWidth) {
+        scaleDown(region, columns, rows, int(firstColumn));
+        return;
+    }
 
     AxisWalk across(from.x(), from.width(), to.width(), m_sourceWidth, columns.begin - to.x());
     m_columns.resize(count);
@@ -206,6 +212,10 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
     }
     m_firstPixels.resize(count);
     m_secondPixels.resize(count);
+    if (from.height() == to.height()) {
+        scaleAcross(region, columns, rows);
+        return;
+    }
     for (auto &row : m_rows)
         row.resize(std::size_t(count) * 4);
     m_rowHeld[0] = m_rowHeld[1] = NoRow;
@@ -227,6 +237,62 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
             blendRows(upper, lower, weight, out, count * 4);
         }
         finishRun(reinterpret_cast<std::uint32_t *>(out), count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
+    }
+}
+
+// The same rows as scale() when the region keeps its width and its columns
+// lie inside the picture: picture rows blended as they are.
+void RegionPainter::scaleDown(const Region &region, Clip columns, Clip rows, int firstColumn)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    const int count = columns.end - columns.begin;
+    m_firstPixels.assign(std::size_t(count), 0u); // a row outside the picture
+    const auto row = [&](int sourceRow) {
+        return reinterpret_cast<const std::uint8_t *>(
+            sourceRow < 0 ? m_firstPixels.data() : m_source + sourceRow * m_sourceStride + firstColumn);
+    };
+    AxisWalk down(from.y(), from.height(), to.height(), m_sourceHeight, rows.begin - to.y());
+    for (int y = rows.begin; y < rows.end; ++y, down.next()) {
+        int first = 0;
+        int second = 0;
+        std::uint32_t weight = 0;
+        down.sample(first, second, weight);
+        auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
+        if (weight == 0)
+            std::memcpy(out, row(first), std::size_t(count) * 4);
+        else
+            blendSourceRows(row(first), row(second), weight, out, count * 4);
+        finishRun(reinterpret_cast<std::uint32_t *>(out), count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
+    }
+}
+
+// The same rows as scale() when the region keeps its height: each target
+// row is one picture row scaled across, never used twice.
+void RegionPainter::scaleAcross(const Region &region, Clip columns, Clip rows)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    const int count = columns.end - columns.begin;
+    const Sample *samples = m_columns.data();
+    std::uint32_t *firsts = m_firstPixels.data();
+    std::uint32_t *seconds = m_secondPixels.data();
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const qint64 sourceRow = qint64(from.y()) + (y - to.y());
+        auto *out = m_target + y * m_targetStride + columns.begin;
+        if (sourceRow < 0 || sourceRow >= m_sourceHeight) {
+            std::fill_n(out, count, 0u);
+        } else {
+            const std::uint32_t *in = m_source + sourceRow * m_sourceStride;
+            for (int c = 0; c < count; ++c) {
+                const Sample s = samples[c];
+                firsts[c] = s.first >= 0 ? in[s.first] : 0;
+                seconds[c] = s.second >= 0 ? in[s.second] : 0;
+            }
+            lerpRound(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
+                      m_weightLanes.data(), reinterpret_cast<std::uint8_t *>(out), count * 4);
+        }
+        finishRun(out, count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
     }
 }
 

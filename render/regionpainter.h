@@ -59,6 +59,8 @@ private:
 
     void copy(const Region &region, Clip columns, Clip rows);
     void scale(const Region &region, Clip columns, Clip rows);
+    void scaleDown(const Region &region, Clip columns, Clip rows, int firstColumn);
+    void scaleAcross(const Region &region, Clip columns, Clip rows);
     const std::uint16_t *scaledRow(int sourceRow, int &slot);
     bool repeat(const Region &region, Clip columns, Clip rows);
     void remember(const Region &region, const QRect &painted, bool scaled);

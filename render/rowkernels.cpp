@@ -47,6 +47,26 @@ void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__res
 }
 
 QL_VECTOR_CLONES
+void blendSourceRows(const std::uint8_t *__restrict upper, const std::uint8_t *__restrict lower, std::uint32_t weight,
+                     std::uint8_t *__restrict out, int lanes)
+{
+    // blendRows' halves are exact here: (a << 8) * ((256 - w) << 8) >> 16
+    // is a * (256 - w).
+    const std::uint16_t keep = std::uint16_t(256 - weight);
+    const std::uint16_t take = std::uint16_t(weight);
+    for (int i = 0; i < lanes; ++i)
+        out[i] = std::uint8_t(std::uint16_t(upper[i] * keep + lower[i] * take + 128u) >> 8);
+}
+
+QL_VECTOR_CLONES
+void lerpRound(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
+               const std::uint16_t *__restrict weight, std::uint8_t *__restrict out, int lanes)
+{
+    for (int i = 0; i < lanes; ++i)
+        out[i] = std::uint8_t(std::uint16_t(std::uint16_t((a[i] << 8) + (b[i] - a[i]) * weight[i]) + 128u) >> 8);
+}
+
+QL_VECTOR_CLONES
 void roundRow(const std::uint16_t *__restrict row, std::uint8_t *__restrict out, int lanes)
 {
     for (int i = 0; i < lanes; ++i)

@@ -26,6 +26,16 @@ void lerpAcross(const std::uint8_t *a, const std::uint8_t *b, const std::uint16_
 void blendRows(const std::uint16_t *upper, const std::uint16_t *lower, std::uint32_t weight, std::uint8_t *out,
                int lanes);
 
+// out = upper * (1 - weight / 256) + lower * weight / 256, rounded, from
+// picture rows as they are: the same as blendRows over rows that lerpAcross
+// left unscaled.
+void blendSourceRows(const std::uint8_t *upper, const std::uint8_t *lower, std::uint32_t weight, std::uint8_t *out,
+                     int lanes);
+
+// out = lerpAcross(a, b, weight), rounded: the same as roundRow after it.
+void lerpRound(const std::uint8_t *a, const std::uint8_t *b, const std::uint16_t *weight, std::uint8_t *out,
+               int lanes);
+
 // out = row, rounded.
 void roundRow(const std::uint16_t *row, std::uint8_t *out, int lanes);
 
