@@ -5,7 +5,9 @@
 // The ratio lines are measured interleaved: every round times a batch of one
 // side, then a batch of the other (in turn first), so that a burst of load
 // on the shared machine hits both; the line is the median of the per-round
-// ratios. The per-benchmark tables before them are for reading only.
+// ratios. Times are the CPU time of the one thread that runs both sides, so
+// that being put off the processor by other work does not count. The
+// per-benchmark tables before them are for reading only.
 
 #include "model/catalogue.h"
 #include "render/picturecache.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -223,18 +226,25 @@ void registerAll()
 
 // ---- Interleaved ratios -------------------------------------------------
 
-double seconds(Clock::duration d)
+// This thread's CPU time in seconds.
+double cpuNow()
 {
-    return std::chrono::duration<double>(d).count();
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+#endif
 }
 
 // Times `batch` runs of `side`.
 double timeBatch(const std::function<void()> &side, int batch)
 {
-    const auto start = Clock::now();
+    const double start = cpuNow();
     for (int i = 0; i < batch; ++i)
         side();
-    return seconds(Clock::now() - start);
+    return cpuNow() - start;
 }
 
 double median(std::vector<double> values)
@@ -287,12 +297,12 @@ Interleaved secondAgainstFirstPass(int rounds = 41, int passes = 8)
         double second = 0;
         for (int i = 0; i < passes; ++i) {
             ql::PictureCache::shared().clear();
-            auto start = Clock::now();
+            double start = cpuNow();
             previewPass();
-            first += ::seconds(Clock::now() - start);
-            start = Clock::now();
+            first += cpuNow() - start;
+            start = cpuNow();
             previewPass();
-            second += ::seconds(Clock::now() - start);
+            second += cpuNow() - start;
         }
         ratios.push_back(second / first);
         firsts.push_back(first / passes);

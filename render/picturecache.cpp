@@ -148,17 +148,18 @@ PictureRead PictureCache::read(const QString &path, QImage &picture)
     picture = QImage();
     const QMutexLocker lock(&m_mutex);
     FileStamp stamp;
-    switch (statPath(path, stamp)) {
-    case FileKind::Missing:
-        forget(path);
-        return PictureRead::Missing;
-    case FileKind::Other:
-        forget(path);
-        return PictureRead::Unreadable;
-    case FileKind::File:
-        break;
-    }
+    // A path not held is read at once: the open and its stamp say the rest.
     if (const auto found = m_byPath.constFind(path); found != m_byPath.cend()) {
+        switch (statPath(path, stamp)) {
+        case FileKind::Missing:
+            forget(path);
+            return PictureRead::Missing;
+        case FileKind::Other:
+            forget(path);
+            return PictureRead::Unreadable;
+        case FileKind::File:
+            break;
+        }
         const auto entry = *found;
         if (entry->stamp == stamp) {
             m_entries.splice(m_entries.begin(), m_entries, entry);

@@ -97,8 +97,13 @@ RegionPainter::RegionPainter(const QImage &source, QImage &target, Opacity opaci
     : m_source(reinterpret_cast<const std::uint32_t *>(source.constBits())), m_sourceStride(source.bytesPerLine() / 4),
       m_sourceWidth(source.width()), m_sourceHeight(source.height()),
       m_target(reinterpret_cast<std::uint32_t *>(target.bits())), m_targetStride(target.bytesPerLine() / 4),
-      m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity), m_premultiply(premultiply)
+      m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity), m_premultiply(premultiply),
+      m_dropLanes(std::size_t(std::max(m_targetWidth, 0)) * 4), m_raiseLanes(m_dropLanes.size())
 {
+    for (std::size_t i = laneOfShift(24); i < m_dropLanes.size(); i += 4) {
+        m_dropLanes[i] = opacity.drop();
+        m_raiseLanes[i] = opacity.raise();
+    }
 }
 
 void RegionPainter::paint(const Region &region)
@@ -180,8 +185,7 @@ void RegionPainter::copy(const Region &region, Clip columns, Clip rows)
         if (insideCount > 0) {
             fadeCopy(m_source + sourceRow * m_sourceStride + firstColumn + before, out + before, insideCount,
                      m_opacity.drop(), m_opacity.raise());
-            if (m_premultiply)
-                finishRun(out + before, insideCount, 0, 0, true);
+            finish(out + before, insideCount);
         }
         std::fill_n(out + before + insideCount, after, transparent);
     }
@@ -231,12 +235,12 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
         int slot = -1;
         const std::uint16_t *upper = scaledRow(first, slot);
         if (weight == 0) {
-            roundRow(upper, out, count * 4);
+            roundRow(upper, fade(), out, count * 4);
         } else {
             const std::uint16_t *lower = scaledRow(second, slot);
-            blendRows(upper, lower, weight, out, count * 4);
+            blendRows(upper, lower, weight, fade(), out, count * 4);
         }
-        finishRun(reinterpret_cast<std::uint32_t *>(out), count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
+        finish(reinterpret_cast<std::uint32_t *>(out), count);
     }
 }
 
@@ -260,10 +264,11 @@ void RegionPainter::scaleDown(const Region &region, Clip columns, Clip rows, int
         down.sample(first, second, weight);
         auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
         if (weight == 0)
-            std::memcpy(out, row(first), std::size_t(count) * 4);
+            fadeCopy(reinterpret_cast<const std::uint32_t *>(row(first)), reinterpret_cast<std::uint32_t *>(out), count,
+                     m_opacity.drop(), m_opacity.raise());
         else
-            blendSourceRows(row(first), row(second), weight, out, count * 4);
-        finishRun(reinterpret_cast<std::uint32_t *>(out), count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
+            blendSourceRows(row(first), row(second), weight, fade(), out, count * 4);
+        finish(reinterpret_cast<std::uint32_t *>(out), count);
     }
 }
 
@@ -281,7 +286,7 @@ void RegionPainter::scaleAcross(const Region &region, Clip columns, Clip rows)
         const qint64 sourceRow = qint64(from.y()) + (y - to.y());
         auto *out = m_target + y * m_targetStride + columns.begin;
         if (sourceRow < 0 || sourceRow >= m_sourceHeight) {
-            std::fill_n(out, count, 0u);
+            std::fill_n(out, count, m_opacity.apply(0));
         } else {
             const std::uint32_t *in = m_source + sourceRow * m_sourceStride;
             for (int c = 0; c < count; ++c) {
@@ -290,9 +295,9 @@ void RegionPainter::scaleAcross(const Region &region, Clip columns, Clip rows)
                 seconds[c] = s.second >= 0 ? in[s.second] : 0;
             }
             lerpRound(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
-                      m_weightLanes.data(), reinterpret_cast<std::uint8_t *>(out), count * 4);
+                      m_weightLanes.data(), fade(), reinterpret_cast<std::uint8_t *>(out), count * 4);
         }
-        finishRun(out, count, m_opacity.drop(), m_opacity.raise(), m_premultiply);
+        finish(out, count);
     }
 }
 

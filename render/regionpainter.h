@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/regions.h"
+#include "render/rowkernels.h"
 
 #include <QImage>
 
@@ -64,6 +65,13 @@ private:
     const std::uint16_t *scaledRow(int sourceRow, int &slot);
     bool repeat(const Region &region, Clip columns, Clip rows);
     void remember(const Region &region, const QRect &painted, bool scaled);
+    Fade fade() const { return {m_dropLanes.data(), m_raiseLanes.data()}; }
+    // Premultiplies a run already faded, if the target asks for it.
+    void finish(std::uint32_t *run, int count) const
+    {
+        if (m_premultiply)
+            finishRun(run, count, 0, 0, true);
+    }
 
     const std::uint32_t *m_source;
     qsizetype m_sourceStride;
@@ -75,6 +83,10 @@ private:
     int m_targetHeight;
     Opacity m_opacity;
     bool m_premultiply;
+
+    // The opacity per lane of a target row: non-zero on alpha lanes only.
+    std::vector<std::uint8_t> m_dropLanes;
+    std::vector<std::uint8_t> m_raiseLanes;
 
     // Scaled regions drawn whole and not painted over since: a tiling method
     // draws the same region again and again at other places, and a later

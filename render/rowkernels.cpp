@@ -15,6 +15,11 @@ namespace ql {
 
 namespace {
 
+inline std::uint8_t fadeLane(const Fade &fade, int i, std::uint8_t value)
+{
+    return std::uint8_t(std::max(value, fade.drop[i]) - fade.drop[i] + fade.raise[i]);
+}
+
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
 
@@ -32,7 +37,7 @@ void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict
 
 QL_VECTOR_CLONES
 void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower, std::uint32_t weight,
-               std::uint8_t *__restrict out, int lanes)
+               Fade fade, std::uint8_t *__restrict out, int lanes)
 {
     // Weights scaled to 16 bits so that each product keeps only its high
     // half: 16-bit lanes throughout. Each half is rounded down, so a flat
@@ -42,35 +47,36 @@ void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__res
     for (int i = 0; i < lanes; ++i) {
         const std::uint16_t sum = std::uint16_t((std::uint32_t(upper[i]) * keep) >> 16) +
                                   std::uint16_t((std::uint32_t(lower[i]) * take) >> 16);
-        out[i] = std::uint8_t(std::uint16_t(sum + 128u) >> 8);
+        out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(sum + 128u) >> 8));
     }
 }
 
 QL_VECTOR_CLONES
 void blendSourceRows(const std::uint8_t *__restrict upper, const std::uint8_t *__restrict lower, std::uint32_t weight,
-                     std::uint8_t *__restrict out, int lanes)
+                     Fade fade, std::uint8_t *__restrict out, int lanes)
 {
     // blendRows' halves are exact here: (a << 8) * ((256 - w) << 8) >> 16
     // is a * (256 - w).
     const std::uint16_t keep = std::uint16_t(256 - weight);
     const std::uint16_t take = std::uint16_t(weight);
     for (int i = 0; i < lanes; ++i)
-        out[i] = std::uint8_t(std::uint16_t(upper[i] * keep + lower[i] * take + 128u) >> 8);
+        out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(upper[i] * keep + lower[i] * take + 128u) >> 8));
 }
 
 QL_VECTOR_CLONES
 void lerpRound(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
-               const std::uint16_t *__restrict weight, std::uint8_t *__restrict out, int lanes)
+               const std::uint16_t *__restrict weight, Fade fade, std::uint8_t *__restrict out, int lanes)
 {
     for (int i = 0; i < lanes; ++i)
-        out[i] = std::uint8_t(std::uint16_t(std::uint16_t((a[i] << 8) + (b[i] - a[i]) * weight[i]) + 128u) >> 8);
+        out[i] = fadeLane(
+            fade, i, std::uint8_t(std::uint16_t(std::uint16_t((a[i] << 8) + (b[i] - a[i]) * weight[i]) + 128u) >> 8));
 }
 
 QL_VECTOR_CLONES
-void roundRow(const std::uint16_t *__restrict row, std::uint8_t *__restrict out, int lanes)
+void roundRow(const std::uint16_t *__restrict row, Fade fade, std::uint8_t *__restrict out, int lanes)
 {
     for (int i = 0; i < lanes; ++i)
-        out[i] = std::uint8_t(std::uint16_t(row[i] + 128u) >> 8);
+        out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(row[i] + 128u) >> 8));
 }
 
 QL_VECTOR_CLONES
