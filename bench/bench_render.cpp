@@ -73,7 +73,7 @@ QImage noise(QSize size, unsigned seed)
 }
 
 // A 64 x 64 picture for the renderer against Qt, and one picture per
-// preview object at about its size. The picture cache keeps only files
+// preview object at its mock-up size, as a skin author draws it for its place. The picture cache keeps only files
 // that have been still for a while, as a skin's pictures are: the pictures
 // are written, then left alone for that long.
 struct Pictures {
@@ -88,7 +88,7 @@ struct Pictures {
         noise(QSize(64, 64), 1).save(path, "PNG");
         unsigned seed = 2;
         for (QStringView key : PreviewObjects) {
-            const QSize size = ql::catalogueAt(ql::indexOfKey(key)).bounds.size().boundedTo(QSize(64, 64));
+            const QSize size = ql::catalogueAt(ql::indexOfKey(key)).bounds.size();
             noise(size, seed++).save(folder + key.toString() + ".png", "PNG");
         }
         QThread::msleep(std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -206,11 +206,15 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
 
     AxisWalk across(from.x(), from.width(), to.width(), m_sourceWidth, columns.begin - to.x());
     m_columns.resize(count);
+    m_firstColumns.resize(count);
+    m_secondColumns.resize(count);
     m_weightLanes.resize(std::size_t(count) * 4);
     m_allInside = true;
     for (int c = 0; c < count; ++c, across.next()) {
         Sample &s = m_columns[c];
         across.sample(s.first, s.second, s.weight);
+        m_firstColumns[c] = s.first;
+        m_secondColumns[c] = s.second;
         std::fill_n(m_weightLanes.begin() + 4 * c, 4, std::uint16_t(s.weight));
         m_allInside = m_allInside && s.first >= 0 && s.second >= 0;
     }
@@ -289,10 +293,14 @@ void RegionPainter::scaleAcross(const Region &region, Clip columns, Clip rows)
             std::fill_n(out, count, m_opacity.apply(0));
         } else {
             const std::uint32_t *in = m_source + sourceRow * m_sourceStride;
-            for (int c = 0; c < count; ++c) {
-                const Sample s = samples[c];
-                firsts[c] = s.first >= 0 ? in[s.first] : 0;
-                seconds[c] = s.second >= 0 ? in[s.second] : 0;
+            if (m_allInside) {
+                gatherPairs(in, m_firstColumns.data(), m_secondColumns.data(), firsts, seconds, count);
+            } else {
+                for (int c = 0; c < count; ++c) {
+                    const Sample s = samples[c];
+                    firsts[c] = s.first >= 0 ? in[s.first] : 0;
+                    seconds[c] = s.second >= 0 ? in[s.second] : 0;
+                }
             }
             lerpRound(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
                       m_weightLanes.data(), fade(), reinterpret_cast<std::uint8_t *>(out), count * 4);
@@ -329,10 +337,7 @@ const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)
     std::uint32_t *firsts = m_firstPixels.data();
     std::uint32_t *seconds = m_secondPixels.data();
     if (m_allInside) {
-        for (std::size_t c = 0; c < count; ++c) {
-            firsts[c] = in[samples[c].first];
-            seconds[c] = in[samples[c].second];
-        }
+        gatherPairs(in, m_firstColumns.data(), m_secondColumns.data(), firsts, seconds, int(count));
     } else {
         for (std::size_t c = 0; c < count; ++c) {
             const Sample s = samples[c];

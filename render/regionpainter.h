@@ -97,6 +97,8 @@ private:
     // weights per lane, the two pixels each column reads from one picture
     // row, and two picture rows scaled across with the row each one holds.
     std::vector<Sample> m_columns;
+    std::vector<int> m_firstColumns; // the samples' columns again, for gathering
+    std::vector<int> m_secondColumns;
     bool m_allInside = true; // every column sample lies inside the picture
     std::vector<std::uint16_t> m_weightLanes;
     std::vector<std::uint32_t> m_firstPixels;

@@ -26,6 +26,16 @@ using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
 } // namespace
 
 QL_VECTOR_CLONES
+void gatherPairs(const std::uint32_t *__restrict row, const int *__restrict first, const int *__restrict second,
+                 std::uint32_t *__restrict firsts, std::uint32_t *__restrict seconds, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        firsts[c] = row[first[c]];
+        seconds[c] = row[second[c]];
+    }
+}
+
+QL_VECTOR_CLONES
 void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
                 const std::uint16_t *__restrict weight, std::uint16_t *__restrict out, int lanes)
 {

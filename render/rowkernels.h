@@ -25,6 +25,10 @@ struct Fade {
     const std::uint8_t *raise;
 };
 
+// The two pixels each column samples from one picture row.
+void gatherPairs(const std::uint32_t *row, const int *first, const int *second, std::uint32_t *firsts,
+                 std::uint32_t *seconds, int count);
+
 // out = a * (256 - weight) + b * weight, per lane: a row scaled across.
 void lerpAcross(const std::uint8_t *a, const std::uint8_t *b, const std::uint16_t *weight, std::uint16_t *out,
                 int lanes);
