@@ -1,28 +1,46 @@
 // RenderElement against what Qt itself offers for the same job: decoding the
-// picture and drawing it as a smooth 9-slice with qDrawBorderPixmap.
+// picture and drawing it as a smooth 9-slice with qDrawBorderPixmap; and a
+// preview pass over unchanged pictures against the first one.
+//
+// The ratio lines are measured interleaved: every round times a batch of one
+// side, then a batch of the other (in turn first), so that a burst of load
+// on the shared machine hits both; the line is the median of the per-round
+// ratios. Times are the CPU time of the one thread that runs both sides, so
+// that being put off the processor by other work does not count. The
+// per-benchmark tables before them are for reading only.
 
+#include "model/catalogue.h"
+#include "render/picturecache.h"
+#include "render/pngdecoder.h"
 #include "render/renderelement.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <functional>
 #include <iostream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 const QSize Sizes[] = {{250, 500}, {226, 23}, {25, 25}};
 const char *const Methods[] = {"StretchBoth", "TileHorz", "TileVert", "TileBoth"};
@@ -31,41 +49,65 @@ const char *const Methods[] = {"StretchBoth", "TileHorz", "TileVert", "TileBoth"
 // bottom bands one wider, as the renderer does.
 const QMargins QtBorders(5, 4, 6, 4);
 
+// The objects a preview pass redraws, as the design page does.
+const std::array<QStringView, 9> PreviewObjects = {
+    u"OpenGroup", u"CloseGroup",     u"OpenSubGroup", u"CloseSubGroup", u"SelectedObject",
+    u"FrameImg",  u"StatusBarPanel", u"EventAreaImg", u"Background",
+};
+
 std::string sizeName(QSize s)
 {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
 
-// A 64 x 64 picture of noise with varied alpha, which compresses poorly, so
-// decoding costs what a real picture with detail costs.
-struct Picture {
+// Noise with varied alpha, which compresses poorly, so decoding costs what
+// a real picture with detail costs.
+QImage noise(QSize size, unsigned seed)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    std::mt19937 random(seed);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random());
+    return image;
+}
+
+// A 64 x 64 picture for the renderer against Qt, and one picture per
+// preview object at its mock-up size, as a skin author draws it for its place. The picture cache keeps only files
+// that have been still for a while, as a skin's pictures are: the pictures
+// are written, then left alone for that long.
+struct Pictures {
     QTemporaryDir dir;
     QString folder;
     QString path;
 
-    Picture()
+    Pictures()
     {
         folder = dir.path() + u'/';
         path = folder + "noise.png";
-        QImage image(64, 64, QImage::Format_ARGB32);
-        std::mt19937 random(1);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                image.setPixel(x, y, random());
-        image.save(path, "PNG");
+        noise(QSize(64, 64), 1).save(path, "PNG");
+        unsigned seed = 2;
+        for (QStringView key : PreviewObjects) {
+            const QSize size = ql::catalogueAt(ql::indexOfKey(key)).bounds.size();
+            noise(size, seed++).save(folder + key.toString() + ".png", "PNG");
+        }
+        QThread::msleep(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::nanoseconds(ql::PictureCache::DefaultSettleNanoseconds))
+                            .count() +
+                        100);
     }
 };
 
-const Picture &sharedPicture()
+const Pictures &pictures()
 {
-    static const Picture picture;
-    return picture;
+    static const Pictures p;
+    return p;
 }
 
-ql::TElement element(const char *method)
+ql::TElement element(const char *method, const QString &file = QStringLiteral("noise.png"))
 {
     ql::TElement e;
-    e.FileName = "noise.png";
+    e.FileName = file;
     e.Method = method;
     e.Solid = std::string(method) == "Solid" ? 1 : 0;
     e.Color = 0x336699;
@@ -77,163 +119,262 @@ ql::TElement element(const char *method)
     return e;
 }
 
-void render(benchmark::State &state, const char *method, QSize size)
+// The renderer with the picture decoded afresh: its own pixels, or
+// premultiplied as the design page asks for them.
+void renderDecoding(const ql::TElement &e, QSize size, ql::PixelLayout layout = ql::PixelLayout::Straight)
 {
-    const ql::TElement element = element(method);
-    const QString folder = sharedPicture().folder;
-    for (auto _ : state) {
-        ql::RenderOutcome out = ql::RenderElement(element, size, folder);
-        benchmark::DoNotOptimize(out.image.constBits());
-    }
+    ql::PictureCache::shared().clear();
+    ql::RenderOutcome out = ql::RenderElement(e, size, pictures().folder, layout);
+    benchmark::DoNotOptimize(out.image.constBits());
 }
 
-QImage qtPeer(const QString &path, QSize size)
+void qtPeer(QSize size)
 {
-    const QPixmap pixmap = QPixmap::fromImage(QImage(path));
+    const QPixmap pixmap = QPixmap::fromImage(QImage(pictures().path));
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     qDrawBorderPixmap(&painter, target.rect(), QtBorders, pixmap);
     painter.end();
-    return target;
+    benchmark::DoNotOptimize(target.constBits());
 }
 
-void peerDefault(benchmark::State &state, QSize size)
+// Every object of the contact list drawn at its mock-up size.
+void previewPass()
 {
-    const QString path = sharedPicture().path;
-    for (auto _ : state) {
-        QImage out = qtPeer(path, size);
-        benchmark::DoNotOptimize(out.constBits());
+    for (QStringView key : PreviewObjects) {
+        const ql::CatalogueEntry &entry = ql::catalogueAt(ql::indexOfKey(key));
+        const ql::TElement e = element("StretchBoth", key.toString() + ".png");
+        ql::RenderOutcome out =
+            ql::RenderElement(e, entry.bounds.size(), pictures().folder, ql::PixelLayout::Premultiplied);
+        benchmark::DoNotOptimize(out.image.constBits());
     }
 }
 
-// Qt hands large draws to its global thread pool unless the caller is one
-// of the pool's own threads; run there, the whole call stays on one thread.
-void peerOneThread(benchmark::State &state, QSize size)
+// ---- Tables for reading -------------------------------------------------
+
+void render(benchmark::State &state, const char *method, QSize size)
 {
-    const QString path = sharedPicture().path;
-    QSemaphore done;
+    const ql::TElement e = element(method);
+    for (auto _ : state)
+        renderDecoding(e, size);
+}
+
+void renderPremultiplied(benchmark::State &state, QSize size)
+{
+    const ql::TElement e = element("StretchBoth");
+    for (auto _ : state)
+        renderDecoding(e, size, ql::PixelLayout::Premultiplied);
+}
+
+void renderCached(benchmark::State &state, QSize size)
+{
+    const ql::TElement e = element("StretchBoth");
     for (auto _ : state) {
-        double seconds = 0;
-        QThreadPool::globalInstance()->start([&] {
-            const auto start = std::chrono::steady_clock::now();
-            QImage out = qtPeer(path, size);
-            benchmark::DoNotOptimize(out.constBits());
-            const auto elapsed = std::chrono::steady_clock::now() - start;
-            seconds = std::chrono::duration<double>(elapsed).count();
-            done.release();
-        });
-        done.acquire();
-        state.SetIterationTime(seconds);
+        ql::RenderOutcome out = ql::RenderElement(e, size, pictures().folder);
+        benchmark::DoNotOptimize(out.image.constBits());
     }
 }
 
-void decode(benchmark::State &state)
+void decodeQt(benchmark::State &state)
 {
-    const QString path = sharedPicture().path;
     for (auto _ : state) {
-        QImage image(path);
+        QImage image(pictures().path);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-// The floor: no renderer can hand over W x H pixels faster than this.
-void fill(benchmark::State &state, QSize size)
+void decodeFast(benchmark::State &state)
 {
-    std::vector<std::uint32_t> buffer(std::size_t(size.width()) * size.height());
-    std::uint32_t value = 0;
+    QFile file(pictures().path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
     for (auto _ : state) {
-        std::fill(buffer.begin(), buffer.end(), ++value);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
+        QImage image;
+        ql::decodePng(bytes, image);
+        benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-// Keeps the median of every benchmark, by name, for the closing ratios.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void reportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::reportRuns(runs);
-    }
-
-    double median(const std::string &name) const
-    {
-        const auto found = medians.find(name);
-        return found == medians.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> medians;
-};
+void peer(benchmark::State &state, QSize size)
+{
+    for (auto _ : state)
+        qtPeer(size);
+}
 
 template <typename... Args> void registerBenchmark(const std::string &name, Args &&...args)
 {
     auto *b = benchmark::RegisterBenchmark(name.c_str(), std::forward<Args>(args)...);
-    b->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1);
-    if (name.rfind("peer/one-thread", 0) == 0)
-        b->UseManualTime();
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.05);
 }
 
 void registerAll()
 {
-    registerBenchmark("decode", decode);
+    registerBenchmark("decode/qt", decodeQt);
+    registerBenchmark("decode/png-for-drawing", decodeFast);
     for (QSize size : Sizes) {
         const std::string s = sizeName(size);
         for (const char *method : Methods)
             registerBenchmark("render/" + std::string(method) + "/" + s, render, method, size);
         registerBenchmark("render/Solid/" + s, render, "Solid", size);
-        registerBenchmark("peer/default/" + s, peerDefault, size);
-        registerBenchmark("peer/one-thread/" + s, peerOneThread, size);
-        registerBenchmark("fill/" + s, fill, size);
+        registerBenchmark("render/StretchBoth-premultiplied/" + s, renderPremultiplied, size);
+        registerBenchmark("render/StretchBoth-cached/" + s, renderCached, size);
+        registerBenchmark("peer/" + s, peer, size);
     }
 }
 
-double ratio(double numerator, double denominator)
+// ---- Interleaved ratios -------------------------------------------------
+
+// This thread's CPU time in seconds.
+double cpuNow()
 {
-    return denominator > 0 ? numerator / denominator : 0.0;
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+#endif
 }
 
-void printRatios(const MedianReporter &r)
+// Times `batch` runs of `side`.
+double timeBatch(const std::function<void()> &side, int batch)
+{
+    const double start = cpuNow();
+    for (int i = 0; i < batch; ++i)
+        side();
+    return cpuNow() - start;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Interleaved {
+    double ratio;
+    double first;  // seconds per run of each side, medians
+    double second;
+};
+
+// Rounds of a batch of `a` and a batch of `b`, in turn first; batches last
+// about `batchSeconds` each.
+Interleaved interleave(const std::function<void()> &a, const std::function<void()> &b, int rounds = 41,
+                       double batchSeconds = 0.004)
+{
+    a();
+    b();
+    const double one = std::max(timeBatch(a, 3), timeBatch(b, 3)) / 3;
+    const int batch = std::max(1, int(batchSeconds / std::max(one, 1e-9)));
+    std::vector<double> ratios, firsts, seconds;
+    for (int round = 0; round < rounds; ++round) {
+        double ta = 0;
+        double tb = 0;
+        if (round % 2 == 0) {
+            ta = timeBatch(a, batch);
+            tb = timeBatch(b, batch);
+        } else {
+            tb = timeBatch(b, batch);
+            ta = timeBatch(a, batch);
+        }
+        ratios.push_back(ta / tb);
+        firsts.push_back(ta / batch);
+        seconds.push_back(tb / batch);
+    }
+    return {median(ratios), median(firsts), median(seconds)};
+}
+
+// A first pass from an empty cache and a second one over the same,
+// unchanged pictures, round by round.
+Interleaved secondAgainstFirstPass(int rounds = 41, int passes = 8)
+{
+    std::vector<double> ratios, firsts, seconds;
+    for (int round = 0; round < rounds; ++round) {
+        double first = 0;
+        double second = 0;
+        for (int i = 0; i < passes; ++i) {
+            ql::PictureCache::shared().clear();
+            double start = cpuNow();
+            previewPass();
+            first += cpuNow() - start;
+            start = cpuNow();
+            previewPass();
+            second += cpuNow() - start;
+        }
+        ratios.push_back(second / first);
+        firsts.push_back(first / passes);
+        seconds.push_back(second / passes);
+    }
+    return {median(ratios), median(firsts), median(seconds)};
+}
+
+void printRatios()
 {
     std::vector<std::string> lines;
+    char line[200];
     for (QSize size : Sizes) {
-        const std::string s = sizeName(size);
-        const double one = r.median("peer/one-thread/" + s);
-        const double all = r.median("peer/default/" + s);
-        const double peer = one > 0 && (all <= 0 || one < all) ? one : all;
-        std::printf("peer %s: default %.1f us, one thread %.1f us; fill %.1f us\n", s.c_str(), all, one,
-                    r.median("fill/" + s));
-        char line[160];
-        std::snprintf(line, sizeof line, "ratio render/qt-peer StretchBoth %s: %.2f", s.c_str(),
-                      ratio(r.median("render/StretchBoth/" + s), peer));
+        const ql::TElement e = element("StretchBoth");
+        const Interleaved r = interleave([&] { renderDecoding(e, size); }, [&] { qtPeer(size); });
+        std::printf("render %.1f us, qt peer %.1f us at %s\n", r.first * 1e6, r.second * 1e6,
+                    sizeName(size).c_str());
+        std::snprintf(line, sizeof line, "ratio render/qt-peer StretchBoth %s: %.2f", sizeName(size).c_str(),
+                      r.ratio);
         lines.push_back(line);
     }
-    std::printf("decode: %.1f us\n", r.median("decode"));
-    for (const std::string &line : lines)
-        std::printf("%s\n", line.c_str());
-    std::printf("ratio render TileBoth/StretchBoth 250x500: %.2f\n",
-                ratio(r.median("render/TileBoth/250x500"), r.median("render/StretchBoth/250x500")));
+    {
+        const QSize size(250, 500);
+        const ql::TElement tile = element("TileBoth");
+        const ql::TElement stretch = element("StretchBoth");
+        const Interleaved r = interleave([&] { renderDecoding(tile, size); }, [&] { renderDecoding(stretch, size); });
+        std::printf("render TileBoth %.1f us, StretchBoth %.1f us at 250x500\n", r.first * 1e6, r.second * 1e6);
+        std::snprintf(line, sizeof line, "ratio render TileBoth/StretchBoth 250x500: %.2f", r.ratio);
+        lines.push_back(line);
+    }
+    {
+        const Interleaved r = secondAgainstFirstPass();
+        std::printf("preview pass: first %.1f us, second %.1f us\n", r.first * 1e6, r.second * 1e6);
+        std::snprintf(line, sizeof line, "ratio render second-pass/first-pass preview: %.2f", r.ratio);
+        lines.push_back(line);
+    }
+    for (const std::string &l : lines)
+        std::printf("%s\n", l.c_str());
+}
+
+// Qt hands large draws to its global thread pool unless the caller is one of
+// the pool's own threads: run there, every measurement stays on one thread.
+void onOneThread(const std::function<void()> &work)
+{
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // With a filter, only the chosen tables: for profiling one of them.
+    bool filtered = false;
+    for (int i = 1; i < argc; ++i)
+        filtered = filtered || std::string(argv[i]).rfind("--benchmark_filter", 0) == 0;
     benchmark::Initialize(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    pictures();
 
     registerAll();
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    onOneThread([] { benchmark::RunSpecifiedBenchmarks(); });
     std::cout.flush();
-    printRatios(reporter);
+    if (!filtered)
+        onOneThread(printRatios);
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

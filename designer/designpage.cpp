@@ -265,7 +265,8 @@ void DesignPage::selectControl(PictureControl *control)
 void DesignPage::drawSlot(PictureControl *target, int slot, bool quiet)
 {
     const RenderOutcome outcome =
-        renderCurrentObject<PictureControl>(target, m_state.current, slotElement(slot), workFolder());
+        renderCurrentObject<PictureControl>(target, m_state.current, slotElement(slot), workFolder(),
+                                            PixelLayout::Premultiplied);
     switch (outcome.kind) {
     case RenderOutcome::Kind::Keep:
         break;

@@ -9,7 +9,9 @@ PictureControl::PictureControl(QWidget *parent) : QWidget(parent) {}
 
 void PictureControl::setPicture(const QImage &picture)
 {
-    m_picture = picture;
+    // Painted premultiplied, the picture is not converted on every paint;
+    // the renderer hands it over so already.
+    m_picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     update();
 }
 

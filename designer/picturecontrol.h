@@ -12,6 +12,7 @@ class PictureControl : public QWidget {
 public:
     explicit PictureControl(QWidget *parent = nullptr);
 
+    // Kept as Format_ARGB32_Premultiplied, converted once here if need be.
     void setPicture(const QImage &picture);
     void clearPicture();
     const QImage &picture() const { return m_picture; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace ql {
 
@@ -92,11 +93,11 @@ std::uint32_t Opacity::apply(std::uint32_t pixel) const
     return faded;
 }
 
-RegionPainter::RegionPainter(const QImage &source, QImage &target, Opacity opacity)
+RegionPainter::RegionPainter(const QImage &source, QImage &target, Opacity opacity, bool premultiply)
     : m_source(reinterpret_cast<const std::uint32_t *>(source.constBits())), m_sourceStride(source.bytesPerLine() / 4),
       m_sourceWidth(source.width()), m_sourceHeight(source.height()),
       m_target(reinterpret_cast<std::uint32_t *>(target.bits())), m_targetStride(target.bytesPerLine() / 4),
-      m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity),
+      m_targetWidth(target.width()), m_targetHeight(target.height()), m_opacity(opacity), m_premultiply(premultiply),
       m_dropLanes(std::size_t(std::max(m_targetWidth, 0)) * 4), m_raiseLanes(m_dropLanes.size())
 {
     for (std::size_t i = laneOfShift(24); i < m_dropLanes.size(); i += 4) {
@@ -170,6 +171,7 @@ void RegionPainter::copy(const Region &region, Clip columns, Clip rows)
     const int inside = int(std::clamp<qint64>(m_sourceWidth - firstColumn, 0, count)) - before;
     const int insideCount = std::max(inside, 0);
     const int after = count - before - insideCount;
+    // Transparent black stays so when premultiplied.
     const std::uint32_t transparent = m_opacity.apply(0);
 
     for (int y = rows.begin; y < rows.end; ++y) {
@@ -180,9 +182,11 @@ void RegionPainter::copy(const Region &region, Clip columns, Clip rows)
             continue;
         }
         std::fill_n(out, before, transparent);
-        if (insideCount > 0)
+        if (insideCount > 0) {
             fadeCopy(m_source + sourceRow * m_sourceStride + firstColumn + before, out + before, insideCount,
                      m_opacity.drop(), m_opacity.raise());
+            finish(out + before, insideCount);
+        }
         std::fill_n(out + before + insideCount, after, transparent);
     }
 }
@@ -194,19 +198,32 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
     const QRect &to = region.destination;
     const QRect &from = region.source;
     const int count = columns.end - columns.begin;
+    const qint64 firstColumn = qint64(from.x()) + (columns.begin - to.x());
+    if (from.width() == to.width() && firstColumn >= 0 && firstColumn + count <= m_sourceWidth) {
+        scaleDown(region, columns, rows, int(firstColumn));
+        return;
+    }
 
     AxisWalk across(from.x(), from.width(), to.width(), m_sourceWidth, columns.begin - to.x());
     m_columns.resize(count);
+    m_firstColumns.resize(count);
+    m_secondColumns.resize(count);
     m_weightLanes.resize(std::size_t(count) * 4);
     m_allInside = true;
     for (int c = 0; c < count; ++c, across.next()) {
         Sample &s = m_columns[c];
         across.sample(s.first, s.second, s.weight);
+        m_firstColumns[c] = s.first;
+        m_secondColumns[c] = s.second;
         std::fill_n(m_weightLanes.begin() + 4 * c, 4, std::uint16_t(s.weight));
         m_allInside = m_allInside && s.first >= 0 && s.second >= 0;
     }
     m_firstPixels.resize(count);
     m_secondPixels.resize(count);
+    if (from.height() == to.height()) {
+        scaleAcross(region, columns, rows);
+        return;
+    }
     for (auto &row : m_rows)
         row.resize(std::size_t(count) * 4);
     m_rowHeld[0] = m_rowHeld[1] = NoRow;
@@ -218,17 +235,77 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
         std::uint32_t weight = 0;
         down.sample(first, second, weight);
 
-        // Rows start at a pixel, so lane i is the same byte of a pixel here
-        // as in the opacity lanes.
         auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
         int slot = -1;
         const std::uint16_t *upper = scaledRow(first, slot);
         if (weight == 0) {
-            roundRow(upper, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
+            roundRow(upper, fade(), out, count * 4);
         } else {
             const std::uint16_t *lower = scaledRow(second, slot);
-            blendRows(upper, lower, weight, m_dropLanes.data(), m_raiseLanes.data(), out, count * 4);
+            blendRows(upper, lower, weight, fade(), out, count * 4);
         }
+        finish(reinterpret_cast<std::uint32_t *>(out), count);
+    }
+}
+
+// The same rows as scale() when the region keeps its width and its columns
+// lie inside the picture: picture rows blended as they are.
+void RegionPainter::scaleDown(const Region &region, Clip columns, Clip rows, int firstColumn)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    const int count = columns.end - columns.begin;
+    m_firstPixels.assign(std::size_t(count), 0u); // a row outside the picture
+    const auto row = [&](int sourceRow) {
+        return reinterpret_cast<const std::uint8_t *>(
+            sourceRow < 0 ? m_firstPixels.data() : m_source + sourceRow * m_sourceStride + firstColumn);
+    };
+    AxisWalk down(from.y(), from.height(), to.height(), m_sourceHeight, rows.begin - to.y());
+    for (int y = rows.begin; y < rows.end; ++y, down.next()) {
+        int first = 0;
+        int second = 0;
+        std::uint32_t weight = 0;
+        down.sample(first, second, weight);
+        auto *out = reinterpret_cast<std::uint8_t *>(m_target + y * m_targetStride + columns.begin);
+        if (weight == 0)
+            fadeCopy(reinterpret_cast<const std::uint32_t *>(row(first)), reinterpret_cast<std::uint32_t *>(out), count,
+                     m_opacity.drop(), m_opacity.raise());
+        else
+            blendSourceRows(row(first), row(second), weight, fade(), out, count * 4);
+        finish(reinterpret_cast<std::uint32_t *>(out), count);
+    }
+}
+
+// The same rows as scale() when the region keeps its height: each target
+// row is one picture row scaled across, never used twice.
+void RegionPainter::scaleAcross(const Region &region, Clip columns, Clip rows)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    const int count = columns.end - columns.begin;
+    const Sample *samples = m_columns.data();
+    std::uint32_t *firsts = m_firstPixels.data();
+    std::uint32_t *seconds = m_secondPixels.data();
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const qint64 sourceRow = qint64(from.y()) + (y - to.y());
+        auto *out = m_target + y * m_targetStride + columns.begin;
+        if (sourceRow < 0 || sourceRow >= m_sourceHeight) {
+            std::fill_n(out, count, m_opacity.apply(0));
+        } else {
+            const std::uint32_t *in = m_source + sourceRow * m_sourceStride;
+            if (m_allInside) {
+                gatherPairs(in, m_firstColumns.data(), m_secondColumns.data(), firsts, seconds, count);
+            } else {
+                for (int c = 0; c < count; ++c) {
+                    const Sample s = samples[c];
+                    firsts[c] = s.first >= 0 ? in[s.first] : 0;
+                    seconds[c] = s.second >= 0 ? in[s.second] : 0;
+                }
+            }
+            lerpRound(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
+                      m_weightLanes.data(), fade(), reinterpret_cast<std::uint8_t *>(out), count * 4);
+        }
+        finish(out, count);
     }
 }
 
@@ -260,10 +337,7 @@ const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)
     std::uint32_t *firsts = m_firstPixels.data();
     std::uint32_t *seconds = m_secondPixels.data();
     if (m_allInside) {
-        for (std::size_t c = 0; c < count; ++c) {
-            firsts[c] = in[samples[c].first];
-            seconds[c] = in[samples[c].second];
-        }
+        gatherPairs(in, m_firstColumns.data(), m_secondColumns.data(), firsts, seconds, int(count));
     } else {
         for (std::size_t c = 0; c < count; ++c) {
             const Sample s = samples[c];

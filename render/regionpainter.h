@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/regions.h"
+#include "render/rowkernels.h"
 
 #include <QImage>
 
@@ -26,8 +27,8 @@ private:
     std::uint8_t m_raise = 0;
 };
 
-// Draws regions of one picture into one target, both 32-bit ARGB and not
-// premultiplied. Each region replaces what is under it. Where a region is
+// Draws regions of one picture into one target, the picture 32-bit ARGB not
+// premultiplied, the target the same or premultiplied. Each region replaces what is under it. Where a region is
 // scaled, the four channels are interpolated bilinearly and independently,
 // so colour is not weighted by alpha; samples come only from inside the
 // region's source rectangle, so neighbouring regions never bleed into each
@@ -37,8 +38,9 @@ private:
 // computed, so the target is written once and never read back.
 class RegionPainter {
 public:
-    // Both images must be Format_ARGB32 and outlive the painter.
-    RegionPainter(const QImage &source, QImage &target, Opacity opacity = Opacity(255));
+    // The source must be Format_ARGB32, the target Format_ARGB32 or (given
+    // as such) Format_ARGB32_Premultiplied; both outlive the painter.
+    RegionPainter(const QImage &source, QImage &target, Opacity opacity = Opacity(255), bool premultiply = false);
 
     void paint(const Region &region);
 
@@ -58,9 +60,18 @@ private:
 
     void copy(const Region &region, Clip columns, Clip rows);
     void scale(const Region &region, Clip columns, Clip rows);
+    void scaleDown(const Region &region, Clip columns, Clip rows, int firstColumn);
+    void scaleAcross(const Region &region, Clip columns, Clip rows);
     const std::uint16_t *scaledRow(int sourceRow, int &slot);
     bool repeat(const Region &region, Clip columns, Clip rows);
     void remember(const Region &region, const QRect &painted, bool scaled);
+    Fade fade() const { return {m_dropLanes.data(), m_raiseLanes.data()}; }
+    // Premultiplies a run already faded, if the target asks for it.
+    void finish(std::uint32_t *run, int count) const
+    {
+        if (m_premultiply)
+            finishRun(run, count, 0, 0, true);
+    }
 
     const std::uint32_t *m_source;
     qsizetype m_sourceStride;
@@ -71,6 +82,7 @@ private:
     int m_targetWidth;
     int m_targetHeight;
     Opacity m_opacity;
+    bool m_premultiply;
 
     // The opacity per lane of a target row: non-zero on alpha lanes only.
     std::vector<std::uint8_t> m_dropLanes;
@@ -85,6 +97,8 @@ private:
     // weights per lane, the two pixels each column reads from one picture
     // row, and two picture rows scaled across with the row each one holds.
     std::vector<Sample> m_columns;
+    std::vector<int> m_firstColumns; // the samples' columns again, for gathering
+    std::vector<int> m_secondColumns;
     bool m_allInside = true; // every column sample lies inside the picture
     std::vector<std::uint16_t> m_weightLanes;
     std::vector<std::uint32_t> m_firstPixels;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace ql {
 
@@ -29,21 +32,64 @@ RenderOutcome shown(QImage image)
     return {RenderOutcome::Kind::Image, std::move(image), QString()};
 }
 
-QImage solidImage(QSize size, QRgb argb)
+QImage solidImage(QSize size, QRgb argb, PixelLayout layout = PixelLayout::Straight)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    const bool premultiplied = layout == PixelLayout::Premultiplied;
+    QImage image(size, premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     if (!image.isNull())
-        image.fill(argb);
+        image.fill(premultiplied ? qPremultiply(argb) : argb);
     return image;
 }
 
-RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder)
+// The area a region paints: nothing when either rectangle is empty, as the
+// painter skips it, and only what lies inside the target.
+QRect paintedArea(const Region &region, QSize target)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    if (to.width() <= 0 || to.height() <= 0 || from.width() <= 0 || from.height() <= 0)
+        return {};
+    const qint64 left = std::max<qint64>(to.x(), 0);
+    const qint64 top = std::max<qint64>(to.y(), 0);
+    const qint64 right = std::min<qint64>(qint64(to.x()) + to.width(), target.width());
+    const qint64 bottom = std::min<qint64>(qint64(to.y()) + to.height(), target.height());
+    if (left >= right || top >= bottom)
+        return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+// Whether the regions paint every target pixel: their areas add up to the
+// target's and no two overlap.
+bool coverTarget(const QVarLengthArray<Region, 16> &regions, QSize target)
+{
+    QVarLengthArray<QRect, 16> areas;
+    qint64 total = 0;
+    for (const Region &region : regions)
+        if (const QRect area = paintedArea(region, target); !area.isEmpty()) {
+            areas.push_back(area);
+            total += qint64(area.width()) * area.height();
+        }
+    if (total != qint64(target.width()) * target.height())
+        return false;
+    for (qsizetype i = 0; i < areas.size(); ++i)
+        for (qsizetype j = i + 1; j < areas.size(); ++j)
+            if (areas[i].intersects(areas[j]))
+                return false;
+    return true;
+}
+
+// More regions than this come from tiling in small steps: the target is
+// then cleared first rather than checked.
+constexpr qsizetype MaxCheckedRegions = 64;
+
+RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize size, const QString &workFolder,
+                            PixelLayout layout)
 {
     const QString path = pictureFileIn(workFolder, element.FileName);
     if (path.isEmpty())
         return {}; // no such file in the work folder: keep the picture
     QImage source;
-    switch (readPictureFile(path, source)) {
+    switch (PictureCache::shared().read(path, source)) {
     case PictureRead::Ok:
         break;
     case PictureRead::Missing:
@@ -52,15 +98,30 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
         return failed(pictureReadError());
     }
 
-    QImage result(size, QImage::Format_ARGB32);
+    const bool premultiply = layout == PixelLayout::Premultiplied;
+    QImage result(size, premultiply ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
     if (result.isNull())
         return {};
-    // What no region covers is transparent black, faded like the rest.
     const Opacity opacity(element.Alpha);
-    result.fill(opacity.apply(0));
-    RegionPainter painter(source, result, opacity);
+    RegionPainter painter(source, result, opacity, premultiply);
     const QMargins margins(element.Left, element.Top, element.Right, element.Bottom);
-    forEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
+
+    QVarLengthArray<Region, 16> regions;
+    bool many = false;
+    forEachRegion(method, source.size(), margins, size, [&](const Region &region) {
+        if (regions.size() < MaxCheckedRegions)
+            regions.push_back(region);
+        else
+            many = true;
+    });
+    // What no region covers is transparent black, faded like the rest.
+    if (many || !coverTarget(regions, size))
+        result.fill(opacity.apply(0));
+    if (many)
+        forEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
+    else
+        for (const Region &region : regions)
+            painter.paint(region);
     return {RenderOutcome::Kind::Image, std::move(result), QString()};
 }
 
@@ -116,7 +177,7 @@ PictureRead readPictureFile(const QString &path, QImage &picture)
     return PictureRead::Ok;
 }
 
-RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder)
+RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder, PixelLayout layout)
 {
     const Drawing drawing = chooseDrawing(element);
     if (drawing == Drawing::Clear)
@@ -124,9 +185,9 @@ RenderOutcome RenderElement(const TElement &element, QSize size, const QString &
     if (size.isEmpty())
         return {};
     if (drawing == Drawing::Solid)
-        return shown(solidImage(size, elementArgb(element)));
+        return shown(solidImage(size, elementArgb(element), layout));
     return renderPicture(element, fitMethodFromName(element.Method).value_or(FitMethod::StretchBoth), size,
-                         workFolder);
+                         workFolder, layout);
 }
 
 QImage RenderSolidSwatch(const TElement &element)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/element.h"
+#include "render/picturecache.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,7 +19,7 @@ struct RenderOutcome {
     };
 
     Kind kind = Kind::Keep;
-    QImage image;  // Image: the target's size, Format_ARGB32, not premultiplied
+    QImage image;  // Image: the target's size, in the layout asked for
     QString error; // Error: the message for the user
 };
 
@@ -31,16 +32,21 @@ Drawing chooseDrawing(const TElement &element);
 // Color is red, and only the low byte of Alpha counts.
 QRgb elementArgb(const TElement &element);
 
+// How the image of an outcome holds its pixels: Format_ARGB32, or
+// Format_ARGB32_Premultiplied, which a control paints without converting.
+enum class PixelLayout { Straight, Premultiplied };
+
 // Draws `element` at `size` (the target's own), reading its picture from
-// `workFolder`, which ends with a separator. Nothing is kept between calls.
-// A missing picture file, or a size that is empty or too large for an
-// image, keeps the target's picture.
-RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder);
+// `workFolder`, which ends with a separator. Pictures come from
+// PictureCache::shared(), so an unchanged file is decoded once. A missing
+// picture file, or a size that is empty or too large for an image, keeps the
+// target's picture.
+RenderOutcome RenderElement(const TElement &element, QSize size, const QString &workFolder,
+                            PixelLayout layout = PixelLayout::Straight);
 
-enum class PictureRead { Ok, Missing, Unreadable };
-
-// Decodes a picture file as 32-bit ARGB. Unreadable also covers a file or a
-// picture too large for the decoder's allocation limit.
+// Decodes a picture file as 32-bit ARGB by Qt alone, checking every checksum,
+// and keeps nothing. Unreadable also covers a file or a picture too large
+// for the decoder's allocation limit.
 PictureRead readPictureFile(const QString &path, QImage &picture);
 
 // The 50 x 50 swatch a picture slot shows for a solid element: its colour at
@@ -51,11 +57,11 @@ QImage RenderSolidSwatch(const TElement &element);
 // none, keeps its picture. `Target` is anything with size().
 template <typename Target>
 RenderOutcome renderCurrentObject(const Target *target, const Target *current, const TElement &element,
-                                  const QString &workFolder)
+                                  const QString &workFolder, PixelLayout layout = PixelLayout::Straight)
 {
     if (target == nullptr || target != current)
         return {};
-    return RenderElement(element, target->size(), workFolder);
+    return RenderElement(element, target->size(), workFolder, layout);
 }
 
 } // namespace ql

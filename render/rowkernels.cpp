@@ -15,13 +15,25 @@ namespace ql {
 
 namespace {
 
-// Opacity as a saturating subtraction or a wrapping addition per lane.
-inline std::uint8_t fade(std::uint8_t value, std::uint8_t drop, std::uint8_t raise)
+inline std::uint8_t fadeLane(const Fade &fade, int i, std::uint8_t value)
 {
-    return std::uint8_t(std::max(value, drop) - drop + raise);
+    return std::uint8_t(std::max(value, fade.drop[i]) - fade.drop[i] + fade.raise[i]);
 }
 
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+
 } // namespace
+
+QL_VECTOR_CLONES
+void gatherPairs(const std::uint32_t *__restrict row, const int *__restrict first, const int *__restrict second,
+                 std::uint32_t *__restrict firsts, std::uint32_t *__restrict seconds, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        firsts[c] = row[first[c]];
+        seconds[c] = row[second[c]];
+    }
+}
 
 QL_VECTOR_CLONES
 void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
@@ -35,8 +47,7 @@ void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict
 
 QL_VECTOR_CLONES
 void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower, std::uint32_t weight,
-               const std::uint8_t *__restrict drop, const std::uint8_t *__restrict raise, std::uint8_t *__restrict out,
-               int lanes)
+               Fade fade, std::uint8_t *__restrict out, int lanes)
 {
     // Weights scaled to 16 bits so that each product keeps only its high
     // half: 16-bit lanes throughout. Each half is rounded down, so a flat
@@ -46,16 +57,86 @@ void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__res
     for (int i = 0; i < lanes; ++i) {
         const std::uint16_t sum = std::uint16_t((std::uint32_t(upper[i]) * keep) >> 16) +
                                   std::uint16_t((std::uint32_t(lower[i]) * take) >> 16);
-        out[i] = fade(std::uint8_t(std::uint16_t(sum + 128u) >> 8), drop[i], raise[i]);
+        out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(sum + 128u) >> 8));
     }
 }
 
 QL_VECTOR_CLONES
-void roundRow(const std::uint16_t *__restrict row, const std::uint8_t *__restrict drop,
-              const std::uint8_t *__restrict raise, std::uint8_t *__restrict out, int lanes)
+void blendSourceRows(const std::uint8_t *__restrict upper, const std::uint8_t *__restrict lower, std::uint32_t weight,
+                     Fade fade, std::uint8_t *__restrict out, int lanes)
+{
+    // blendRows' halves are exact here: (a << 8) * ((256 - w) << 8) >> 16
+    // is a * (256 - w).
+    const std::uint16_t keep = std::uint16_t(256 - weight);
+    const std::uint16_t take = std::uint16_t(weight);
+    for (int i = 0; i < lanes; ++i)
+        out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(upper[i] * keep + lower[i] * take + 128u) >> 8));
+}
+
+QL_VECTOR_CLONES
+void lerpRound(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
+               const std::uint16_t *__restrict weight, Fade fade, std::uint8_t *__restrict out, int lanes)
 {
     for (int i = 0; i < lanes; ++i)
-        out[i] = fade(std::uint8_t(std::uint16_t(row[i] + 128u) >> 8), drop[i], raise[i]);
+        out[i] = fadeLane(
+            fade, i, std::uint8_t(std::uint16_t(std::uint16_t((a[i] << 8) + (b[i] - a[i]) * weight[i]) + 128u) >> 8));
+}
+
+QL_VECTOR_CLONES
+void roundRow(const std::uint16_t *__restrict row, Fade fade, std::uint8_t *__restrict out, int lanes)
+{
+    for (int i = 0; i < lanes; ++i)
+        out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(row[i] + 128u) >> 8));
+}
+
+QL_VECTOR_CLONES
+void finishRun(std::uint32_t *run, int count, std::uint8_t drop, std::uint8_t raise, bool premultiply)
+{
+    const std::uint32_t levels = drop;
+    const std::uint32_t added = std::uint32_t(raise) << 24;
+    if (!premultiply) {
+        if (drop == 0 && raise == 0)
+            return;
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t alpha = run[i] >> 24;
+            run[i] = ((run[i] & 0xFFFFFFu) | (alpha > levels ? alpha - levels : 0u) << 24) + added;
+        }
+        return;
+    }
+    // Four pixels at a time in 16-bit lanes: the alpha lane faded, then each
+    // lane times its pixel's alpha (the alpha lane times 255, which keeps
+    // it) and divided by 255 with qPremultiply's rounding.
+    const Lanes16 index = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const Lanes16 isAlpha = (Lanes16)((index & 3) == laneOfShift(24));
+    const Lanes16 dropLanes = isAlpha & drop;
+    const Lanes16 raiseLanes = isAlpha & raise;
+    constexpr int A = laneOfShift(24);
+    auto *bytes = reinterpret_cast<std::uint8_t *>(run);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Bytes16 in;
+        std::memcpy(&in, bytes + 4 * i, sizeof in);
+        Lanes16 v = __builtin_convertvector(in, Lanes16);
+        v = (((v > dropLanes ? v : dropLanes) - dropLanes + raiseLanes) & 0xFF);
+        Lanes16 a = __builtin_shufflevector(v, v, A, A, A, A, 4 + A, 4 + A, 4 + A, 4 + A, 8 + A, 8 + A, 8 + A, 8 + A,
+                                            12 + A, 12 + A, 12 + A, 12 + A);
+        a = (a & ~isAlpha) | (isAlpha & 255);
+        Lanes16 t = v * a;
+        t = (t + (t >> 8) + 0x80) >> 8;
+        const Bytes16 out = __builtin_convertvector(t, Bytes16);
+        std::memcpy(bytes + 4 * i, &out, sizeof out);
+    }
+    for (; i < count; ++i) {
+        std::uint32_t x = run[i];
+        const std::uint32_t alpha = x >> 24;
+        x = ((x & 0xFFFFFFu) | (alpha > levels ? alpha - levels : 0u) << 24) + added;
+        const std::uint32_t a = x >> 24;
+        std::uint32_t t = (x & 0xFF00FFu) * a;
+        t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+        std::uint32_t g = ((x >> 8) & 0xFFu) * a;
+        g = (g + ((g >> 8) & 0xFFu) + 0x80u) & 0xFF00u;
+        run[i] = g | t | (a << 24);
+    }
 }
 
 QL_VECTOR_CLONES

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
-  libbenchmark-dev
+  libbenchmark-dev libspng-dev
   xvfb xauth xdotool imagemagick x11-apps
   fonts-dejavu-core python3 desktop-file-utils
 )
