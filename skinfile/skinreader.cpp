@@ -67,6 +67,29 @@ Glyph readGlyph(const QString &glyphLine)
     return {GlyphKind::Other, {}};
 }
 
+// A selector's fields, only as many as it has: past them a field reads as
+// empty, as in the splitter's full array. Ten thousand full arrays would
+// not fit the processor's caches.
+class SelectorFields {
+public:
+    explicit SelectorFields(const QString &line)
+    {
+        const Fields all = SplitFields(line);
+        const int count = qMin(CountSeparators(line) + 1, MaxFields);
+        m_fields.reserve(count);
+        for (int k = 0; k < count; ++k)
+            m_fields << all[static_cast<size_t>(k)];
+    }
+    const QString &operator[](size_t k) const
+    {
+        static const QString none;
+        return k < static_cast<size_t>(m_fields.size()) ? m_fields[static_cast<qsizetype>(k)] : none;
+    }
+
+private:
+    QStringList m_fields;
+};
+
 // The class a selector line's head ends with: "Main", "CL" or the text after
 // the colon of a button class; empty for any other.
 QString selectorClass(const QString &head)
@@ -83,7 +106,7 @@ QString selectorClass(const QString &head)
 
 // The part of a definition line before its elements, for the window parts,
 // the contact-list background, the selection bar and the scroll bar.
-std::optional<QString> objectPrefix(const Fields &f, const QString &glyph, const QString &cls)
+std::optional<QString> objectPrefix(const SelectorFields &f, const QString &glyph, const QString &cls)
 {
     const QString id = f[1].mid(3);
     if (same(cls, u"Main") &&
@@ -100,7 +123,7 @@ std::optional<QString> objectPrefix(const Fields &f, const QString &glyph, const
 constexpr int kStates = 3; // Normal, Focused, Selected
 
 // Row (0-3) and state (0-2) of a group-row selector; none for other rows.
-std::optional<std::pair<int, int>> rowState(const Fields &f, const QString &line)
+std::optional<std::pair<int, int>> rowState(const SelectorFields &f, const QString &line)
 {
     if (!same(f[1].mid(3), u"Row") || !same(f[2], u"Type=Group"))
         return std::nullopt;
@@ -142,7 +165,7 @@ void reportStep(const PhaseStep &step, int i, int n)
 // Place of a switch state in the definition line (On Normal, Focused,
 // Pressed, then Off), from its selector's conditions; -1 when they say no
 // single state.
-int switchPlace(const Fields &f)
+int switchPlace(const SelectorFields &f)
 {
     int on = -1;
     int state = 0;
@@ -245,7 +268,7 @@ QString trimmedSkinLine(const QString &raw)
 // Every selector split once, selectors by their ID field, and for every name
 // a selector can give, the glyph lines that contain it.
 struct SkinLineIndex {
-    std::vector<Fields> selectorFields;
+    std::vector<SelectorFields> selectorFields;
     QStringList selectorGlyphs;
     QHash<QString, QList<int>> selectorsById; // case-folded field 1 -> selectors, in file order
     std::vector<Glyph> glyphs;
@@ -277,7 +300,7 @@ SkinLineIndex::SkinLineIndex(const SkinLines &lines)
 {
     selectorFields.reserve(static_cast<size_t>(lines.selectors.size()));
     for (qsizetype i = 0; i < lines.selectors.size(); ++i) {
-        selectorFields.push_back(SplitFields(lines.selectors[i]));
+        selectorFields.emplace_back(lines.selectors[i]);
         selectorsById[selectorFields.back()[1].toCaseFolded()] << static_cast<int>(i);
     }
     glyphs.reserve(static_cast<size_t>(lines.glyphs.size()));
@@ -442,7 +465,7 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
     for (int i = 0; i < n; ++i) {
         reportStep(step, i, n);
         const QString &line = lines.selectors[i];
-        const Fields &f = index.selectorFields[static_cast<size_t>(i)];
+        const SelectorFields &f = index.selectorFields[static_cast<size_t>(i)];
         const QString &glyph = index.selectorGlyphs[i];
         const QString cls = selectorClass(f[0]);
         const int at = lines.selectorAt[i];

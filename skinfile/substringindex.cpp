@@ -1,22 +1,18 @@
 #include "skinfile/substringindex.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace ql {
 
-namespace {
-
-std::uint64_t edgeKey(int node, char16_t c)
-{
-    return (static_cast<std::uint64_t>(node) << 16) | c;
-}
-
-} // namespace
-
 int SubstringIndex::child(int node, char16_t c) const
 {
-    const auto it = m_edges.find(edgeKey(node, c));
-    return it == m_edges.end() ? -1 : it->second;
+    const auto first = static_cast<size_t>(m_firstChild[static_cast<size_t>(node)]);
+    const auto last = static_cast<size_t>(m_firstChild[static_cast<size_t>(node) + 1]);
+    for (size_t k = first; k < last && m_childChars[k] <= c; ++k)
+        if (m_childChars[k] == c)
+            return m_childNodes[k];
+    return -1;
 }
 
 SubstringIndex::SubstringIndex(const QStringList &names)
@@ -32,18 +28,30 @@ SubstringIndex::SubstringIndex(const QStringList &names)
         int node = 0;
         for (const QChar ch : name) {
             const char16_t c = ch.unicode();
-            int next = child(node, c);
-            if (next < 0) {
-                next = static_cast<int>(m_nodes.size());
-                m_nodes.emplace_back();
-                kids.emplace_back();
-                m_edges.emplace(edgeKey(node, c), next);
-                kids[static_cast<size_t>(node)].emplace_back(c, next);
+            auto &here = kids[static_cast<size_t>(node)];
+            const auto it = std::find_if(here.begin(), here.end(), [c](const auto &kid) { return kid.first == c; });
+            if (it != here.end()) {
+                node = it->second;
+                continue;
             }
+            const int next = static_cast<int>(m_nodes.size());
+            m_nodes.emplace_back();
+            here.emplace_back(c, next);
+            kids.emplace_back();
             node = next;
         }
         m_nodes[static_cast<size_t>(node)].name = id;
     }
+    m_firstChild.reserve(kids.size() + 1);
+    for (auto &here : kids) {
+        std::sort(here.begin(), here.end());
+        m_firstChild.push_back(static_cast<int>(m_childChars.size()));
+        for (const auto &[c, next] : here) {
+            m_childChars.push_back(c);
+            m_childNodes.push_back(next);
+        }
+    }
+    m_firstChild.push_back(static_cast<int>(m_childChars.size()));
 
     // Fail links breadth first: a node's fail is the longest proper suffix
     // of its path that is also a path from the root.

@@ -6,7 +6,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace ql {
@@ -35,7 +34,11 @@ private:
     int child(int node, char16_t c) const;
 
     std::vector<Node> m_nodes;
-    std::unordered_map<std::uint64_t, int> m_edges;
+    // Each node's children side by side, sorted by character: node n's are
+    // m_childChars / m_childNodes [m_firstChild[n], m_firstChild[n + 1]).
+    std::vector<int> m_firstChild;
+    std::vector<char16_t> m_childChars;
+    std::vector<int> m_childNodes;
     QStringList m_names;
     QHash<QString, int> m_ids;
     mutable std::vector<std::uint32_t> m_seen; // scan number each name was last reported in
