@@ -34,7 +34,8 @@ cp "$binary" "$prog/quiverleaf"
 # The keys in the order the program writes them, so the order check below holds.
 printf '[Main]\r\nGraphic Editor=MSPAINT\r\nWork Dir=\r\nSkin name=%s\r\nShow P.D.=1\r\nRender Groups Icons=0\r\nRender Selected Object Icons=0\r\n' \
   "$look" >"$prog/Settings.ops"
-# The program lists its shown windows and buttons here (a test-only hook).
+# The program lists its shown windows, buttons and controls with their places
+# here (a test-only hook).
 texts="$out/visible-texts.txt"
 rm -f "$texts"
 export QL_VISIBLE_TEXTS="$texts"
@@ -67,23 +68,13 @@ echo "$geometry" | grep -q 'Geometry: 840x558' || fail "window is not 840x558"
 
 import -window root "$out/startup.png"
 
-# Places below are within the window, from the fixed layout: the command bar
-# at y 518, the design page at 7,6 with the mock-up at 10,9.
+# Controls are clicked where the program says it shows them, as the looks
+# place them differently. Pixels are checked within the window (X, Y), from
+# the fixed layout: the design page at 7,6 with the mock-up at 10,9.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-click() {
-  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-  sleep 0.3
-}
 # The window whose title starts with $1, once it is shown.
 window_named() {
   timeout 15 xdotool search --sync --onlyvisible --name "^$1" | head -1 || fail "no window \"$1\""
-}
-# A click within another window than the main one.
-click_in() {
-  local geo
-  geo=$(xdotool getwindowgeometry --shell "$1")
-  xdotool mousemove $(($(echo "$geo" | sed -n 's/^X=//p') + $2)) $(($(echo "$geo" | sed -n 's/^Y=//p') + $3)) click 1
-  sleep 0.3
 }
 # "r,g,b" of one pixel of a screenshot, at a place within the window.
 pixel() {
@@ -101,6 +92,34 @@ dark_pixels() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 mock() { echo $((10 + $1)) $((9 + $2)); }
+# Where a control is shown on the screen, into px py pw ph, from a list the
+# program wrote after this call: the widget ($1 = widget) named $3 or the list row
+# ($1 = row) with text $3, in the window whose title starts with $2 ("" for
+# any, as for a combo box's popup). Parts clipped by a scroll area are not
+# counted.
+place_of() {
+  local found=
+  rm -f "$texts"
+  for _ in $(seq 1 50); do
+    found=$(awk -F'\t' -v k="$1" -v w="$2" -v n="$3" \
+      '$1 == "window" { on = index($2, w) == 1 } $1 == k && on && $2 == n { print $3, $4, $5, $6; exit }' \
+      "$texts" 2>/dev/null) || true
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || fail "no $1 \"$3\" shown in \"$2\""
+  read -r px py pw ph <<<"$found"
+}
+# Clicks a control found as place_of finds it: in its middle, or at $4,$5
+# within it (arithmetic on its size w and h).
+click_on() {
+  place_of "$1" "$2" "$3"
+  local w=$pw h=$ph
+  xdotool mousemove $((px + ${4:-w / 2})) $((py + ${5:-h / 2})) click 1
+  sleep 0.3
+}
+# A check box is clicked on its box, which lies at its left end.
+tick() { click_on widget Quiverleaf "CheckBox_$1" 8 'h / 2'; }
 # The texts of the shown buttons of the window whose title starts with $1.
 buttons_of() {
   awk -F'\t' -v w="$1" '$1 == "window" { on = index($2, w) == 1 } $1 == "button" && on { print $2 }' "$texts" 2>/dev/null
@@ -137,34 +156,34 @@ wait_for_file() {
   return 1
 }
 
-click 734 535 # "Создать!": the description page
-click 770 535 # next: the design page
+click_on widget Quiverleaf CreateSkinButton # "Создать!": the description page
+click_on widget Quiverleaf NextButton # the design page
 sleep 0.5
 import -window root "$out/design-empty.png"
 [ "$(caption_pixels "$out/design-empty.png" 130 16 $(mock 60 34))" = 0 ] || fail "a row caption before any row"
 
-click 600 255 # close the buttons band
-click 600 280 # open the panels band
-click 501 304 # status bar
+click_on widget Quiverleaf Band1 # close the buttons band
+click_on widget Quiverleaf Band2 # open the panels band
+tick StatusBarPanel
 # Its first picture slot is selected on including it: one click opens the
 # graphic parameters dialog. There the picture type, an import through the
 # open dialog and the rename dialog, and a tiling method.
-click 512 53
-dialog=$(window_named "Настройка графическ")
-click_in "$dialog" 160 35 # "Тип графики:"
-click_in "$dialog" 140 80 # "Рисунок"
+click_on widget Quiverleaf Picture1
+window_named "Настройка графическ" >/dev/null
+click_on widget "Настройка графическ" GraphType # "Тип графики:"
+click_on row "" "Рисунок"
 # Green and blue halves, 10 pixels wide: tiling repeats them along the bar.
 picked=$(mktemp -d)
 convert -size 10x10 xc:'rgb(0,0,255)' -fill 'rgb(0,200,0)' -draw 'rectangle 0,0 4,9' "PNG24:$picked/pick.png"
-click_in "$dialog" 265 89 # the picture button
+click_on widget "Настройка графическ" ChangeAllButton # the picture button
 open_path "$picked/pick.png"
 window_named "Переименовать" >/dev/null
 xdotool type --delay 20 bar # the new name: ".png" is added
 xdotool key Return
 wait_for_file "$prog/WorkDir/Temp/bar.png" || fail "the imported picture is not bar.png in the work folder"
 rm -rf "$picked"
-click_in "$dialog" 200 115 # "Метод:"
-click_in "$dialog" 190 182 # "Замостить в обе стороны"
+click_on widget "Настройка графическ" StretchMethod # "Метод:"
+click_on row "" "Замостить в обе стороны"
 import -window root "$out/graphic-dialog.png"
 xdotool key Escape # every way of closing the dialog keeps what it shows
 sleep 0.5
@@ -174,19 +193,23 @@ green=0,200,0 blue=0,0,255
 [ "$(pixel "$out/design-status-bar.png" $(mock 7 480))" = $green ] || fail "status bar not drawn with the picture"
 [ "$(pixel "$out/design-status-bar.png" $(mock 22 480))" = $blue ] || fail "status bar picture not tiled"
 [ "$(pixel "$out/design-status-bar.png" $(mock 27 480))" = $green ] || fail "status bar picture not tiled at 27"
-click 501 325 # frame caption
-click 501 346 # event area
+tick FrameImg
+tick EventAreaImg
 import -window root "$out/design-panels.png"
-for top in 294 315 336; do
-  [ "$(dark_pixels "$out/design-panels.png" 10 10 495 $((top + 5)))" -gt 5 ] || fail "panel box at y $top not ticked"
+for box in StatusBarPanel FrameImg EventAreaImg; do
+  place_of widget Quiverleaf "CheckBox_$box"
+  # The 10 x 10 middle of the box, in window coordinates.
+  [ "$(dark_pixels "$out/design-panels.png" 10 10 $((px - X + 3)) $((py - Y + ph / 2 - 5)))" -gt 5 ] \
+    || fail "panel box $box not ticked"
 done
-click 600 373 # the contact-list elements band, scrolled to its end
-xdotool mousemove $((X + 600)) $((Y + 330))
+click_on widget Quiverleaf Band3 # the contact-list elements band, scrolled to its end
+place_of widget Quiverleaf ElementsScrollBox
+xdotool mousemove $((px + pw / 2)) $((py + ph / 2))
 for _ in $(seq 1 10); do xdotool click 5; done
 sleep 0.3
-click 501 308 # open group
-click 489 492 # "Сетка редактирования"
-click 812 438 # the up arrow of "Отступ слева:"
+tick OpenGroup
+click_on widget Quiverleaf ShowGrid 8 'h / 2' # "Сетка редактирования"
+click_on widget Quiverleaf LeftFreeSpace 'w - 7' 'h / 4 + 1' # the up arrow of "Отступ слева:"
 sleep 0.5
 import -window root "$out/design.png"
 
@@ -201,18 +224,21 @@ red=255,0,0
 [ "$(caption_pixels "$out/design.png" 130 16 $(mock 60 34))" -gt 20 ] || fail "no caption on the open group row"
 # After the bottom panels were redrawn the open group is loaded again: its
 # three picture slots are in use, so slot 2 has a full frame and slot 4 none.
-[ "$(pixel "$out/design.png" 542 67)" != "$(pixel "$out/design.png" 654 67)" ] \
+place_of widget Quiverleaf Select4
+left4=$((px - X))
+place_of widget Quiverleaf Select2 # the left edges at the middle of slot 2
+[ "$(pixel "$out/design.png" $((px - X)) $((py - Y + ph / 2)))" != "$(pixel "$out/design.png" $left4 $((py - Y + ph / 2)))" ] \
   || fail "the open group is not the object being edited after the margin step"
 
 # Save the skin into a folder of its own, typed into the path box. It does
 # not exist yet: the program offers to create it, and "Создать" is the
 # default answer.
-click 770 535 # next: the save page
-click 400 54
+click_on widget Quiverleaf NextButton # the save page
+click_on widget Quiverleaf ShellComboBox1 # the path box
 xdotool type --delay 20 "$prog/out"
 xdotool key Return
 sleep 0.3
-click 769 535 # "Сохранить скин…"
+click_on widget Quiverleaf SaveButton # "Сохранить скин…"
 window_named "Сохранение скина" >/dev/null
 [ ! -e "$prog/out" ] || fail "the typed folder was created before the question was answered"
 for _ in $(seq 1 50); do
@@ -259,10 +285,10 @@ esac
 # picture, tiled, in the skin's own margins.
 start_program
 eval "$(xdotool getwindowgeometry --shell "$win")"
-click 770 535 # "Загрузить!"
+click_on widget Quiverleaf LoadSkinButton # "Загрузить!"
 open_path "$skin"
 sleep 0.5
-click 770 535 # next: the design page, built from the file
+click_on widget Quiverleaf NextButton # the design page, built from the file
 sleep 1
 import -window root "$out/loaded.png"
 [ -f "$prog/WorkDir/My New Skin/bar.png" ] || fail "the loaded skin's pictures are not in the work folder"
