@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "skinfile/skinreader.h"
+#include "skinfile/skinwriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -21,17 +22,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The load sequence, run anyway so that every file reaches it.
     try {
-        const SkinLines lines = sortSkinLines(readLines(path));
+        const QStringList fileLines = readLines(path);
+        const SkinLines lines = sortSkinLines(fileLines);
         ObjectTable table;
         QStringList rebuilt;
         RowFlags rows{};
-        RebuildObjects(lines, table, rebuilt, rows);
-        RebuildButtons(lines, rebuilt);
+        ReadRecord record;
+        RebuildObjects(lines, table, rebuilt, rows, {}, &record);
+        RebuildButtons(lines, rebuilt, {}, &record);
+        const ReadReport report = reportReading(lines, static_cast<int>(fileLines.size()), rebuilt, record);
+        SkinWriterInput input;
         for (const QString &line : rebuilt) {
             const int index = loadedLineIndex(line);
-            if (index >= 0)
+            if (index >= 0) {
                 table.PutLine(index, line);
+                input.included[static_cast<size_t>(index)] = true;
+            }
         }
+        // Saving it back carries over what was not taken.
+        input.tableLines = table.lines();
+        input.loaded = LoadedFile{fileLines, report.taken};
+        (void)buildSkinFile(input);
     } catch (const ConversionError &) {
     } catch (const Error &) {
     }

@@ -8,6 +8,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/bin/quiverleaf" ] || fail "no bin/quiverleaf"
+[ -x "$prefix/bin/quiverleaf-cli" ] || fail "no bin/quiverleaf-cli"
+"$prefix/bin/quiverleaf-cli" check --help | grep -q 'quiverleaf-cli check' || fail "quiverleaf-cli does not run"
 desktop="$prefix/share/applications/quiverleaf.desktop"
 [ -f "$desktop" ] || fail "no menu entry"
 desktop-file-validate "$desktop" || fail "menu entry does not validate"
@@ -16,4 +18,4 @@ grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
 for icon in scalable/apps/quiverleaf.svg 48x48/apps/quiverleaf.png 256x256/apps/quiverleaf.png; do
   [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
 done
-echo "install: binary, menu entry and icons in place"
+echo "install: binaries, menu entry and icons in place"
