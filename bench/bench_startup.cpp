@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,19 +32,20 @@ namespace fs = std::filesystem;
 constexpr int Pairs = 21;
 constexpr int WarmUps = 2;
 
+// Thrown, so that the X server and the temporary folder go on the way out.
 [[noreturn]] void die(const std::string &why)
 {
-    std::fprintf(stderr, "bench_startup: %s\n", why.c_str());
-    std::exit(1);
+    throw std::runtime_error(why);
 }
 
 // Descriptors not marked close-on-exec are inherited, as Xvfb's pipe must be.
-pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env)
+pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &env,
+            const std::string &errors = "/dev/null")
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char *> argv;
     for (const std::string &a : args)
         argv.push_back(const_cast<char *>(a.c_str()));
@@ -98,8 +102,11 @@ struct XServer {
         while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
-        if (number.empty())
+        if (number.empty()) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
             die("Xvfb did not start");
+        }
         display = ":" + number;
     }
     ~XServer()
@@ -111,11 +118,13 @@ struct XServer {
     }
 };
 
-// Milliseconds from spawn to exit; the program must end by itself and well.
-double timeRun(const std::string &program, const std::vector<std::string> &env)
+// Milliseconds from spawn to exit, or -1 with the reason in `failure` when
+// the program did not end by itself and well.
+double timeOnce(const std::string &program, const std::vector<std::string> &env, std::string &failure)
 {
+    const std::string errors = fs::path(program).parent_path() / "stderr.txt";
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = spawn({program}, env);
+    const pid_t pid = spawn({program}, env, errors);
     int status = 0;
     for (int waited = 0;; ++waited) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
@@ -129,9 +138,28 @@ double timeRun(const std::string &program, const std::vector<std::string> &env)
         usleep(500);
     }
     const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        die(program + " did not end cleanly");
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    if (WIFSIGNALED(status))
+        failure = program + " ended by signal " + std::to_string(WTERMSIG(status));
+    else if (WEXITSTATUS(status) != 0)
+        failure = program + " ended with status " + std::to_string(WEXITSTATUS(status));
+    else
+        return std::chrono::duration<double, std::milli>(end - start).count();
+    std::ifstream said(errors);
+    failure += ": " + std::string(std::istreambuf_iterator<char>(said), {});
+    return -1;
+}
+
+// A run that fails is tried once more: on a loaded machine the X server can
+// refuse a client now and then, which says nothing about start-up.
+double timeRun(const std::string &program, const std::vector<std::string> &env)
+{
+    std::string failure;
+    if (const double ms = timeOnce(program, env, failure); ms >= 0)
+        return ms;
+    std::fprintf(stderr, "bench_startup: %s; trying again\n", failure.c_str());
+    if (const double ms = timeOnce(program, env, failure); ms >= 0)
+        return ms;
+    die(failure);
 }
 
 double median(std::vector<double> v)
@@ -152,14 +180,18 @@ int main()
     const fs::path folder(pattern);
     const fs::path program = folder / "quiverleaf";
     fs::copy_file(QL_PROGRAM, program);
+    // The bare side runs from the same place, so both load from the same disk.
+    const fs::path bareWindow = folder / "bare_window";
+    fs::copy_file(QL_BARE_WINDOW, bareWindow);
 
-    {
+    int status = 0;
+    try {
         const XServer x;
         const std::vector<std::string> env =
             environmentWith({"DISPLAY=" + x.display, "QT_QPA_PLATFORM=xcb", "QL_EXIT_WHEN_SHOWN=1"});
         for (int i = 0; i < WarmUps; ++i) {
             timeRun(program, env);
-            timeRun(QL_BARE_WINDOW, env);
+            timeRun(bareWindow, env);
         }
         std::vector<double> ratios, ours, bare;
         for (int i = 0; i < Pairs; ++i) {
@@ -167,9 +199,9 @@ int main()
             double q = 0, b = 0;
             if (i % 2 == 0) {
                 q = timeRun(program, env);
-                b = timeRun(QL_BARE_WINDOW, env);
+                b = timeRun(bareWindow, env);
             } else {
-                b = timeRun(QL_BARE_WINDOW, env);
+                b = timeRun(bareWindow, env);
                 q = timeRun(program, env);
             }
             ours.push_back(q);
@@ -180,8 +212,11 @@ int main()
                     median(bare), Pairs);
         std::printf("ratio startup quiverleaf/bare-window: %.2f\n", median(ratios));
         std::fflush(stdout);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_startup: %s\n", e.what());
+        status = 1;
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return 0;
+    return status;
 }
