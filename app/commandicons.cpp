@@ -1,9 +1,12 @@
 #include "app/commandicons.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
+
+#include <array>
 
 namespace ql {
 
@@ -101,7 +104,9 @@ void drawIcon(QPainter &p, CommandIcon which)
 
 } // namespace
 
-QIcon makeCommandIcon(CommandIcon which)
+namespace {
+
+QIcon drawCommandIcon(CommandIcon which)
 {
     QIcon icon;
     for (const int scale : {1, 2}) {
@@ -114,6 +119,31 @@ QIcon makeCommandIcon(CommandIcon which)
         p.end();
         icon.addPixmap(pixmap);
     }
+    return icon;
+}
+
+using IconCache = std::array<QIcon, static_cast<size_t>(CommandIcon::Close) + 1>;
+
+IconCache &iconCache()
+{
+    static IconCache cache;
+    static const bool clearedWithApp = [] {
+        // Pixmaps must not outlive the application object.
+        qAddPostRoutine([] { iconCache().fill(QIcon()); });
+        return true;
+    }();
+    Q_UNUSED(clearedWithApp);
+    return cache;
+}
+
+} // namespace
+
+QIcon makeCommandIcon(CommandIcon which)
+{
+    // Drawn once a run: the main window and the preview dialog share them.
+    QIcon &icon = iconCache()[static_cast<size_t>(which)];
+    if (icon.isNull())
+        icon = drawCommandIcon(which);
     return icon;
 }
 

@@ -97,23 +97,6 @@ MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent
     formCreate();
     buildPages();
     buildCommandBar();
-    m_progressDialog = new LoadProgressDialog(this);
-    m_previewDialog =
-        new PreviewPictureDialog(m_desktop,
-                                 {.render = [this](QSize size) { return m_designPage->renderMockup(size); },
-                                  .workFolder = [this] { return m_state.workFolder; }},
-                                 this);
-    m_graphicDialog = new GraphicDialog(m_desktop, this);
-    m_settingsDialog = new SettingsDialog(m_state, m_desktop, this);
-    m_aboutDialog = new AboutDialog(m_desktop, this);
-    connect(m_designPage, &DesignPage::slotOpenRequested, this, guarded(this, &MainWindow::openGraphicDialog));
-    // Leaving the preview dialog in any way ends the program.
-    // The main window is hidden while the preview dialog is up, so closing it
-    // would not end the program by itself.
-    connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] {
-        close();
-        QCoreApplication::quit();
-    });
 
     setWindowTitle(QStringLiteral("Quiverleaf"));
     setAccessibleName(windowTitle());
@@ -161,31 +144,117 @@ void MainWindow::buildPages()
     m_notebook->setGeometry(7, 6, 825, 506);
 
     m_welcomePage = buildWelcomePage(m_notebook);
-    m_descriptionPage = new DescriptionPage(m_notebook);
-    m_designPage = new DesignPage(m_state.objectTable,
-                                  {.workFolder = [this] { return m_state.workFolder; },
-                                   .workRoot = [this] { return m_state.workRoot; },
-                                   .editorPath = [this] { return m_state.settings.editorPath; },
-                                   .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
-                                   .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
-                                   .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); }},
-                                  m_desktop, m_notebook);
+    m_notebook->addWidget(m_welcomePage);
     setLabelsManagerTask([this] {
-        if (m_notebook->currentWidget() == m_designPage)
+        if (m_designPage && m_notebook->currentWidget() == m_designPage)
             m_designPage->runLabelsManager();
     });
-    m_designPage->setObjectName(QStringLiteral("DevPage"));
-    m_savePage = new SavePage(m_desktop, m_notebook);
-
-    for (QWidget *page : {m_welcomePage, static_cast<QWidget *>(m_descriptionPage), static_cast<QWidget *>(m_designPage),
-                          static_cast<QWidget *>(m_savePage)})
-        m_notebook->addWidget(page);
     connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { applyPageState(); });
+}
 
-    connect(m_descriptionPage, &DescriptionPage::skinInfoRequested, this, guarded(this, &MainWindow::showSkinInfoSample));
-    connect(m_descriptionPage, &DescriptionPage::showWorkFolderRequested, this,
-            guarded(this, &MainWindow::showWorkFolderInFileManager));
-    connect(m_descriptionPage, &DescriptionPage::resetWorkFolderRequested, this, guarded(this, &MainWindow::resetWorkFolder));
+// A page joins the notebook hidden: the current page stays, and so does the
+// order in which the pages were once added.
+void MainWindow::addPage(QWidget *page)
+{
+    const QList<QWidget *> order = {m_welcomePage, m_descriptionPage, m_designPage, m_savePage};
+    int index = 0;
+    for (QWidget *p : order) {
+        if (p == page)
+            break;
+        if (p)
+            ++index;
+    }
+    m_notebook->insertWidget(index, page);
+}
+
+DescriptionPage *MainWindow::descriptionPage()
+{
+    if (!m_descriptionPage) {
+        m_descriptionPage = new DescriptionPage(m_notebook);
+        addPage(m_descriptionPage);
+        connect(m_descriptionPage, &DescriptionPage::skinInfoRequested, this,
+                guarded(this, &MainWindow::showSkinInfoSample));
+        connect(m_descriptionPage, &DescriptionPage::showWorkFolderRequested, this,
+                guarded(this, &MainWindow::showWorkFolderInFileManager));
+        connect(m_descriptionPage, &DescriptionPage::resetWorkFolderRequested, this,
+                guarded(this, &MainWindow::resetWorkFolder));
+    }
+    return m_descriptionPage;
+}
+
+DesignPage *MainWindow::designPage()
+{
+    if (!m_designPage) {
+        // The settings are read when used, so ones changed before the page exists still reach it.
+        m_designPage = new DesignPage(m_state.objectTable,
+                                      {.workFolder = [this] { return m_state.workFolder; },
+                                       .workRoot = [this] { return m_state.workRoot; },
+                                       .editorPath = [this] { return m_state.settings.editorPath; },
+                                       .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
+                                       .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
+                                       .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); }},
+                                      m_desktop, m_notebook);
+        m_designPage->setObjectName(QStringLiteral("DevPage"));
+        addPage(m_designPage);
+        connect(m_designPage, &DesignPage::slotOpenRequested, this, guarded(this, &MainWindow::openGraphicDialog));
+    }
+    return m_designPage;
+}
+
+SavePage *MainWindow::savePage()
+{
+    if (!m_savePage) {
+        m_savePage = new SavePage(m_desktop, m_notebook);
+        addPage(m_savePage);
+    }
+    return m_savePage;
+}
+
+LoadProgressDialog *MainWindow::progressDialog()
+{
+    if (!m_progressDialog)
+        m_progressDialog = new LoadProgressDialog(this);
+    return m_progressDialog;
+}
+
+PreviewPictureDialog *MainWindow::previewDialog()
+{
+    if (!m_previewDialog) {
+        m_previewDialog =
+            new PreviewPictureDialog(m_desktop,
+                                     {.render = [this](QSize size) { return designPage()->renderMockup(size); },
+                                      .workFolder = [this] { return m_state.workFolder; }},
+                                     this);
+        // Leaving the preview dialog in any way ends the program.
+        // The main window is hidden while the preview dialog is up, so closing it
+        // would not end the program by itself.
+        connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] {
+            close();
+            QCoreApplication::quit();
+        });
+    }
+    return m_previewDialog;
+}
+
+GraphicDialog *MainWindow::graphicDialog()
+{
+    if (!m_graphicDialog)
+        m_graphicDialog = new GraphicDialog(m_desktop, this);
+    return m_graphicDialog;
+}
+
+SettingsDialog *MainWindow::settingsDialog()
+{
+    if (!m_settingsDialog)
+        m_settingsDialog = new SettingsDialog(m_state, m_desktop, this);
+    return m_settingsDialog;
+}
+
+AboutDialog *MainWindow::aboutDialog()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(m_desktop, this);
+    return m_aboutDialog;
 }
 
 void MainWindow::buildCommandBar()
@@ -290,32 +359,32 @@ void MainWindow::applyPageState()
 void MainWindow::createNewSkin()
 {
     m_state.newSkin = true;
-    setActivePage(m_descriptionPage);
+    setActivePage(descriptionPage());
 }
 
 void MainWindow::goNext()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page == m_welcomePage) {
-        setActivePage(m_descriptionPage);
+        setActivePage(descriptionPage());
     } else if (page == m_descriptionPage) {
         // The work folder is ready before the design page can draw from it.
         const QString folderName = m_descriptionPage->pictureFolderName();
         if (m_state.newSkin) {
             if (EnterDesignPageWorkFolder(m_state, folderName))
-                m_previewDialog->showPicture(m_state.previewPath);
-            setActivePage(m_designPage);
+                previewDialog()->showPicture(m_state.previewPath);
+            setActivePage(designPage());
             if (!m_savedDesign)
                 markDesignSaved();
         } else {
             requireLoadedWorkFolder(m_state, folderName);
-            setActivePage(m_designPage);
+            setActivePage(designPage());
             runLoadSequence();
             markDesignSaved();
         }
     } else if (page == m_designPage) {
         m_designPage->storeCurrentObject();
-        setActivePage(m_savePage);
+        setActivePage(savePage());
     }
 }
 
@@ -323,20 +392,20 @@ void MainWindow::goBack()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page == m_savePage)
-        setActivePage(m_designPage);
+        setActivePage(designPage());
     else if (page == m_designPage)
-        setActivePage(m_descriptionPage);
+        setActivePage(descriptionPage());
 }
 
-SkinWriterInput MainWindow::writerInput() const
+SkinWriterInput MainWindow::writerInput()
 {
     SkinWriterInput input;
-    input.description = m_descriptionPage->description();
+    input.description = descriptionPage()->description();
     input.previewName = m_state.previewName;
     input.tableLines = m_state.objectTable.lines();
     for (int i = 0; i < ObjectCount; ++i)
-        input.included[size_t(i)] = m_designPage->isIncluded(i);
-    input.margins = m_designPage->margins();
+        input.included[size_t(i)] = designPage()->isIncluded(i);
+    input.margins = designPage()->margins();
     input.newSkin = m_state.newSkin;
     input.clock = m_clock();
     input.loaded = m_state.loadedFile;
@@ -345,7 +414,7 @@ SkinWriterInput MainWindow::writerInput() const
 
 void MainWindow::saveSkin()
 {
-    const std::optional<QString> chosen = m_savePage->folderForSave();
+    const std::optional<QString> chosen = savePage()->folderForSave();
     if (!chosen)
         return;
     const QString target = *chosen;
@@ -361,7 +430,7 @@ void MainWindow::saveSkin()
         return;
     // A failed save raises here: no question follows and nothing is cleared.
     const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
-    m_descriptionPage->setDescriptionText(saved.memo);
+    descriptionPage()->setDescriptionText(saved.memo);
     markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
     m_state.savedSkinFolder = saved.paths.skinFolder;
@@ -371,9 +440,10 @@ void MainWindow::saveSkin()
         m_desktop.AskWithButtons(this, windowTitle(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {
         hide();
-        m_previewDialog->prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
-                            saved.paths.skinFolder + m_state.previewName);
-        m_previewDialog->open();
+        PreviewPictureDialog *preview = previewDialog();
+        preview->prepare(saved.paths.skinFolder, saved.paths.skinFile, m_state.previewName,
+                         saved.paths.skinFolder + m_state.previewName);
+        preview->open();
     } else if (answer == Desktop::Answer::Second) {
         close();
     }
@@ -381,12 +451,12 @@ void MainWindow::saveSkin()
 
 void MainWindow::openSettings()
 {
-    m_settingsDialog->exec();
+    settingsDialog()->exec();
 }
 
 void MainWindow::openAbout()
 {
-    m_aboutDialog->open();
+    aboutDialog()->open();
 }
 
 void MainWindow::closeProgram()
@@ -396,7 +466,7 @@ void MainWindow::closeProgram()
 
 void MainWindow::showSkinInfoSample()
 {
-    const SkinDescription d = m_descriptionPage->description();
+    const SkinDescription d = descriptionPage()->description();
     ShowInfoBox(m_desktop, this, QStringLiteral("Skin information"),
                 skinInfoText(d.name, d.description, d.author, d.contact, d.url), Desktop::Icon::Information);
 }
@@ -408,27 +478,28 @@ void MainWindow::showWorkFolderInFileManager()
 
 void MainWindow::resetWorkFolder()
 {
-    m_descriptionPage->resetWorkFolderText();
+    descriptionPage()->resetWorkFolderText();
 }
 
 void MainWindow::openGraphicDialog(int slot)
 {
-    EditorState &editor = m_designPage->state();
+    EditorState &editor = designPage()->state();
     PictureControl *current = editor.current;
     if (!current || slot < 1 || slot > SlotCount)
         return;
     TElement &element = editor.slotElements[size_t(slot - 1)];
 
-    m_graphicDialog->setWorkFolder(m_state.workFolder);
-    m_graphicDialog->setWorkRoot(m_state.workRoot);
-    m_graphicDialog->setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
-    m_graphicDialog->setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
-    m_graphicDialog->edit(element, slot, indexOfControl(current->objectName()), current->size());
+    GraphicDialog &dialog = *graphicDialog();
+    dialog.setWorkFolder(m_state.workFolder);
+    dialog.setWorkRoot(m_state.workRoot);
+    dialog.setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
+    dialog.setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
+    dialog.edit(element, slot, indexOfControl(current->objectName()), current->size());
 
-    element = m_graphicDialog->element();
-    m_state.settings.showPropertiesDialog = m_graphicDialog->showPropertiesDialog();
-    m_designPage->setSlotPicture(slot, m_graphicDialog->slotPicture());
-    if (const std::optional<QSize> size = m_graphicDialog->objectSize()) {
+    element = dialog.element();
+    m_state.settings.showPropertiesDialog = dialog.showPropertiesDialog();
+    m_designPage->setSlotPicture(slot, dialog.slotPicture());
+    if (const std::optional<QSize> size = dialog.objectSize()) {
         m_designPage->setCurrentObjectSize(*size);
     }
     m_designPage->ShowElementInfo(element);
@@ -462,7 +533,7 @@ void MainWindow::Shutdown()
 
 QByteArray MainWindow::designFingerprint()
 {
-    m_designPage->storeCurrentObject();
+    designPage()->storeCurrentObject();
     SkinWriterInput input = writerInput();
     input.clock = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
     QCryptographicHash hash(QCryptographicHash::Sha1);

@@ -48,14 +48,16 @@ public:
     void setLabelsManagerTask(std::function<void()> task) { m_labelsTask = std::move(task); }
     QTimer *labelsManager() const { return m_lm; }
     WorkingSetTrimmer *workingSetTrimmer() const { return m_trimmer; }
-    LoadProgressDialog *progressDialog() const { return m_progressDialog; }
-    DesignPage *designPage() const { return m_designPage; }
-    DescriptionPage *descriptionPage() const { return m_descriptionPage; }
-    SavePage *savePage() const { return m_savePage; }
-    PreviewPictureDialog *previewDialog() const { return m_previewDialog; }
-    GraphicDialog *graphicDialog() const { return m_graphicDialog; }
-    SettingsDialog *settingsDialog() const { return m_settingsDialog; }
-    AboutDialog *aboutDialog() const { return m_aboutDialog; }
+    // The pages past the welcome page and the dialogs are built on first use,
+    // so that the window comes up at once; each of these builds its own.
+    LoadProgressDialog *progressDialog();
+    DesignPage *designPage();
+    DescriptionPage *descriptionPage();
+    SavePage *savePage();
+    PreviewPictureDialog *previewDialog();
+    GraphicDialog *graphicDialog();
+    SettingsDialog *settingsDialog();
+    AboutDialog *aboutDialog();
 
     // The local time a save stamps into the skin file.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -86,9 +88,10 @@ protected:
 private:
     void formCreate();
     void buildPages();
+    void addPage(QWidget *page);
     void buildCommandBar();
     void setActivePage(QWidget *page);
-    SkinWriterInput writerInput() const;
+    SkinWriterInput writerInput();
     // Turns the loaded skin file into the design page's objects.
     void runLoadSequence();
     void applyPageState();

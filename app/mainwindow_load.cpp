@@ -88,12 +88,12 @@ void MainWindow::chooseSkinToLoad()
     // A preview outside the skin's folder is not the skin's: its picture is
     // never read, but the save writes its text back as the author had it.
     const SkinDescription &d = loaded.description;
-    m_descriptionPage->setDescription(d);
+    descriptionPage()->setDescription(d);
     m_state.pendingMargins = loaded.pendingMargins;
 
     const QFileInfo file(path);
     m_saveSkinName->setText(file.completeBaseName());
-    m_previewDialog->setSkinTitle(file.completeBaseName());
+    previewDialog()->setSkinTitle(file.completeBaseName());
 
     const QString folderName = pictureFolderFromFile(d.skinFolder);
     // Without a SkinFolder the file's own name names the folder: "...msf" would name "..".
@@ -110,7 +110,7 @@ void MainWindow::chooseSkinToLoad()
     m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
                       missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder), Desktop::Icon::Information);
     m_state.loadedSkinPath.clear();
-    m_descriptionPage->clear();
+    descriptionPage()->clear();
     m_state.sourceSkinFolder.clear();
     m_state.previewName.clear();
     m_state.previewPath.clear();
@@ -119,14 +119,14 @@ void MainWindow::chooseSkinToLoad()
 
 void MainWindow::runLoadSequence()
 {
-    LoadProgressDialog &progress = *m_progressDialog;
+    LoadProgressDialog &progress = *progressDialog();
     // A failure part-way leaves no progress window up and no building flag
     // set, which would keep every later edit from being stored.
-    const auto tidy = qScopeGuard([this] {
-        if (m_progressDialog->isVisible())
-            m_progressDialog->close();
-        if (m_designPage->isBuilding())
-            m_designPage->setBuilding(false);
+    const auto tidy = qScopeGuard([this, &progress] {
+        if (progress.isVisible())
+            progress.close();
+        if (designPage()->isBuilding())
+            designPage()->setBuilding(false);
     });
 
     progress.showProgress();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/errorhandler.h"
+#include "app/exitwhenshown.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
 #include "app/visibletexts.h"
@@ -16,6 +17,7 @@ int Startup(int &argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
     installQtTranslations(app);
     startVisibleTextsDumpIfAsked();
+    ExitWhenShown::installIfAsked();
 
     const Environment env{programFolder(), systemFolder()};
     QtDesktop desktop;

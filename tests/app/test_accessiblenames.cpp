@@ -65,6 +65,16 @@ void TestAccessibleNames::init()
 {
     makeProgramFolder();
     startMainWindow();
+    // Pages and dialogs are built on first use; these tests read the names of
+    // every one of them, from the welcome page on.
+    m_form->descriptionPage();
+    m_form->designPage();
+    m_form->savePage();
+    m_form->graphicDialog();
+    m_form->settingsDialog();
+    m_form->aboutDialog();
+    m_form->progressDialog();
+    m_form->previewDialog();
 }
 
 void TestAccessibleNames::cleanup()

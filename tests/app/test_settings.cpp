@@ -52,6 +52,7 @@ private slots:
     void appearance();
     void disabledControlsLookDisabled_data();
     void disabledControlsLookDisabled();
+    void startSettingsReachPagesBuiltLater();
     void hostileSettingsFile_data();
     void hostileSettingsFile();
 
@@ -239,6 +240,28 @@ void TestSettings::disabledControlsLookDisabled()
     const QRect box = service->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, service);
     const QColor disabledBox = service->grab().toImage().pixelColor(box.center());
     QVERIFY2(qAbs(disabledBox.lightness() - enabledField.lightness()) >= 12, qPrintable(disabledBox.name()));
+}
+
+// The design page is built when it is first entered: the look and the row
+// icons read at start still reach it.
+void TestSettings::startSettingsReachPagesBuiltLater()
+{
+    IniFile ops(opsPath());
+    ops.writeString(QStringLiteral("Main"), QStringLiteral("Skin name"), QStringLiteral("Office 2007"));
+    ops.writeBool(QStringLiteral("Main"), QStringLiteral("Render Groups Icons"), true);
+    startMainWindow();
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+    QVERIFY(m_form->palette().color(QPalette::Window) != standard);
+
+    click("CreateSkinButton");
+    click("NextButton");
+    QWidget *page = m_form->findChild<QWidget *>(QStringLiteral("DevPage"));
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(page->palette().color(QPalette::Window), m_form->palette().color(QPalette::Window));
+    m_form->findChild<QAbstractButton *>("CheckBox_CloseGroup")->setChecked(true);
+    QWidget *icon = m_form->findChild<QWidget *>("GroupIcon1");
+    QVERIFY(icon);
+    QTRY_VERIFY(icon->isVisible());
 }
 
 // Settings.ops is read at start and written at the end; as a link, FIFO,
