@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace ql {
 
 namespace {
@@ -68,6 +70,20 @@ void requirePictureFolder(const LoadedSkin &skin)
                         .arg(QDir::toNativeSeparators(skin.sourceFolder)));
 }
 
+// Loads the skin as the program does before its design page; none, with
+// the error told, when the file or its picture folder cannot be read.
+std::optional<LoadedSkin> loadWithPictures(const QString &path, QTextStream &err)
+{
+    try {
+        LoadedSkin skin = loadSkinFile(path);
+        requirePictureFolder(skin);
+        return skin;
+    } catch (const std::exception &e) {
+        fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
 QStringList missingPictures(const LoadedSkin &skin)
 {
     SkinWriterInput input = writerInputFor(skin, QDateTime::currentDateTime());
@@ -114,13 +130,10 @@ int roundtrip(const QStringList &args, QTextStream &out, QTextStream &err)
     if (args.size() != 2)
         return fail(err, ExitUsage,
                     QStringLiteral("roundtrip ждёт файл скина и папку; см. quiverleaf-cli roundtrip --help"));
-    LoadedSkin skin;
-    try {
-        skin = loadSkinFile(args[0]);
-        requirePictureFolder(skin);
-    } catch (const std::exception &e) {
-        return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
-    }
+    const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err);
+    if (!loaded)
+        return ExitUnreadable;
+    const LoadedSkin &skin = *loaded;
     const QString skinName = QFileInfo(args[0]).completeBaseName();
     try {
         const SkinSavePaths paths = savePathsFor(args[1], skinName, skin.read.description.skinFolder);
@@ -155,13 +168,10 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     if (args.size() != 2)
         return fail(err, ExitUsage,
                     QStringLiteral("render ждёт файл скина и файл картинки; см. quiverleaf-cli render --help"));
-    LoadedSkin skin;
-    try {
-        skin = loadSkinFile(args[0]);
-        requirePictureFolder(skin);
-    } catch (const std::exception &e) {
-        return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
-    }
+    const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err);
+    if (!loaded)
+        return ExitUnreadable;
+    const LoadedSkin &skin = *loaded;
 
     // The page draws from a work folder: a copy, so nothing of the skin's
     // own folder is ever touched.
