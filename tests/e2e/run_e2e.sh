@@ -2,7 +2,9 @@
 # The real program in a real X server: start it as a user would, create a
 # skin, include panels and a group row, import a picture for the status bar,
 # step a margin with the guides shown, check the screenshots, save, close it,
-# check what it left on disk, and load the saved skin in a second run.
+# check what it left on disk, and load the saved skin in a second run, with
+# an author's lines the program does not model added, change its status
+# bar's picture, save it again and find those lines kept.
 # Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots> [look]
 # The look ("Standart QVL" by default, or "Office 2007") is set in
 # Settings.ops before the first start.
@@ -281,14 +283,32 @@ case "$editor" in
   *) fail "Graphic Editor is not a full path: $editor" ;;
 esac
 
+# A skin author's own additions, which the program does not model: a
+# contact-row picture with its selector in [ModernSkin], and a section of
+# its own with comments (one in the skin's ANSI code page), a blank line and
+# a key. The file keeps its CR LF line ends.
+row_glyph='$e2eRow=sGlyph,Image,row.png,StretchBoth,0,0,0,0,255'
+row_selector='@99=s$e2eRow:CL,ID=Row,Type=Contact'
+own_section="$prog/own-section.txt"
+printf '[QuiverleafE2E]\r\n;kept as written\r\n%s\r\n\r\nAnswer=42\r\n' \
+  "$(printf ';сохранить как есть' | iconv -f UTF-8 -t WINDOWS-1251)" >"$own_section"
+LC_ALL=C awk -v glyph="$row_glyph"$'\r' -v selector="$row_selector"$'\r' \
+  '{ print } /^\$EventAreaImg=/ { print glyph } /^@2=/ { print selector }' "$skin" >"$skin.new"
+cat "$own_section" >>"$skin.new"
+mv "$skin.new" "$skin"
+convert -size 4x4 xc:'rgb(90,90,90)' "PNG24:$prog/out/My New Skin/row.png"
+
 # Load the saved skin in a new run: its status bar comes back with its
-# picture, tiled, in the skin's own margins.
+# picture, tiled, in the skin's own margins. The lines it takes nothing from
+# are named in one message after loading.
 start_program
 eval "$(xdotool getwindowgeometry --shell "$win")"
 click_on widget Quiverleaf LoadSkinButton # "Загрузить!"
 open_path "$skin"
 sleep 0.5
 click_on widget Quiverleaf NextButton # the design page, built from the file
+window_named "Загрузка скина" >/dev/null
+xdotool key Return
 sleep 1
 import -window root "$out/loaded.png"
 [ -f "$prog/WorkDir/My New Skin/bar.png" ] || fail "the loaded skin's pictures are not in the work folder"
@@ -296,5 +316,67 @@ import -window root "$out/loaded.png"
 [ "$(pixel "$out/loaded.png" $(mock 8 455))" = $green ] || fail "loaded status bar not drawn with its picture"
 [ "$(pixel "$out/loaded.png" $(mock 23 455))" = $blue ] || fail "loaded status bar picture not tiled"
 [ "$(pixel "$out/loaded.png" $(mock 6 250))" != $red ] || fail "guides shown after loading"
+
+# A new picture for the status bar, chosen in the object list: its first
+# slot is selected, one click opens the graphic parameters dialog.
+click_on widget Quiverleaf ObjectSelector
+click_on row "" StatusBarPanel
+click_on widget Quiverleaf Picture1
+window_named "Настройка графическ" >/dev/null
+picked=$(mktemp -d)
+convert -size 10x10 xc:'rgb(255,200,0)' -fill 'rgb(200,0,200)' -draw 'rectangle 0,0 4,9' "PNG24:$picked/pick.png"
+click_on widget "Настройка графическ" ChangeAllButton
+open_path "$picked/pick.png"
+window_named "Переименовать" >/dev/null
+xdotool type --delay 20 bar2
+xdotool key Return
+wait_for_file "$prog/WorkDir/My New Skin/bar2.png" || fail "the new picture is not bar2.png in the work folder"
+rm -rf "$picked"
+xdotool key Escape
+sleep 0.5
+import -window root "$out/loaded-changed.png"
+[ "$(pixel "$out/loaded-changed.png" $(mock 8 455))" = 200,0,200 ] || fail "status bar not drawn with the new picture"
+[ "$(pixel "$out/loaded-changed.png" $(mock 23 455))" = 255,200,0 ] || fail "new status bar picture not tiled"
+
+# Saved into a new folder, the author's additions follow the program's own
+# lines, unchanged.
+click_on widget Quiverleaf NextButton # the save page
+click_on widget Quiverleaf ShellComboBox1
+xdotool key ctrl+a
+xdotool type --delay 20 "$prog/out2"
+xdotool key Return
+sleep 0.3
+click_on widget Quiverleaf SaveButton
+window_named "Сохранение скина" >/dev/null
+xdotool key Return # "Создать"
+resaved="$prog/out2/My New Skin.msf"
+wait_for_file "$resaved" || fail "the loaded skin was not saved again"
+sleep 0.5
+xdotool key Escape
+sleep 0.3
+plain=$(tr -d '\r' <"$resaved")
+once() { [ "$(grep -cxF -e "$1" <<<"$plain")" = 1 ] || fail "not once in the saved skin: $1"; }
+grep -qxF '$StatusBarPanel=sGlyph,Image,bar2.png,TileBoth,0,0,0,0,255' <<<"$plain" \
+  || fail "the status bar's glyph line does not name the new picture: $(grep -F '$StatusBarPanel=' <<<"$plain")"
+once "$row_glyph"
+once '@3=s$e2eRow:CL,ID=Row,Type=Contact'
+! grep -qF '@99=' <<<"$plain" || fail "the carried selector kept its old number"
+[ "$(grep '^@' <<<"$plain" | tr '\n' '|')" = \
+  '@0=s$StatusBarPanel:Main,ID=StatusBar|@1=s$FrameImg:Main,ID=FrameCaption|@2=s$EventAreaImg:Main,ID=EventArea|@3=s$e2eRow:CL,ID=Row,Type=Contact|' ] \
+  || fail "selectors: $(grep '^@' <<<"$plain" | tr '\n' '|')"
+once '[QuiverleafE2E]'
+# After the stamp that ends the program's own lines: the row picture, then the section.
+at() { grep -nF -e "$1" <<<"$plain" | head -1 | cut -d: -f1; }
+[ "$(at ';Mod by Quiverleaf')" -lt "$(at "$row_glyph")" ] && [ "$(at "$row_glyph")" -lt "$(at '[QuiverleafE2E]')" ] \
+  || fail "the carried lines are not after the program's own, in the file's order"
+once ';kept as written'
+once 'Answer=42'
+# The section as it was appended, once, byte for byte: CR LF, the blank line
+# and the code page included.
+python3 -c 'import sys; sys.exit(open(sys.argv[1], "rb").read().count(open(sys.argv[2], "rb").read()) != 1)' \
+  "$resaved" "$own_section" || fail "the unknown section is not carried once as written"
+[ "$(tail -c 2 "$resaved" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the saved skin does not end with CR LF"
+[ -f "$prog/out2/My New Skin/bar2.png" ] && [ -f "$prog/out2/My New Skin/row.png" ] \
+  || fail "the new picture folder lacks bar2.png or row.png"
 close_program
-echo "e2e ($look): window, Russian open dialog, close, Settings.ops and loading as expected"
+echo "e2e ($look): window, Russian open dialog, close, Settings.ops, loading and saving a loaded skin as expected"
