@@ -683,12 +683,17 @@ void TestJourneys::skinWithoutObjectsSaysSo()
 {
     writeLines(root() + QStringLiteral("skins/Atlas.msf"),
                {"[Skin_Description_Section]", "Name=Atlas", "SkinFolder=MySkin", "[ModernSkin]",
-                "$bg=sGlyph,Fragment,atlas.tga,0,0,10,10,StretchBoth,0,0,0,0,255", "@0=s$bg:Main,ID=Background"});
+                "$bg=sGlyph,Fragment,atlas.tga,0,0,10,10,StretchBoth,0,0,0,0,255", "@0=s$bg:Main,ID=Background",
+                "@1=s$row:CL,ID=Row,Type=Contact"});
     designLoadedSkin(root() + QStringLiteral("skins/Atlas.msf"));
     const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].args.value(1).contains(QStringLiteral("нет ни одного объекта")),
-             qPrintable(messages[0].args.value(1)));
+    const QString text = messages[0].args.value(1);
+    QVERIFY2(text.contains(QStringLiteral("нет ни одного объекта")), qPrintable(text));
+    // In the same box: the three lines not taken, grouped by why.
+    QVERIFY2(text.contains(QStringLiteral("ничего не взято: 3")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("фрагменты атласа: 2")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("нет подходящего правила: 1")), qPrintable(text));
 }
 
 void TestJourneys::badSkinFile_data()
