@@ -7,6 +7,8 @@
 // loads: twice the lanes per instruction where the processor has them.
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #define QL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define QL_AVX2_KERNEL
+#include <immintrin.h>
 #else
 #define QL_VECTOR_CLONES
 #endif
@@ -45,13 +47,13 @@ void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict
         out[i] = std::uint16_t((a[i] << 8) + (b[i] - a[i]) * weight[i]);
 }
 
+// Weights scaled to 16 bits so that each product keeps only its high half:
+// 16-bit lanes throughout. Each half is rounded down, so a flat colour
+// stays exact.
 QL_VECTOR_CLONES
-void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower, std::uint32_t weight,
-               Fade fade, std::uint8_t *__restrict out, int lanes)
+static void blendRowsPlain(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower,
+                           std::uint32_t weight, Fade fade, std::uint8_t *__restrict out, int lanes)
 {
-    // Weights scaled to 16 bits so that each product keeps only its high
-    // half: 16-bit lanes throughout. Each half is rounded down, so a flat
-    // colour stays exact.
     const std::uint16_t keep = std::uint16_t((256 - weight) << 8);
     const std::uint16_t take = std::uint16_t(weight << 8);
     for (int i = 0; i < lanes; ++i) {
@@ -59,6 +61,57 @@ void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__res
                                   std::uint16_t((std::uint32_t(lower[i]) * take) >> 16);
         out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(sum + 128u) >> 8));
     }
+}
+
+#ifdef QL_AVX2_KERNEL
+// The same sums in fewer steps than the compiler finds: the rounded lanes
+// are below 256, so they pack without masking, and the fade is one
+// saturating subtraction and one addition. This loop is most of the time
+// of a stretched element.
+__attribute__((target("avx2"))) static void blendRowsAvx2(const std::uint16_t *upper, const std::uint16_t *lower,
+                                                         std::uint32_t weight, Fade fade, std::uint8_t *out,
+                                                         int lanes)
+{
+    const __m256i keep = _mm256_set1_epi16(short((256 - weight) << 8));
+    const __m256i take = _mm256_set1_epi16(short(weight << 8));
+    const __m256i half = _mm256_set1_epi16(128);
+    if (lanes < 32) {
+        blendRowsPlain(upper, lower, weight, fade, out, lanes);
+        return;
+    }
+    // The last step ends at the row's end, overlapping the one before: the
+    // lanes it computes again come out the same.
+    for (int i = 0;; i += 32) {
+        i = std::min(i, lanes - 32);
+        const auto *u = reinterpret_cast<const __m256i *>(upper + i);
+        const auto *l = reinterpret_cast<const __m256i *>(lower + i);
+        __m256i a = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_loadu_si256(u), keep),
+                                     _mm256_mulhi_epu16(_mm256_loadu_si256(l), take));
+        __m256i b = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_loadu_si256(u + 1), keep),
+                                     _mm256_mulhi_epu16(_mm256_loadu_si256(l + 1), take));
+        a = _mm256_srli_epi16(_mm256_add_epi16(a, half), 8);
+        b = _mm256_srli_epi16(_mm256_add_epi16(b, half), 8);
+        __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        v = _mm256_subs_epu8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(fade.drop + i)));
+        v = _mm256_add_epi8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(fade.raise + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), v);
+        if (i + 32 == lanes)
+            break;
+    }
+}
+#endif
+
+void blendRows(const std::uint16_t *upper, const std::uint16_t *lower, std::uint32_t weight, Fade fade,
+               std::uint8_t *out, int lanes)
+{
+#ifdef QL_AVX2_KERNEL
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        blendRowsAvx2(upper, lower, weight, fade, out, lanes);
+        return;
+    }
+#endif
+    blendRowsPlain(upper, lower, weight, fade, out, lanes);
 }
 
 QL_VECTOR_CLONES
