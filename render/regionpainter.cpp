@@ -431,20 +431,19 @@ const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)
         std::fill_n(out, count * 4, std::uint16_t(0));
         return out;
     }
-    // Gathering the two pixels of every column cannot vectorise; the
-    // arithmetic after it can. Plain pointers: through the vectors, every
-    // store would make the compiler reload the samples.
+    if (m_allInside) {
+        lerpGathered(in, m_firstColumns.data(), m_secondColumns.data(), m_weightLanes.data(), out, int(count));
+        return out;
+    }
+    // Plain pointers: through the vectors, every store would make the
+    // compiler reload the samples.
     const Sample *samples = m_columns.data();
     std::uint32_t *firsts = m_firstPixels.data();
     std::uint32_t *seconds = m_secondPixels.data();
-    if (m_allInside) {
-        gatherPairs(in, m_firstColumns.data(), m_secondColumns.data(), firsts, seconds, int(count));
-    } else {
-        for (std::size_t c = 0; c < count; ++c) {
-            const Sample s = samples[c];
-            firsts[c] = s.first >= 0 ? in[s.first] : 0;
-            seconds[c] = s.second >= 0 ? in[s.second] : 0;
-        }
+    for (std::size_t c = 0; c < count; ++c) {
+        const Sample s = samples[c];
+        firsts[c] = s.first >= 0 ? in[s.first] : 0;
+        seconds[c] = s.second >= 0 ? in[s.second] : 0;
     }
     lerpAcross(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
                m_weightLanes.data(), out, int(count * 4));

@@ -37,6 +37,69 @@ void gatherPairs(const std::uint32_t *__restrict row, const int *__restrict firs
     }
 }
 
+// lerpAcross over the two pixels each column samples, gathered on the way.
+QL_VECTOR_CLONES
+static void lerpGatheredPlain(const std::uint32_t *__restrict row, const int *__restrict first,
+                              const int *__restrict second, const std::uint16_t *__restrict weight,
+                              std::uint16_t *__restrict out, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        std::uint8_t a[4];
+        std::uint8_t b[4];
+        std::memcpy(a, row + first[c], 4);
+        std::memcpy(b, row + second[c], 4);
+        for (int k = 0; k < 4; ++k)
+            out[4 * c + k] = std::uint16_t((a[k] << 8) + (b[k] - a[k]) * weight[4 * c + k]);
+    }
+}
+
+#ifdef QL_AVX2_KERNEL
+// Eight columns a step, the pixels gathered straight into registers rather
+// than stored for lerpAcross to read back.
+__attribute__((target("avx2"))) static void lerpGatheredAvx2(const std::uint32_t *row, const int *first,
+                                                            const int *second, const std::uint16_t *weight,
+                                                            std::uint16_t *out, int count)
+{
+    if (count < 8) {
+        lerpGatheredPlain(row, first, second, weight, out, count);
+        return;
+    }
+    const auto *base = reinterpret_cast<const int *>(row);
+    // As in blendRowsAvx2, the last step overlaps the one before.
+    for (int c = 0;; c += 8) {
+        c = std::min(c, count - 8);
+        const __m256i a = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first + c)), 4);
+        const __m256i b =
+            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(second + c)), 4);
+        const auto *w = reinterpret_cast<const __m256i *>(weight + 4 * c);
+        auto *o = reinterpret_cast<__m256i *>(out + 4 * c);
+        const __m256i a0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(a));
+        const __m256i a1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1));
+        const __m256i b0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b));
+        const __m256i b1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1));
+        _mm256_storeu_si256(o, _mm256_add_epi16(_mm256_slli_epi16(a0, 8),
+                                                _mm256_mullo_epi16(_mm256_sub_epi16(b0, a0), _mm256_loadu_si256(w))));
+        _mm256_storeu_si256(o + 1, _mm256_add_epi16(_mm256_slli_epi16(a1, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b1, a1),
+                                                                                                _mm256_loadu_si256(w + 1))));
+        if (c + 8 == count)
+            break;
+    }
+}
+#endif
+
+void lerpGathered(const std::uint32_t *row, const int *first, const int *second, const std::uint16_t *weight,
+                  std::uint16_t *out, int count)
+{
+#ifdef QL_AVX2_KERNEL
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        lerpGatheredAvx2(row, first, second, weight, out, count);
+        return;
+    }
+#endif
+    lerpGatheredPlain(row, first, second, weight, out, count);
+}
+
 QL_VECTOR_CLONES
 void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
                 const std::uint16_t *__restrict weight, std::uint16_t *__restrict out, int lanes)
