@@ -151,8 +151,9 @@ bool RegionPainter::sideBySide(const Region &left, const Region &right)
 // of columns: each target row is blended once across the band rather than
 // in short pieces, which for the narrow edge bands cost more per pixel than
 // the centre. Shrunk, a band has few rows and each needs picture rows of
-// its own, which the edge bands blend faster as they are. The sums are the ones each region gets alone: a column that
-// is not scaled samples one picture column with weight 0.
+// its own, which the edge bands blend faster as they are. The sums are the
+// ones each region gets alone: a column that is not scaled samples one
+// picture column with weight 0.
 void RegionPainter::paintBand(std::span<const Region> band)
 {
     const QRect target(0, 0, m_targetWidth, m_targetHeight);

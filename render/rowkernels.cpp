@@ -57,8 +57,8 @@ static void lerpGatheredPlain(const std::uint32_t *__restrict row, const int *__
 // Eight columns a step, the pixels gathered straight into registers rather
 // than stored for lerpAcross to read back.
 __attribute__((target("avx2"))) static void lerpGatheredAvx2(const std::uint32_t *row, const int *first,
-                                                            const int *second, const std::uint16_t *weight,
-                                                            std::uint16_t *out, int count)
+                                                             const int *second, const std::uint16_t *weight,
+                                                             std::uint16_t *out, int count)
 {
     if (count < 8) {
         lerpGatheredPlain(row, first, second, weight, out, count);
@@ -68,7 +68,8 @@ __attribute__((target("avx2"))) static void lerpGatheredAvx2(const std::uint32_t
     // As in blendRowsAvx2, the last step overlaps the one before.
     for (int c = 0;; c += 8) {
         c = std::min(c, count - 8);
-        const __m256i a = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first + c)), 4);
+        const __m256i a =
+            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first + c)), 4);
         const __m256i b =
             _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(second + c)), 4);
         const auto *w = reinterpret_cast<const __m256i *>(weight + 4 * c);
@@ -79,8 +80,9 @@ __attribute__((target("avx2"))) static void lerpGatheredAvx2(const std::uint32_t
         const __m256i b1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1));
         _mm256_storeu_si256(o, _mm256_add_epi16(_mm256_slli_epi16(a0, 8),
                                                 _mm256_mullo_epi16(_mm256_sub_epi16(b0, a0), _mm256_loadu_si256(w))));
-        _mm256_storeu_si256(o + 1, _mm256_add_epi16(_mm256_slli_epi16(a1, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b1, a1),
-                                                                                                _mm256_loadu_si256(w + 1))));
+        _mm256_storeu_si256(o + 1,
+                            _mm256_add_epi16(_mm256_slli_epi16(a1, 8),
+                                             _mm256_mullo_epi16(_mm256_sub_epi16(b1, a1), _mm256_loadu_si256(w + 1))));
         if (c + 8 == count)
             break;
     }
@@ -132,8 +134,7 @@ static void blendRowsPlain(const std::uint16_t *__restrict upper, const std::uin
 // saturating subtraction and one addition. This loop is most of the time
 // of a stretched element.
 __attribute__((target("avx2"))) static void blendRowsAvx2(const std::uint16_t *upper, const std::uint16_t *lower,
-                                                         std::uint32_t weight, Fade fade, std::uint8_t *out,
-                                                         int lanes)
+                                                          std::uint32_t weight, Fade fade, std::uint8_t *out, int lanes)
 {
     const __m256i keep = _mm256_set1_epi16(short((256 - weight) << 8));
     const __m256i take = _mm256_set1_epi16(short(weight << 8));
