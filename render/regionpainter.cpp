@@ -126,6 +126,71 @@ void RegionPainter::paint(const Region &region)
     remember(region, painted, scaled);
 }
 
+void RegionPainter::paint(std::span<const Region> regions)
+{
+    for (std::size_t i = 0; i < regions.size();) {
+        std::size_t end = i + 1;
+        while (end < regions.size() && sideBySide(regions[end - 1], regions[end]))
+            ++end;
+        paintBand(regions.subspan(i, end - i));
+        i = end;
+    }
+}
+
+// Whether `right` continues the band of `left`: the same target and picture
+// rows, next to it on the right.
+bool RegionPainter::sideBySide(const Region &left, const Region &right)
+{
+    const QRect &a = left.destination;
+    const QRect &b = right.destination;
+    return a.y() == b.y() && a.height() == b.height() && left.source.y() == right.source.y() &&
+           left.source.height() == right.source.height() && qint64(a.x()) + a.width() == b.x();
+}
+
+// Regions side by side in one band, stretched down, are drawn as one run
+// of columns: each target row is blended once across the band rather than
+// in short pieces, which for the narrow edge bands cost more per pixel than
+// the centre. Shrunk, a band has few rows and each needs picture rows of
+// its own, which the edge bands blend faster as they are. The sums are the
+// ones each region gets alone: a column that is not scaled samples one
+// picture column with weight 0.
+void RegionPainter::paintBand(std::span<const Region> band)
+{
+    const QRect target(0, 0, m_targetWidth, m_targetHeight);
+    const auto joinable = [&] {
+        if (band.size() < 2 || band.front().destination.height() <= band.front().source.height())
+            return false;
+        for (const Region &region : band) {
+            const QRect &to = region.destination;
+            if (to.isEmpty() || region.source.isEmpty() || !target.contains(to) || repeatable(region))
+                return false;
+        }
+        return true;
+    };
+    if (!joinable()) {
+        for (const Region &region : band)
+            paint(region);
+        return;
+    }
+    const Clip columns{band.front().destination.left(), band.back().destination.right() + 1};
+    const Clip rows{band.front().destination.top(), band.front().destination.bottom() + 1};
+    clearColumns();
+    for (const Region &region : band)
+        sampleColumns(region, {region.destination.left(), region.destination.right() + 1});
+    scaleSampled(band.front(), columns, rows);
+    for (const Region &region : band)
+        remember(region, region.destination, region.destination.size() != region.source.size());
+}
+
+bool RegionPainter::repeatable(const Region &region) const
+{
+    const QRect &to = region.destination;
+    return std::any_of(m_intact.begin(), m_intact.end(), [&](const Region &earlier) {
+        return earlier.source == region.source && earlier.destination.size() == to.size() &&
+               !earlier.destination.intersects(to);
+    });
+}
+
 // Draws `region` as a copy of an identical one still intact on the target,
 // if there is one that it does not overlap.
 bool RegionPainter::repeat(const Region &region, Clip columns, Clip rows)
@@ -204,20 +269,57 @@ void RegionPainter::scale(const Region &region, Clip columns, Clip rows)
         return;
     }
 
-    AxisWalk across(from.x(), from.width(), to.width(), m_sourceWidth, columns.begin - to.x());
-    m_columns.resize(count);
-    m_firstColumns.resize(count);
-    m_secondColumns.resize(count);
-    m_weightLanes.resize(std::size_t(count) * 4);
+    clearColumns();
+    sampleColumns(region, columns);
+    scaleSampled(region, columns, rows);
+}
+
+void RegionPainter::clearColumns()
+{
+    m_columns.clear();
+    m_firstColumns.clear();
+    m_secondColumns.clear();
+    m_weightLanes.clear();
     m_allInside = true;
-    for (int c = 0; c < count; ++c, across.next()) {
-        Sample &s = m_columns[c];
+}
+
+// Appends the samples of target columns `columns` of `region`.
+void RegionPainter::sampleColumns(const Region &region, Clip columns)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    AxisWalk across(from.x(), from.width(), to.width(), m_sourceWidth, columns.begin - to.x());
+    const std::size_t start = m_columns.size();
+    const std::size_t end = start + std::size_t(columns.end - columns.begin);
+    m_columns.resize(end);
+    m_firstColumns.resize(end);
+    m_secondColumns.resize(end);
+    m_weightLanes.resize(end * 4);
+    // Plain pointers: through the vectors, every store would make the
+    // compiler reload their data pointers.
+    Sample *samples = m_columns.data();
+    int *firsts = m_firstColumns.data();
+    int *seconds = m_secondColumns.data();
+    std::uint16_t *weights = m_weightLanes.data();
+    bool allInside = m_allInside;
+    for (std::size_t c = start; c < end; ++c, across.next()) {
+        Sample &s = samples[c];
         across.sample(s.first, s.second, s.weight);
-        m_firstColumns[c] = s.first;
-        m_secondColumns[c] = s.second;
-        std::fill_n(m_weightLanes.begin() + 4 * c, 4, std::uint16_t(s.weight));
-        m_allInside = m_allInside && s.first >= 0 && s.second >= 0;
+        firsts[c] = s.first;
+        seconds[c] = s.second;
+        std::fill_n(weights + 4 * c, 4, std::uint16_t(s.weight));
+        allInside = allInside && s.first >= 0 && s.second >= 0;
     }
+    m_allInside = allInside;
+}
+
+// Rows `rows` of target columns `columns`, whose samples are taken, from the
+// picture rows of `region`.
+void RegionPainter::scaleSampled(const Region &region, Clip columns, Clip rows)
+{
+    const QRect &to = region.destination;
+    const QRect &from = region.source;
+    const int count = columns.end - columns.begin;
     m_firstPixels.resize(count);
     m_secondPixels.resize(count);
     if (from.height() == to.height()) {
@@ -330,20 +432,19 @@ const std::uint16_t *RegionPainter::scaledRow(int sourceRow, int &slot)
         std::fill_n(out, count * 4, std::uint16_t(0));
         return out;
     }
-    // Gathering the two pixels of every column cannot vectorise; the
-    // arithmetic after it can. Plain pointers: through the vectors, every
-    // store would make the compiler reload the samples.
+    if (m_allInside) {
+        lerpGathered(in, m_firstColumns.data(), m_secondColumns.data(), m_weightLanes.data(), out, int(count));
+        return out;
+    }
+    // Plain pointers: through the vectors, every store would make the
+    // compiler reload the samples.
     const Sample *samples = m_columns.data();
     std::uint32_t *firsts = m_firstPixels.data();
     std::uint32_t *seconds = m_secondPixels.data();
-    if (m_allInside) {
-        gatherPairs(in, m_firstColumns.data(), m_secondColumns.data(), firsts, seconds, int(count));
-    } else {
-        for (std::size_t c = 0; c < count; ++c) {
-            const Sample s = samples[c];
-            firsts[c] = s.first >= 0 ? in[s.first] : 0;
-            seconds[c] = s.second >= 0 ? in[s.second] : 0;
-        }
+    for (std::size_t c = 0; c < count; ++c) {
+        const Sample s = samples[c];
+        firsts[c] = s.first >= 0 ? in[s.first] : 0;
+        seconds[c] = s.second >= 0 ? in[s.second] : 0;
     }
     lerpAcross(reinterpret_cast<const std::uint8_t *>(firsts), reinterpret_cast<const std::uint8_t *>(seconds),
                m_weightLanes.data(), out, int(count * 4));

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ql {
@@ -43,6 +44,8 @@ public:
     RegionPainter(const QImage &source, QImage &target, Opacity opacity = Opacity(255), bool premultiply = false);
 
     void paint(const Region &region);
+    // The regions in turn, as paint() each would draw them.
+    void paint(std::span<const Region> regions);
 
 private:
     // Where one target column samples the picture: two neighbouring columns
@@ -60,6 +63,12 @@ private:
 
     void copy(const Region &region, Clip columns, Clip rows);
     void scale(const Region &region, Clip columns, Clip rows);
+    void clearColumns();
+    void sampleColumns(const Region &region, Clip columns);
+    void scaleSampled(const Region &region, Clip columns, Clip rows);
+    static bool sideBySide(const Region &left, const Region &right);
+    void paintBand(std::span<const Region> band);
+    bool repeatable(const Region &region) const;
     void scaleDown(const Region &region, Clip columns, Clip rows, int firstColumn);
     void scaleAcross(const Region &region, Clip columns, Clip rows);
     const std::uint16_t *scaledRow(int sourceRow, int &slot);

@@ -120,8 +120,7 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
     if (many)
         forEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
     else
-        for (const Region &region : regions)
-            painter.paint(region);
+        painter.paint(std::span<const Region>(regions.data(), std::size_t(regions.size())));
     return {RenderOutcome::Kind::Image, std::move(result), QString()};
 }
 

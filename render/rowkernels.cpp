@@ -7,6 +7,8 @@
 // loads: twice the lanes per instruction where the processor has them.
 #if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #define QL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define QL_AVX2_KERNEL
+#include <immintrin.h>
 #else
 #define QL_VECTOR_CLONES
 #endif
@@ -35,6 +37,71 @@ void gatherPairs(const std::uint32_t *__restrict row, const int *__restrict firs
     }
 }
 
+// lerpAcross over the two pixels each column samples, gathered on the way.
+QL_VECTOR_CLONES
+static void lerpGatheredPlain(const std::uint32_t *__restrict row, const int *__restrict first,
+                              const int *__restrict second, const std::uint16_t *__restrict weight,
+                              std::uint16_t *__restrict out, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        std::uint8_t a[4];
+        std::uint8_t b[4];
+        std::memcpy(a, row + first[c], 4);
+        std::memcpy(b, row + second[c], 4);
+        for (int k = 0; k < 4; ++k)
+            out[4 * c + k] = std::uint16_t((a[k] << 8) + (b[k] - a[k]) * weight[4 * c + k]);
+    }
+}
+
+#ifdef QL_AVX2_KERNEL
+// Eight columns a step, the pixels gathered straight into registers rather
+// than stored for lerpAcross to read back.
+__attribute__((target("avx2"))) static void lerpGatheredAvx2(const std::uint32_t *row, const int *first,
+                                                             const int *second, const std::uint16_t *weight,
+                                                             std::uint16_t *out, int count)
+{
+    if (count < 8) {
+        lerpGatheredPlain(row, first, second, weight, out, count);
+        return;
+    }
+    const auto *base = reinterpret_cast<const int *>(row);
+    // As in blendRowsAvx2, the last step overlaps the one before.
+    for (int c = 0;; c += 8) {
+        c = std::min(c, count - 8);
+        const __m256i a =
+            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(first + c)), 4);
+        const __m256i b =
+            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(second + c)), 4);
+        const auto *w = reinterpret_cast<const __m256i *>(weight + 4 * c);
+        auto *o = reinterpret_cast<__m256i *>(out + 4 * c);
+        const __m256i a0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(a));
+        const __m256i a1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1));
+        const __m256i b0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b));
+        const __m256i b1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1));
+        _mm256_storeu_si256(o, _mm256_add_epi16(_mm256_slli_epi16(a0, 8),
+                                                _mm256_mullo_epi16(_mm256_sub_epi16(b0, a0), _mm256_loadu_si256(w))));
+        _mm256_storeu_si256(o + 1,
+                            _mm256_add_epi16(_mm256_slli_epi16(a1, 8),
+                                             _mm256_mullo_epi16(_mm256_sub_epi16(b1, a1), _mm256_loadu_si256(w + 1))));
+        if (c + 8 == count)
+            break;
+    }
+}
+#endif
+
+void lerpGathered(const std::uint32_t *row, const int *first, const int *second, const std::uint16_t *weight,
+                  std::uint16_t *out, int count)
+{
+#ifdef QL_AVX2_KERNEL
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        lerpGatheredAvx2(row, first, second, weight, out, count);
+        return;
+    }
+#endif
+    lerpGatheredPlain(row, first, second, weight, out, count);
+}
+
 QL_VECTOR_CLONES
 void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict b,
                 const std::uint16_t *__restrict weight, std::uint16_t *__restrict out, int lanes)
@@ -45,13 +112,13 @@ void lerpAcross(const std::uint8_t *__restrict a, const std::uint8_t *__restrict
         out[i] = std::uint16_t((a[i] << 8) + (b[i] - a[i]) * weight[i]);
 }
 
+// Weights scaled to 16 bits so that each product keeps only its high half:
+// 16-bit lanes throughout. Each half is rounded down, so a flat colour
+// stays exact.
 QL_VECTOR_CLONES
-void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower, std::uint32_t weight,
-               Fade fade, std::uint8_t *__restrict out, int lanes)
+static void blendRowsPlain(const std::uint16_t *__restrict upper, const std::uint16_t *__restrict lower,
+                           std::uint32_t weight, Fade fade, std::uint8_t *__restrict out, int lanes)
 {
-    // Weights scaled to 16 bits so that each product keeps only its high
-    // half: 16-bit lanes throughout. Each half is rounded down, so a flat
-    // colour stays exact.
     const std::uint16_t keep = std::uint16_t((256 - weight) << 8);
     const std::uint16_t take = std::uint16_t(weight << 8);
     for (int i = 0; i < lanes; ++i) {
@@ -59,6 +126,56 @@ void blendRows(const std::uint16_t *__restrict upper, const std::uint16_t *__res
                                   std::uint16_t((std::uint32_t(lower[i]) * take) >> 16);
         out[i] = fadeLane(fade, i, std::uint8_t(std::uint16_t(sum + 128u) >> 8));
     }
+}
+
+#ifdef QL_AVX2_KERNEL
+// The same sums in fewer steps than the compiler finds: the rounded lanes
+// are below 256, so they pack without masking, and the fade is one
+// saturating subtraction and one addition. This loop is most of the time
+// of a stretched element.
+__attribute__((target("avx2"))) static void blendRowsAvx2(const std::uint16_t *upper, const std::uint16_t *lower,
+                                                          std::uint32_t weight, Fade fade, std::uint8_t *out, int lanes)
+{
+    const __m256i keep = _mm256_set1_epi16(short((256 - weight) << 8));
+    const __m256i take = _mm256_set1_epi16(short(weight << 8));
+    const __m256i half = _mm256_set1_epi16(128);
+    if (lanes < 32) {
+        blendRowsPlain(upper, lower, weight, fade, out, lanes);
+        return;
+    }
+    // The last step ends at the row's end, overlapping the one before: the
+    // lanes it computes again come out the same.
+    for (int i = 0;; i += 32) {
+        i = std::min(i, lanes - 32);
+        const auto *u = reinterpret_cast<const __m256i *>(upper + i);
+        const auto *l = reinterpret_cast<const __m256i *>(lower + i);
+        __m256i a = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_loadu_si256(u), keep),
+                                     _mm256_mulhi_epu16(_mm256_loadu_si256(l), take));
+        __m256i b = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_loadu_si256(u + 1), keep),
+                                     _mm256_mulhi_epu16(_mm256_loadu_si256(l + 1), take));
+        a = _mm256_srli_epi16(_mm256_add_epi16(a, half), 8);
+        b = _mm256_srli_epi16(_mm256_add_epi16(b, half), 8);
+        __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        v = _mm256_subs_epu8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(fade.drop + i)));
+        v = _mm256_add_epi8(v, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(fade.raise + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), v);
+        if (i + 32 == lanes)
+            break;
+    }
+}
+#endif
+
+void blendRows(const std::uint16_t *upper, const std::uint16_t *lower, std::uint32_t weight, Fade fade,
+               std::uint8_t *out, int lanes)
+{
+#ifdef QL_AVX2_KERNEL
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        blendRowsAvx2(upper, lower, weight, fade, out, lanes);
+        return;
+    }
+#endif
+    blendRowsPlain(upper, lower, weight, fade, out, lanes);
 }
 
 QL_VECTOR_CLONES

@@ -33,7 +33,13 @@ void gatherPairs(const std::uint32_t *row, const int *first, const int *second, 
 void lerpAcross(const std::uint8_t *a, const std::uint8_t *b, const std::uint16_t *weight, std::uint16_t *out,
                 int lanes);
 
-// out = upper * (1 - weight / 256) + lower * weight / 256, rounded, faded.
+// lerpAcross over the pixels gatherPairs reads; out overlaps none of the
+// inputs.
+void lerpGathered(const std::uint32_t *row, const int *first, const int *second, const std::uint16_t *weight,
+                  std::uint16_t *out, int count);
+
+// out = upper * (1 - weight / 256) + lower * weight / 256, rounded, faded;
+// out overlaps none of the inputs.
 void blendRows(const std::uint16_t *upper, const std::uint16_t *lower, std::uint32_t weight, Fade fade,
                std::uint8_t *out, int lanes);
 
