@@ -1,12 +1,16 @@
 #include "render/picturecache.h"
 #include "render/pngdecoder.h"
 
+#include "firstdifference.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
 using namespace ql;
+
+using ql::testing::firstDifference;
 
 namespace {
 
@@ -25,20 +29,6 @@ QImage qtDecode(const QString &name)
     return QImage(Fixtures + name).convertToFormat(QImage::Format_ARGB32);
 }
 
-QString firstDifference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size() || actual.format() != expected.format())
-        return QStringLiteral("size or format differs");
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("(%1, %2): got %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y), 8, 16, QChar(u'0'))
-                    .arg(expected.pixel(x, y), 8, 16, QChar(u'0'));
-    return {};
-}
 
 } // namespace
 

@@ -1,11 +1,15 @@
 #include "render/alphamask.h"
 #include "render/renderelement.h"
 
+#include "firstdifference.h"
+
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ql;
+
+using ql::testing::firstDifference;
 
 namespace {
 
@@ -71,20 +75,6 @@ QImage expected(QSize size, const QList<Placement> &placements, int markers)
     return image;
 }
 
-QString firstDifference(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size() || actual.format() != expected.format())
-        return QStringLiteral("size or format differs");
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("(%1, %2): got %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y), 8, 16, QChar(u'0'))
-                    .arg(expected.pixel(x, y), 8, 16, QChar(u'0'));
-    return {};
-}
 
 TElement pictureElement(const QString &file, const QString &method, const QMargins &m, int alpha = 255)
 {
