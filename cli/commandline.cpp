@@ -183,7 +183,9 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
 
     ObjectTable table;
     FakeDesktop desktop; // answers every question with no and opens nothing
-    DesignPage page(table, {.workFolder = [&workFolder] { return workFolder; }}, desktop);
+    DesignPageInputs inputs;
+    inputs.workFolder = [&workFolder] { return workFolder; };
+    DesignPage page(table, inputs, desktop);
     for (int row = 0; row < LoadedRowCount; ++row)
         if (skin.rows[static_cast<size_t>(row)])
             table.PutLine(loadedRowLine(row), skin.table.LineAt(loadedRowLine(row)));

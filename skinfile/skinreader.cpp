@@ -579,24 +579,20 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
         QStringList names(6);
         // A switch whose selectors say which states they are, but not all six.
         bool partSwitch = false;
-        if (found.size() == 6 || (!found.isEmpty() && !isPushLine(buttonLine))) {
-            if (const auto places = switchPlaces(index, found)) {
-                for (int place = 0; place < 6; ++place)
-                    if (const int s = (*places)[static_cast<size_t>(place)]; s >= 0)
-                        names[place] = index.selectorGlyphs[s];
-                partSwitch = found.size() < 6;
-            } else if (found.size() == 6) {
-                // By their order in the file, which the writer keeps as
-                // pressed, focused, normal for on and then for off.
-                QList<int> forward = found;
-                std::sort(forward.begin(), forward.end());
-                const std::array<int, 6> order = {2, 1, 0, 5, 4, 3};
-                for (int place = 0; place < 6; ++place)
-                    names[place] = index.selectorGlyphs[forward[order[static_cast<size_t>(place)]]];
-            } else {
-                for (qsizetype k = 0; k < found.size(); ++k)
-                    names[k] = index.selectorGlyphs[found[k]];
-            }
+        const bool maybeSwitch = found.size() == 6 || (!found.isEmpty() && !isPushLine(buttonLine));
+        if (const auto places = maybeSwitch ? switchPlaces(index, found) : std::nullopt) {
+            for (int place = 0; place < 6; ++place)
+                if (const int s = (*places)[static_cast<size_t>(place)]; s >= 0)
+                    names[place] = index.selectorGlyphs[s];
+            partSwitch = found.size() < 6;
+        } else if (found.size() == 6) {
+            // By their order in the file, which the writer keeps as
+            // pressed, focused, normal for on and then for off.
+            QList<int> forward = found;
+            std::sort(forward.begin(), forward.end());
+            const std::array<int, 6> order = {2, 1, 0, 5, 4, 3};
+            for (int place = 0; place < 6; ++place)
+                names[place] = index.selectorGlyphs[forward[order[static_cast<size_t>(place)]]];
         } else {
             for (qsizetype k = 0; k < found.size(); ++k)
                 names[k] = index.selectorGlyphs[found[k]];

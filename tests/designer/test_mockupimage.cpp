@@ -5,11 +5,12 @@
 
 #include "cli/commandline.h"
 
+#include "designer/loadedlayout.h"
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
 #include "designer/previewcontrols.h"
-#include "model/fields.h"
 #include "platform/textfile.h"
+#include "skinfile/skinload.h"
 #include "skinfile/skinreader.h"
 
 #include <QRegularExpression>
@@ -50,29 +51,12 @@ void loadSkin(DesignPage &page, ObjectTable &table)
     RowFlags rows{};
     RebuildObjects(lines, table, rebuilt, rows);
     RebuildButtons(lines, rebuilt);
-    ClientMargins margins = page.margins();
-    const ClientMargins &read = description.pendingMargins;
-    for (auto [box, value] : {std::pair{&margins.top, read.top}, std::pair{&margins.left, read.left},
-                              std::pair{&margins.right, read.right}, std::pair{&margins.bottom, read.bottom}})
-        if (value != 0)
-            *box = value;
-    page.setMargins(margins);
+    page.setMargins(withPendingMargins(page.margins(), description.pendingMargins));
 
     page.collectProblems();
     page.setBuilding(true);
-    for (const QString &line : rebuilt) {
-        const int index = loadedLineIndex(line);
-        if (index < 0)
-            continue;
-        table.PutLine(index, line);
-        page.includeLoadedObject(index);
-    }
-    const QStringList rowControls = {"OpenGroup", "CloseGroup", "OpenSubGroup", "CloseSubGroup"};
-    QStringList loadedRows;
-    for (int row = 0; row < LoadedRowCount; ++row)
-        if (rows[static_cast<size_t>(row)])
-            loadedRows << rowControls[row];
-    page.finishLoadedSkin(loadedRows);
+    placeLoadedLines(page, table, rebuilt);
+    page.finishLoadedSkin(loadedRowControls(rows));
     const QStringList problems = page.takeProblems();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
