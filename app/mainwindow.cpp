@@ -1,18 +1,18 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutdialog.h"
 #include "app/appearance.h"
 #include "app/commandicons.h"
-#include "app/errorhandler.h"
 #include "app/descriptionpage.h"
-#include "app/workingsettrimmer.h"
-#include "app/savepage.h"
-#include "app/settingsfile.h"
+#include "app/errorhandler.h"
 #include "app/loadprogressdialog.h"
-#include "app/settingsdialog.h"
-#include "app/aboutdialog.h"
-#include "app/previewpicturedialog.h"
 #include "app/picturebutton.h"
+#include "app/previewpicturedialog.h"
+#include "app/savepage.h"
+#include "app/settingsdialog.h"
+#include "app/settingsfile.h"
 #include "app/workfolder.h"
+#include "app/workingsettrimmer.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
 #include "designer/picturenames.h"
@@ -423,11 +423,27 @@ void MainWindow::saveSkin()
     requireOutsideWorkRoot(paths, m_state.workRoot);
     // Replacing another skin's file is the author's decision, not a side effect.
     if (QFileInfo(paths.skinFile).isFile() &&
-        m_desktop.AskWithButtons(this, windowTitle(),
-                                 QStringLiteral("Файл скина \"%1\" уже есть. Заменить его?")
-                                     .arg(QDir::toNativeSeparators(paths.skinFile)),
-                                 QStringLiteral("Заменить"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+        m_desktop.AskWithButtons(
+            this, windowTitle(),
+            QStringLiteral("Файл скина \"%1\" уже есть. Заменить его?").arg(QDir::toNativeSeparators(paths.skinFile)),
+            QStringLiteral("Заменить"), QStringLiteral("Отмена")) != Desktop::Answer::First)
         return;
+    // Pictures another skin of the folder names are the author's to give up.
+    if (const QList<OtherSkinPictures> others =
+            otherSkinsPictures(target, m_saveSkinName->text(), input.description.skinFolder, m_state.workFolder);
+        !others.isEmpty()) {
+        QStringList named;
+        for (const OtherSkinPictures &other : others)
+            named << QStringLiteral("«%1»: %2")
+                         .arg(QFileInfo(other.skinFile).fileName(), other.pictures.join(QStringLiteral(", ")));
+        if (m_desktop.AskWithButtons(this, windowTitle(),
+                                     QStringLiteral("В папке \"%1\" есть другой скин с той же папкой рисунков. "
+                                                    "Сохранение заменит рисунки, которые он использует:\n%2\n"
+                                                    "Заменить их?")
+                                         .arg(QDir::toNativeSeparators(paths.skinFolder), named.join(u'\n')),
+                                     QStringLiteral("Заменить"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+            return;
+    }
     // A failed save raises here: no question follows and nothing is cleared.
     const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
     descriptionPage()->setDescriptionText(saved.memo);

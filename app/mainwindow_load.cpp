@@ -37,13 +37,24 @@ struct PhaseBar {
     void operator()(int i, int n) const { form.setPosition(start + static_cast<int>(100.0 * i / n - 1.0)); }
 };
 
-// A folder name read from a file may end with a separator; anything else
-// than one bare name would reach outside the skin's own folder.
-QString pictureFolderFromFile(QString name)
+// Saves a killed program had left in the skin's folder.
+QString recoveredSavesText(const QList<Recovered> &recovered)
 {
-    while (name.endsWith(u'\\') || name.endsWith(u'/'))
-        name.chop(1);
-    return name;
+    QStringList lines;
+    for (const Recovered &r : recovered) {
+        if (!r.notRestored.isEmpty())
+            lines << QStringLiteral("Прерванное сохранение скина \"%1\" не удалось отменить полностью: старые рисунки "
+                                    "%2 остались в скрытой папке сохранения рядом с ним.")
+                         .arg(r.skinFileName, r.notRestored.join(QStringLiteral(", ")));
+        else if (r.finished)
+            lines << QStringLiteral("Прерванное сохранение скина \"%1\" было завершено: новый скин уже был на месте.")
+                         .arg(r.skinFileName);
+        else
+            lines << QStringLiteral("Прерванное сохранение скина \"%1\" отменено: скин и его рисунки остались "
+                                    "прежними.")
+                         .arg(r.skinFileName);
+    }
+    return lines.join(u'\n');
 }
 
 // One paragraph: how many lines gave nothing, grouped by why.
@@ -95,20 +106,28 @@ void MainWindow::chooseSkinToLoad()
     m_saveSkinName->setText(file.completeBaseName());
     previewDialog()->setSkinTitle(file.completeBaseName());
 
-    const QString folderName = pictureFolderFromFile(d.skinFolder);
-    // Without a SkinFolder the file's own name names the folder: "...msf" would name "..".
-    const bool bareFolder = isBareName(folderName.isEmpty() ? file.completeBaseName() : folderName);
-    m_state.sourceSkinFolder = sourceSkinFolder(path, folderName);
+    const SkinPackage package = openSkinPackage(path, d.skinFolder);
+    m_state.sourceSkinFolder = package.sourceFolder;
     m_state.previewName = loaded.previewName;
     m_state.previewPath = loaded.previewName.isEmpty() ? QString() : m_state.sourceSkinFolder + loaded.previewName;
+    m_recoveredSaves = recoveredSavesText(package.recovered);
 
-    if (bareFolder && QFileInfo(m_state.sourceSkinFolder).isDir()) {
-        m_descriptionPage->setPictureFolderName(folderName);
+    if (package.state == PackageState::Ok) {
+        m_descriptionPage->setPictureFolderName(package.pictureFolderName);
         setActivePage(m_descriptionPage);
         return;
     }
-    m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                      missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder), Desktop::Icon::Information);
+    if (package.state == PackageState::Link)
+        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
+                              QStringLiteral("При загрузке скина: %1\n\nПапка с ресурсами скина \"%2\" — ссылка или "
+                                             "особый файл. Программа не берёт рисунки через ссылки: так чужой скин мог "
+                                             "бы унести ваши файлы. Скин не загружен, ничего не изменено.")
+                                  .arg(file.fileName(), QDir::toNativeSeparators(package.sourceFolder)),
+                              Desktop::Icon::Warning);
+    else
+        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
+                              missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder),
+                              Desktop::Icon::Information);
     m_state.loadedSkinPath.clear();
     descriptionPage()->clear();
     m_state.sourceSkinFolder.clear();
@@ -167,6 +186,8 @@ void MainWindow::runLoadSequence()
             problems << QStringLiteral("В файле скина нет ни одного объекта, который программа умеет показывать "
                                        "(например, скин рисует всё фрагментами атласа .tga). Страница дизайна "
                                        "пуста; объекты можно добавить заново.");
+        if (!m_recoveredSaves.isEmpty())
+            problems << m_recoveredSaves;
         problems += read.notes;
         if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
             problems << dropped;
@@ -186,10 +207,11 @@ void MainWindow::runLoadSequence()
     progress.setMaximum(count);
     progress.setLabelText(QStringLiteral("Построение объектов..."));
     m_designPage->setBuilding(true);
-    anyObject = placeLoadedLines(*m_designPage, m_state.objectTable, rebuilt, [&](int k) {
-                    progress.setPosition(k);
-                    progress.setLabelText(GetField(rebuilt[k], 1));
-                }) ||
+    anyObject = placeLoadedLines(*m_designPage, m_state.objectTable, rebuilt,
+                                 [&](int k) {
+                                     progress.setPosition(k);
+                                     progress.setLabelText(GetField(rebuilt[k], 1));
+                                 }) ||
                 anyObject;
     const QStringList rowControls = loadedRowControls(m_state.loadedRows);
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));

@@ -8,9 +8,9 @@
 #include "platform/folders.h"
 #include "skinfile/previewkey.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -127,8 +127,8 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup
     connect(leave, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::leaveWithoutPreview));
 }
 
-void PreviewPictureDialog::prepare(const QString &previewFolder, const QString &savedSkinPath, const QString &previewName,
-                        const QString &previewPath)
+void PreviewPictureDialog::prepare(const QString &previewFolder, const QString &savedSkinPath,
+                                   const QString &previewName, const QString &previewPath)
 {
     m_previewFolder = previewFolder;
     m_savedSkinPath = savedSkinPath;
@@ -172,15 +172,12 @@ void PreviewPictureDialog::takeMockupPicture()
     const QString folder = withTrailingSlash(workFolder);
     const QString path = folder + freePreviewName({folder, m_previewFolder});
     const QImage picture = m_mockup.render(kPreviewSize);
-    QFile file(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const FileGate gate(folder);
     // NewOnly: an entry that took the name meanwhile, a link too, is left alone.
-    bool written = !picture.isNull() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    if (written) {
-        written = picture.save(&file, "PNG") && file.flush();
-        file.close();
-        if (!written)
-            FileGate(folder).removeFile(path); // ours, and only half written
-    }
+    const bool written = !picture.isNull() && buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") &&
+                         gate.writeFile(path, bytes, FileGate::Write::NewOnly);
     if (!written) {
         m_desktop.showMessage(
             this, windowTitle(),

@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/filegate.h"
-#include "platform/folders.h"
 #include "platform/foldercopy.h"
+#include "platform/folders.h"
 #include "skinfile/savenames.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ void initWorkFolder(AppState &state)
 {
     state.workRoot = state.env.programFolder + QStringLiteral("WorkDir/");
     // Failing here is silent; later file operations fail where they happen.
-    QDir().mkpath(state.workRoot);
+    FileGate(state.env.programFolder).makeFolder(state.workRoot);
     state.workFolder = state.workRoot;
 }
 
@@ -63,16 +63,20 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
     requireLoadedWorkFolder(state, pictureFolderName);
     const QFileInfo skin(state.loadedSkinPath);
     const QString workCopy = state.workRoot + skin.fileName();
+    const FileGate work(state.workRoot);
+    // The package is read through a gate of the skin file's own folder: its
+    // picture folder may not lead anywhere else.
+    const FileGate package(skin.absolutePath());
     if (sameFile(skin.absoluteFilePath(), workCopy)) {
         state.loadedSkinWorkCopy.clear();
     } else {
-        copyFileReplacing(skin.absoluteFilePath(), workCopy);
+        work.copyFile(package, skin.absoluteFilePath(), workCopy);
         state.loadedSkinWorkCopy = workCopy;
     }
 
     state.workFolder = state.workRoot + loadedWorkFolderName(state, pictureFolderName) + u'/';
-    QDir().mkpath(state.workFolder);
-    const FolderCopy copy = CopyFolderTree(state.sourceSkinFolder, state.workFolder);
+    work.makeFolder(state.workFolder);
+    const FolderCopy copy = CopyFolderTree(package, state.sourceSkinFolder, work, state.workFolder);
     return copy.skipped + copy.failed;
 }
 
@@ -83,14 +87,14 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
     requireWorkFolderName(state, name);
     const QString folder = state.workRoot + name + u'/';
     const QString previous = state.newSkinWorkFolder;
-    if (!previous.isEmpty() && !sameFile(previous, folder) && isStrictlyInside(previous, state.workRoot) &&
-        QFileInfo(previous).isDir()) {
-        if (QFileInfo::exists(folder) || !FileGate(state.workRoot).rename(previous.chopped(1), folder.chopped(1)))
-            CopyFolderTree(previous, folder);
+    const FileGate work(state.workRoot);
+    if (!previous.isEmpty() && !sameFile(previous, folder) && work.kind(previous) == EntryKind::Folder) {
+        if (work.kind(folder) != EntryKind::Missing || !work.rename(previous.chopped(1), folder.chopped(1)))
+            CopyFolderTree(work, previous, work, folder);
         if (state.previewPath.startsWith(previous))
             state.previewPath = folder + state.previewPath.mid(previous.size());
     }
-    QDir().mkpath(folder);
+    work.makeFolder(folder);
     state.workFolder = folder;
     state.newSkinWorkFolder = folder;
 
@@ -101,7 +105,7 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
         state.previewPath = target;
         return true;
     }
-    if (!copyFileReplacing(state.previewPath, target))
+    if (!work.copyFile(state.previewPath, target))
         return false;
     state.previewPath = target;
     return true;

@@ -5,10 +5,12 @@
 #include "model/catalogue.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
+#include "platform/filegate.h"
 #include "platform/foldercopy.h"
 #include "skinfile/skinload.h"
 #include "skinfile/skinsave.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -22,12 +24,11 @@ namespace ql {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
-    "  check ФАЙЛ.msf                       что даст загрузка скина\n"
-    "  roundtrip ФАЙЛ.msf ПАПКА             загрузить скин и сохранить его в ПАПКУ\n"
-    "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
-    "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
+const QString kUsage = QStringLiteral("Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
+                                      "  check ФАЙЛ.msf                       что даст загрузка скина\n"
+                                      "  roundtrip ФАЙЛ.msf ПАПКА             загрузить скин и сохранить его в ПАПКУ\n"
+                                      "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
+                                      "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
 
 const QString kCheckHelp = QStringLiteral(
     "quiverleaf-cli check ФАЙЛ.msf\n"
@@ -45,12 +46,12 @@ const QString kRoundtripHelp = QStringLiteral(
     "рисунков; печатает путь записанного файла. Существующий файл скина не заменяется.\n"
     "Код выхода: 0 — сохранён, 2 — не удалось прочитать, 3 — не удалось сохранить, 4 — неверные аргументы.\n");
 
-const QString kRenderHelp = QStringLiteral(
-    "quiverleaf-cli render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]\n"
-    "Рисует макет 250 x 500 загруженного скина, как его показывает страница дизайна, в PNG;\n"
-    "с --size — в размер Ш x В (148x270 — размер картинки предпросмотра).\n"
-    "Код выхода: 0 — нарисован, 1 — не хватает рисунка, 2 — не удалось прочитать,\n"
-    "3 — не удалось записать картинку, 4 — неверные аргументы.\n");
+const QString kRenderHelp =
+    QStringLiteral("quiverleaf-cli render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]\n"
+                   "Рисует макет 250 x 500 загруженного скина, как его показывает страница дизайна, в PNG;\n"
+                   "с --size — в размер Ш x В (148x270 — размер картинки предпросмотра).\n"
+                   "Код выхода: 0 — нарисован, 1 — не хватает рисунка, 2 — не удалось прочитать,\n"
+                   "3 — не удалось записать картинку, 4 — неверные аргументы.\n");
 
 // An error in one line, as scripts read it.
 int fail(QTextStream &err, int status, const QString &message)
@@ -62,12 +63,32 @@ int fail(QTextStream &err, int status, const QString &message)
     return status;
 }
 
-// The load the program refuses: a skin without its picture folder.
+// The load the program refuses: a skin without its picture folder, or one
+// whose names lead out of the skin's folder.
 void requirePictureFolder(const LoadedSkin &skin)
 {
-    if (!QFileInfo(skin.sourceFolder).isDir())
-        throw Error(QStringLiteral("Папка с ресурсами не была найдена: %1")
-                        .arg(QDir::toNativeSeparators(skin.sourceFolder)));
+    const QString folder = QDir::toNativeSeparators(skin.sourceFolder);
+    switch (skin.package.state) {
+    case PackageState::Ok:
+        return;
+    case PackageState::BadName:
+        throw Error(QStringLiteral("Недопустимое имя папки с ресурсами скина: %1").arg(folder));
+    case PackageState::Link:
+        throw Error(
+            QStringLiteral("Папка с ресурсами скина — ссылка или особый файл, рисунки не берутся: %1").arg(folder));
+    case PackageState::Missing:
+        break;
+    }
+    throw Error(QStringLiteral("Папка с ресурсами не была найдена: %1").arg(folder));
+}
+
+// What opening the skin's folder finished or rolled back, one line each.
+void reportRecovered(const LoadedSkin &skin, QTextStream &err)
+{
+    for (const Recovered &r : skin.package.recovered)
+        err << "quiverleaf-cli: " << (r.finished ? "finished" : "rolled back") << " an interrupted save of "
+            << r.skinFileName << '\n';
+    err.flush();
 }
 
 // Loads the skin as the program does before its design page; none, with
@@ -76,6 +97,7 @@ std::optional<LoadedSkin> loadWithPictures(const QString &path, QTextStream &err
 {
     try {
         LoadedSkin skin = loadSkinFile(path);
+        reportRecovered(skin, err);
         requirePictureFolder(skin);
         return skin;
     } catch (const std::exception &e) {
@@ -98,6 +120,10 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
     LoadedSkin skin;
     try {
         skin = loadSkinFile(args[0]);
+        reportRecovered(skin, err);
+        // The names are checked as for a load; a missing folder is only missing pictures.
+        if (skin.package.state != PackageState::Missing)
+            requirePictureFolder(skin);
     } catch (const std::exception &e) {
         return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
     }
@@ -143,6 +169,11 @@ int roundtrip(const QStringList &args, QTextStream &out, QTextStream &err)
                             .arg(QDir::toNativeSeparators(paths.skinFile)));
         if (!QFileInfo(args[1]).isDir())
             throw Error(QStringLiteral("Нет такой папки: %1").arg(QDir::toNativeSeparators(args[1])));
+        // Another skin's pictures are never replaced behind its back.
+        for (const OtherSkinPictures &other :
+             otherSkinsPictures(args[1], skinName, skin.read.description.skinFolder, skin.sourceFolder))
+            throw Error(QStringLiteral("Сохранение заменило бы рисунки другого скина %1: %2")
+                            .arg(QDir::toNativeSeparators(other.skinFile), other.pictures.join(QStringLiteral(", "))));
         const SavedSkin saved =
             WriteSkinFile(args[1], skinName, skin.sourceFolder, writerInputFor(skin, QDateTime::currentDateTime()));
         out << QDir::toNativeSeparators(QFileInfo(saved.paths.skinFile).absoluteFilePath()) << '\n';
@@ -179,7 +210,7 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     if (!work.isValid())
         return fail(err, ExitNotWritten, QStringLiteral("Не удалось создать временную папку"));
     const QString workFolder = work.path() + u'/';
-    CopyFolderTree(skin.sourceFolder, workFolder);
+    CopyFolderTree(FileGate(QFileInfo(skin.path).absolutePath()), skin.sourceFolder, FileGate(workFolder), workFolder);
 
     ObjectTable table;
     FakeDesktop desktop; // answers every question with no and opens nothing
@@ -195,7 +226,10 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     page.finishLoadedSkin(loadedRowControls(skin.rows));
 
     const QImage image = page.renderMockup(size);
-    if (!image.save(args[1], "PNG"))
+    QByteArray png;
+    QBuffer buffer(&png);
+    const FileGate output(parentFolderOf(args[1]));
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || !output.writeFile(args[1], png))
         return fail(err, ExitNotWritten,
                     QStringLiteral("Не удалось записать картинку: %1").arg(QDir::toNativeSeparators(args[1])));
     out.flush();
@@ -218,9 +252,8 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
         const QString &help;
         int (*run)(const QStringList &, QTextStream &, QTextStream &);
     };
-    const Command commands[] = {{u"check", kCheckHelp, check},
-                                {u"roundtrip", kRoundtripHelp, roundtrip},
-                                {u"render", kRenderHelp, render}};
+    const Command commands[] = {
+        {u"check", kCheckHelp, check}, {u"roundtrip", kRoundtripHelp, roundtrip}, {u"render", kRenderHelp, render}};
     for (const Command &c : commands) {
         if (command != c.name)
             continue;

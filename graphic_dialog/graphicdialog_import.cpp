@@ -1,9 +1,9 @@
+#include "graphic_dialog/graphicdialog.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/renamepicturedialog.h"
 #include "graphic_dialog/spinfield.h"
-#include "graphic_dialog/graphicdialog.h"
 #include "model/objectline.h"
 #include "platform/desktop/desktop.h"
 #include "platform/filegate.h"
@@ -28,8 +28,7 @@ FileGate GraphicDialog::workGate() const
 
 void GraphicDialog::resetPicture(const QString &keep)
 {
-    deleteUnusedPicture(workGate(), m_workFolder, m_fileName->text(),
-                        m_namesInUse, keep);
+    deleteUnusedPicture(workGate(), m_workFolder, m_fileName->text(), m_namesInUse, keep);
     m_fileName->setText(NoPicture.toString());
     m_reportedPicture.clear();
     for (PictureGuideSide side :
@@ -73,10 +72,10 @@ bool GraphicDialog::importPicture(const QString &picked)
     // The picked file may be the very one the element uses: kept, not copied.
     resetPicture(picked);
     m_fileName->setText(pickedName);
-    if (!copyFileReplacing(picked, copy)) {
+    if (!sameFile(picked, copy) && !workGate().copyFile(picked, copy)) {
         m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                          QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку.").arg(pickedName),
-                          Desktop::Icon::Error);
+                              QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку.").arg(pickedName),
+                              Desktop::Icon::Error);
         return false;
     }
 
@@ -92,8 +91,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString name = m_fileName->text();
     // Never replaces: with the new name taken, the element gets that picture.
     if (name != pickedName)
-        renameWorkPicture(workGate(), m_workFolder, pickedName, name,
-                          m_namesInUse);
+        renameWorkPicture(workGate(), m_workFolder, pickedName, name, m_namesInUse);
 
     QImage picture;
     if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {

@@ -5,34 +5,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ql {
-
-namespace {
-
-// The path with every link of its existing part resolved; the missing tail
-// is kept as written. Empty when no part of it exists.
-QString resolved(const QString &path)
-{
-    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString tail;
-    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
-        const QString parent = QFileInfo(existing).absolutePath();
-        if (parent == existing)
-            return QString();
-        tail = u'/' + QFileInfo(existing).fileName() + tail;
-        existing = parent;
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return canonical.isEmpty() ? QString() : canonical + tail;
-}
-
-} // namespace
 
 EntryKind entryKind(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink())
+    if (info.isSymLink() || info.isJunction())
         return EntryKind::Link;
     if (!info.exists())
         return EntryKind::Missing;
@@ -43,79 +35,574 @@ EntryKind entryKind(const QString &path)
     return EntryKind::Special;
 }
 
+QString parentFolderOf(const QString &path)
+{
+    return withTrailingSlash(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
+}
+
+QString causeText(GateError error)
+{
+    switch (error) {
+    case GateError::NoSpace:
+        return QStringLiteral("нет места на диске");
+    case GateError::NoPermission:
+        return QStringLiteral("нет прав на запись");
+    case GateError::Refused:
+        return QStringLiteral("на его месте или на пути к нему папка, ссылка или особый файл");
+    case GateError::Exists:
+        return QStringLiteral("такое имя уже занято");
+    case GateError::NotFound:
+        return QStringLiteral("папка или файл не найдены");
+    case GateError::None:
+    case GateError::Io:
+        break;
+    }
+    return QStringLiteral("ошибка чтения или записи на диске");
+}
+
+QString unableToWrite(const QString &path, GateError error)
+{
+    return QStringLiteral("Не удалось записать файл \"%1\": %2.").arg(QDir::toNativeSeparators(path), causeText(error));
+}
+
 FileGate::FileGate(const QString &root)
 {
     const QString canonical = QFileInfo(root).canonicalFilePath();
-    if (!canonical.isEmpty())
-        m_root = withTrailingSlash(canonical);
+    if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
+        return;
+    m_root = withTrailingSlash(canonical);
+    m_given = withTrailingSlash(QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(root)).absoluteFilePath()));
 }
+
+bool FileGate::fail(GateError error) const
+{
+    m_error = error;
+    return false;
+}
+
+namespace {
+
+// The parts of `path` below `root` (spelled canonically or as given); none
+// when the path's text leaves the root or names it through "." or "..".
+std::optional<QStringList> partsBelow(const QString &path, const QString &root, const QString &given)
+{
+    if (root.isEmpty() || path.isEmpty() || path.contains(QChar(u'\0')))
+        return std::nullopt;
+    const QString text = QDir::fromNativeSeparators(path);
+    const QStringList raw = text.split(u'/');
+    if (raw.contains(QStringLiteral(".")) || raw.contains(QStringLiteral("..")))
+        return std::nullopt;
+    const QString absolute = withTrailingSlash(QDir::cleanPath(QFileInfo(text).absoluteFilePath()));
+    for (const QString &prefix : {root, given}) {
+        if (!prefix.isEmpty() && absolute.startsWith(prefix))
+            return absolute.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 bool FileGate::contains(const QString &path) const
 {
-    if (m_root.isEmpty() || path.isEmpty())
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts || parts->isEmpty())
         return false;
-    // ".." after a link leads where the link leads, not where the text says.
-    const QStringList parts = QDir::fromNativeSeparators(path).split(u'/');
-    if (parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
-        return false;
-    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (info.fileName().isEmpty())
-        return false;
-    // The entry itself is not resolved: a link is judged by where it lies.
-    const QString parent = resolved(info.absolutePath());
-    return !parent.isEmpty() && withTrailingSlash(parent).startsWith(m_root);
+    // The way to the entry holds no link, though the entry itself may be one.
+    return parts->size() == 1 || kind(m_root + parts->mid(0, parts->size() - 1).join(u'/')) != EntryKind::Link;
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Fd &operator=(Fd &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { reset(); }
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+GateError errorOf(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return GateError::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return GateError::NoPermission;
+    case ELOOP:
+    case ENOTDIR:
+    case EXDEV:
+    case ENAMETOOLONG:
+    case EINVAL:
+        return GateError::Refused;
+    case ENOENT:
+        return GateError::NotFound;
+    case EEXIST:
+    case ENOTEMPTY:
+        return GateError::Exists;
+    default:
+        return GateError::Io;
+    }
+}
+
+EntryKind kindOfMode(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    if (S_ISREG(mode))
+        return EntryKind::File;
+    return EntryKind::Special;
+}
+
+EntryKind kindAt(int folder, const QByteArray &name)
+{
+    struct stat st {};
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::Missing;
+    return kindOfMode(st.st_mode);
+}
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+// A folder reached from the root one part at a time; a link or anything
+// else than a folder on the way stops the walk with ELOOP or ENOTDIR.
+struct Walk {
+    Fd folder;
+    int error = 0;
+    // Folders the walk made, each with its parent, so a failed call can take them back.
+    std::vector<std::pair<Fd, QByteArray>> made;
+
+    void undoMade()
+    {
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            ::unlinkat(it->first.get(), it->second.constData(), AT_REMOVEDIR);
+        made.clear();
+    }
+};
+
+Walk walkTo(const QString &root, const QStringList &parts, qsizetype count, bool create)
+{
+    Walk walk;
+    walk.folder = Fd(::open(QFile::encodeName(root).constData(), FolderFlags & ~O_NOFOLLOW));
+    if (!walk.folder.valid()) {
+        walk.error = errno;
+        return walk;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArray name = QFile::encodeName(parts[i]);
+        int fd = ::openat(walk.folder.get(), name.constData(), FolderFlags);
+        if (fd < 0 && errno == ENOENT && create) {
+            if (::mkdirat(walk.folder.get(), name.constData(), 0777) == 0)
+                walk.made.emplace_back(Fd(::dup(walk.folder.get())), name);
+            else if (errno != EEXIST) {
+                walk.error = errno;
+                walk.folder.reset();
+                return walk;
+            }
+            fd = ::openat(walk.folder.get(), name.constData(), FolderFlags);
+        }
+        if (fd < 0) {
+            walk.error = errno;
+            // A special file on the way is not opened: O_DIRECTORY refuses it first.
+            if (walk.error == ENOTDIR && kindAt(walk.folder.get(), name) == EntryKind::Link)
+                walk.error = ELOOP;
+            walk.folder.reset();
+            return walk;
+        }
+        walk.folder = Fd(fd);
+    }
+    return walk;
+}
+
+// The parent folder of the last part, opened, and that part's name.
+struct Leaf {
+    Walk walk;
+    QByteArray name;
+    bool ok() const { return walk.folder.valid(); }
+};
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+QByteArray temporaryName()
+{
+    return ".ql-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+}
+
+} // namespace
+
+#define QL_LEAF(var, path)                                                                                             \
+    const std::optional<QStringList> var##Parts = partsBelow(path, m_root, m_given);                                   \
+    if (!var##Parts || var##Parts->isEmpty())                                                                          \
+        return fail(GateError::Refused);                                                                               \
+    Leaf var{walkTo(m_root, *var##Parts, var##Parts->size() - 1, false), QFile::encodeName(var##Parts->last())};       \
+    if (!var.ok())                                                                                                     \
+        return fail(errorOf(var.walk.error));
+
+EntryKind FileGate::kind(const QString &path) const
+{
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts)
+        return EntryKind::Missing;
+    if (parts->isEmpty())
+        return EntryKind::Folder;
+    const Walk walk = walkTo(m_root, *parts, parts->size() - 1, false);
+    if (!walk.folder.valid())
+        return walk.error == ELOOP ? EntryKind::Link : EntryKind::Missing;
+    return kindAt(walk.folder.get(), QFile::encodeName(parts->last()));
+}
+
+std::optional<QList<GateEntry>> FileGate::list(const QString &folder) const
+{
+    const std::optional<QStringList> parts = partsBelow(folder, m_root, m_given);
+    if (!parts) {
+        fail(GateError::Refused);
+        return std::nullopt;
+    }
+    Walk walk = walkTo(m_root, *parts, parts->size(), false);
+    if (!walk.folder.valid()) {
+        fail(errorOf(walk.error));
+        return std::nullopt;
+    }
+    const int fd = ::dup(walk.folder.get());
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        fail(errorOf(errno));
+        return std::nullopt;
+    }
+    QList<GateEntry> entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        entries.append({QFile::decodeName(name), kindAt(::dirfd(dir), name)});
+    }
+    ::closedir(dir);
+    return entries;
 }
 
 bool FileGate::removeFile(const QString &path) const
 {
-    const EntryKind kind = entryKind(path);
-    return (kind == EntryKind::File || kind == EntryKind::Link) && contains(path) && QFile::remove(path);
+    QL_LEAF(leaf, path)
+    const EntryKind k = kindAt(leaf.walk.folder.get(), leaf.name);
+    if (k != EntryKind::File && k != EntryKind::Link)
+        return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    return ::unlinkat(leaf.walk.folder.get(), leaf.name.constData(), 0) == 0 || fail(errorOf(errno));
 }
 
 bool FileGate::removeEmptyFolder(const QString &path) const
 {
-    return entryKind(path) == EntryKind::Folder && contains(path) && QDir().rmdir(path);
+    QL_LEAF(leaf, path)
+    const EntryKind k = kindAt(leaf.walk.folder.get(), leaf.name);
+    if (k != EntryKind::Folder)
+        return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    return ::unlinkat(leaf.walk.folder.get(), leaf.name.constData(), AT_REMOVEDIR) == 0 || fail(errorOf(errno));
 }
 
 bool FileGate::rename(const QString &from, const QString &to) const
 {
-    const EntryKind kind = entryKind(from);
-    if ((kind != EntryKind::File && kind != EntryKind::Folder) || entryKind(to) != EntryKind::Missing ||
-        !contains(from) || !contains(to))
-        return false;
-    return kind == EntryKind::File ? QFile::rename(from, to) : QDir().rename(from, to);
+    QL_LEAF(source, from)
+    QL_LEAF(target, to)
+    const EntryKind k = kindAt(source.walk.folder.get(), source.name);
+    if (k != EntryKind::File && k != EntryKind::Folder)
+        return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    if (kindAt(target.walk.folder.get(), target.name) != EntryKind::Missing)
+        return fail(GateError::Exists);
+    if (::renameat2(source.walk.folder.get(), source.name.constData(), target.walk.folder.get(),
+                    target.name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // File systems without a no-replace rename: the check above stands in.
+    if (errno != EINVAL && errno != ENOSYS)
+        return fail(errorOf(errno));
+    return ::renameat(source.walk.folder.get(), source.name.constData(), target.walk.folder.get(),
+                      target.name.constData()) == 0 ||
+           fail(errorOf(errno));
+}
+
+bool FileGate::replace(const QString &from, const QString &to) const
+{
+    QL_LEAF(source, from)
+    QL_LEAF(target, to)
+    if (kindAt(source.walk.folder.get(), source.name) != EntryKind::File)
+        return fail(GateError::Refused);
+    const EntryKind old = kindAt(target.walk.folder.get(), target.name);
+    if (old != EntryKind::File && old != EntryKind::Missing)
+        return fail(GateError::Refused);
+    return ::renameat(source.walk.folder.get(), source.name.constData(), target.walk.folder.get(),
+                      target.name.constData()) == 0 ||
+           fail(errorOf(errno));
 }
 
 bool FileGate::makeFolder(const QString &path) const
 {
-    const EntryKind kind = entryKind(path);
-    if (kind == EntryKind::Folder)
-        return contains(path) || withTrailingSlash(QFileInfo(path).canonicalFilePath()) == m_root;
-    if (kind != EntryKind::Missing || !contains(path))
-        return false;
-    const QString target = resolved(path);
-    if (target.isEmpty() || !target.startsWith(m_root))
-        return false;
-    // mkpath may fail part-way (a name too long for the disk) after making
-    // the first folders; a refused call must leave none of them behind.
-    QStringList made;
-    for (QString p = target; entryKind(p) == EntryKind::Missing; p = QFileInfo(p).absolutePath())
-        made.prepend(p);
-    if (QDir().mkpath(target))
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts)
+        return fail(GateError::Refused);
+    Walk walk = walkTo(m_root, *parts, parts->size(), true);
+    if (walk.folder.valid())
         return true;
-    for (auto it = made.crbegin(); it != made.crend(); ++it)
-        QDir().rmdir(*it);
-    return false;
+    // A refused call leaves none of the folders it made on the way.
+    walk.undoMade();
+    return fail(errorOf(walk.error));
+}
+
+std::optional<QByteArray> FileGate::readFile(const QString &path) const
+{
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts || parts->isEmpty()) {
+        fail(GateError::Refused);
+        return std::nullopt;
+    }
+    const Walk walk = walkTo(m_root, *parts, parts->size() - 1, false);
+    if (!walk.folder.valid()) {
+        fail(errorOf(walk.error));
+        return std::nullopt;
+    }
+    const QByteArray name = QFile::encodeName(parts->last());
+    // Checked before opening: opening a device may already act on it.
+    const EntryKind k = kindAt(walk.folder.get(), name);
+    if (k != EntryKind::File) {
+        fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+        return std::nullopt;
+    }
+    const Fd file(::openat(walk.folder.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fail(file.valid() ? GateError::Refused : errorOf(errno));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errorOf(errno));
+            return std::nullopt;
+        }
+        bytes.append(buffer, n);
+    }
+    return bytes;
+}
+
+bool FileGate::writeFile(const QString &path, const QByteArray &bytes, Write mode) const
+{
+    QL_LEAF(leaf, path)
+    const int folder = leaf.walk.folder.get();
+    struct stat old {};
+    const bool existed = ::fstatat(folder, leaf.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed && (mode == Write::NewOnly || !S_ISREG(old.st_mode)))
+        return fail(mode == Write::NewOnly ? GateError::Exists : GateError::Refused);
+    const QByteArray temporary = temporaryName();
+    const int file =
+        ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0)
+        return fail(errorOf(errno));
+    bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    int error = written ? 0 : errno;
+    if (written && existed)
+        ::fchmod(file, old.st_mode & 07777); // a replaced file keeps its rights
+    if (::close(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && (mode == Write::NewOnly
+                        ? ::renameat2(folder, temporary.constData(), folder, leaf.name.constData(), RENAME_NOREPLACE)
+                        : ::renameat(folder, temporary.constData(), folder, leaf.name.constData())) == 0)
+        return true;
+    if (written)
+        error = errno;
+    ::unlinkat(folder, temporary.constData(), 0);
+    return fail(errorOf(error));
+}
+
+#undef QL_LEAF
+
+#else // Windows: the same rules with Qt's calls, every part of the way checked for links and junctions.
+
+namespace {
+
+bool wayIsPlain(const QString &root, const QStringList &parts, qsizetype count)
+{
+    QString path = root;
+    for (qsizetype i = 0; i < count; ++i) {
+        path += parts[i];
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isDir()))
+            return false;
+        path += u'/';
+    }
+    return true;
+}
+
+} // namespace
+
+EntryKind FileGate::kind(const QString &path) const
+{
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts)
+        return EntryKind::Missing;
+    if (!wayIsPlain(m_root, *parts, parts->size() - 1))
+        return EntryKind::Link;
+    return entryKind(m_root + parts->join(u'/'));
+}
+
+#define QL_PLAIN(var, path)                                                                                            \
+    const std::optional<QStringList> var##Parts = partsBelow(path, m_root, m_given);                                   \
+    if (!var##Parts || var##Parts->isEmpty() || !wayIsPlain(m_root, *var##Parts, var##Parts->size() - 1))              \
+        return fail(GateError::Refused);                                                                               \
+    const QString var = m_root + var##Parts->join(u'/');
+
+std::optional<QList<GateEntry>> FileGate::list(const QString &folder) const
+{
+    const std::optional<QStringList> parts = partsBelow(folder, m_root, m_given);
+    if (!parts || !wayIsPlain(m_root, *parts, parts->size())) {
+        fail(GateError::Refused);
+        return std::nullopt;
+    }
+    const QString path = m_root + parts->join(u'/');
+    QList<GateEntry> entries;
+    for (const QString &name :
+         QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        entries.append({name, entryKind(withTrailingSlash(path) + name)});
+    return entries;
+}
+
+bool FileGate::removeFile(const QString &path) const
+{
+    QL_PLAIN(target, path)
+    const EntryKind k = entryKind(target);
+    if (k != EntryKind::File && k != EntryKind::Link)
+        return fail(GateError::Refused);
+    return QFile::remove(target) || fail(GateError::Io);
+}
+
+bool FileGate::removeEmptyFolder(const QString &path) const
+{
+    QL_PLAIN(target, path)
+    return (entryKind(target) == EntryKind::Folder && QDir().rmdir(target)) || fail(GateError::Refused);
+}
+
+bool FileGate::rename(const QString &from, const QString &to) const
+{
+    QL_PLAIN(source, from)
+    QL_PLAIN(target, to)
+    const EntryKind k = entryKind(source);
+    if ((k != EntryKind::File && k != EntryKind::Folder) || entryKind(target) != EntryKind::Missing)
+        return fail(GateError::Refused);
+    return (k == EntryKind::File ? QFile::rename(source, target) : QDir().rename(source, target)) ||
+           fail(GateError::Io);
+}
+
+bool FileGate::replace(const QString &from, const QString &to) const
+{
+    QL_PLAIN(source, from)
+    QL_PLAIN(target, to)
+    const EntryKind old = entryKind(target);
+    if (entryKind(source) != EntryKind::File || (old != EntryKind::File && old != EntryKind::Missing))
+        return fail(GateError::Refused);
+    if (old == EntryKind::File && !QFile::remove(target))
+        return fail(GateError::NoPermission);
+    return QFile::rename(source, target) || fail(GateError::Io);
+}
+
+bool FileGate::makeFolder(const QString &path) const
+{
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts || !wayIsPlain(m_root, *parts, parts->size()))
+        return fail(GateError::Refused);
+    return QDir().mkpath(m_root + parts->join(u'/')) || fail(GateError::Io);
+}
+
+std::optional<QByteArray> FileGate::readFile(const QString &path) const
+{
+    const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
+    if (!parts || parts->isEmpty() || !wayIsPlain(m_root, *parts, parts->size() - 1) ||
+        entryKind(m_root + parts->join(u'/')) != EntryKind::File) {
+        fail(GateError::Refused);
+        return std::nullopt;
+    }
+    QFile file(m_root + parts->join(u'/'));
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(GateError::NoPermission);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool FileGate::writeFile(const QString &path, const QByteArray &bytes, Write mode) const
+{
+    QL_PLAIN(target, path)
+    const EntryKind old = entryKind(target);
+    if ((old != EntryKind::File || mode == Write::NewOnly) && old != EntryKind::Missing)
+        return fail(GateError::Refused);
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(GateError::Io);
+    return true;
+}
+
+#undef QL_PLAIN
+
+#endif
+
+bool FileGate::copyFile(const FileGate &from, const QString &source, const QString &destination) const
+{
+    const std::optional<QByteArray> bytes = from.readFile(source);
+    if (!bytes)
+        return fail(from.lastError());
+    return writeFile(destination, *bytes);
 }
 
 bool FileGate::copyFile(const QString &source, const QString &destination) const
 {
-    if (entryKind(source) != EntryKind::File)
-        return false;
-    const EntryKind kind = entryKind(destination);
-    if ((kind != EntryKind::Missing && kind != EntryKind::File) || !contains(destination))
-        return false;
-    return copyFileReplacing(source, destination);
+    return copyFile(FileGate(parentFolderOf(source)), source, destination);
 }
 
 } // namespace ql

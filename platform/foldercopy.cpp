@@ -1,33 +1,34 @@
 #include "platform/foldercopy.h"
 
-#include "platform/filegate.h"
 #include "platform/folders.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace ql {
 
 namespace {
 
 // The walk carries the top destination so that no level copies it into itself.
-void copyTree(const QString &source, const QString &destination, const QString &topDestination,
-              FolderCopy &result)
+void copyTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination,
+              const QString &topDestination, FolderCopy &result)
 {
-    QDir().mkpath(destination);
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
-        const QString target = withTrailingSlash(destination) + entry.fileName();
-        switch (entryKind(path)) {
+    if (!to.makeFolder(destination)) {
+        result.failed << source;
+        return;
+    }
+    const std::optional<QList<GateEntry>> entries = from.list(source);
+    if (!entries) {
+        result.failed << source;
+        return;
+    }
+    for (const GateEntry &entry : *entries) {
+        const QString path = withTrailingSlash(source) + entry.name;
+        const QString target = withTrailingSlash(destination) + entry.name;
+        switch (entry.kind) {
         case EntryKind::Folder:
             if (!sameFile(path, topDestination))
-                copyTree(path, target, topDestination, result);
+                copyTree(from, path, to, target, topDestination, result);
             break;
         case EntryKind::File:
-            if (!copyFileReplacing(path, target))
+            if (!to.copyFile(from, path, target))
                 result.failed << path;
             break;
         case EntryKind::Link:
@@ -43,14 +44,14 @@ void copyTree(const QString &source, const QString &destination, const QString &
 
 } // namespace
 
-FolderCopy CopyFolderTree(const QString &source, const QString &destination)
+FolderCopy CopyFolderTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination)
 {
     FolderCopy result;
-    if (source.isEmpty() || destination.isEmpty() || !QFileInfo(source).isDir())
+    if (source.isEmpty() || destination.isEmpty() || from.kind(source) != EntryKind::Folder)
         return result;
     if (sameFile(source, destination))
         return result;
-    copyTree(source, destination, destination, result);
+    copyTree(from, source, to, destination, destination, result);
     return result;
 }
 
@@ -59,10 +60,12 @@ void deleteFolderFiles(const QString &folder)
     if (folder.isEmpty())
         return;
     const FileGate gate(folder);
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-        gate.removeFile(entry.absoluteFilePath()); // files and links; folders and special files stay
+    const std::optional<QList<GateEntry>> entries = gate.list(folder);
+    if (!entries)
+        return;
+    for (const GateEntry &entry : *entries)
+        if (entry.kind == EntryKind::File || entry.kind == EntryKind::Link)
+            gate.removeFile(withTrailingSlash(gate.root()) + entry.name); // folders and special files stay
 }
 
 } // namespace ql

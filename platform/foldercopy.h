@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/folders.h" // copyFileReplacing
+#include "platform/filegate.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,15 +12,16 @@ struct FolderCopy {
     QStringList skipped; // links and special files, never followed or opened
 };
 
-// Does nothing unless `source` is an existing folder. Creates `destination`
-// with any missing parents, then copies every regular file of `source` into
-// it, replacing files of the same name, and every subfolder recursively.
-// What cannot be copied is reported (source paths), so that a caller for whom
-// a missing copy matters can stop; files already in the destination under
-// other names stay. Links are never followed and FIFOs, devices and sockets
-// never opened: both are skipped and reported. A destination that lies inside
-// the source is not copied into itself, so the walk always ends.
-FolderCopy CopyFolderTree(const QString &source, const QString &destination);
+// Does nothing unless `source` is a folder that `from` reaches without a
+// link. Creates `destination` with any missing parents, then copies every
+// regular file of `source` into it, replacing files of the same name, and
+// every subfolder recursively. What cannot be copied is reported (source
+// paths), so that a caller for whom a missing copy matters can stop; files
+// already in the destination under other names stay. Links are never
+// followed and FIFOs, devices and sockets never opened: both are skipped and
+// reported. A destination that lies inside the source is not copied into
+// itself, so the walk always ends.
+FolderCopy CopyFolderTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination);
 
 // Deletes every file directly inside `folder` (a link is removed, never
 // followed); subfolders and their contents stay. An empty path names no

@@ -135,36 +135,6 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-bool copyFileReplacing(const QString &source, const QString &destination)
-{
-    if (sameFile(source, destination))
-        return true;
-    // Never opens a FIFO or device, never writes through a link.
-    const EntryKind target = entryKind(destination);
-    if (!QFileInfo(source).isFile() || (target != EntryKind::File && target != EntryKind::Missing))
-        return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    // Every copy of the program ends here, under the rules checked above.
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kCopyChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(chunk) != chunk.size())
-            break;
-    }
-    // A failed read or write leaves bytes unread; then nothing is committed.
-    if (!in.atEnd() || in.error() != QFileDevice::NoError || !out.flush() || !out.commit()) {
-        out.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
 bool sameContent(const QString &a, const QString &b)
 {
     QFile first(a);

@@ -42,12 +42,6 @@ QString withTrailingSlash(const QString &path);
 // Whether two paths name the same existing file or folder, links resolved.
 bool sameFile(const QString &a, const QString &b);
 
-// Copies `source` to `destination`, replacing a file of that name. The old
-// destination stays intact when the copy fails. Copying a file onto itself
-// is a success that changes nothing. Returns whether the destination now
-// holds the source's bytes.
-bool copyFileReplacing(const QString &source, const QString &destination);
-
 // True when both files can be read and hold the same bytes.
 bool sameContent(const QString &a, const QString &b);
 

@@ -1,5 +1,7 @@
 #include "platform/inifile.h"
 
+#include "platform/filegate.h"
+
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
@@ -155,7 +157,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
             content = readTextFile(m_path);
         } catch (const std::exception &) {
             // Rewriting a file we cannot read would lose it.
-            throw Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(m_path)));
+            throw Error(unableToWrite(m_path, GateError::Refused));
         }
     }
 

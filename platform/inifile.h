@@ -11,9 +11,9 @@ namespace ql {
 // key names compared without regard to case, values trimmed and at most 2047
 // characters, writes that keep every other line of the file.
 //
-// Every write reaches the disk at once through a save file, so a refused
-// write leaves the previous file intact and raises ql::Error
-// "Unable to write to <path>".
+// Every write reaches the disk at once, written beside the file and renamed
+// over it, so a refused write leaves the previous file intact and raises
+// ql::Error unableToWrite(path, cause).
 class IniFile {
 public:
     explicit IniFile(QString path);

@@ -6,9 +6,8 @@
 #include "platform/filegate.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -35,11 +34,6 @@ QStringList splitLines(const QString &text)
     if (start < n)
         lines.append(text.mid(start));
     return lines;
-}
-
-QString unableToWrite(const QString &path)
-{
-    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -82,41 +76,32 @@ QStringList readLines(const QString &path)
     return readTextFile(path).lines;
 }
 
-void writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
+QByteArray encodeTextFile(const QStringList &lines, TextEncoding encoding)
 {
     QString text;
     for (const QString &line : lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-
-    QByteArray bytes;
     switch (encoding) {
     case TextEncoding::Ansi:
-        bytes = ansiEncode(text);
-        break;
+        return ansiEncode(text);
     case TextEncoding::Utf8Bom:
-        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-        break;
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LeBom:
-        bytes = QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
-        break;
+        return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringEncoder::Utf16LE).encode(text);
     case TextEncoding::Utf16BeBom:
-        bytes = QByteArray("\xFE\xFF", 2) + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
-        break;
+        return QByteArray("\xFE\xFF", 2) + QStringEncoder(QStringEncoder::Utf16BE).encode(text);
     }
+    return QByteArray();
+}
 
-    // Small files stay in the write buffer until commit, and commit (Qt 6.4)
-    // ignores a failed final flush and renames the cut-off file into place.
-    // A link would carry the write to a file that is not ours to change.
-    const EntryKind kind = entryKind(path);
-    if (kind != EntryKind::File && kind != EntryKind::Missing)
-        throw Error(unableToWrite(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        file.cancelWriting();
-        throw Error(unableToWrite(path));
-    }
+void writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding)
+{
+    // Written beside the file and renamed over it; a link is never written through.
+    const FileGate gate(parentFolderOf(path));
+    if (!gate.writeFile(path, encodeTextFile(lines, encoding)))
+        throw Error(unableToWrite(path, gate.isValid() ? gate.lastError() : GateError::NotFound));
 }
 
 void writeLines(const QString &path, const QStringList &lines)

@@ -22,9 +22,12 @@ QStringList readLines(const QString &path);
 // Decodes bytes by the same rules as readTextFile.
 TextContent decodeText(const QByteArray &bytes);
 
-// Creates or replaces the file; every line, the last one included, ends with
-// CR LF. Written through a save file: if anything fails the previous file is
-// left as it was and ql::Error "Unable to write to <path>" is raised.
+// The bytes of a text file: every line, the last one included, ends with CR LF.
+QByteArray encodeTextFile(const QStringList &lines, TextEncoding encoding);
+
+// Creates or replaces the file with encodeTextFile's bytes. Written beside
+// it and renamed over it: if anything fails the previous file is left as it
+// was and ql::Error unableToWrite(path, cause) is raised.
 void writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);
 
 // ANSI code page, no byte-order mark; characters it lacks become "?".

@@ -1,8 +1,8 @@
 #include "skinfile/previewkey.h"
 
+#include "platform/filegate.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
-#include "platform/foldercopy.h"
 #include "skinfile/savenames.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ bool applyPreview(const QString &savedSkinPath, const QString &previewFolder, co
     const QString destination = previewDestination(previewFolder, previewName);
     if (sameFile(previewPath, destination))
         return false;
-    return copyFileReplacing(previewPath, destination);
+    return FileGate(previewFolder).copyFile(previewPath, destination);
 }
 
 } // namespace ql

@@ -16,7 +16,7 @@ QString previewDestination(const QString &previewFolder, const QString &previewN
 //   and nothing is written or copied;
 // - the key "Preview" of section "Skin_Description_Section" gets the name,
 //   every other line of the file staying as it was; a refused write raises
-//   ql::Error "Unable to write to <path>" and nothing is copied;
+//   ql::Error naming the file and the cause, and nothing is copied;
 // - when `previewPath` names a file other than the destination, it is copied
 //   there, replacing a file of that name; a failed copy is skipped.
 // Returns whether a picture was copied.

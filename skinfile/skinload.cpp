@@ -1,6 +1,7 @@
 #include "skinfile/skinload.h"
 
 #include "platform/errors.h"
+#include "platform/filegate.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 
@@ -25,13 +26,47 @@ ClientMargins withPendingMargins(ClientMargins m, const ClientMargins &pending)
     return m;
 }
 
+SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue)
+{
+    SkinPackage package;
+    QString name = skinFolderValue;
+    while (name.endsWith(u'\\') || name.endsWith(u'/'))
+        name.chop(1);
+    package.pictureFolderName = name;
+    const QFileInfo file(skinPath);
+    package.sourceFolder = sourceSkinFolder(skinPath, name);
+    const FileGate gate(file.absolutePath());
+    if (gate.isValid())
+        package.recovered = recoverInterruptedSaves(gate);
+    // Without a SkinFolder the file's own name names the folder: "...msf" would name "..".
+    if (!isBareName(name.isEmpty() ? file.completeBaseName() : name)) {
+        package.state = PackageState::BadName;
+        return package;
+    }
+    switch (gate.kind(package.sourceFolder)) {
+    case EntryKind::Folder:
+        package.state = PackageState::Ok;
+        break;
+    case EntryKind::Missing:
+    case EntryKind::File:
+        package.state = PackageState::Missing;
+        break;
+    case EntryKind::Link:
+    case EntryKind::Special:
+        package.state = PackageState::Link;
+        break;
+    }
+    return package;
+}
+
 LoadedSkin loadSkinFile(const QString &path)
 {
     LoadedSkin skin;
     skin.path = QFileInfo(path).absoluteFilePath();
     skin.read = readSkinDescription(path);
     keepForeignPreview(skin.read);
-    skin.sourceFolder = sourceSkinFolder(path, skin.read.description.skinFolder);
+    skin.package = openSkinPackage(path, skin.read.description.skinFolder);
+    skin.sourceFolder = skin.package.sourceFolder;
 
     const QStringList fileLines = readLines(path);
     const SkinLines lines = sortSkinLines(fileLines);
@@ -65,6 +100,8 @@ SkinWriterInput writerInputFor(const LoadedSkin &skin, const QDateTime &clock)
 {
     SkinWriterInput input;
     input.description = skin.read.description;
+    // As the program's description page holds it.
+    input.description.skinFolder = skin.package.pictureFolderName;
     input.previewName = skin.read.previewName;
     input.tableLines = skin.table.lines();
     input.included = skin.included;

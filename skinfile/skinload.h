@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/objecttable.h"
+#include "skinfile/savetransaction.h"
 #include "skinfile/skinreader.h"
 #include "skinfile/skinwriter.h"
 
@@ -17,15 +18,35 @@ namespace ql {
 // only to be written back as it stood.
 void keepForeignPreview(LoadedDescription &loaded);
 
+// Where a skin file's pictures are, by the checks the program and the
+// command line both make on the names the file gives.
+enum class PackageState {
+    Ok,
+    BadName, // the picture folder's name (or the file's, without one) is no bare name
+    Missing, // no such folder beside the skin file
+    Link,    // a link or special file: its pictures are not taken
+};
+
+struct SkinPackage {
+    QString pictureFolderName; // SkinFolder with trailing separators dropped
+    QString sourceFolder;      // the skin file's folder + that name (or the file's), ends with "/"
+    PackageState state = PackageState::Missing;
+    QList<Recovered> recovered; // saves a killed program left there, now finished or rolled back
+};
+
+// Also finishes or rolls back a save a killed program left beside the skin file.
+SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue);
+
 // Everything loading a skin file gives, without a window: both stages of the
 // program's load, run on a fresh object table.
 struct LoadedSkin {
     QString path;
-    LoadedDescription read;  // after keepForeignPreview
-    QString sourceFolder;    // the skin's picture folder, ends with "/"
-    ObjectTable table;       // as loading leaves a fresh one
-    QStringList rebuilt;     // the definition lines the reader made, in its order
-    RowFlags rows{};         // the group rows it put into the table
+    LoadedDescription read; // after keepForeignPreview
+    SkinPackage package;
+    QString sourceFolder;           // the skin's picture folder, ends with "/"
+    ObjectTable table;              // as loading leaves a fresh one
+    QStringList rebuilt;            // the definition lines the reader made, in its order
+    RowFlags rows{};                // the group rows it put into the table
     QMap<int, QString> objectLines; // table index -> the line loading puts there (the last match wins)
     std::array<bool, ObjectCount> included{};
     ReadReport report;

@@ -2,13 +2,15 @@
 
 #include "model/element.h"
 #include "platform/errors.h"
+#include "platform/filegate.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
-#include "platform/foldercopy.h"
 #include "skinfile/savenames.h"
+#include "skinfile/savetransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace ql {
 
@@ -33,20 +35,105 @@ void requireOutsideWorkRoot(const SkinSavePaths &paths, const QString &workRoot)
 
 QStringList picturesMissingIn(const QStringList &skinLines, const QString &folder)
 {
-    static const QString image = QStringLiteral("=sGlyph,Image,");
     QStringList missing;
+    for (const QString &name : picturesNamedBy(skinLines))
+        if (pictureFileIn(folder, name).isEmpty())
+            missing << name;
+    return missing;
+}
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A SkinFolder value as the program reads it: trailing separators dropped.
+QString folderNameOf(QString name)
+{
+    while (name.endsWith(u'\\') || name.endsWith(u'/'))
+        name.chop(1);
+    return name;
+}
+
+// The value of SkinFolder in a skin file's description section.
+QString skinFolderOf(const QStringList &lines)
+{
+    bool inDescription = false;
+    QString value;
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            inDescription = line.compare(QStringLiteral("[Skin_Description_Section]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (inDescription && eq > 0 &&
+            line.left(eq).trimmed().compare(QStringLiteral("SkinFolder"), Qt::CaseInsensitive) == 0)
+            value = line.mid(eq + 1).trimmed();
+    }
+    return folderNameOf(value);
+}
+
+} // namespace
+
+QStringList picturesNamedBy(const QStringList &skinLines)
+{
+    static const QString image = QStringLiteral("=sGlyph,Image,");
+    QStringList names;
     for (const QString &line : skinLines) {
         const qsizetype at = line.indexOf(image, 0, Qt::CaseInsensitive);
         if (!line.startsWith(u'$') || at < 0)
             continue;
         const QString name = line.mid(at + image.size()).section(u',', 0, 0);
         // "none.png" stands for no picture; the host draws nothing for it.
-        if (name.isEmpty() || name.compare(NoPicture, Qt::CaseInsensitive) == 0 || missing.contains(name))
+        if (name.isEmpty() || name.compare(NoPicture, Qt::CaseInsensitive) == 0 || names.contains(name))
             continue;
-        if (pictureFileIn(folder, name).isEmpty())
-            missing << name;
+        names << name;
     }
-    return missing;
+    return names;
+}
+
+QList<OtherSkinPictures> otherSkinsPictures(const QString &targetFolder, const QString &skinName,
+                                            const QString &pictureFolderName, const QString &workFolder)
+{
+    QList<OtherSkinPictures> others;
+    const SkinSavePaths paths = savePathsFor(targetFolder, skinName, pictureFolderName);
+    const FileGate gate(QFileInfo(paths.skinFile).absolutePath());
+    const std::optional<QList<GateEntry>> entries = gate.isValid() ? gate.list(gate.root()) : std::nullopt;
+    if (!entries || gate.kind(paths.skinFolder) != EntryKind::Folder)
+        return others;
+    const FileGate pictures(paths.skinFolder);
+    const FileGate work(workFolder);
+    for (const GateEntry &entry : *entries) {
+        if (entry.kind != EntryKind::File || !entry.name.endsWith(QStringLiteral(".msf"), Qt::CaseInsensitive) ||
+            entry.name == QFileInfo(paths.skinFile).fileName())
+            continue;
+        const std::optional<QByteArray> bytes = gate.readFile(gate.root() + entry.name);
+        if (!bytes)
+            continue;
+        const QStringList lines = decodeText(*bytes).lines;
+        QString folder = skinFolderOf(lines);
+        if (folder.isEmpty())
+            folder = QFileInfo(entry.name).completeBaseName();
+        if (!isBareName(folder) || !sameFile(gate.root() + folder, paths.skinFolder))
+            continue;
+        OtherSkinPictures other{gate.root() + entry.name, {}};
+        for (const QString &name : picturesNamedBy(lines)) {
+            const QString placed = pictureFileIn(paths.skinFolder, name);
+            const QString fresh = pictureFileIn(withTrailingSlash(workFolder), name);
+            if (placed.isEmpty() || fresh.isEmpty() || QFileInfo(placed).fileName() != QFileInfo(fresh).fileName())
+                continue;
+            const std::optional<QByteArray> now = pictures.readFile(placed);
+            const std::optional<QByteArray> then = work.readFile(fresh);
+            if (now && then && *now != *then)
+                other.pictures << QFileInfo(placed).fileName();
+        }
+        if (!other.pictures.isEmpty())
+            others << other;
+    }
+    return others;
 }
 
 SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, const QString &workFolder,
@@ -56,21 +143,69 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
 
     SavedSkin saved;
     saved.paths = savePathsFor(targetFolder, skinName, input.description.skinFolder);
-    if (!QDir().mkpath(saved.paths.skinFolder) || !QFileInfo(saved.paths.skinFolder).isDir())
-        throw Error(QStringLiteral("Не удалось создать папку скина \"%1\". Скин не сохранён.")
-                        .arg(QDir::toNativeSeparators(saved.paths.skinFolder)));
-    if (const QStringList failed = CopyFolderTree(workFolder, saved.paths.skinFolder).failed; !failed.isEmpty())
-        throw Error(QStringLiteral("Не удалось скопировать рисунок \"%1\" в папку скина \"%2\" (нет места или нет "
-                                   "прав на запись). Скин не сохранён.")
-                        .arg(QDir::toNativeSeparators(failed.front()),
-                             QDir::toNativeSeparators(saved.paths.skinFolder)));
+    const QString target = QFileInfo(saved.paths.skinFile).absolutePath();
+    // A target folder that does not exist yet is made, from its nearest
+    // existing parent, and taken away again when the save fails.
+    QString existing = target;
+    while (!QFileInfo(existing).isDir() && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const FileGate parent(existing);
+    if (existing != target && (QFileInfo(existing).isFile() || !parent.makeFolder(target)))
+        throw Error(QStringLiteral("Папка \"%1\" не найдена и не создана. Скин не сохранён.").arg(shown(target)));
+    auto unmake = qScopeGuard([&] {
+        for (QString folder = target; folder != existing && folder.size() > existing.size();
+             folder = QFileInfo(folder).absolutePath())
+            parent.removeEmptyFolder(folder);
+    });
+    const FileGate gate(target);
+    if (!gate.isValid())
+        throw Error(QStringLiteral("Папка \"%1\" не найдена. Скин не сохранён.").arg(shown(target)));
+    recoverInterruptedSaves(gate);
+
+    const QString folderName = QDir(saved.paths.skinFolder).dirName();
+    const EntryKind folderKind = gate.kind(saved.paths.skinFolder);
+    if (folderKind != EntryKind::Folder && folderKind != EntryKind::Missing)
+        throw Error(QStringLiteral("Папка скина \"%1\" — ссылка или не папка; программа не пишет через неё. "
+                                   "Скин не сохранён, ничего не изменено.")
+                        .arg(shown(saved.paths.skinFolder)));
+    const EntryKind fileKind = gate.kind(saved.paths.skinFile);
+    if (fileKind != EntryKind::File && fileKind != EntryKind::Missing)
+        throw Error(QStringLiteral("Файл скина \"%1\" — ссылка, папка или особый файл; программа его не заменяет. "
+                                   "Скин не сохранён, ничего не изменено.")
+                        .arg(shown(saved.paths.skinFile)));
 
     const SkinFileText text = buildSkinFile(input);
-    if (const QStringList missing = picturesMissingIn(text.lines.mid(0, text.ownLines), saved.paths.skinFolder); !missing.isEmpty())
-        throw Error(QStringLiteral("В папке скина \"%1\" нет рисунков, которые называет скин: %2.\n"
-                                   "Скин не сохранён.")
-                        .arg(QDir::toNativeSeparators(saved.paths.skinFolder), missing.join(QStringLiteral(", "))));
-    writeLines(saved.paths.skinFile, text.lines);
+    const FileGate work(workFolder);
+    StagedSave save{QFileInfo(saved.paths.skinFile).fileName(),
+                    folderName,
+                    encodeTextFile(text.lines, TextEncoding::Ansi),
+                    work.isValid() ? filesBelow(work, work.root()) : QStringList(),
+                    &work,
+                    work.root()};
+    const QStringList ownLines = text.lines.mid(0, text.ownLines);
+    const std::optional<SaveFailure> failure = runSave(gate, save, [&](const QString &staged) {
+        QStringList missing;
+        for (const QString &name : picturesMissingIn(ownLines, staged))
+            if (pictureFileIn(saved.paths.skinFolder, name).isEmpty())
+                missing << name;
+        if (!missing.isEmpty())
+            throw Error(QStringLiteral("В папке скина \"%1\" нет рисунков, которые называет скин: %2.\n"
+                                       "Скин не сохранён, ничего не изменено.")
+                            .arg(shown(saved.paths.skinFolder), missing.join(QStringLiteral(", "))));
+    });
+    if (failure) {
+        QString message = QStringLiteral("Не удалось сохранить скин: \"%1\" — %2.\n")
+                              .arg(shown(failure->what), causeText(failure->cause));
+        if (failure->notRestored.isEmpty())
+            message += QStringLiteral("Скин не сохранён; файлы в папке \"%1\" остались как были.").arg(shown(target));
+        else
+            message += QStringLiteral("Скин не сохранён. Не удалось вернуть на место старые рисунки: %1; они лежат в "
+                                      "папке \"%2\" и будут возвращены при следующем сохранении или загрузке.")
+                           .arg(failure->notRestored.join(QStringLiteral(", ")),
+                                shown(gate.root() + stagingFolderName(save.skinFileName)));
+        throw Error(message);
+    }
+    unmake.dismiss();
     saved.memo = text.memo;
     return saved;
 }

@@ -26,19 +26,34 @@ struct SavedSkin {
 // work copies, and the clean-up works on that folder.
 void requireOutsideWorkRoot(const SkinSavePaths &paths, const QString &workRoot);
 
+// The picture files (other than "none.png") the glyph lines of a skin file
+// name, each once, in the order of the lines.
+QStringList picturesNamedBy(const QStringList &skinLines);
+
+// Another skin file in the target folder whose picture folder is the one a
+// save writes into, and the pictures it names that the save would replace
+// with other bytes.
+struct OtherSkinPictures {
+    QString skinFile;
+    QStringList pictures;
+};
+QList<OtherSkinPictures> otherSkinsPictures(const QString &targetFolder, const QString &skinName,
+                                            const QString &pictureFolderName, const QString &workFolder);
+
 // The pictures (other than "none.png") the glyph lines of a skin file name
 // that `folder` lacks (looked up in any letter case), each once, in the order
 // of the lines.
 QStringList picturesMissingIn(const QStringList &skinLines, const QString &folder);
 
 // Checks the names first (checkSaveNames) and touches nothing on disk when
-// one is refused. Then creates the skin folder, copies the work folder's tree
-// into it, checks that every picture the new file names is there, and only
-// then writes the skin file in the ANSI code page. A picture that cannot be
-// copied or is missing raises ql::Error naming it, before the skin file is
-// touched. The file is replaced only by a complete new one: when writing
-// fails the previous file stays as it was and ql::Error "Unable to write to
-// <path>" is raised (the pictures already copied stay).
+// one is refused; a picture folder or skin file that is a link is refused
+// too. Then saves all or nothing: the work folder's tree and the new skin
+// file (ANSI code page) are staged beside the target, every picture the new
+// file names is checked, the replaced pictures are moved aside, the new ones
+// moved in, and the skin file renamed into place last. Any failure raises
+// ql::Error naming the file and the cause, with the old skin (file and
+// pictures) as it was. A save a killed program left behind in the target
+// folder is finished or rolled back first.
 SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, const QString &workFolder,
                         const SkinWriterInput &input);
 

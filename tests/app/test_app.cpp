@@ -2,6 +2,7 @@
 #include "app/workingsettrimmer.h"
 #include "app/settingsfile.h"
 #include "app/mainwindow.h"
+#include "platform/filegate.h"
 #include "app/translations.h"
 #include "app/workfolder.h"
 #include "model/number.h"
@@ -243,7 +244,7 @@ void TestApp::refusedSettingsWriteIsReported()
         MainWindow form(env(), m_desktop);
         form.Shutdown();
     }
-    QCOMPARE(m_shown, QStringList{QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path))});
+    QCOMPARE(m_shown, QStringList{ql::unableToWrite(path, ql::GateError::Refused)});
     QVERIFY(QFileInfo(path).isDir());
 }
 

@@ -296,14 +296,14 @@ void TestJourneys::journey_data()
                QVERIFY(QDir(t->m_form->state().workFolder).removeRecursively());
                t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
            })
-        << missing << QStringList{ops, "out/MySkin/"} << QStringList{} << QStringList{};
+        << missing << QStringList{ops} << QStringList{} << QStringList{};
     QTest::newRow("picture-deleted-between-load-and-save")
         << std::function([](T *t) {
                t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
                QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
                t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
            })
-        << missing << QStringList{ops, "E/WorkDir/MySkin/", "out/MySkin/"}
+        << missing << QStringList{ops, "E/WorkDir/MySkin/"}
         << QStringList{} << QStringList{};
 #ifdef Q_OS_UNIX
     QTest::newRow("full-disk-while-copying")
@@ -314,7 +314,7 @@ void TestJourneys::journey_data()
                QVERIFY(limit.active());
                t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
            })
-        << QStringLiteral("Не удалось скопировать рисунок")
+        << QStringLiteral("Не удалось сохранить скин: \"")
         << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png", "E/WorkDir/MySkin/big.png"}
         << QStringList{} << QStringList{};
     // Root writes into read-only folders; there the full-disk row stands for a refused copy.

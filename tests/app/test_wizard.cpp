@@ -392,7 +392,9 @@ void TestWizard::failedSaveAsksNothingAndKeepsWorkFolder()
     QVERIFY(QDir().mkpath(skinFile()));
     click("SaveButton");
     QCOMPARE(m_shown.size(), 1);
-    QVERIFY(m_shown.first().contains(QStringLiteral("Unable to write to")));
+    QVERIFY2(m_shown.first().startsWith(QStringLiteral("Файл скина")) &&
+                 m_shown.first().contains(QStringLiteral("ничего не изменено")),
+             qPrintable(m_shown.first()));
     QVERIFY(m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
     QVERIFY(m_form->isVisible());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/errors.h"
+#include "platform/filegate.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -45,9 +46,11 @@ template <typename Action> std::optional<QString> errorOf(Action action)
     return std::nullopt;
 }
 
-inline QString unableToWrite(const QString &path)
+// The message of a refused write; a parent that is a file is not found, a
+// file-size limit is a full disk.
+inline QString unableToWrite(const QString &path, bool parentIsFile)
 {
-    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+    return ql::unableToWrite(path, parentIsFile ? ql::GateError::NotFound : ql::GateError::NoSpace);
 }
 
 #ifdef Q_OS_UNIX

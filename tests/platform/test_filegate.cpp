@@ -54,7 +54,8 @@ void TestFileGate::kinds()
     const FileGate gate(at("root"));
     QVERIFY(gate.contains(at("root/a.png")));
     QVERIFY(gate.contains(at("root/sub/new/deeper.png")));
-    QVERIFY(gate.contains(at("root/innerlink/b.png")));
+    // Even a link that stays inside is never walked through.
+    QVERIFY(!gate.contains(at("root/innerlink/b.png")));
     QVERIFY(!gate.contains(at("root")));
     QVERIFY(!gate.contains(at("root/..")));
     QVERIFY(!gate.contains(at("root/sub/../../outside/secret.txt")));

@@ -340,7 +340,7 @@ void TestIniFile::refusedWrite()
 #endif
         error = errorOf([&] { IniFile(path).writeString("Skin_Description_Section", "Preview", "a.png"); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path));
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path, parentIsFile));
     QCOMPARE(readBytes(existing), old);
     QCOMPARE(entryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
 }

@@ -229,7 +229,7 @@ void TestTextFile::refusedWrite()
 #endif
         error = errorOf([&] { ql::writeLines(path, {"new", "longer text"}); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path));
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path, parentIsFile));
     QCOMPARE(readBytes(existing), old);
     QCOMPARE(entryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
 }

@@ -189,7 +189,7 @@ void TestPreviewKey::failedWriteCopiesNothing()
     QVERIFY(writeBytes(chosen, "shot"));
 
     const auto error = errorOf([&] { ql::applyPreview(skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen); });
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(skinFile));
+    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(skinFile, true));
     QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
     QCOMPARE(readBytes(m_skinFile), kSkin);
 }

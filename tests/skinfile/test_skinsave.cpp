@@ -56,6 +56,11 @@ private slots:
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    // Copies within the test's folder: the source read through a gate of its own.
+    ql::FolderCopy copyTree(const QString &from, const QString &to) const
+    {
+        return ql::CopyFolderTree(ql::FileGate(from), from, ql::FileGate(m_dir->path()), to);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_work;   // the work folder with the skin's pictures
@@ -223,17 +228,21 @@ void TestSkinSave::failedWriteKeepsOldFile()
 #endif
         error = errorOf([&] { ql::WriteSkinFile(target, QStringLiteral("My Skin"), m_work, mySkinExample()); });
     }
-    // A file in the way stops the save before the skin file; a full disk when writing it.
+    // A file in the way stops the save before anything is written; a full
+    // disk names the skin file, its cause, and that nothing changed.
+    const QString message = error.value_or(QStringLiteral("(no error)"));
     if (parentIsFile)
-        QVERIFY2(error.value_or(QString()).startsWith(QStringLiteral("Не удалось создать папку скина")),
-                 qPrintable(error.value_or(QStringLiteral("(no error)"))));
+        QVERIFY2(message.startsWith(QStringLiteral("Папка \"%1\" не найдена").arg(target)), qPrintable(message));
     else
-        QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(target + QStringLiteral("/My Skin.msf")));
+        QVERIFY2(message.contains(target + QStringLiteral("/My Skin.msf")) &&
+                     message.contains(QStringLiteral("нет места на диске")) &&
+                     message.contains(QStringLiteral("остались как были")),
+                 qPrintable(message));
     QCOMPARE(readBytes(existing), old);
     if (parentIsFile)
         QCOMPARE(entryNames(m_target), QStringList{"plain"});
-    else // no half-written file or temporary is left beside it
-        QCOMPARE(entryNames(m_target), (QStringList{"My Skin.msf", "MySkin"}));
+    else // no half-written file, temporary or new picture folder is left beside it
+        QCOMPARE(entryNames(m_target), QStringList{"My Skin.msf"});
 }
 
 void TestSkinSave::copyFolderTree()
@@ -245,7 +254,7 @@ void TestSkinSave::copyFolderTree()
     QVERIFY(makeFile(destination + "bar.png", "old bar, longer than the new one"));
     QVERIFY(makeFile(destination + "keep.png", "keep"));
 
-    ql::CopyFolderTree(m_work, destination);
+    copyTree(m_work, destination);
 
     QCOMPARE(entryNames(destination), (QStringList{".hidden", "bar.png", "empty", "keep.png", "sub"}));
     QCOMPARE(readBytes(destination + "bar.png"), kBar);
@@ -267,7 +276,7 @@ void TestSkinSave::copyFolderTreeMissingSource()
     QFETCH(QString, source);
     const QString from = source.isEmpty() ? source : path(source);
     QVERIFY(QDir::setCurrent(m_work)); // an empty path must not stand for the current folder
-    ql::CopyFolderTree(from, path(QStringLiteral("out")));
+    copyTree(from, path(QStringLiteral("out")));
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("out"))));
 }
@@ -275,7 +284,7 @@ void TestSkinSave::copyFolderTreeMissingSource()
 void TestSkinSave::copyFolderTreeIntoItself()
 {
     const QString destination = m_work + QStringLiteral("copy/");
-    ql::CopyFolderTree(m_work, destination);
+    copyTree(m_work, destination);
 
     QCOMPARE(entryNames(destination), (QStringList{"bar.png", "sub"}));
     QCOMPARE(readBytes(destination + "sub/extra.png"), kExtra);
@@ -284,7 +293,7 @@ void TestSkinSave::copyFolderTreeIntoItself()
 
 void TestSkinSave::copyFolderTreeOntoItself()
 {
-    ql::CopyFolderTree(m_work, path(QStringLiteral("WorkDir/./MySkin")));
+    copyTree(m_work, path(QStringLiteral("WorkDir/./MySkin")));
     QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "sub"}));
     QCOMPARE(readBytes(m_work + "bar.png"), kBar);
     QCOMPARE(readBytes(m_work + "sub/extra.png"), kExtra);
@@ -299,7 +308,7 @@ void TestSkinSave::copyFolderTreeSkipsLinksAndSpecialFiles()
     // A FIFO would block the reader for ever.
     QCOMPARE(::mkfifo(qPrintable(m_work + "pipe.png"), 0600), 0);
     const QString destination = path(QStringLiteral("out/"));
-    const ql::FolderCopy copy = ql::CopyFolderTree(m_work, destination);
+    const ql::FolderCopy copy = copyTree(m_work, destination);
     // A linked file is never copied as its target's content.
     QCOMPARE(entryNames(destination), (QStringList{"bar.png", "sub"}));
     QVERIFY(copy.failed.isEmpty());
@@ -321,7 +330,7 @@ void TestSkinSave::copyFileFailureKeepsOld()
     {
         FileSizeLimit limit(1000);
         QVERIFY(limit.active());
-        copied = ql::copyFileReplacing(m_work + "big.png", destination);
+        copied = ql::FileGate(m_dir->path()).copyFile(m_work + "big.png", destination);
     }
     QVERIFY(!copied);
     QCOMPARE(readBytes(destination), QByteArray("old"));

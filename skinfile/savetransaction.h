@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/filegate.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace ql {
+
+// A save that leaves either the old skin or the new one. Everything new is
+// staged in a hidden folder beside the skin file (same file system), the
+// pictures it replaces are moved aside into it, and the skin file is renamed
+// into place last. Until then a failure, or the next meeting with the folder
+// after the program was killed, puts every old picture back; afterwards only
+// the staging folder is left to remove.
+
+// Called before every step that changes the disk, with the step's number
+// from 0; returning false makes that step fail. For fault-injection tests.
+using SaveStepHook = std::function<bool(int step)>;
+void setSaveStepHook(SaveStepHook hook);
+
+struct SaveFailure {
+    QString what; // the file or folder the step acted on
+    GateError cause = GateError::Io;
+    QStringList notRestored; // old pictures that could not be put back (left in the staging folder)
+};
+
+struct StagedSave {
+    QString skinFileName;      // bare, in the gate's root
+    QString pictureFolderName; // bare, in the gate's root
+    QByteArray skinBytes;
+    // Relative paths ("a.png", "sub/b.png") of the regular files of `source`.
+    QStringList pictures;
+    const FileGate *source = nullptr;
+    QString sourceFolder; // ends with "/"
+};
+
+// The staging folder a save of `skinFileName` uses.
+QString stagingFolderName(const QString &skinFileName);
+
+// Stages and places; on failure everything is put back as it was (or left
+// for the next recovery when even that fails) and the failure is returned.
+// `check` runs once the new pictures are staged (given the staged picture
+// folder) and may raise to stop the save before the old skin is touched.
+std::optional<SaveFailure> runSave(const FileGate &target, const StagedSave &save,
+                                   const std::function<void(const QString &stagedPictures)> &check);
+
+struct Recovered {
+    QString skinFileName;
+    bool finished = false;   // the new skin was in place: only the staging folder was removed
+    QStringList notRestored; // pictures whose old copy could not be put back
+};
+
+// Finishes or rolls back every save in `target` that a killed program left
+// behind. A staging folder the program cannot read as its own is left alone.
+QList<Recovered> recoverInterruptedSaves(const FileGate &target);
+
+// The regular files below `folder` of `gate`, as relative paths, sorted;
+// links and special files are left out.
+QStringList filesBelow(const FileGate &gate, const QString &folder);
+
+} // namespace ql
