@@ -1,9 +1,10 @@
 #include "app/visibletexts.h"
 
+#include "platform/filegate.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,11 +85,7 @@ void writeVisibleTexts(const QString &path)
         }
     }
     // Written whole and renamed into place: the script never reads half a list.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(out.toUtf8());
-        file.commit();
-    }
+    FileGate(parentFolderOf(path)).writeFile(path, out.toUtf8());
 }
 
 } // namespace

@@ -119,12 +119,13 @@ QString pictureFileIn(const QString &folder, const QString &name)
 {
     if (!isBareName(name) || folder.isEmpty())
         return QString();
+    // A link is no picture of the skin's: a copy never takes it.
     const QString exact = folder + name;
-    if (QFileInfo(exact).isFile())
+    if (entryKind(exact) == EntryKind::File)
         return exact;
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (const QString &file : files)
-        if (file.compare(name, Qt::CaseInsensitive) == 0)
+        if (file.compare(name, Qt::CaseInsensitive) == 0 && entryKind(folder + file) == EntryKind::File)
             return folder + file;
     return QString();
 }

@@ -82,7 +82,9 @@ QStringList picturesNamedBy(const QStringList &skinLines)
 {
     static const QString image = QStringLiteral("=sGlyph,Image,");
     QStringList names;
-    for (const QString &line : skinLines) {
+    for (const QString &raw : skinLines) {
+        // Files from people indent their lines; the host trims them.
+        const QString line = raw.trimmed();
         const qsizetype at = line.indexOf(image, 0, Qt::CaseInsensitive);
         if (!line.startsWith(u'$') || at < 0)
             continue;

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString kFixtures = QStringLiteral(QL_TEST_FIXTURES);
@@ -89,6 +91,8 @@ private slots:
     void renderDrawsTheMockup();
     void failures_data();
     void failures();
+    void hostilePackagesAndTargets_data();
+    void hostilePackagesAndTargets();
     void helpOnEveryCommand();
 };
 
@@ -191,11 +195,10 @@ void TestCommandLine::failures_data()
     QTest::newRow("check-a-folder") << QStringList{"check", kFixtures} << int(ql::ExitUnreadable);
     QTest::newRow("roundtrip-one-argument") << QStringList{"roundtrip", freize} << int(ql::ExitUsage);
     // The fixture has no picture folder: the program refuses to load it too.
-    QTest::newRow("roundtrip-without-pictures") << QStringList{"roundtrip", freize, QDir::tempPath()}
-                                                << int(ql::ExitUnreadable);
+    QTest::newRow("roundtrip-without-pictures")
+        << QStringList{"roundtrip", freize, QDir::tempPath()} << int(ql::ExitUnreadable);
     QTest::newRow("render-bad-size") << QStringList{"render", freize, "x.png", "--size", "big"} << int(ql::ExitUsage);
-    QTest::newRow("render-zero-size") << QStringList{"render", freize, "x.png", "--size", "0x10"}
-                                      << int(ql::ExitUsage);
+    QTest::newRow("render-zero-size") << QStringList{"render", freize, "x.png", "--size", "0x10"} << int(ql::ExitUsage);
 }
 
 void TestCommandLine::failures()
@@ -210,6 +213,114 @@ void TestCommandLine::failures()
         QVERIFY(r.err.startsWith(QStringLiteral("quiverleaf-cli: ")));
         QVERIFY(r.out.isEmpty());
     }
+}
+
+using Setup = std::function<QStringList(const QString &source, const QString &target, const QString &secret)>;
+
+// Writes a copy of Freize.msf whose SkinFolder line says `folder`, under `name`.
+QString freizeNamed(const QString &folder, const QString &name, const QString &skinFolder)
+{
+    QStringList lines = ql::readLines(kFixtures + QStringLiteral("/Freize.msf"));
+    for (QString &line : lines)
+        if (line.trimmed().startsWith(QStringLiteral("SkinFolder=")))
+            line = QStringLiteral("SkinFolder=") + skinFolder;
+    const QString path = folder + u'/' + name;
+    ql::writeLines(path, lines);
+    return path;
+}
+
+void TestCommandLine::hostilePackagesAndTargets_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<int>("status");
+    for (const QString command : {QStringLiteral("check"), QStringLiteral("roundtrip"), QStringLiteral("render")}) {
+        const auto args = [command](const QString &skin, const QString &target) {
+            return command == u"roundtrip" ? QStringList{command, skin, target}
+                   : command == u"render"  ? QStringList{command, skin, target + "/out.png"}
+                                           : QStringList{command, skin};
+        };
+        QTest::newRow(qPrintable(command + "/picture-folder-links-to-a-private-folder"))
+            << Setup([=](const QString &source, const QString &target, const QString &secret) {
+                   freizeWithPictures(source);
+                   QDir(source + "/Freize").removeRecursively();
+                   QFile::link(secret, source + "/Freize");
+                   return args(source + "/Freize.msf", target);
+               })
+            << int(ql::ExitUnreadable);
+        for (const char *climb : {"..", "../../../..", "Freize/../.."}) {
+            QTest::newRow(qPrintable(command + "/skinfolder-" + climb))
+                << Setup([=](const QString &source, const QString &target, const QString &) {
+                       return args(freizeNamed(source, "Freize.msf", QString::fromLatin1(climb)), target);
+                   })
+                << int(ql::ExitUnreadable);
+        }
+        QTest::newRow(qPrintable(command + "/skin-named-dots"))
+            << Setup([=](const QString &source, const QString &target, const QString &) {
+                   return args(freizeNamed(source, "...msf", QString()), target);
+               })
+            << int(ql::ExitUnreadable);
+    }
+    // A picture that is a link counts as missing for both: check says so, roundtrip refuses.
+    const auto linkedPicture = [](const QString &source, const QString &secret) {
+        const QString skin = freizeWithPictures(source);
+        QFile::remove(source + "/Freize/Back.png");
+        QFile::link(secret + "/id_rsa", source + "/Freize/Back.png");
+        return skin;
+    };
+    QTest::newRow("check/picture-is-a-link")
+        << Setup([=](const QString &source, const QString &, const QString &secret) {
+               return QStringList{"check", linkedPicture(source, secret)};
+           })
+        << int(ql::ExitMissingPicture);
+    QTest::newRow("roundtrip/picture-is-a-link")
+        << Setup([=](const QString &source, const QString &target, const QString &secret) {
+               return QStringList{"roundtrip", linkedPicture(source, secret), target};
+           })
+        << int(ql::ExitNotWritten);
+    QTest::newRow("roundtrip/target-picture-folder-is-a-link")
+        << Setup([](const QString &source, const QString &target, const QString &secret) {
+               QFile::link(secret, target + "/Freize");
+               return QStringList{"roundtrip", freizeWithPictures(source), target};
+           })
+        << int(ql::ExitNotWritten);
+    QTest::newRow("roundtrip/another-skin-names-the-pictures")
+        << Setup([](const QString &source, const QString &target, const QString &) {
+               freizeNamed(target, "Other.msf", QStringLiteral("Freize"));
+               QDir(target).mkdir("Freize");
+               QImage picture(8, 8, QImage::Format_ARGB32);
+               picture.fill(Qt::red);
+               picture.save(target + "/Freize/Back.png", "PNG");
+               return QStringList{"roundtrip", freizeWithPictures(source), target};
+           })
+        << int(ql::ExitNotWritten);
+}
+
+void TestCommandLine::hostilePackagesAndTargets()
+{
+    QFETCH(Setup, setup);
+    QFETCH(int, status);
+    QTemporaryDir base;
+    const QString source = base.path() + "/package";
+    const QString target = base.path() + "/target";
+    const QString secret = base.path() + "/private";
+    QVERIFY(QDir().mkpath(source) && QDir().mkpath(target) && QDir().mkpath(secret));
+    QFile key(secret + "/id_rsa");
+    QVERIFY(key.open(QIODevice::WriteOnly) && key.write("private key") > 0);
+    key.close();
+    const QStringList arguments = setup(source, target, secret);
+    const auto privateBefore = snapshot(secret);
+    const auto targetBefore = snapshot(target);
+    const auto sourceBefore = snapshot(source);
+
+    const Run r = run(arguments);
+    QVERIFY2(r.status == status, qPrintable(r.err));
+    QCOMPARE(snapshot(secret), privateBefore);
+    QCOMPARE(snapshot(target), targetBefore);
+    QCOMPARE(snapshot(source), sourceBefore);
+    if (status == ql::ExitMissingPicture)
+        QVERIFY(r.out.contains(QStringLiteral("missing-picture Back.png")));
+    else
+        QCOMPARE(r.err.count(u'\n'), 1);
 }
 
 void TestCommandLine::helpOnEveryCommand()
