@@ -2,13 +2,14 @@
 
 #include "platform/errors.h"
 #include "platform/filegate.h"
-#include "platform/folders.h"
 #include "platform/foldercopy.h"
+#include "platform/folders.h"
 #include "skinfile/savenames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace ql {
 
@@ -29,6 +30,15 @@ void requireWorkFolderName(const AppState &state, const QString &name)
         throw Error(QStringLiteral("Рабочая папка \"%1\" не папка, а ссылка или особый файл; с ней программа не "
                                    "работает.\nУдалите или переименуйте её.")
                         .arg(shown(state.workRoot + name)));
+}
+
+// Another program working on a skin of the same picture-folder name holds
+// that folder: this one gets a numbered folder of its own.
+WorkFolderLock lockWorkFolder(const AppState &state, const QString &name)
+{
+    WorkFolderLock lock = state.workFolderLock.keepOrTake(state.workRoot, name);
+    requireWorkFolderName(state, lock.name());
+    return lock;
 }
 
 } // namespace
@@ -61,16 +71,24 @@ void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolder
 QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
 {
     requireLoadedWorkFolder(state, pictureFolderName);
+    const WorkFolderLock lock = lockWorkFolder(state, loadedWorkFolderName(state, pictureFolderName));
     const QFileInfo skin(state.loadedSkinPath);
-    const QString workCopy = state.workRoot + skin.fileName();
-    if (sameFile(skin.absoluteFilePath(), workCopy)) {
+    if (sameFile(skin.absoluteFilePath(), state.workRoot + skin.fileName())) {
         state.loadedSkinWorkCopy.clear();
     } else {
+        // "Skin.msf", or "Skin (2).msf" while another program has that one.
+        const QString file = skin.fileName();
+        const QString suffix = file.contains(u'.') ? file.mid(file.lastIndexOf(u'.')) : QString();
+        const WorkFolderLock copyLock =
+            state.workCopyLock.keepOrTake(state.workRoot, file.chopped(suffix.size()), suffix);
+        const QString workCopy = state.workRoot + copyLock.name();
         copyFileReplacing(skin.absoluteFilePath(), workCopy);
         state.loadedSkinWorkCopy = workCopy;
+        state.workCopyLock = copyLock;
     }
 
-    state.workFolder = state.workRoot + loadedWorkFolderName(state, pictureFolderName) + u'/';
+    state.workFolder = state.workRoot + lock.name() + u'/';
+    state.workFolderLock = lock;
     QDir().mkpath(state.workFolder);
     const FolderCopy copy = CopyFolderTree(state.sourceSkinFolder, state.workFolder);
     return copy.skipped + copy.failed;
@@ -81,7 +99,8 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     requireWorkFolderName(state, name);
-    const QString folder = state.workRoot + name + u'/';
+    const WorkFolderLock lock = lockWorkFolder(state, name);
+    const QString folder = state.workRoot + lock.name() + u'/';
     const QString previous = state.newSkinWorkFolder;
     if (!previous.isEmpty() && !sameFile(previous, folder) && isStrictlyInside(previous, state.workRoot) &&
         QFileInfo(previous).isDir()) {
@@ -93,6 +112,7 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
     QDir().mkpath(folder);
     state.workFolder = folder;
     state.newSkinWorkFolder = folder;
+    state.workFolderLock = lock; // the previous folder's lock goes
 
     if (state.previewPath.isEmpty() || !QFileInfo(state.previewPath).isFile())
         return false;
@@ -109,6 +129,11 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 
 void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder)
 {
+    // Let go only once cleared: another program may take the folder then.
+    const auto letGo = qScopeGuard([&state] {
+        state.workFolderLock.release();
+        state.workCopyLock.release();
+    });
     const QString folder = state.workFolder;
     if (!state.loadedSkinWorkCopy.isEmpty()) {
         const QFileInfo copy(state.loadedSkinWorkCopy);
