@@ -2,6 +2,7 @@
 
 #include "model/margins.h"
 #include "model/objecttable.h"
+#include "platform/workfolderlock.h"
 #include "skinfile/carriedlines.h"
 
 #include <QString>
@@ -51,6 +52,10 @@ struct AppState {
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
     QString newSkinWorkFolder;  // the work folder a new skin's pictures went into; empty when none
     QString savedSkinFolder;    // the picture folder of the last save that was checked; empty when none
+    // The work folder and the work copy, held while in use so that a second
+    // program on a skin of the same names gets its own.
+    WorkFolderLock workFolderLock;
+    WorkFolderLock workCopyLock;
 };
 
 } // namespace ql

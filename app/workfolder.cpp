@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace ql {
 
@@ -29,6 +30,15 @@ void requireWorkFolderName(const AppState &state, const QString &name)
         throw Error(QStringLiteral("Рабочая папка \"%1\" не папка, а ссылка или особый файл; с ней программа не "
                                    "работает.\nУдалите или переименуйте её.")
                         .arg(shown(state.workRoot + name)));
+}
+
+// Another program working on a skin of the same picture-folder name holds
+// that folder: this one gets a numbered folder of its own.
+WorkFolderLock lockWorkFolder(const AppState &state, const QString &name)
+{
+    WorkFolderLock lock = state.workFolderLock.keepOrTake(state.workRoot, name);
+    requireWorkFolderName(state, lock.name());
+    return lock;
 }
 
 } // namespace
@@ -61,20 +71,28 @@ void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolder
 QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName)
 {
     requireLoadedWorkFolder(state, pictureFolderName);
+    const WorkFolderLock lock = lockWorkFolder(state, loadedWorkFolderName(state, pictureFolderName));
     const QFileInfo skin(state.loadedSkinPath);
-    const QString workCopy = state.workRoot + skin.fileName();
     const FileGate work(state.workRoot);
     // The package is read through a gate of the skin file's own folder: its
     // picture folder may not lead anywhere else.
     const FileGate package(skin.absolutePath());
-    if (sameFile(skin.absoluteFilePath(), workCopy)) {
+    if (sameFile(skin.absoluteFilePath(), state.workRoot + skin.fileName())) {
         state.loadedSkinWorkCopy.clear();
     } else {
+        // "Skin.msf", or "Skin (2).msf" while another program has that one.
+        const QString file = skin.fileName();
+        const QString suffix = file.contains(u'.') ? file.mid(file.lastIndexOf(u'.')) : QString();
+        const WorkFolderLock copyLock =
+            state.workCopyLock.keepOrTake(state.workRoot, file.chopped(suffix.size()), suffix);
+        const QString workCopy = state.workRoot + copyLock.name();
         work.copyFile(package, skin.absoluteFilePath(), workCopy);
         state.loadedSkinWorkCopy = workCopy;
+        state.workCopyLock = copyLock;
     }
 
-    state.workFolder = state.workRoot + loadedWorkFolderName(state, pictureFolderName) + u'/';
+    state.workFolder = state.workRoot + lock.name() + u'/';
+    state.workFolderLock = lock;
     work.makeFolder(state.workFolder);
     const FolderCopy copy = CopyFolderTree(package, state.sourceSkinFolder, work, state.workFolder);
     return copy.skipped + copy.failed;
@@ -85,7 +103,8 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     requireWorkFolderName(state, name);
-    const QString folder = state.workRoot + name + u'/';
+    const WorkFolderLock lock = lockWorkFolder(state, name);
+    const QString folder = state.workRoot + lock.name() + u'/';
     const QString previous = state.newSkinWorkFolder;
     const FileGate work(state.workRoot);
     if (!previous.isEmpty() && !sameFile(previous, folder) && work.kind(previous) == EntryKind::Folder) {
@@ -97,6 +116,7 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
     work.makeFolder(folder);
     state.workFolder = folder;
     state.newSkinWorkFolder = folder;
+    state.workFolderLock = lock; // the previous folder's lock goes
 
     if (state.previewPath.isEmpty() || !QFileInfo(state.previewPath).isFile())
         return false;
@@ -113,6 +133,11 @@ bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName
 
 void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder)
 {
+    // Let go only once cleared: another program may take the folder then.
+    const auto letGo = qScopeGuard([&state] {
+        state.workFolderLock.release();
+        state.workCopyLock.release();
+    });
     const QString folder = state.workFolder;
     if (!state.loadedSkinWorkCopy.isEmpty()) {
         const QFileInfo copy(state.loadedSkinWorkCopy);

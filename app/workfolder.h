@@ -10,9 +10,11 @@ void initWorkFolder(AppState &state);
 
 // Entering the design page of a new skin: the work folder becomes the work
 // root's subfolder named by the picture-folder field, or "Temp" when that is
-// empty, created if missing. When the name changed since the pictures were
-// imported, they follow it: the old folder is renamed, or its pictures copied
-// when the new one exists already. A chosen preview picture is copied into it
+// empty, created if missing. While another program holds that folder, the
+// first free "<name> (2)", "<name> (3)", ... is used instead, and it stays
+// this program's until the name changes. When the name changed since the
+// pictures were imported, they follow it: the old folder is renamed, or its
+// pictures copied when the new one exists already. A chosen preview picture is copied into it
 // and becomes the preview path; returns true when that happened, so the
 // caller can reload the preview dialog's picture.
 // A name that is not a bare folder name raises ql::Error and changes nothing.
@@ -29,10 +31,11 @@ void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolder
 // Entering the design page of a loaded skin: the skin file is copied into
 // the work root (the work copy), the work folder becomes the work root's
 // subfolder named by the picture-folder field, or by the skin file's name
-// when that is empty, and the skin's own picture folder is copied into it,
-// replacing pictures of the same name. Failed copies are skipped. A skin
-// file that lies in the work root already is its own work copy and is never
-// recorded as one, so a save's clean-up cannot delete it.
+// when that is empty (numbered as for a new skin while another program
+// holds it, and so is the work copy), and the skin's own picture folder is
+// copied into it, replacing pictures of the same name. Failed copies are
+// skipped. A skin file that lies in the work root already is its own work
+// copy and is never recorded as one, so a save's clean-up cannot delete it.
 // Returns the skin folder's entries that were not copied: links and special
 // files (never followed or opened) and files that could not be read.
 QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
@@ -43,7 +46,8 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
 // not those very files), then the work folder when it is empty. Anything else
 // stays, so a picture that was not saved is never lost. Acts only on a work
 // folder strictly inside the work root that is not a loaded skin's own
-// picture folder.
+// picture folder. Then other programs may take the work folder and the work
+// copy's name.
 void ClearWorkFolderAfterSave(AppState &state, const QString &savedSkinFolder);
 
 } // namespace ql

@@ -344,6 +344,38 @@ void TestJourneys::journey_data()
         << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
         << QStringList{} << QStringList{};
 
+    // A second program on a skin of the same picture-folder name works in a
+    // folder of its own: the first one's save and end leave its picture be.
+    // Here both are windows of this process, whose lock counts as running too.
+    QTest::newRow("second-program-same-picture-folder")
+        << std::function([](T *t) {
+               t->designNewSkin(QStringLiteral("SkinOne"));
+               FakeDesktop desktop;
+               MainWindow other(Environment{t->programFolder(), QStringLiteral("/usr/bin")}, desktop);
+               other.show();
+               QVERIFY(QTest::qWaitForWindowExposed(&other));
+               clickIn(&other, "CreateSkinButton");
+               other.descriptionPage()
+                   ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+                   ->setText(QStringLiteral("SkinOne"));
+               clickIn(&other, "NextButton");
+               QCOMPARE(other.state().workFolder, t->workRoot() + QStringLiteral("SkinOne (2)/"));
+               savePng(other.state().workFolder + QStringLiteral("close.png"), Qt::blue);
+
+               t->saveInto(t->root() + QStringLiteral("out"));
+               QVERIFY(t->m_form->close());
+               QCOMPARE(QImage(t->root() + QStringLiteral("out/SkinOne/close.png")).pixelColor(0, 0),
+                        QColor(Qt::red));
+               QCOMPARE(QImage(other.state().workFolder + QStringLiteral("close.png")).pixelColor(0, 0),
+                        QColor(Qt::blue));
+               desktop.askAnswers = {Desktop::Answer::First};
+               QVERIFY(other.close());
+           })
+        << QString()
+        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "E/WorkDir/SkinOne (2)/",
+                       "E/WorkDir/SkinOne (2)/close.png"}
+        << QStringList{} << QStringList{};
+
     // "Новая папка" under the folder selected in the tree: made, selected,
     // and the skin goes into it.
     QTest::newRow("new-folder-created-and-selected")
