@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,8 @@ private slots:
     void failures_data();
     void failures();
     void helpOnEveryCommand();
+    void argumentsLikeQtOptionsReachTheCommand_data();
+    void argumentsLikeQtOptionsReachTheCommand();
 };
 
 void TestCommandLine::checkMatchesTheExpectedOutput_data()
@@ -191,11 +194,10 @@ void TestCommandLine::failures_data()
     QTest::newRow("check-a-folder") << QStringList{"check", kFixtures} << int(ql::ExitUnreadable);
     QTest::newRow("roundtrip-one-argument") << QStringList{"roundtrip", freize} << int(ql::ExitUsage);
     // The fixture has no picture folder: the program refuses to load it too.
-    QTest::newRow("roundtrip-without-pictures") << QStringList{"roundtrip", freize, QDir::tempPath()}
-                                                << int(ql::ExitUnreadable);
+    QTest::newRow("roundtrip-without-pictures")
+        << QStringList{"roundtrip", freize, QDir::tempPath()} << int(ql::ExitUnreadable);
     QTest::newRow("render-bad-size") << QStringList{"render", freize, "x.png", "--size", "big"} << int(ql::ExitUsage);
-    QTest::newRow("render-zero-size") << QStringList{"render", freize, "x.png", "--size", "0x10"}
-                                      << int(ql::ExitUsage);
+    QTest::newRow("render-zero-size") << QStringList{"render", freize, "x.png", "--size", "0x10"} << int(ql::ExitUsage);
 }
 
 void TestCommandLine::failures()
@@ -222,6 +224,34 @@ void TestCommandLine::helpOnEveryCommand()
     const Run r = run({QStringLiteral("--help")});
     QCOMPARE(r.status, int(ql::ExitOk));
     QVERIFY(r.out.contains(QStringLiteral("roundtrip")));
+}
+
+void TestCommandLine::argumentsLikeQtOptionsReachTheCommand_data()
+{
+    QTest::addColumn<QString>("skinFile");
+    // Each is an option one of Qt's parsers would take for itself.
+    QTest::newRow("reverse") << QStringLiteral("-reverse");
+    QTest::newRow("platform") << QStringLiteral("-platform");
+    QTest::newRow("style") << QStringLiteral("-style=Fusion.msf");
+}
+
+// The binary itself: its main() decides what reaches the commands.
+void TestCommandLine::argumentsLikeQtOptionsReachTheCommand()
+{
+    QFETCH(QString, skinFile);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("/default-spaced.msf"), dir.filePath(skinFile)));
+    QProcess cli;
+    cli.setWorkingDirectory(dir.path());
+    cli.start(QStringLiteral(QL_CLI_PROGRAM), {QStringLiteral("check"), skinFile});
+    QVERIFY(cli.waitForFinished(60000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), int(ql::ExitOk));
+    QFile expected(kFixtures + QStringLiteral("/default-spaced.check"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(linesOf(QString::fromUtf8(cli.readAllStandardOutput())), linesOf(QString::fromUtf8(expected.readAll())));
 }
 
 QTEST_MAIN(TestCommandLine)
