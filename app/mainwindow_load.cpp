@@ -62,6 +62,15 @@ QString droppedLinesSummary(const QList<DroppedLine> &dropped)
     return text;
 }
 
+QStringList badMarginNotes(const QList<BadMargin> &bad, const QString &skinPath)
+{
+    QStringList notes;
+    for (const BadMargin &margin : bad)
+        notes << QStringLiteral("Отступ %1 в файле %2 не число («%3»): оставлено значение по умолчанию.")
+                     .arg(margin.key, QFileInfo(skinPath).fileName(), margin.text);
+    return notes;
+}
+
 } // namespace
 
 const QStringList SkinFileFilters = {QStringLiteral("Miranda Skin File (*.msf)")};
@@ -79,7 +88,7 @@ void MainWindow::chooseSkinToLoad()
     const QString path = m_desktop.openFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
     if (path.isEmpty())
         return;
-    // Read before anything changes: a margin that is no number stops here.
+    // Read before anything changes: a file that cannot be read leaves the pages as they were.
     LoadedDescription loaded = readSkinDescription(path);
     keepForeignPreview(loaded);
 
@@ -90,6 +99,7 @@ void MainWindow::chooseSkinToLoad()
     const SkinDescription &d = loaded.description;
     descriptionPage()->setDescription(d);
     m_state.pendingMargins = loaded.pendingMargins;
+    m_state.badMargins = loaded.badMargins;
 
     const QFileInfo file(path);
     m_saveSkinName->setText(file.completeBaseName());
@@ -115,6 +125,7 @@ void MainWindow::chooseSkinToLoad()
     m_state.previewName.clear();
     m_state.previewPath.clear();
     m_state.pendingMargins = ClientMargins{0, 0, 0, 0};
+    m_state.badMargins.clear();
 }
 
 void MainWindow::runLoadSequence()
@@ -167,6 +178,7 @@ void MainWindow::runLoadSequence()
             problems << QStringLiteral("В файле скина нет ни одного объекта, который программа умеет показывать "
                                        "(например, скин рисует всё фрагментами атласа .tga). Страница дизайна "
                                        "пуста; объекты можно добавить заново.");
+        problems += badMarginNotes(m_state.badMargins, m_state.loadedSkinPath);
         problems += read.notes;
         if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
             problems << dropped;

@@ -32,7 +32,8 @@ const QString kUsage = QStringLiteral(
 const QString kCheckHelp = QStringLiteral(
     "quiverleaf-cli check ФАЙЛ.msf\n"
     "Печатает, по пункту в строке: name, substyle, author, contact, url, preview, skinfolder,\n"
-    "description (первая строка); margins T L R B (0 — не прочитано); object N СТРОКА для каждой\n"
+    "description (первая строка); margins T L R B (0 — не прочитано); bad-margin КЛЮЧ ТЕКСТ для\n"
+    "отступа, который не число (в margins он 0); object N СТРОКА для каждой\n"
     "строки таблицы объектов, которую заменит загрузка; dropped ПРИЧИНА СТРОКА для строк, из\n"
     "которых ничего не взято (no-rule, missing-glyph, incomplete-button, not-in-catalogue,\n"
     "unsafe-name, fragment); missing-picture ИМЯ для рисунков, которых нет в папке скина;\n"
@@ -113,6 +114,8 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
         << "description " << d.description.section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0) << '\n';
     const ClientMargins &m = skin.read.pendingMargins;
     out << "margins " << m.top << ' ' << m.left << ' ' << m.right << ' ' << m.bottom << '\n';
+    for (const BadMargin &bad : skin.read.badMargins)
+        out << "bad-margin " << bad.key << ' ' << bad.text << '\n';
     for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it)
         out << "object " << it.key() << ' ' << it.value() << '\n';
     for (const DroppedLine &line : skin.report.dropped)

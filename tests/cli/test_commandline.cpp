@@ -85,6 +85,7 @@ class TestCommandLine : public QObject {
 private slots:
     void checkMatchesTheExpectedOutput_data();
     void checkMatchesTheExpectedOutput();
+    void checkTellsAMarginThatIsNoNumber();
     void roundtripKeepsTheObjectsAndTheSource();
     void roundtripNeverWritesOverASkin();
     void renderDrawsTheMockup();
@@ -115,6 +116,22 @@ void TestCommandLine::checkMatchesTheExpectedOutput()
     QFile expected(kFixtures + u'/' + skin + QStringLiteral(".check"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(linesOf(r.out), linesOf(QString::fromUtf8(expected.readAll())));
+}
+
+// The skin is read, as the program reads it: only that margin is lost.
+void TestCommandLine::checkTellsAMarginThatIsNoNumber()
+{
+    QTemporaryDir dir;
+    const QString skin = dir.filePath(QStringLiteral("Odd.msf"));
+    ql::writeLines(skin, {"[Skin_Description_Section]", "Name=Odd", "[CLUI]", "TopClientMargin=b24",
+                          "LeftClientMargin=bx", "RightClientMargin=12a", "BottomClientMargin=b9"});
+    const Run r = run({QStringLiteral("check"), skin});
+    QCOMPARE(r.status, int(ql::ExitOk));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    const QStringList lines = linesOf(r.out);
+    QVERIFY(lines.contains(QStringLiteral("name Odd")));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^(margins|bad-margin) "))),
+             (QStringList{"margins 24 0 0 9", "bad-margin LeftClientMargin bx", "bad-margin RightClientMargin 12a"}));
 }
 
 void TestCommandLine::roundtripKeepsTheObjectsAndTheSource()
