@@ -88,6 +88,7 @@ private slots:
     void checkTellsAMarginThatIsNoNumber();
     void roundtripKeepsTheObjectsAndTheSource();
     void roundtripNeverWritesOverASkin();
+    void roundtripWritesCharactersAsQuestionMarksOnlyWhenAsked();
     void renderDrawsTheMockup();
     void failures_data();
     void failures();
@@ -171,6 +172,34 @@ void TestCommandLine::roundtripNeverWritesOverASkin()
     const Run r = run({QStringLiteral("roundtrip"), skin, source.path()});
     QCOMPARE(r.status, int(ql::ExitNotWritten));
     QCOMPARE(r.err.count(u'\n'), 1);
+    QCOMPARE(snapshot(source.path()), before);
+}
+
+void TestCommandLine::roundtripWritesCharactersAsQuestionMarksOnlyWhenAsked()
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    // A skin saved as UTF-8 elsewhere: windows-1251 has no snowman.
+    const QString skin = source.filePath(QStringLiteral("Snow.msf"));
+    ql::writeTextFile(skin, {"[Skin_Description_Section]", "Name=Snow ☃", "SkinFolder=Snow", "[CLUI]"},
+                      ql::TextEncoding::Utf8Bom);
+    QVERIFY(QDir(source.path()).mkdir(QStringLiteral("Snow")));
+    const auto before = snapshot(source.path());
+
+    const Run refused = run({QStringLiteral("roundtrip"), skin, target.path()});
+    QCOMPARE(refused.status, int(ql::ExitNotWritten));
+    QVERIFY(refused.out.isEmpty());
+    QVERIFY(QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    const Run lossy = run({QStringLiteral("roundtrip"), skin, target.path(), QStringLiteral("--lossy")});
+    QCOMPARE(lossy.status, int(ql::ExitOk));
+    QVERIFY2(lossy.err.isEmpty(), qPrintable(lossy.err));
+    const QStringList written = ql::readLines(target.filePath(QStringLiteral("Snow.msf")));
+    const qsizetype at = written.indexOf(QStringLiteral("Name=Snow ?"));
+    QVERIFY(at >= 0);
+    // The refusal named that line of the file it did not write.
+    QCOMPARE(linesOf(refused.err),
+             QStringList{QStringLiteral("quiverleaf-cli: line %1: characters ☃ not in windows-1251").arg(at + 1)});
     QCOMPARE(snapshot(source.path()), before);
 }
 
