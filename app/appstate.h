@@ -4,6 +4,7 @@
 #include "model/objecttable.h"
 #include "platform/workfolderlock.h"
 #include "skinfile/carriedlines.h"
+#include "skinfile/skinreader.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,8 @@ struct AppState {
     QString sourceSkinFolder; // its picture folder, ends with "/"
     // Margins read from a loaded skin, one per margin box; 0: none read.
     ClientMargins pendingMargins{0, 0, 0, 0};
+    // Margins of the loaded skin that were no number: told after loading.
+    QList<BadMargin> badMargins;
     // Group rows a loaded skin put into the table: open group, closed group,
     // open subgroup, closed subgroup. Never cleared during the run.
     std::array<bool, 4> loadedRows{};

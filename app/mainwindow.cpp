@@ -17,6 +17,7 @@
 #include "designer/picturecontrol.h"
 #include "designer/picturenames.h"
 #include "graphic_dialog/graphicdialog.h"
+#include "platform/ansicodepage.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/folders.h"
@@ -412,6 +413,32 @@ SkinWriterInput MainWindow::writerInput()
     return input;
 }
 
+namespace {
+
+// The question before a save that would write characters as "?": which lines,
+// which characters, at most ten lines so that the box stays on the screen.
+QString ansiLossQuestion(const QList<AnsiLossLine> &lossy)
+{
+    constexpr int shownLines = 10;
+    constexpr qsizetype shownLength = 80;
+    QString text = QStringLiteral("В файле скина есть символы, которых нет в кодировке windows-1251; они будут "
+                                  "записаны как «?»:");
+    for (const AnsiLossLine &line : lossy.mid(0, shownLines)) {
+        QString shown = line.text;
+        if (shown.size() > shownLength) {
+            // Never half of a character outside the basic plane.
+            shown.truncate(shown[shownLength - 1].isHighSurrogate() ? shownLength - 1 : shownLength);
+            shown += u'…';
+        }
+        text += QStringLiteral("\n строка %1: «%2» — %3").arg(line.number).arg(shown, line.characters.join(u' '));
+    }
+    if (lossy.size() > shownLines)
+        text += QStringLiteral("\n и ещё строк: %1").arg(lossy.size() - shownLines);
+    return text + QStringLiteral("\nСохранить так?");
+}
+
+} // namespace
+
 void MainWindow::saveSkin()
 {
     const std::optional<QString> chosen = savePage()->folderForSave();
@@ -421,6 +448,12 @@ void MainWindow::saveSkin()
     const SkinWriterInput input = writerInput();
     const SkinSavePaths paths = savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder);
     requireOutsideWorkRoot(paths, m_state.workRoot);
+    // The skin file is windows-1251: what it cannot hold is lost only if the author agrees.
+    if (const QList<AnsiLossLine> lossy = linesAnsiLacks(buildSkinFile(input).lines);
+        !lossy.isEmpty() &&
+        m_desktop.AskWithButtons(this, windowTitle(), ansiLossQuestion(lossy), QStringLiteral("Сохранить"),
+                                 QStringLiteral("Отмена")) != Desktop::Answer::First)
+        return;
     // Replacing another skin's file is the author's decision, not a side effect.
     if (QFileInfo(paths.skinFile).isFile() &&
         m_desktop.AskWithButtons(

@@ -73,6 +73,15 @@ QString droppedLinesSummary(const QList<DroppedLine> &dropped)
     return text;
 }
 
+QStringList badMarginNotes(const QList<BadMargin> &bad, const QString &skinPath)
+{
+    QStringList notes;
+    for (const BadMargin &margin : bad)
+        notes << QStringLiteral("Отступ %1 в файле %2 не число («%3»): оставлено значение по умолчанию.")
+                     .arg(margin.key, QFileInfo(skinPath).fileName(), margin.text);
+    return notes;
+}
+
 } // namespace
 
 const QStringList SkinFileFilters = {QStringLiteral("Miranda Skin File (*.msf)")};
@@ -90,7 +99,7 @@ void MainWindow::chooseSkinToLoad()
     const QString path = m_desktop.openFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
     if (path.isEmpty())
         return;
-    // Read before anything changes: a margin that is no number stops here.
+    // Read before anything changes: a file that cannot be read leaves the pages as they were.
     LoadedDescription loaded = readSkinDescription(path);
     keepForeignPreview(loaded);
 
@@ -101,6 +110,7 @@ void MainWindow::chooseSkinToLoad()
     const SkinDescription &d = loaded.description;
     descriptionPage()->setDescription(d);
     m_state.pendingMargins = loaded.pendingMargins;
+    m_state.badMargins = loaded.badMargins;
 
     const QFileInfo file(path);
     m_saveSkinName->setText(file.completeBaseName());
@@ -134,6 +144,7 @@ void MainWindow::chooseSkinToLoad()
     m_state.previewName.clear();
     m_state.previewPath.clear();
     m_state.pendingMargins = ClientMargins{0, 0, 0, 0};
+    m_state.badMargins.clear();
 }
 
 void MainWindow::runLoadSequence()
@@ -188,6 +199,7 @@ void MainWindow::runLoadSequence()
                                        "пуста; объекты можно добавить заново.");
         if (!m_recoveredSaves.isEmpty())
             problems << m_recoveredSaves;
+        problems += badMarginNotes(m_state.badMargins, m_state.loadedSkinPath);
         problems += read.notes;
         if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
             problems << dropped;

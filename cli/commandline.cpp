@@ -3,6 +3,7 @@
 #include "designer/designpage.h"
 #include "designer/loadedlayout.h"
 #include "model/catalogue.h"
+#include "platform/ansicodepage.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
 #include "platform/filegate.h"
@@ -24,16 +25,18 @@ namespace ql {
 
 namespace {
 
-const QString kUsage = QStringLiteral("Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
-                                      "  check ФАЙЛ.msf                       что даст загрузка скина\n"
-                                      "  roundtrip ФАЙЛ.msf ПАПКА             загрузить скин и сохранить его в ПАПКУ\n"
-                                      "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
-                                      "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
+const QString kUsage = QStringLiteral(
+    "Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
+    "  check ФАЙЛ.msf                       что даст загрузка скина\n"
+    "  roundtrip ФАЙЛ.msf ПАПКА [--lossy]   загрузить скин и сохранить его в ПАПКУ\n"
+    "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
+    "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
 
 const QString kCheckHelp = QStringLiteral(
     "quiverleaf-cli check ФАЙЛ.msf\n"
     "Печатает, по пункту в строке: name, substyle, author, contact, url, preview, skinfolder,\n"
-    "description (первая строка); margins T L R B (0 — не прочитано); object N СТРОКА для каждой\n"
+    "description (первая строка); margins T L R B (0 — не прочитано); bad-margin КЛЮЧ ТЕКСТ для\n"
+    "отступа, который не число (в margins он 0); object N СТРОКА для каждой\n"
     "строки таблицы объектов, которую заменит загрузка; dropped ПРИЧИНА СТРОКА для строк, из\n"
     "которых ничего не взято (no-rule, missing-glyph, incomplete-button, not-in-catalogue,\n"
     "unsafe-name, fragment); missing-picture ИМЯ для рисунков, которых нет в папке скина;\n"
@@ -41,9 +44,11 @@ const QString kCheckHelp = QStringLiteral(
     "Код выхода: 0 — прочитан, 1 — не хватает рисунка, 2 — не удалось прочитать, 4 — неверные аргументы.\n");
 
 const QString kRoundtripHelp = QStringLiteral(
-    "quiverleaf-cli roundtrip ФАЙЛ.msf ПАПКА\n"
+    "quiverleaf-cli roundtrip ФАЙЛ.msf ПАПКА [--lossy]\n"
     "Загружает скин, как программа, и сохраняет его в ПАПКУ как изменённый скин вместе с папкой\n"
     "рисунков; печатает путь записанного файла. Существующий файл скина не заменяется.\n"
+    "Строки с символами, которых нет в windows-1251, перечисляются в stderr (line N: characters X\n"
+    "not in windows-1251), и ничего не записывается; с --lossy такие символы записываются как «?».\n"
     "Код выхода: 0 — сохранён, 2 — не удалось прочитать, 3 — не удалось сохранить, 4 — неверные аргументы.\n");
 
 const QString kRenderHelp =
@@ -139,6 +144,8 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
         << "description " << d.description.section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0) << '\n';
     const ClientMargins &m = skin.read.pendingMargins;
     out << "margins " << m.top << ' ' << m.left << ' ' << m.right << ' ' << m.bottom << '\n';
+    for (const BadMargin &bad : skin.read.badMargins)
+        out << "bad-margin " << bad.key << ' ' << bad.text << '\n';
     for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it)
         out << "object " << it.key() << ' ' << it.value() << '\n';
     for (const DroppedLine &line : skin.report.dropped)
@@ -151,8 +158,10 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
     return missing.isEmpty() ? ExitOk : ExitMissingPicture;
 }
 
-int roundtrip(const QStringList &args, QTextStream &out, QTextStream &err)
+int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
 {
+    QStringList args = given;
+    const bool lossy = args.removeAll(QStringLiteral("--lossy")) > 0;
     if (args.size() != 2)
         return fail(err, ExitUsage,
                     QStringLiteral("roundtrip ждёт файл скина и папку; см. quiverleaf-cli roundtrip --help"));
@@ -161,6 +170,18 @@ int roundtrip(const QStringList &args, QTextStream &out, QTextStream &err)
         return ExitUnreadable;
     const LoadedSkin &skin = *loaded;
     const QString skinName = QFileInfo(args[0]).completeBaseName();
+    // What the skin file cannot hold would be written as "?": only when asked for.
+    if (!lossy) {
+        const QList<AnsiLossLine> lost =
+            linesAnsiLacks(buildSkinFile(writerInputFor(skin, QDateTime::currentDateTime())).lines);
+        for (const AnsiLossLine &line : lost)
+            fail(err, ExitNotWritten,
+                 QStringLiteral("line %1: characters %2 not in windows-1251")
+                     .arg(line.number)
+                     .arg(line.characters.join(u' ')));
+        if (!lost.isEmpty())
+            return ExitNotWritten;
+    }
     try {
         const SkinSavePaths paths = savePathsFor(args[1], skinName, skin.read.description.skinFolder);
         // The author's file is never the one written over.

@@ -2,6 +2,7 @@
 // scripts, without a window.
 
 #include "cli/commandline.h"
+#include "platform/programarguments.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -25,8 +26,12 @@ int main(int argc, char *argv[])
     // Drawing the mock-up needs widgets, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // Qt would take its own options ("-reverse", "-platform", ...) out of
+    // the arguments, and those may be file names: it gets none of them.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return ql::runCommandLine(QApplication::arguments().mid(1), out, err);
+    return ql::runCommandLine(ql::programArguments(argc, argv), out, err);
 }

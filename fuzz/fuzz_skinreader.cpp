@@ -8,15 +8,18 @@
 #include "skinfile/skinreader.h"
 #include "skinfile/skinwriter.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace ql;
     const QString path = fuzz::writeScratchFile(QStringLiteral("skin.msf"), fuzz::asBytes(data, size));
 
-    // A bad margin stops the description silently; the program loads nothing more.
+    // A margin that is no number reads as none read: no text may stop the description.
     try {
         (void)readSkinDescription(path);
     } catch (const ConversionError &) {
+        std::abort();
     } catch (const Error &) {
     }
 

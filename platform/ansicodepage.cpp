@@ -99,17 +99,44 @@ QByteArray ansiEncode(const QString &text)
 
 #endif
 
-QString firstCharacterAnsiLacks(const QString &text)
+namespace {
+
+// Every character of `text` the code page lacks, each once; stops after the
+// first when `firstOnly`.
+QStringList charactersAnsiLacks(const QString &text, bool firstOnly)
 {
+    QStringList lacking;
     for (qsizetype i = 0; i < text.size();) {
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const QString character = text.mid(i, pair ? 2 : 1);
         // A lacking character comes back as "?".
-        if (ansiDecode(ansiEncode(character)) != character)
-            return character;
+        if (ansiDecode(ansiEncode(character)) != character && !lacking.contains(character)) {
+            lacking << character;
+            if (firstOnly)
+                break;
+        }
         i += character.size();
     }
-    return {};
+    return lacking;
+}
+
+} // namespace
+
+QString firstCharacterAnsiLacks(const QString &text)
+{
+    return charactersAnsiLacks(text, true).value(0);
+}
+
+QList<AnsiLossLine> linesAnsiLacks(const QStringList &lines)
+{
+    QList<AnsiLossLine> lossy;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        // Most lines come back whole; only one that does not is looked at character by character.
+        if (ansiDecode(ansiEncode(lines[k])) == lines[k])
+            continue;
+        lossy.append({static_cast<int>(k + 1), lines[k], charactersAnsiLacks(lines[k], false)});
+    }
+    return lossy;
 }
 
 } // namespace ql

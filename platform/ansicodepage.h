@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ql {
 
@@ -15,5 +17,17 @@ QByteArray ansiEncode(const QString &text);
 // The first character of `text` the code page lacks (two code units for one
 // outside the basic plane); empty when it has them all.
 QString firstCharacterAnsiLacks(const QString &text);
+
+// A line that ansiEncode (and so writeLines) would not write as it is.
+struct AnsiLossLine {
+    int number = 0;         // from 1
+    QString text;           // the whole line
+    QStringList characters; // the ones the code page lacks, each once, in order
+
+    friend bool operator==(const AnsiLossLine &, const AnsiLossLine &) = default;
+};
+
+// The lines holding characters the code page lacks, in order.
+QList<AnsiLossLine> linesAnsiLacks(const QStringList &lines);
 
 } // namespace ql

@@ -53,8 +53,8 @@ struct LoadedSkin {
     LoadedFile file;
 };
 
-// Raises ql::Error when the file cannot be read, ql::ConversionError on a
-// margin that is no number.
+// Raises ql::Error when the file cannot be read; a margin that is no number
+// is in read.badMargins.
 LoadedSkin loadSkinFile(const QString &path);
 
 // The design page's margins after loading: a margin read as 0 keeps the

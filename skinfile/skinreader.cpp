@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
+#include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "skinfile/substringindex.h"
 
@@ -28,9 +29,16 @@ bool same(const QString &a, QStringView b)
 }
 
 // A margin value loses its type letter, whatever it is: "b30" is 30, "30" is 0.
-int pendingMargin(const IniFile &ini, const QString &key)
+// One that is then no number counts as none read, so that one odd key does
+// not cost the author the whole skin; it is listed for the load message.
+int pendingMargin(const IniFile &ini, const QString &key, QList<BadMargin> &bad)
 {
-    return strToInt(ini.readString(QStringLiteral("CLUI"), key, QStringLiteral("00")).mid(1));
+    const QString text = ini.readString(QStringLiteral("CLUI"), key, QStringLiteral("00"));
+    int value = 0;
+    if (tryParseInt(QStringView(text).mid(1), value))
+        return value;
+    bad.append({key, text});
+    return 0;
 }
 
 // fields[first..last] joined with ",".
@@ -206,10 +214,11 @@ LoadedDescription readSkinDescription(const QString &skinPath)
     d.description = ini.readContinuedString(kDescriptionSection, QStringLiteral("Description"), QString());
 
     ClientMargins &m = loaded.pendingMargins;
-    m.top = pendingMargin(ini, QStringLiteral("TopClientMargin"));
-    m.left = pendingMargin(ini, QStringLiteral("LeftClientMargin"));
-    m.right = pendingMargin(ini, QStringLiteral("RightClientMargin"));
-    m.bottom = pendingMargin(ini, QStringLiteral("BottomClientMargin"));
+    QList<BadMargin> &bad = loaded.badMargins;
+    m.top = pendingMargin(ini, QStringLiteral("TopClientMargin"), bad);
+    m.left = pendingMargin(ini, QStringLiteral("LeftClientMargin"), bad);
+    m.right = pendingMargin(ini, QStringLiteral("RightClientMargin"), bad);
+    m.bottom = pendingMargin(ini, QStringLiteral("BottomClientMargin"), bad);
     return loaded;
 }
 

@@ -17,17 +17,27 @@ namespace ql {
 
 class ObjectTable;
 
+// A client-area margin key whose text after its type letter is no integer.
+struct BadMargin {
+    QString key;  // "TopClientMargin", ...
+    QString text; // the whole value as the file has it
+
+    friend bool operator==(const BadMargin &, const BadMargin &) = default;
+};
+
 // What the first loading stage takes from a skin file.
 struct LoadedDescription {
     SkinDescription description;
     QString previewName;
     // One per margin box, 0 meaning that no value was read.
     ClientMargins pendingMargins{0, 0, 0, 0};
+    // Margins read as 0 because their text is no number, in box order.
+    QList<BadMargin> badMargins;
 };
 
 // Reads the description and client-area margins of the skin file. A margin
-// whose text after its type letter is no integer raises ConversionError; a
-// file that cannot be opened raises ql::Error.
+// whose text after its type letter is no integer reads as 0 and is listed in
+// badMargins; a file that cannot be opened raises ql::Error.
 LoadedDescription readSkinDescription(const QString &skinPath);
 
 // The skin file's own folder + the picture-folder name, or the file's name

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <functional>
@@ -260,6 +261,52 @@ void TestJourneys::journey_data()
            })
         << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/close.png"} << QStringList{}
         << QStringList{};
+
+    // Characters windows-1251 lacks: the author is asked before they become "?".
+    const auto saveDescribed = [](T *t, const QString &description, QList<Desktop::Answer> answers) {
+        t->designNewSkin();
+        t->click("ReturnButton");
+        t->m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(description);
+        t->click("NextButton");
+        t->click("NextButton");
+        QCOMPARE(t->m_form->activePageName(), QStringLiteral("SavePage"));
+        t->m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("Skin One"));
+        t->m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(t->root() + "out");
+        t->m_desktop.askAnswers = answers;
+        t->click("SaveButton");
+    };
+    QTest::newRow("characters-not-in-windows-1251-cancelled")
+        << std::function([saveDescribed](T *t) {
+               QStringList description;
+               for (int k = 1; k <= 12; ++k)
+                   description << QStringLiteral("Snow ☃ %1").arg(k);
+               saveDescribed(t, description.join(u'\n'), {Desktop::Answer::Second});
+               const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+               QCOMPARE(asked.size(), 1);
+               const QString question = asked[0].args.value(1);
+               QVERIFY2(question.contains(QStringLiteral("«Description=Snow ☃ 1» — ☃\n")), qPrintable(question));
+               // Ten lines are named, the rest counted.
+               QCOMPARE(question.count(QStringLiteral("\n строка ")), 10);
+               QVERIFY2(question.endsWith(QStringLiteral("\n и ещё строк: 2\nСохранить так?")), qPrintable(question));
+               QCOMPARE(asked[0].args.mid(2), (QStringList{"Сохранить", "Отмена"}));
+           })
+        << QString() << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"} << QStringList{}
+        << QStringList{};
+    QTest::newRow("characters-not-in-windows-1251-saved")
+        << std::function([saveDescribed](T *t) {
+               saveDescribed(t, QStringLiteral("Snow ☃ here"), {Desktop::Answer::First, Desktop::Answer::Dismissed});
+               const QStringList written = readLines(t->root() + QStringLiteral("out/Skin One.msf"));
+               const qsizetype at = written.indexOf(QStringLiteral("Description=Snow ? here"));
+               QVERIFY(at >= 0);
+               const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+               QCOMPARE(asked.size(), 2);
+               QCOMPARE(asked[0].args.value(1),
+                        QStringLiteral("В файле скина есть символы, которых нет в кодировке windows-1251; они будут "
+                                       "записаны как «?»:\n строка %1: «Description=Snow ☃ here» — ☃\nСохранить так?")
+                            .arg(at + 1));
+           })
+        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+        << QStringList{} << QStringList{};
 
     // The author's own picture folder in the work root was the work folder.
     QTest::newRow("loaded-from-work-root-saved-elsewhere")

@@ -26,6 +26,15 @@
 
 using namespace ql;
 
+Q_DECLARE_METATYPE(ql::ClientMargins)
+
+namespace ql {
+char *toString(const ClientMargins &m)
+{
+    return QTest::toString(QStringLiteral("{%1, %2, %3, %4}").arg(m.top).arg(m.left).arg(m.right).arg(m.bottom));
+}
+} // namespace ql
+
 namespace {
 
 // A skin as the program writes it, with a picture, a push button and a group
@@ -76,7 +85,8 @@ private slots:
     void cancellingTheDialogChangesNothing();
     void missingPictureFolder_data();
     void missingPictureFolder();
-    void marginThatIsNoNumberStopsSilently();
+    void marginThatIsNoNumberKeepsItsDefault_data();
+    void marginThatIsNoNumberKeepsItsDefault();
     void reenteringTheDesignPageLoadsTheFileAgain();
     void brokenLineLeavesNoProgressWindowNorBuilding();
     void skinFileGoneBeforeTheDesignPage();
@@ -251,15 +261,54 @@ void TestSkinLoad::missingPictureFolder()
     QCOMPARE(m_form->state().pendingMargins, (ClientMargins{0, 0, 0, 0}));
 }
 
-void TestSkinLoad::marginThatIsNoNumberStopsSilently()
+void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault_data()
 {
+    QTest::addColumn<QString>("line"); // of kSkin
+    QTest::addColumn<QString>("odd");  // what replaces it
+    QTest::addColumn<QString>("told"); // the sentence of the load message
+    QTest::addColumn<ClientMargins>("page");
+    QTest::addColumn<QString>("saved"); // what the save writes instead
+
+    QTest::newRow("letters") << "LeftClientMargin=b7"
+                             << "LeftClientMargin=bx"
+                             << "Отступ LeftClientMargin в файле My Skin.msf не число («bx»): оставлено значение по "
+                                "умолчанию."
+                             << ClientMargins{24, 5, 5, 10} << "LeftClientMargin=b5";
+    QTest::newRow("empty") << "TopClientMargin=b24"
+                           << "TopClientMargin="
+                           << "Отступ TopClientMargin в файле My Skin.msf не число («»): оставлено значение по "
+                              "умолчанию."
+                           << ClientMargins{30, 7, 5, 10} << "TopClientMargin=b30";
+}
+
+// One odd margin costs the author that margin, not the skin: the rest loads,
+// the load message says which key, and the save writes the page's value.
+void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, odd);
+    QFETCH(QString, told);
+    QFETCH(ClientMargins, page);
+    QFETCH(QString, saved);
     QStringList lines = kSkin;
-    lines.replace(lines.indexOf(QStringLiteral("LeftClientMargin=b7")), QStringLiteral("LeftClientMargin=bx"));
+    lines.replace(lines.indexOf(line), odd);
     loadSkin(writeSkin(QStringLiteral("in"), lines));
-    QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
-    QVERIFY(m_shown.isEmpty());
-    QVERIFY(m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
-    QVERIFY(m_form->state().loadedSkinPath.isEmpty());
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
+    QCOMPARE(m_form->descriptionPage()->description().name, QStringLiteral("My Skin"));
+
+    const QString written = saveLoadedSkin(QStringLiteral("out"));
+    QCOMPARE(m_form->designPage()->margins(), page);
+    QVERIFY(ticked("StatusBarPanel"));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].args.value(1), QStringLiteral("При загрузке скина замечено:\n\n") + told);
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QStringList expected = lines;
+    expected.replace(expected.indexOf(odd), saved);
+    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
+                     QStringLiteral("BottomClientMargin=b10"));
+    expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
+    QCOMPARE(readLines(written), expected);
 }
 
 void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()

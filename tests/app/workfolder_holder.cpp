@@ -12,6 +12,7 @@
 
 #include "app/appstate.h"
 #include "app/workfolder.h"
+#include "platform/filegate.h"
 #include "platform/foldercopy.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ int main(int argc, char **argv)
     while (in.readLineInto(&line)) {
         if (line.startsWith(QStringLiteral("save "))) {
             state.savedSkinFolder = line.mid(5) + u'/';
-            ql::CopyFolderTree(state.workFolder, state.savedSkinFolder);
+            ql::CopyFolderTree(ql::FileGate(state.workFolder), state.workFolder,
+                               ql::FileGate(ql::parentFolderOf(state.savedSkinFolder.chopped(1))), state.savedSkinFolder);
         }
         out << "done\n";
         out.flush();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,14 +87,18 @@ class TestCommandLine : public QObject {
 private slots:
     void checkMatchesTheExpectedOutput_data();
     void checkMatchesTheExpectedOutput();
+    void checkTellsAMarginThatIsNoNumber();
     void roundtripKeepsTheObjectsAndTheSource();
     void roundtripNeverWritesOverASkin();
+    void roundtripWritesCharactersAsQuestionMarksOnlyWhenAsked();
     void renderDrawsTheMockup();
     void failures_data();
     void failures();
     void hostilePackagesAndTargets_data();
     void hostilePackagesAndTargets();
     void helpOnEveryCommand();
+    void argumentsLikeQtOptionsReachTheCommand_data();
+    void argumentsLikeQtOptionsReachTheCommand();
 };
 
 void TestCommandLine::checkMatchesTheExpectedOutput_data()
@@ -116,6 +121,22 @@ void TestCommandLine::checkMatchesTheExpectedOutput()
     QFile expected(kFixtures + u'/' + skin + QStringLiteral(".check"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(linesOf(r.out), linesOf(QString::fromUtf8(expected.readAll())));
+}
+
+// The skin is read, as the program reads it: only that margin is lost.
+void TestCommandLine::checkTellsAMarginThatIsNoNumber()
+{
+    QTemporaryDir dir;
+    const QString skin = dir.filePath(QStringLiteral("Odd.msf"));
+    ql::writeLines(skin, {"[Skin_Description_Section]", "Name=Odd", "[CLUI]", "TopClientMargin=b24",
+                          "LeftClientMargin=bx", "RightClientMargin=12a", "BottomClientMargin=b9"});
+    const Run r = run({QStringLiteral("check"), skin});
+    QCOMPARE(r.status, int(ql::ExitOk));
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    const QStringList lines = linesOf(r.out);
+    QVERIFY(lines.contains(QStringLiteral("name Odd")));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^(margins|bad-margin) "))),
+             (QStringList{"margins 24 0 0 9", "bad-margin LeftClientMargin bx", "bad-margin RightClientMargin 12a"}));
 }
 
 void TestCommandLine::roundtripKeepsTheObjectsAndTheSource()
@@ -155,6 +176,34 @@ void TestCommandLine::roundtripNeverWritesOverASkin()
     const Run r = run({QStringLiteral("roundtrip"), skin, source.path()});
     QCOMPARE(r.status, int(ql::ExitNotWritten));
     QCOMPARE(r.err.count(u'\n'), 1);
+    QCOMPARE(snapshot(source.path()), before);
+}
+
+void TestCommandLine::roundtripWritesCharactersAsQuestionMarksOnlyWhenAsked()
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    // A skin saved as UTF-8 elsewhere: windows-1251 has no snowman.
+    const QString skin = source.filePath(QStringLiteral("Snow.msf"));
+    ql::writeTextFile(skin, {"[Skin_Description_Section]", "Name=Snow ☃", "SkinFolder=Snow", "[CLUI]"},
+                      ql::TextEncoding::Utf8Bom);
+    QVERIFY(QDir(source.path()).mkdir(QStringLiteral("Snow")));
+    const auto before = snapshot(source.path());
+
+    const Run refused = run({QStringLiteral("roundtrip"), skin, target.path()});
+    QCOMPARE(refused.status, int(ql::ExitNotWritten));
+    QVERIFY(refused.out.isEmpty());
+    QVERIFY(QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    const Run lossy = run({QStringLiteral("roundtrip"), skin, target.path(), QStringLiteral("--lossy")});
+    QCOMPARE(lossy.status, int(ql::ExitOk));
+    QVERIFY2(lossy.err.isEmpty(), qPrintable(lossy.err));
+    const QStringList written = ql::readLines(target.filePath(QStringLiteral("Snow.msf")));
+    const qsizetype at = written.indexOf(QStringLiteral("Name=Snow ?"));
+    QVERIFY(at >= 0);
+    // The refusal named that line of the file it did not write.
+    QCOMPARE(linesOf(refused.err),
+             QStringList{QStringLiteral("quiverleaf-cli: line %1: characters ☃ not in windows-1251").arg(at + 1)});
     QCOMPARE(snapshot(source.path()), before);
 }
 
@@ -333,6 +382,34 @@ void TestCommandLine::helpOnEveryCommand()
     const Run r = run({QStringLiteral("--help")});
     QCOMPARE(r.status, int(ql::ExitOk));
     QVERIFY(r.out.contains(QStringLiteral("roundtrip")));
+}
+
+void TestCommandLine::argumentsLikeQtOptionsReachTheCommand_data()
+{
+    QTest::addColumn<QString>("skinFile");
+    // Each is an option one of Qt's parsers would take for itself.
+    QTest::newRow("reverse") << QStringLiteral("-reverse");
+    QTest::newRow("platform") << QStringLiteral("-platform");
+    QTest::newRow("style") << QStringLiteral("-style=Fusion.msf");
+}
+
+// The binary itself: its main() decides what reaches the commands.
+void TestCommandLine::argumentsLikeQtOptionsReachTheCommand()
+{
+    QFETCH(QString, skinFile);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("/default-spaced.msf"), dir.filePath(skinFile)));
+    QProcess cli;
+    cli.setWorkingDirectory(dir.path());
+    cli.start(QStringLiteral(QL_CLI_PROGRAM), {QStringLiteral("check"), skinFile});
+    QVERIFY(cli.waitForFinished(60000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), int(ql::ExitOk));
+    QFile expected(kFixtures + QStringLiteral("/default-spaced.check"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(linesOf(QString::fromUtf8(cli.readAllStandardOutput())), linesOf(QString::fromUtf8(expected.readAll())));
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -1,5 +1,7 @@
 #include "platform/ansicodepage.h"
+#include "platform/textfile.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestAnsiCodePage : public QObject {
@@ -11,6 +13,8 @@ private slots:
     void missingCharacters_data();
     void missingCharacters();
     void everyByteSurvivesDecodeAndEncode();
+    void linesWithLackingCharacters_data();
+    void linesWithLackingCharacters();
 };
 
 namespace {
@@ -79,6 +83,49 @@ void TestAnsiCodePage::everyByteSurvivesDecodeAndEncode()
     const QString text = ql::ansiDecode(all);
     QCOMPARE(text.size(), all.size());
     QCOMPARE(ql::ansiEncode(text), all);
+}
+
+void TestAnsiCodePage::linesWithLackingCharacters_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    // "N|line|characters", one per lossy line.
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("ascii") << QStringList{"[Skin_Description_Section]", "Name=Plain ?", ""} << QStringList{};
+    QTest::newRow("cyrillic-with-yo") << QStringList{"Name=Ёжик", "Author=ёлка Ґ"} << QStringList{};
+    QTest::newRow("euro") << QStringList{"Description=5 €"} << QStringList{};
+    QTest::newRow("snowman") << QStringList{"[Skin_Description_Section]", "Name=Ёжик ☃"}
+                             << QStringList{"2|Name=Ёжик ☃|☃"};
+    // One character of two code units, named whole, and each character once.
+    QTest::newRow("surrogate-pair") << QStringList{"a", "😀 b ☃ 😀 ☃"} << QStringList{"2|😀 b ☃ 😀 ☃|😀☃"};
+    QTest::newRow("lone-surrogate") << QStringList{QString(QChar(0xD83D)) + u'x'}
+                                    << QStringList{QStringLiteral("1|%1x|%1").arg(QChar(0xD83D))};
+    QTest::newRow("several-lines") << QStringList{"é", "ok", "€ ü Ж é"} << QStringList{"1|é|é", "3|€ ü Ж é|üé"};
+}
+
+void TestAnsiCodePage::linesWithLackingCharacters()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    QStringList found;
+    for (const ql::AnsiLossLine &line : ql::linesAnsiLacks(lines))
+        found << QStringLiteral("%1|%2|%3").arg(line.number).arg(line.text, line.characters.join(QString()));
+    QCOMPARE(found, expected);
+
+    // The lines named are exactly those a skin file does not give back.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.msf"));
+    ql::writeLines(path, lines);
+    const QStringList back = ql::readLines(path);
+    QCOMPARE(back.size(), lines.size());
+    QList<int> changed;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (back[k] != lines[k])
+            changed << static_cast<int>(k + 1);
+    QList<int> named;
+    for (const ql::AnsiLossLine &line : ql::linesAnsiLacks(lines))
+        named << line.number;
+    QCOMPARE(named, changed);
 }
 
 QTEST_GUILESS_MAIN(TestAnsiCodePage)

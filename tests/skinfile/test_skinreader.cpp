@@ -321,26 +321,57 @@ void TestSkinReader::margins()
 
     QTemporaryDir dir;
     const QStringList file = QStringList{"[Skin_Description_Section]", "Name=x", "[CLUI]"} + clui;
-    QCOMPARE(ql::readSkinDescription(writeSkin(dir, QStringLiteral("s.msf"), file)).pendingMargins, expected);
+    const ql::LoadedDescription read = ql::readSkinDescription(writeSkin(dir, QStringLiteral("s.msf"), file));
+    QCOMPARE(read.pendingMargins, expected);
+    QVERIFY(read.badMargins.isEmpty());
 }
 
 void TestSkinReader::marginThatIsNoNumber_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("told"); // the text the reader reports
 
-    QTest::newRow("letter-after-prefix") << QStringLiteral("TopClientMargin=bx");
-    QTest::newRow("prefix-only") << QStringLiteral("LeftClientMargin=b");
-    QTest::newRow("empty-value") << QStringLiteral("RightClientMargin=");
-    QTest::newRow("one-digit-without-prefix") << QStringLiteral("BottomClientMargin=5");
-    QTest::newRow("fraction") << QStringLiteral("TopClientMargin=b3.5");
+    QTest::newRow("empty") << QStringLiteral("RightClientMargin") << QString() << QString();
+    QTest::newRow("blank") << QStringLiteral("BottomClientMargin") << QStringLiteral(" ") << QString();
+    QTest::newRow("type-letter-only") << QStringLiteral("LeftClientMargin") << QStringLiteral("b")
+                                      << QStringLiteral("b");
+    QTest::newRow("letter-after-type-letter")
+        << QStringLiteral("TopClientMargin") << QStringLiteral("bx") << QStringLiteral("bx");
+    QTest::newRow("letter-after-digits") << QStringLiteral("TopClientMargin") << QStringLiteral("12a")
+                                         << QStringLiteral("12a");
+    QTest::newRow("one-digit-without-type-letter")
+        << QStringLiteral("BottomClientMargin") << QStringLiteral("5") << QStringLiteral("5");
+    QTest::newRow("fraction") << QStringLiteral("LeftClientMargin") << QStringLiteral("b3.5") << QStringLiteral("b3.5");
 }
 
+// Only the odd margin is lost: it reads as none read, the others as written.
 void TestSkinReader::marginThatIsNoNumber()
 {
-    QFETCH(QString, line);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, told);
+    const QStringList keys = {"TopClientMargin", "LeftClientMargin", "RightClientMargin", "BottomClientMargin"};
+    QStringList file = {"[Skin_Description_Section]",
+                        "Name=x",
+                        "[CLUI]",
+                        "TopClientMargin=b30",
+                        "LeftClientMargin=b6",
+                        "RightClientMargin=b7",
+                        "BottomClientMargin=b8"};
+    file.replace(3 + keys.indexOf(key), key + u'=' + value);
+    ql::ClientMargins expected{30, 6, 7, 8};
+    int *const boxes[] = {&expected.top, &expected.left, &expected.right, &expected.bottom};
+    *boxes[keys.indexOf(key)] = 0;
+
     QTemporaryDir dir;
-    const QString path = writeSkin(dir, QStringLiteral("s.msf"), {"[CLUI]", line});
-    QVERIFY_THROWS_EXCEPTION(ql::ConversionError, ql::readSkinDescription(path));
+    const ql::LoadedDescription read = ql::readSkinDescription(writeSkin(dir, QStringLiteral("s.msf"), file));
+    QCOMPARE(read.pendingMargins, expected);
+    QCOMPARE(read.badMargins.size(), 1);
+    QCOMPARE(read.badMargins[0].key, key);
+    QCOMPARE(read.badMargins[0].text, told);
+    // The rest of the description is read as well.
+    QCOMPARE(read.description.name, QStringLiteral("x"));
 }
 
 void TestSkinReader::missingFile()
