@@ -209,7 +209,8 @@ void TestWorkFolderLock::secondProgramKeepsItsPictures()
 
     // The save writes the picture folder under the skin's own name.
     const QString saved = root() + QStringLiteral("two/MySkin/");
-    QCOMPARE(CopyFolderTree(second.workFolder, saved).failed, QStringList());
+    QCOMPARE(CopyFolderTree(FileGate(second.workFolder), second.workFolder, FileGate(root()), saved).failed,
+             QStringList());
     ClearWorkFolderAfterSave(second, saved);
     QVERIFY(!QFileInfo::exists(second.workFolder));
     QVERIFY(!QFileInfo::exists(workRoot() + QStringLiteral("MySkin (2).lock")));

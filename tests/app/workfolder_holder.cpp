@@ -16,6 +16,7 @@
 #include "platform/foldercopy.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -44,8 +45,12 @@ int main(int argc, char **argv)
     while (in.readLineInto(&line)) {
         if (line.startsWith(QStringLiteral("save "))) {
             state.savedSkinFolder = line.mid(5) + u'/';
-            ql::CopyFolderTree(ql::FileGate(state.workFolder), state.workFolder,
-                               ql::FileGate(ql::parentFolderOf(state.savedSkinFolder.chopped(1))), state.savedSkinFolder);
+            // The copy goes through a gate of the nearest folder that exists.
+            QString existing = state.savedSkinFolder;
+            while (!QFileInfo(existing).isDir())
+                existing = QFileInfo(QDir::cleanPath(existing)).absolutePath();
+            ql::CopyFolderTree(ql::FileGate(state.workFolder), state.workFolder, ql::FileGate(existing),
+                               state.savedSkinFolder);
         }
         out << "done\n";
         out.flush();
