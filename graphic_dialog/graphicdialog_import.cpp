@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "render/alphamask.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -72,9 +73,12 @@ bool GraphicDialog::importPicture(const QString &picked)
     // The picked file may be the very one the element uses: kept, not copied.
     resetPicture(picked);
     m_fileName->setText(pickedName);
-    if (!sameFile(picked, copy) && !workGate().copyFile(picked, copy)) {
+    const FileGate gate = workGate();
+    if (!sameFile(picked, copy) && !gate.copyFile(picked, copy)) {
         m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку.").arg(pickedName),
+                              QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку \"%2\": %3. "
+                                             "Рисунок не взят.")
+                                  .arg(pickedName, QDir::toNativeSeparators(m_workFolder), causeText(gate.lastError())),
                               Desktop::Icon::Error);
         return false;
     }

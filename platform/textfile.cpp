@@ -65,8 +65,11 @@ TextContent readTextFile(const QString &path)
     const EntryKind kind = entryKind(path);
     if ((kind != EntryKind::File && kind != EntryKind::Link) || !QFileInfo(path).isFile() ||
         !file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Не удаётся открыть файл \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        const QString cause = !QFileInfo::exists(path) ? QStringLiteral("файла нет")
+                              : !QFileInfo(path).isFile() ? QStringLiteral("это не файл, а папка или особый файл")
+                              : file.error() == QFileDevice::PermissionsError ? QStringLiteral("нет прав на чтение")
+                                                                              : QStringLiteral("ошибка чтения");
+        throw Error(QStringLiteral("Не удаётся открыть файл \"%1\": %2.").arg(QDir::toNativeSeparators(path), cause));
     }
     return decodeText(file.readAll());
 }

@@ -2,6 +2,7 @@
 // folder tree: every file under the tree is compared before and after, so a
 // journey shows exactly what it created, changed and deleted on disk.
 
+#include "../platform/filehelpers.h"
 #include "app/descriptionpage.h"
 #include "app/errorhandler.h"
 #include "app/mainwindow.h"
@@ -10,7 +11,6 @@
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "platform/textfile.h"
-#include "../platform/filehelpers.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -213,54 +213,78 @@ void TestJourneys::journey_data()
     const QString refusedRoot = QStringLiteral("Скин нельзя сохранить в рабочую папку программы");
     const QString missing = QStringLiteral("В папке скина");
 
-    QTest::newRow("new-skin-into-empty-folder")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->saveInto(t->root() + QStringLiteral("out"));
-           })
-        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("new-skin-into-empty-folder") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveInto(t->root() + QStringLiteral("out"));
+    }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+                                                << QStringList{} << QStringList{};
 
     // The work root, and the work folder itself as target: refused, the
     // imported picture stays for the next try.
-    QTest::newRow("new-skin-into-work-root")
-        << std::function([](T *t) {
-               t->designNewSkin(QStringLiteral("SkinOne"));
-               t->saveInto(t->workRoot(), QStringLiteral("SkinOne"));
-           })
-        << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"} << QStringList{}
-        << QStringList{};
-    QTest::newRow("new-skin-into-work-folder")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->saveInto(t->m_form->state().workFolder);
-           })
-        << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"} << QStringList{}
-        << QStringList{};
+    QTest::newRow("new-skin-into-work-root") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("SkinOne"));
+        t->saveInto(t->workRoot(), QStringLiteral("SkinOne"));
+    }) << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+                                             << QStringList{} << QStringList{};
+    QTest::newRow("new-skin-into-work-folder") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveInto(t->m_form->state().workFolder);
+    }) << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+                                               << QStringList{} << QStringList{};
 
-    QTest::newRow("new-skin-over-existing-skin")
-        << std::function([](T *t) {
-               t->designNewSkin(QStringLiteral("MySkin"));
-               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
-           })
-        << QString() << QStringList{ops, "skins/MySkin/close.png"} << QStringList{"skins/My Skin.msf"}
-        << QStringList{};
+    QTest::newRow("new-skin-over-existing-skin") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("MySkin"));
+        t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
+    }) << QString() << QStringList{ops, "skins/MySkin/close.png"}
+                                                 << QStringList{"skins/My Skin.msf"} << QStringList{};
 
     // Asked before replacing another skin's file, the author keeps it.
-    QTest::newRow("existing-skin-not-replaced")
+    QTest::newRow("existing-skin-not-replaced") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("MySkin"));
+        t->click("NextButton");
+        t->m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("My Skin"));
+        t->m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(t->root() + "skins");
+        t->m_desktop.askAnswers = {Desktop::Answer::Second};
+        t->click("SaveButton");
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].args.value(2), QStringLiteral("Заменить"));
+    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/close.png"}
+                                                << QStringList{} << QStringList{};
+
+#ifdef Q_OS_UNIX
+    // A target picture folder that links out is never written through.
+    QTest::newRow("target-picture-folder-is-a-link")
         << std::function([](T *t) {
-               t->designNewSkin(QStringLiteral("MySkin"));
-               t->click("NextButton");
-               t->m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("My Skin"));
-               t->m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(t->root() + "skins");
-               t->m_desktop.askAnswers = {Desktop::Answer::Second};
-               t->click("SaveButton");
-               const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
-               QCOMPARE(asked.size(), 1);
-               QCOMPARE(asked[0].args.value(2), QStringLiteral("Заменить"));
+               t->designNewSkin(QStringLiteral("Linked"));
+               QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), t->root() + QStringLiteral("out/Linked")));
+               t->saveInto(t->root() + QStringLiteral("out"));
            })
-        << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/close.png"} << QStringList{}
+        << QStringLiteral("Папка скина")
+        << QStringList{ops, "E/WorkDir/Linked/", "E/WorkDir/Linked/close.png", "out/Linked"} << QStringList{}
         << QStringList{};
+#endif
+    // Another skin of the target folder names a picture the save would replace: asked, kept.
+    QTest::newRow("other-skin-pictures-kept") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("MySkin"));
+        savePng(t->m_form->state().workFolder + QStringLiteral("bar.png"), Qt::blue);
+        t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("Skin Two"), Desktop::Answer::Second);
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].args.value(1).contains(QStringLiteral("«My Skin.msf»: bar.png")),
+                 qPrintable(asked[0].args.value(1)));
+    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png", "E/WorkDir/MySkin/close.png"}
+                                              << QStringList{} << QStringList{};
+    QTest::newRow("other-skin-pictures-replaced-when-told") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("MySkin"));
+        savePng(t->m_form->state().workFolder + QStringLiteral("bar.png"), Qt::blue);
+        t->m_desktop.askAnswers = {Desktop::Answer::First, Desktop::Answer::Dismissed};
+        t->click("NextButton");
+        t->m_form->findChild<QLineEdit *>("SaveSkinName")->setText(QStringLiteral("Skin Two"));
+        t->m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(t->root() + "skins");
+        t->click("SaveButton");
+    }) << QString() << QStringList{ops, "skins/Skin Two.msf", "skins/MySkin/close.png"}
+                                                            << QStringList{"skins/MySkin/bar.png"} << QStringList{};
 
     // Characters windows-1251 lacks: the author is asked before they become "?".
     const auto saveDescribed = [](T *t, const QString &description, QList<Desktop::Answer> answers) {
@@ -275,83 +299,73 @@ void TestJourneys::journey_data()
         t->m_desktop.askAnswers = answers;
         t->click("SaveButton");
     };
-    QTest::newRow("characters-not-in-windows-1251-cancelled")
-        << std::function([saveDescribed](T *t) {
-               QStringList description;
-               for (int k = 1; k <= 12; ++k)
-                   description << QStringLiteral("Snow ☃ %1").arg(k);
-               saveDescribed(t, description.join(u'\n'), {Desktop::Answer::Second});
-               const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
-               QCOMPARE(asked.size(), 1);
-               const QString question = asked[0].args.value(1);
-               QVERIFY2(question.contains(QStringLiteral("«Description=Snow ☃ 1» — ☃\n")), qPrintable(question));
-               // Ten lines are named, the rest counted.
-               QCOMPARE(question.count(QStringLiteral("\n строка ")), 10);
-               QVERIFY2(question.endsWith(QStringLiteral("\n и ещё строк: 2\nСохранить так?")), qPrintable(question));
-               QCOMPARE(asked[0].args.mid(2), (QStringList{"Сохранить", "Отмена"}));
-           })
-        << QString() << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"} << QStringList{}
-        << QStringList{};
-    QTest::newRow("characters-not-in-windows-1251-saved")
-        << std::function([saveDescribed](T *t) {
-               saveDescribed(t, QStringLiteral("Snow ☃ here"), {Desktop::Answer::First, Desktop::Answer::Dismissed});
-               const QStringList written = readLines(t->root() + QStringLiteral("out/Skin One.msf"));
-               const qsizetype at = written.indexOf(QStringLiteral("Description=Snow ? here"));
-               QVERIFY(at >= 0);
-               const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
-               QCOMPARE(asked.size(), 2);
-               QCOMPARE(asked[0].args.value(1),
-                        QStringLiteral("В файле скина есть символы, которых нет в кодировке windows-1251; они будут "
-                                       "записаны как «?»:\n строка %1: «Description=Snow ☃ here» — ☃\nСохранить так?")
-                            .arg(at + 1));
-           })
-        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("characters-not-in-windows-1251-cancelled") << std::function([saveDescribed](T *t) {
+        QStringList description;
+        for (int k = 1; k <= 12; ++k)
+            description << QStringLiteral("Snow ☃ %1").arg(k);
+        saveDescribed(t, description.join(u'\n'), {Desktop::Answer::Second});
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QCOMPARE(asked.size(), 1);
+        const QString question = asked[0].args.value(1);
+        QVERIFY2(question.contains(QStringLiteral("«Description=Snow ☃ 1» — ☃\n")), qPrintable(question));
+        // Ten lines are named, the rest counted.
+        QCOMPARE(question.count(QStringLiteral("\n строка ")), 10);
+        QVERIFY2(question.endsWith(QStringLiteral("\n и ещё строк: 2\nСохранить так?")), qPrintable(question));
+        QCOMPARE(asked[0].args.mid(2), (QStringList{"Сохранить", "Отмена"}));
+    }) << QString() << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+                                                              << QStringList{} << QStringList{};
+    QTest::newRow("characters-not-in-windows-1251-saved") << std::function([saveDescribed](T *t) {
+        saveDescribed(t, QStringLiteral("Snow ☃ here"), {Desktop::Answer::First, Desktop::Answer::Dismissed});
+        const QStringList written = readLines(t->root() + QStringLiteral("out/Skin One.msf"));
+        const qsizetype at = written.indexOf(QStringLiteral("Description=Snow ? here"));
+        QVERIFY(at >= 0);
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].args.value(1),
+                 QStringLiteral("В файле скина есть символы, которых нет в кодировке windows-1251; они будут "
+                                "записаны как «?»:\n строка %1: «Description=Snow ☃ here» — ☃\nСохранить так?")
+                     .arg(at + 1));
+    }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+                                                          << QStringList{} << QStringList{};
 
     // The author's own picture folder in the work root was the work folder.
-    QTest::newRow("loaded-from-work-root-saved-elsewhere")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->writeLoadedSkin(t->workRoot()));
-               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
-           })
-        << QString()
-        << QStringList{ops,          "E/WorkDir/My Skin.msf", "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png",
-                       "out/My Skin.msf", "out/MySkin/",     "out/MySkin/bar.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("loaded-from-work-root-saved-elsewhere") << std::function([](T *t) {
+        t->designLoadedSkin(t->writeLoadedSkin(t->workRoot()));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+    }) << QString() << QStringList{ops,
+                                   "E/WorkDir/My Skin.msf",
+                                   "E/WorkDir/MySkin/",
+                                   "E/WorkDir/MySkin/bar.png",
+                                   "out/My Skin.msf",
+                                   "out/MySkin/",
+                                   "out/MySkin/bar.png"} << QStringList{}
+                                                           << QStringList{};
 
-    QTest::newRow("loaded-modified-saved-into-its-folder")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
-               savePng(t->m_form->state().workFolder + QStringLiteral("new.png"), Qt::blue);
-               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
-           })
-        << QString() << QStringList{ops, "skins/MySkin/new.png"} << QStringList{"skins/My Skin.msf"}
-        << QStringList{};
+    QTest::newRow("loaded-modified-saved-into-its-folder") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        savePng(t->m_form->state().workFolder + QStringLiteral("new.png"), Qt::blue);
+        t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"));
+    }) << QString() << QStringList{ops, "skins/MySkin/new.png"}
+                                                           << QStringList{"skins/My Skin.msf"} << QStringList{};
 
     // Failed saves: the previous skin file stays byte for byte, the user is
     // told, and the work folder keeps every picture.
-    QTest::newRow("target-is-a-file")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->saveInto(t->root() + QStringLiteral("outside/keep.txt"));
-           })
-        << QStringLiteral("Папка") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
-    QTest::newRow("work-folder-deleted-behind-the-program")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
-               QVERIFY(QDir(t->m_form->state().workFolder).removeRecursively());
-               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
-           })
-        << missing << QStringList{ops} << QStringList{} << QStringList{};
-    QTest::newRow("picture-deleted-between-load-and-save")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
-               QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
-               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
-           })
-        << missing << QStringList{ops, "E/WorkDir/MySkin/"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("target-is-a-file") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveInto(t->root() + QStringLiteral("outside/keep.txt"));
+    }) << QStringLiteral("Папка") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+                                      << QStringList{} << QStringList{};
+    QTest::newRow("work-folder-deleted-behind-the-program") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(QDir(t->m_form->state().workFolder).removeRecursively());
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+    }) << missing << QStringList{ops} << QStringList{} << QStringList{};
+    QTest::newRow("picture-deleted-between-load-and-save") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
+    }) << missing << QStringList{ops, "E/WorkDir/MySkin/"} << QStringList{}
+                                                           << QStringList{};
 #ifdef Q_OS_UNIX
     QTest::newRow("full-disk-while-copying")
         << std::function([](T *t) {
@@ -366,114 +380,105 @@ void TestJourneys::journey_data()
         << QStringList{} << QStringList{};
     // Root writes into read-only folders; there the full-disk row stands for a refused copy.
     if (::geteuid() != 0)
-        QTest::newRow("read-only-target")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               QVERIFY(QFile::setPermissions(t->root() + QStringLiteral("out"),
-                                             QFile::ReadOwner | QFile::ExeOwner));
-               t->saveInto(t->root() + QStringLiteral("out"));
-           })
-        << QStringLiteral("Не удалось") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
+        QTest::newRow("read-only-target") << std::function([](T *t) {
+            t->designNewSkin();
+            QVERIFY(QFile::setPermissions(t->root() + QStringLiteral("out"), QFile::ReadOwner | QFile::ExeOwner));
+            t->saveInto(t->root() + QStringLiteral("out"));
+        }) << QStringLiteral("Не удалось") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+                                          << QStringList{} << QStringList{};
 #endif
 
     // Imported before the name changed: the pictures follow the new name.
-    QTest::newRow("picture-folder-renamed-after-import")
-        << std::function([](T *t) {
-               t->designNewSkin(QStringLiteral("SkinOne"));
-               t->click("ReturnButton");
-               t->m_form->descriptionPage()
-                   ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
-                   ->setText(QStringLiteral("SkinTwo"));
-               t->click("NextButton");
-               t->saveInto(t->root() + QStringLiteral("out"));
-           })
-        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("picture-folder-renamed-after-import") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("SkinOne"));
+        t->click("ReturnButton");
+        t->m_form->descriptionPage()
+            ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+            ->setText(QStringLiteral("SkinTwo"));
+        t->click("NextButton");
+        t->saveInto(t->root() + QStringLiteral("out"));
+    }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
+                                                         << QStringList{} << QStringList{};
 
     // A second program on a skin of the same picture-folder name works in a
     // folder of its own: the first one's save and end leave its picture be.
     // Here both are windows of this process, whose lock counts as running too.
-    QTest::newRow("second-program-same-picture-folder")
-        << std::function([](T *t) {
-               t->designNewSkin(QStringLiteral("SkinOne"));
-               FakeDesktop desktop;
-               MainWindow other(Environment{t->programFolder(), QStringLiteral("/usr/bin")}, desktop);
-               other.show();
-               QVERIFY(QTest::qWaitForWindowExposed(&other));
-               clickIn(&other, "CreateSkinButton");
-               other.descriptionPage()
-                   ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
-                   ->setText(QStringLiteral("SkinOne"));
-               clickIn(&other, "NextButton");
-               QCOMPARE(other.state().workFolder, t->workRoot() + QStringLiteral("SkinOne (2)/"));
-               savePng(other.state().workFolder + QStringLiteral("close.png"), Qt::blue);
+    QTest::newRow("second-program-same-picture-folder") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("SkinOne"));
+        FakeDesktop desktop;
+        MainWindow other(Environment{t->programFolder(), QStringLiteral("/usr/bin")}, desktop);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        clickIn(&other, "CreateSkinButton");
+        other.descriptionPage()
+            ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+            ->setText(QStringLiteral("SkinOne"));
+        clickIn(&other, "NextButton");
+        QCOMPARE(other.state().workFolder, t->workRoot() + QStringLiteral("SkinOne (2)/"));
+        savePng(other.state().workFolder + QStringLiteral("close.png"), Qt::blue);
 
-               t->saveInto(t->root() + QStringLiteral("out"));
-               QVERIFY(t->m_form->close());
-               QCOMPARE(QImage(t->root() + QStringLiteral("out/SkinOne/close.png")).pixelColor(0, 0),
-                        QColor(Qt::red));
-               QCOMPARE(QImage(other.state().workFolder + QStringLiteral("close.png")).pixelColor(0, 0),
-                        QColor(Qt::blue));
-               desktop.askAnswers = {Desktop::Answer::First};
-               QVERIFY(other.close());
-           })
-        << QString()
-        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "E/WorkDir/SkinOne (2)/",
-                       "E/WorkDir/SkinOne (2)/close.png"}
-        << QStringList{} << QStringList{};
+        t->saveInto(t->root() + QStringLiteral("out"));
+        QVERIFY(t->m_form->close());
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/SkinOne/close.png")).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(QImage(other.state().workFolder + QStringLiteral("close.png")).pixelColor(0, 0), QColor(Qt::blue));
+        desktop.askAnswers = {Desktop::Answer::First};
+        QVERIFY(other.close());
+    }) << QString()
+                                                        << QStringList{ops,
+                                                                       "out/Skin One.msf",
+                                                                       "out/SkinOne/",
+                                                                       "out/SkinOne/close.png",
+                                                                       "E/WorkDir/SkinOne (2)/",
+                                                                       "E/WorkDir/SkinOne (2)/close.png"}
+                                                        << QStringList{} << QStringList{};
 
     // "Новая папка" under the folder selected in the tree: made, selected,
     // and the skin goes into it.
-    QTest::newRow("new-folder-created-and-selected")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->click("NextButton");
-               SavePage *page = t->m_form->savePage();
-               page->selectFolder(t->root() + QStringLiteral("out"));
-               t->m_desktop.textAnswers = {QStringLiteral(" Свежая ")};
-               t->click("NewFolderButton");
-               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskText")).size(), 1);
-               QCOMPARE(page->selectedFolder(), t->root() + QStringLiteral("out/Свежая"));
-               t->m_desktop.askAnswers = {Desktop::Answer::Dismissed};
-               t->click("SaveButton");
-           })
-        << QString()
-        << QStringList{ops, "out/Свежая/", "out/Свежая/My New Skin.msf", "out/Свежая/SkinOne/",
-                       "out/Свежая/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("new-folder-created-and-selected") << std::function([](T *t) {
+        t->designNewSkin();
+        t->click("NextButton");
+        SavePage *page = t->m_form->savePage();
+        page->selectFolder(t->root() + QStringLiteral("out"));
+        t->m_desktop.textAnswers = {QStringLiteral(" Свежая ")};
+        t->click("NewFolderButton");
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskText")).size(), 1);
+        QCOMPARE(page->selectedFolder(), t->root() + QStringLiteral("out/Свежая"));
+        t->m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+        t->click("SaveButton");
+    }) << QString()
+                                                     << QStringList{ops, "out/Свежая/", "out/Свежая/My New Skin.msf",
+                                                                    "out/Свежая/SkinOne/",
+                                                                    "out/Свежая/SkinOne/close.png"}
+                                                     << QStringList{} << QStringList{};
     const QStringList unsavedWork = {ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"};
     // A name that would leave the selected folder, or none: refused, nothing made.
     const QStringList badNames = {"../escape", "a/b", "a\\b", "..", ".", "   ", "C:x"};
     for (const QString &name : badNames)
-        QTest::addRow("new-folder-bad-name-%s", qPrintable(name))
-            << std::function([name](T *t) {
-                   t->designNewSkin();
-                   t->click("NextButton");
-                   t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
-                   t->m_desktop.textAnswers = {name};
-                   t->click("NewFolderButton");
-                   QCOMPARE(t->m_form->savePage()->selectedFolder(), t->root() + QStringLiteral("out"));
-               })
-            << QStringLiteral("Недопустимое имя папки") << unsavedWork << QStringList{} << QStringList{};
-    QTest::newRow("new-folder-name-taken")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->click("NextButton");
-               t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("outside"));
-               t->m_desktop.textAnswers = {QStringLiteral("keep.txt")};
-               t->click("NewFolderButton");
-           })
-        << QStringLiteral("Такое имя уже занято") << unsavedWork << QStringList{} << QStringList{};
-    QTest::newRow("new-folder-cancelled")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->click("NextButton");
-               t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
-               t->click("NewFolderButton");
-               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskText")).size(), 1);
-           })
-        << QString() << unsavedWork << QStringList{} << QStringList{};
+        QTest::addRow("new-folder-bad-name-%s", qPrintable(name)) << std::function([name](T *t) {
+            t->designNewSkin();
+            t->click("NextButton");
+            t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
+            t->m_desktop.textAnswers = {name};
+            t->click("NewFolderButton");
+            QCOMPARE(t->m_form->savePage()->selectedFolder(), t->root() + QStringLiteral("out"));
+        }) << QStringLiteral("Недопустимое имя папки") << unsavedWork
+                                                                  << QStringList{} << QStringList{};
+    QTest::newRow("new-folder-name-taken") << std::function([](T *t) {
+        t->designNewSkin();
+        t->click("NextButton");
+        t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("outside"));
+        t->m_desktop.textAnswers = {QStringLiteral("keep.txt")};
+        t->click("NewFolderButton");
+    }) << QStringLiteral("Такое имя уже занято")
+                                           << unsavedWork << QStringList{} << QStringList{};
+    QTest::newRow("new-folder-cancelled") << std::function([](T *t) {
+        t->designNewSkin();
+        t->click("NextButton");
+        t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
+        t->click("NewFolderButton");
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskText")).size(), 1);
+    }) << QString() << unsavedWork << QStringList{}
+                                          << QStringList{};
 
     // A typed folder that does not exist is offered for creation first.
     const auto saveIntoMissing = [](T *t, Desktop::Answer create) {
@@ -488,22 +493,21 @@ void TestJourneys::journey_data()
                  qPrintable(asked[0].args.value(1)));
         QCOMPARE(asked[0].args.value(2), QStringLiteral("Создать"));
     };
-    QTest::newRow("typed-missing-folder-created")
-        << std::function([saveIntoMissing](T *t) {
-               saveIntoMissing(t, Desktop::Answer::First);
-               QCOMPARE(t->m_form->savePage()->selectedFolder(), t->root() + QStringLiteral("new/deeper"));
-           })
-        << QString()
-        << QStringList{ops, "new/", "new/deeper/", "new/deeper/My New Skin.msf", "new/deeper/SkinOne/",
-                       "new/deeper/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
-    QTest::newRow("typed-missing-folder-declined")
-        << std::function([saveIntoMissing](T *t) {
-               saveIntoMissing(t, Desktop::Answer::Second);
-               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
-               QCOMPARE(t->m_form->activePageName(), QStringLiteral("SavePage"));
-           })
-        << QString() << unsavedWork << QStringList{} << QStringList{};
+    QTest::newRow("typed-missing-folder-created") << std::function([saveIntoMissing](T *t) {
+        saveIntoMissing(t, Desktop::Answer::First);
+        QCOMPARE(t->m_form->savePage()->selectedFolder(), t->root() + QStringLiteral("new/deeper"));
+    }) << QString() << QStringList{ops,
+                                   "new/",
+                                   "new/deeper/",
+                                   "new/deeper/My New Skin.msf",
+                                   "new/deeper/SkinOne/",
+                                   "new/deeper/SkinOne/close.png"}
+                                                  << QStringList{} << QStringList{};
+    QTest::newRow("typed-missing-folder-declined") << std::function([saveIntoMissing](T *t) {
+        saveIntoMissing(t, Desktop::Answer::Second);
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
+        QCOMPARE(t->m_form->activePageName(), QStringLiteral("SavePage"));
+    }) << QString() << unsavedWork << QStringList{} << QStringList{};
 
     // Closing with unsaved design work asks first; staying leaves the
     // end-of-run work undone until the program really ends.
@@ -518,112 +522,105 @@ void TestJourneys::journey_data()
         }();
         return closed;
     };
-    QTest::newRow("close-unsaved-stay")
-        << std::function([closeAsked](T *t) {
-               t->designNewSkin();
-               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
-               QVERIFY(t->m_form->isVisible());
-               QVERIFY(t->m_form->labelsManager()->isActive());
-               QVERIFY(!QFileInfo::exists(t->m_form->settingsPath()));
-               // Closing the question box is no answer to leave.
-               QVERIFY(!closeAsked(t, Desktop::Answer::Dismissed));
-           })
-        << QString() << unsavedWork << QStringList{} << QStringList{};
-    QTest::newRow("close-unsaved-leave")
-        << std::function([closeAsked](T *t) {
-               t->designNewSkin();
-               QVERIFY(closeAsked(t, Desktop::Answer::First));
-               QVERIFY(!t->m_form->isVisible());
-               QVERIFY(QFileInfo::exists(t->m_form->settingsPath()));
-           })
-        << QString() << unsavedWork << QStringList{} << QStringList{};
-    QTest::newRow("close-after-save-asks-nothing")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               t->saveInto(t->root() + QStringLiteral("out"));
-               const int asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
-               QVERIFY(t->m_form->close());
-               QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
-           })
-        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
-    QTest::newRow("close-after-load-asks-nothing")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
-               QVERIFY(t->m_form->close());
-               QVERIFY(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
-           })
-        << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"} << QStringList{}
-        << QStringList{};
+    QTest::newRow("close-unsaved-stay") << std::function([closeAsked](T *t) {
+        t->designNewSkin();
+        QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+        QVERIFY(t->m_form->isVisible());
+        QVERIFY(t->m_form->labelsManager()->isActive());
+        QVERIFY(!QFileInfo::exists(t->m_form->settingsPath()));
+        // Closing the question box is no answer to leave.
+        QVERIFY(!closeAsked(t, Desktop::Answer::Dismissed));
+    }) << QString() << unsavedWork << QStringList{}
+                                        << QStringList{};
+    QTest::newRow("close-unsaved-leave") << std::function([closeAsked](T *t) {
+        t->designNewSkin();
+        QVERIFY(closeAsked(t, Desktop::Answer::First));
+        QVERIFY(!t->m_form->isVisible());
+        QVERIFY(QFileInfo::exists(t->m_form->settingsPath()));
+    }) << QString() << unsavedWork << QStringList{}
+                                         << QStringList{};
+    QTest::newRow("close-after-save-asks-nothing") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveInto(t->root() + QStringLiteral("out"));
+        const int asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+        QVERIFY(t->m_form->close());
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+    }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+                                                   << QStringList{} << QStringList{};
+    QTest::newRow("close-after-load-asks-nothing") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(t->m_form->close());
+        QVERIFY(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
+    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"}
+                                                   << QStringList{} << QStringList{};
     // An edit after a save is unsaved again, and the work folder is kept
     // while the program stays open.
     // A picture changed in the work folder (the external editor) is an edit too.
-    QTest::newRow("close-picture-edited-after-save")
-        << std::function([closeAsked](T *t) {
-               t->designNewSkin();
-               t->saveInto(t->root() + QStringLiteral("out"));
-               savePng(t->m_form->state().workFolder + QStringLiteral("close.png"), Qt::blue, QSize(12, 6));
-               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
-           })
-        << QString()
-        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "E/WorkDir/SkinOne/",
-                       "E/WorkDir/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
-    QTest::newRow("close-edited-after-save")
-        << std::function([closeAsked](T *t) {
-               t->designNewSkin();
-               t->saveInto(t->root() + QStringLiteral("out"));
-               t->click("ReturnButton");
-               t->m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"))->setChecked(false);
-               QVERIFY(!closeAsked(t, Desktop::Answer::Second));
-               QVERIFY(QFileInfo::exists(t->m_form->state().workFolder + QStringLiteral("close.png")));
-           })
-        << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("close-picture-edited-after-save") << std::function([closeAsked](T *t) {
+        t->designNewSkin();
+        t->saveInto(t->root() + QStringLiteral("out"));
+        savePng(t->m_form->state().workFolder + QStringLiteral("close.png"), Qt::blue, QSize(12, 6));
+        QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+    }) << QString() << QStringList{ops,
+                                   "out/Skin One.msf",
+                                   "out/SkinOne/",
+                                   "out/SkinOne/close.png",
+                                   "E/WorkDir/SkinOne/",
+                                   "E/WorkDir/SkinOne/close.png"}
+                                                     << QStringList{} << QStringList{};
+    QTest::newRow("close-edited-after-save") << std::function([closeAsked](T *t) {
+        t->designNewSkin();
+        t->saveInto(t->root() + QStringLiteral("out"));
+        t->click("ReturnButton");
+        t->m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"))->setChecked(false);
+        QVERIFY(!closeAsked(t, Desktop::Answer::Second));
+        QVERIFY(QFileInfo::exists(t->m_form->state().workFolder + QStringLiteral("close.png")));
+    }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
+                                             << QStringList{} << QStringList{};
 
     // A preview picture that lies in the skin's own folder is used where it is.
-    QTest::newRow("preview-from-inside-the-skin-folder")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
-               t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"), Desktop::Answer::First);
-               PreviewPictureDialog *dialog = t->m_form->previewDialog();
-               QVERIFY(dialog->isVisible());
-               t->m_desktop.fileAnswers = {t->root() + QStringLiteral("skins/MySkin/bar.png")};
-               QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn2"), Qt::LeftButton);
-               QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn3"), Qt::LeftButton);
-               QVERIFY(readLines(t->root() + QStringLiteral("skins/My Skin.msf"))
-                           .contains(QStringLiteral("Preview=bar.png")));
-           })
-        << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
+    QTest::newRow("preview-from-inside-the-skin-folder") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        t->saveInto(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"), Desktop::Answer::First);
+        PreviewPictureDialog *dialog = t->m_form->previewDialog();
+        QVERIFY(dialog->isVisible());
+        t->m_desktop.fileAnswers = {t->root() + QStringLiteral("skins/MySkin/bar.png")};
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn3"), Qt::LeftButton);
+        QVERIFY(readLines(t->root() + QStringLiteral("skins/My Skin.msf")).contains(QStringLiteral("Preview=bar.png")));
+    }) << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"}
+                                                         << QStringList{};
 
     // The mock-up as the preview: written into the work folder beside, never
     // over, a picture of that name there or in the skin folder, and applied
     // as a chosen file is.
-    QTest::newRow("preview-from-the-mock-up")
-        << std::function([](T *t) {
-               t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
-               savePng(t->m_form->state().workFolder + QStringLiteral("preview.png"), Qt::yellow);
-               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"), Desktop::Answer::First);
-               t->applyMockupPreview(QStringLiteral("preview1.png"), t->root() + QStringLiteral("out/My Skin.msf"));
-               QCOMPARE(QImage(t->root() + QStringLiteral("out/MySkin/preview.png")).size(), QSize(10, 6));
-           })
-        << QString()
-        << QStringList{ops, "out/My Skin.msf", "out/MySkin/", "out/MySkin/bar.png", "out/MySkin/preview.png",
-                       "out/MySkin/preview1.png"}
-        << QStringList{} << QStringList{};
-    QTest::newRow("preview-from-the-mock-up-beside-the-authors")
-        << std::function([](T *t) {
-               t->designNewSkin();
-               QVERIFY(QDir().mkpath(t->root() + QStringLiteral("out/SkinOne")));
-               savePng(t->root() + QStringLiteral("out/SkinOne/Preview.PNG"), Qt::yellow);
-               t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
-               t->applyMockupPreview(QStringLiteral("preview1.png"), t->root() + QStringLiteral("out/Skin One.msf"));
-               QCOMPARE(QImage(t->root() + QStringLiteral("out/SkinOne/Preview.PNG")).size(), QSize(10, 6));
-           })
-        << QString()
-        << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png", "out/SkinOne/Preview.PNG",
-                       "out/SkinOne/preview1.png"}
-        << QStringList{} << QStringList{};
+    QTest::newRow("preview-from-the-mock-up") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        savePng(t->m_form->state().workFolder + QStringLiteral("preview.png"), Qt::yellow);
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"), Desktop::Answer::First);
+        t->applyMockupPreview(QStringLiteral("preview1.png"), t->root() + QStringLiteral("out/My Skin.msf"));
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/MySkin/preview.png")).size(), QSize(10, 6));
+    }) << QString() << QStringList{ops,
+                                   "out/My Skin.msf",
+                                   "out/MySkin/",
+                                   "out/MySkin/bar.png",
+                                   "out/MySkin/preview.png",
+                                   "out/MySkin/preview1.png"}
+                                              << QStringList{} << QStringList{};
+    QTest::newRow("preview-from-the-mock-up-beside-the-authors") << std::function([](T *t) {
+        t->designNewSkin();
+        QVERIFY(QDir().mkpath(t->root() + QStringLiteral("out/SkinOne")));
+        savePng(t->root() + QStringLiteral("out/SkinOne/Preview.PNG"), Qt::yellow);
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
+        t->applyMockupPreview(QStringLiteral("preview1.png"), t->root() + QStringLiteral("out/Skin One.msf"));
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/SkinOne/Preview.PNG")).size(), QSize(10, 6));
+    }) << QString() << QStringList{ops,
+                                   "out/Skin One.msf",
+                                   "out/SkinOne/",
+                                   "out/SkinOne/close.png",
+                                   "out/SkinOne/Preview.PNG",
+                                   "out/SkinOne/preview1.png"} << QStringList{}
+                                                                 << QStringList{};
 }
 
 void TestJourneys::applyMockupPreview(const QString &name, const QString &skinFile)
@@ -663,44 +660,50 @@ void TestJourneys::hostilePackage_data()
             return path;
         }) << noFolder << QStringList{ops, QStringLiteral("skins/") + QLatin1String(name)};
     }
-    QTest::newRow("work-folder-is-a-link-out")
-        << std::function([](T *t) {
-               [&] { QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), t->workRoot() + QStringLiteral("MySkin"))); }();
-               return t->root() + QStringLiteral("skins/My Skin.msf");
-           })
-        << QStringLiteral("Рабочая папка") << QStringList{ops, "E/WorkDir/MySkin"};
+    QTest::newRow("work-folder-is-a-link-out") << std::function([](T *t) {
+        [&] {
+            QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), t->workRoot() + QStringLiteral("MySkin")));
+        }();
+        return t->root() + QStringLiteral("skins/My Skin.msf");
+    }) << QStringLiteral("Рабочая папка") << QStringList{ops, "E/WorkDir/MySkin"};
     // A picture of the work folder that links out is never written through.
-    QTest::newRow("work-picture-is-a-link-out")
-        << std::function([](T *t) {
-               [&] {
-                   QVERIFY(QDir().mkpath(t->workRoot() + QStringLiteral("MySkin")));
-                   QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"),
-                                       t->workRoot() + QStringLiteral("MySkin/bar.png")));
-               }();
-               return t->root() + QStringLiteral("skins/My Skin.msf");
-           })
-        << QStringLiteral("При загрузке скина замечено")
-        << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"};
-    QTest::newRow("package-with-link-and-fifo")
-        << std::function([](T *t) {
-               const QString package = t->root() + QStringLiteral("skins/MySkin/");
-               [&] {
-                   QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"), package + "avatar.png"));
-                   QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), package + "linked"));
-                   QVERIFY(QFile::link(QStringLiteral("/dev/zero"), package + "device.png"));
-                   QCOMPARE(::mkfifo(qPrintable(package + "pipe.png"), 0600), 0);
-               }();
-               return t->root() + QStringLiteral("skins/My Skin.msf");
-           })
-        << QStringLiteral("При загрузке скина замечено")
-        << QStringList{ops,
-                       "skins/MySkin/avatar.png",
-                       "skins/MySkin/device.png",
-                       "skins/MySkin/linked",
-                       "skins/MySkin/pipe.png",
-                       "out/My Skin.msf",
-                       "out/MySkin/",
-                       "out/MySkin/bar.png"};
+    QTest::newRow("work-picture-is-a-link-out") << std::function([](T *t) {
+        [&] {
+            QVERIFY(QDir().mkpath(t->workRoot() + QStringLiteral("MySkin")));
+            QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"),
+                                t->workRoot() + QStringLiteral("MySkin/bar.png")));
+        }();
+        return t->root() + QStringLiteral("skins/My Skin.msf");
+    }) << QStringLiteral("При загрузке скина замечено")
+                                                << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"};
+    // A package whose picture folder links to a private folder: nothing of it is taken.
+    QTest::newRow("picture-folder-links-to-a-private-folder") << std::function([](T *t) {
+        QStringList lines = kSkin;
+        lines.replaceInStrings(QStringLiteral("SkinFolder=MySkin"), QStringLiteral("SkinFolder=Private"));
+        writeLines(t->root() + QStringLiteral("skins/Linked.msf"), lines);
+        [&] {
+            QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), t->root() + QStringLiteral("skins/Private")));
+        }();
+        return t->root() + QStringLiteral("skins/Linked.msf");
+    }) << noFolder << QStringList{ops, "skins/Linked.msf", "skins/Private"};
+    QTest::newRow("package-with-link-and-fifo") << std::function([](T *t) {
+        const QString package = t->root() + QStringLiteral("skins/MySkin/");
+        [&] {
+            QVERIFY(QFile::link(t->root() + QStringLiteral("outside/keep.txt"), package + "avatar.png"));
+            QVERIFY(QFile::link(t->root() + QStringLiteral("outside"), package + "linked"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), package + "device.png"));
+            QCOMPARE(::mkfifo(qPrintable(package + "pipe.png"), 0600), 0);
+        }();
+        return t->root() + QStringLiteral("skins/My Skin.msf");
+    }) << QStringLiteral("При загрузке скина замечено")
+                                                << QStringList{ops,
+                                                               "skins/MySkin/avatar.png",
+                                                               "skins/MySkin/device.png",
+                                                               "skins/MySkin/linked",
+                                                               "skins/MySkin/pipe.png",
+                                                               "out/My Skin.msf",
+                                                               "out/MySkin/",
+                                                               "out/MySkin/bar.png"};
 }
 
 // A PNG whose header claims `width` x `height` and whose data stops there.
