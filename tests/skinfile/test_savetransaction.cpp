@@ -52,6 +52,18 @@ bool makeFile(const QString &path, const QByteArray &bytes)
     return QDir().mkpath(QFileInfo(path).absolutePath()) && writeBytes(path, bytes);
 }
 
+// Puts `root` back to `tree` (no links in it).
+bool restore(const QString &root, const Tree &tree)
+{
+    if (!QDir(root).removeRecursively())
+        return false;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+        if (!(it.key().endsWith(u'/') ? QDir().mkpath(root + u'/' + it.key())
+                                      : makeFile(root + u'/' + it.key(), it.value())))
+            return false;
+    return treeOf(root) == tree;
+}
+
 struct StepHookReset {
     ~StepHookReset() { ql::setSaveStepHook({}); }
 };
@@ -128,11 +140,7 @@ void TestSaveTransaction::everyStep()
     const Tree after = treeOf(m_target);
     QVERIFY(after != before);
     QVERIFY(steps > 8);
-    QVERIFY(QDir(m_target).removeRecursively());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY(it.key().endsWith(u'/') ? QDir().mkpath(m_target + u'/' + it.key())
-                                        : makeFile(m_target + u'/' + it.key(), it.value()));
-    QCOMPARE(treeOf(m_target), before);
+    QVERIFY(restore(m_target, before));
 
     for (int k = 0; k < steps; ++k) {
         bool failed = false;
@@ -172,12 +180,8 @@ void TestSaveTransaction::everyStep()
         // A failure is reported exactly when the old skin is what is left.
         if (!exitAtStep)
             QVERIFY2(failed == (now == before), qPrintable(QStringLiteral("step %1").arg(k)));
-        if (now == after) {
-            QVERIFY(QDir(m_target).removeRecursively());
-            for (auto it = before.cbegin(); it != before.cend(); ++it)
-                QVERIFY(it.key().endsWith(u'/') ? QDir().mkpath(m_target + u'/' + it.key())
-                                                : makeFile(m_target + u'/' + it.key(), it.value()));
-        }
+        if (now == after)
+            QVERIFY(restore(m_target, before));
     }
 }
 
