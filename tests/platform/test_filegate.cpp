@@ -109,6 +109,35 @@ void TestFileGate::operations_data()
                                  << "" << "root/new/deeper";
     QTest::newRow("make-folder-through-link")
         << std::function([=](G g) { return g.makeFolder(p("root/linkdir/new")); }) << false << "" << "";
+    // A NUL ends the name the system sees: "a.png\0/../../outside/x" must not become "a.png"
+    // nor leave the root through the rest.
+    const auto nul = [=](const char *before, const char *after) {
+        return p(before) + QChar(u'\0') + QString::fromLatin1(after);
+    };
+    QTest::newRow("rename-name-with-nul")
+        << std::function([=](G g) { return g.rename(p("root/a.png"), nul("root/c", ".png")); }) << false << "" << "";
+    QTest::newRow("rename-escape-after-nul") << std::function([=](G g) {
+        return g.rename(p("root/a.png"), nul("root/a.png", "/../../outside/x"));
+    }) << false << "" << "";
+    QTest::newRow("rename-from-name-with-nul") << std::function([=](G g) {
+        return g.rename(nul("root/a.png", "/../../outside/secret.txt"), p("root/c.png"));
+    }) << false << "" << "";
+    QTest::newRow("copy-name-with-nul") << std::function([=](G g) {
+        return g.copyFile(p("root/a.png"), nul("root/a.png", "/../../outside/x"));
+    }) << false << "" << "";
+    QTest::newRow("copy-between-gates-name-with-nul")
+        << std::function([=](G g) { return g.copyFile(g, p("root/a.png"), nul("root/s", ".png")); }) << false << ""
+        << "";
+    QTest::newRow("write-name-with-nul")
+        << std::function([=](G g) { return g.writeFile(nul("root/a.png", "/../../outside/x"), "new"); }) << false
+        << "" << "";
+    QTest::newRow("write-new-only-name-with-nul") << std::function([=](G g) {
+        return g.writeFile(nul("root/n", ".png"), "new", FileGate::Write::NewOnly);
+    }) << false << "" << "";
+    QTest::newRow("make-folder-name-with-nul")
+        << std::function([=](G g) { return g.makeFolder(nul("root/new", "")); }) << false << "" << "";
+    QTest::newRow("make-folder-escape-after-nul")
+        << std::function([=](G g) { return g.makeFolder(nul("root/new", "/../../outside/x")); }) << false << "" << "";
     // Found by fuzzing: the folders before a name too long for the disk were left behind.
     QTest::newRow("make-folder-fails-part-way") << std::function([=](G g) {
         return g.makeFolder(p("root/new/") + QString(300, u'x') + QStringLiteral("/deeper"));
