@@ -170,10 +170,10 @@ int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
         return ExitUnreadable;
     const LoadedSkin &skin = *loaded;
     const QString skinName = QFileInfo(args[0]).completeBaseName();
+    const SkinWriterInput input = writerInputFor(skin, QDateTime::currentDateTime());
     // What the skin file cannot hold would be written as "?": only when asked for.
     if (!lossy) {
-        const QList<AnsiLossLine> lost =
-            linesAnsiLacks(buildSkinFile(writerInputFor(skin, QDateTime::currentDateTime())).lines);
+        const QList<AnsiLossLine> lost = linesAnsiLacks(buildSkinFile(input).lines);
         for (const AnsiLossLine &line : lost)
             fail(err, ExitNotWritten,
                  QStringLiteral("line %1: characters %2 not in windows-1251")
@@ -183,7 +183,7 @@ int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
             return ExitNotWritten;
     }
     try {
-        const SkinSavePaths paths = savePathsFor(args[1], skinName, skin.read.description.skinFolder);
+        const SkinSavePaths paths = savePathsFor(args[1], skinName, input.description.skinFolder);
         // The author's file is never the one written over.
         if (QFileInfo::exists(paths.skinFile))
             throw Error(QStringLiteral("Файл скина уже есть, он не заменяется: %1")
@@ -192,11 +192,10 @@ int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
             throw Error(QStringLiteral("Нет такой папки: %1").arg(QDir::toNativeSeparators(args[1])));
         // Another skin's pictures are never replaced behind its back.
         for (const OtherSkinPictures &other :
-             otherSkinsPictures(args[1], skinName, skin.read.description.skinFolder, skin.sourceFolder))
+             otherSkinsPictures(args[1], skinName, input.description.skinFolder, skin.sourceFolder))
             throw Error(QStringLiteral("Сохранение заменило бы рисунки другого скина %1: %2")
                             .arg(QDir::toNativeSeparators(other.skinFile), other.pictures.join(QStringLiteral(", "))));
-        const SavedSkin saved =
-            WriteSkinFile(args[1], skinName, skin.sourceFolder, writerInputFor(skin, QDateTime::currentDateTime()));
+        const SavedSkin saved = WriteSkinFile(args[1], skinName, skin.sourceFolder, input);
         out << QDir::toNativeSeparators(QFileInfo(saved.paths.skinFile).absoluteFilePath()) << '\n';
         out.flush();
     } catch (const std::exception &e) {

@@ -240,12 +240,11 @@ std::optional<SaveFailure> runSave(const FileGate &gate, const StagedSave &save,
         step(steps, gate, staging, [&] { return gate.makeFolder(staging + QStringLiteral("new")); });
         for (const QString &path : save.pictures) {
             const QString copy = staging + QStringLiteral("new/") + path;
-            step(steps, gate, save.sourceFolder + path, [&] {
-                return makeParents(gate, copy) && gate.copyFile(*save.source, save.sourceFolder + path, copy);
-            });
-            const std::optional<QByteArray> bytes = gate.readFile(copy);
+            const std::optional<QByteArray> bytes = save.source->readFile(save.sourceFolder + path);
             if (!bytes)
-                throw StepError{copy, gate.lastError()};
+                throw StepError{save.sourceFolder + path, save.source->lastError()};
+            step(steps, gate, save.sourceFolder + path,
+                 [&] { return makeParents(gate, copy) && gate.writeFile(copy, *bytes); });
             manifest.files.append({path, digest(*bytes)});
         }
         if (check)

@@ -29,9 +29,7 @@ ClientMargins withPendingMargins(ClientMargins m, const ClientMargins &pending)
 SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue)
 {
     SkinPackage package;
-    QString name = skinFolderValue;
-    while (name.endsWith(u'\\') || name.endsWith(u'/'))
-        name.chop(1);
+    const QString name = pictureFolderNameOf(skinFolderValue);
     package.pictureFolderName = name;
     const QFileInfo file(skinPath);
     package.sourceFolder = sourceSkinFolder(skinPath, name);

@@ -222,6 +222,13 @@ LoadedDescription readSkinDescription(const QString &skinPath)
     return loaded;
 }
 
+QString pictureFolderNameOf(QString skinFolderValue)
+{
+    while (skinFolderValue.endsWith(u'\\') || skinFolderValue.endsWith(u'/'))
+        skinFolderValue.chop(1);
+    return skinFolderValue;
+}
+
 QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName)
 {
     const QFileInfo file(skinPath);

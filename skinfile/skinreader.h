@@ -40,6 +40,9 @@ struct LoadedDescription {
 // badMargins; a file that cannot be opened raises ql::Error.
 LoadedDescription readSkinDescription(const QString &skinPath);
 
+// A SkinFolder value as loading takes it: trailing separators dropped.
+QString pictureFolderNameOf(QString skinFolderValue);
+
 // The skin file's own folder + the picture-folder name, or the file's name
 // without extension when that is empty; ends with "/".
 QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName);

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "skinfile/savenames.h"
 #include "skinfile/savetransaction.h"
+#include "skinfile/skinreader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,33 +50,6 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// A SkinFolder value as the program reads it: trailing separators dropped.
-QString folderNameOf(QString name)
-{
-    while (name.endsWith(u'\\') || name.endsWith(u'/'))
-        name.chop(1);
-    return name;
-}
-
-// The value of SkinFolder in a skin file's description section.
-QString skinFolderOf(const QStringList &lines)
-{
-    bool inDescription = false;
-    QString value;
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[')) {
-            inDescription = line.compare(QStringLiteral("[Skin_Description_Section]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (inDescription && eq > 0 &&
-            line.left(eq).trimmed().compare(QStringLiteral("SkinFolder"), Qt::CaseInsensitive) == 0)
-            value = line.mid(eq + 1).trimmed();
-    }
-    return folderNameOf(value);
-}
-
 } // namespace
 
 QStringList picturesNamedBy(const QStringList &skinLines)
@@ -115,13 +89,19 @@ QList<OtherSkinPictures> otherSkinsPictures(const QString &targetFolder, const Q
         const std::optional<QByteArray> bytes = gate.readFile(gate.root() + entry.name);
         if (!bytes)
             continue;
-        const QStringList lines = decodeText(*bytes).lines;
-        QString folder = skinFolderOf(lines);
-        if (folder.isEmpty())
-            folder = QFileInfo(entry.name).completeBaseName();
-        if (!isBareName(folder) || !sameFile(gate.root() + folder, paths.skinFolder))
+        // Its picture folder by the rule a load of it would follow.
+        const QString path = gate.root() + entry.name;
+        QString folder;
+        try {
+            folder = pictureFolderNameOf(readSkinDescription(path).description.skinFolder);
+        } catch (const std::exception &) {
             continue;
-        OtherSkinPictures other{gate.root() + entry.name, {}};
+        }
+        if (!isBareName(folder.isEmpty() ? QFileInfo(entry.name).completeBaseName() : folder) ||
+            !sameFile(sourceSkinFolder(path, folder), paths.skinFolder))
+            continue;
+        const QStringList lines = decodeText(*bytes).lines;
+        OtherSkinPictures other{path, {}};
         for (const QString &name : picturesNamedBy(lines)) {
             const QString placed = pictureFileIn(paths.skinFolder, name);
             const QString fresh = pictureFileIn(withTrailingSlash(workFolder), name);
@@ -152,7 +132,7 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
     while (!QFileInfo(existing).isDir() && QFileInfo(existing).absolutePath() != existing)
         existing = QFileInfo(existing).absolutePath();
     const FileGate parent(existing);
-    if (existing != target && (QFileInfo(existing).isFile() || !parent.makeFolder(target)))
+    if (existing != target && !parent.makeFolder(target))
         throw Error(QStringLiteral("Папка \"%1\" не найдена и не создана. Скин не сохранён.").arg(shown(target)));
     auto unmake = qScopeGuard([&] {
         for (QString folder = target; folder != existing && folder.size() > existing.size();
