@@ -143,7 +143,7 @@ void MainWindow::chooseSkinToLoad()
     m_state.sourceSkinFolder.clear();
     m_state.previewName.clear();
     m_state.previewPath.clear();
-    m_state.pendingMargins = ClientMargins{0, 0, 0, 0};
+    m_state.pendingMargins = PendingMargins{};
     m_state.badMargins.clear();
 }
 

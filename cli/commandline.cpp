@@ -25,12 +25,11 @@ namespace ql {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
-    "  check ФАЙЛ.msf                       что даст загрузка скина\n"
-    "  roundtrip ФАЙЛ.msf ПАПКА [--lossy]   загрузить скин и сохранить его в ПАПКУ\n"
-    "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
-    "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
+const QString kUsage = QStringLiteral("Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
+                                      "  check ФАЙЛ.msf                       что даст загрузка скина\n"
+                                      "  roundtrip ФАЙЛ.msf ПАПКА [--lossy]   загрузить скин и сохранить его в ПАПКУ\n"
+                                      "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
+                                      "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
 
 const QString kCheckHelp = QStringLiteral(
     "quiverleaf-cli check ФАЙЛ.msf\n"
@@ -142,8 +141,10 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
         << "preview " << preview << '\n'
         << "skinfolder " << d.skinFolder << '\n'
         << "description " << d.description.section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0) << '\n';
-    const ClientMargins &m = skin.read.pendingMargins;
-    out << "margins " << m.top << ' ' << m.left << ' ' << m.right << ' ' << m.bottom << '\n';
+    const PendingMargins &m = skin.read.pendingMargins;
+    const auto margin = [](const std::optional<int> &v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+    out << "margins " << margin(m.top) << ' ' << margin(m.left) << ' ' << margin(m.right) << ' ' << margin(m.bottom)
+        << '\n';
     for (const BadMargin &bad : skin.read.badMargins)
         out << "bad-margin " << bad.key << ' ' << bad.text << '\n';
     for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it)

@@ -117,6 +117,11 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return loc.keyLine < 0 ? defaultValue : keyValue(lines[loc.keyLine]);
 }
 
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    return find(lines(), section, key).keyLine >= 0;
+}
+
 QString IniFile::readContinuedString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const QStringList lines = this->lines();

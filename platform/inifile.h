@@ -23,6 +23,7 @@ public:
     const QString &path() const { return m_path; }
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    bool hasKey(const QString &section, const QString &key) const;
     // readString followed by the key's continuation lines: the lines after it
     // up to the next key or section, as they stand, each after a "\n".
     // Comment lines and blank lines at the end are left out.

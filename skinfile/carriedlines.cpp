@@ -102,6 +102,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
         ++out.fromFile;
     };
 
+    const DescriptionLines description = locateDescription(file.lines);
     for (qsizetype at = 0; at < file.lines.size(); ++at) {
         const QString &raw = file.lines[at];
         const QString trimmed = raw.trimmed();
@@ -114,8 +115,14 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
             }
             continue;
         }
-        if (section == Section::Description)
+        if (section == Section::Description) {
+            // The writer writes the keys it knows and the description itself.
+            if (!trimmed.isEmpty() && !isDescriptionKey(headOf(trimmed)) && !description.continued.contains(at)) {
+                out.description << raw;
+                ++out.fromFile;
+            }
             continue;
+        }
         if (!trimmed.isEmpty() && (trimmed[0] == u'$' || trimmed[0] == u'@' || trimmed[0] == u'#')) {
             // Names are compared as the reader reads them: "@5 = s$bar:Main" names "$bar".
             if (file.taken.value(at) || names.clash(skinLineAsRead(raw)))

@@ -16,13 +16,15 @@ struct LoadedFile {
 };
 
 struct CarriedLines {
-    QStringList lines; // to follow the writer's own, after a blank line
-    int fromFile = 0;  // how many of them are the file's lines (not headers or blanks added here)
+    QStringList description; // to follow the writer's description keys
+    QStringList lines;       // to follow the writer's own, after a blank line
+    int fromFile = 0;        // how many of both are the file's lines (not headers or blanks added here)
 };
 
 // What a save of a loaded skin carries over from its file, in the file's
-// order: every section other than the description, [ModernSkin] and [CLUI]
-// as it stands; the [CLUI] keys and comments other than the four margins;
+// order: the description section's comments and keys other than the ones
+// the program writes (and the description's own lines); every section other
+// than the description, [ModernSkin] and [CLUI] as it stands; the [CLUI] keys and comments other than the four margins;
 // the [ModernSkin] lines (and lines before the first section) that the
 // reader took nothing from. A "$", "@" or "#" line, wherever it stands, is
 // carried only when nothing was taken from it and the writer does not write

@@ -73,15 +73,19 @@ void appendGroupRow(int index, const Fields &f, SkinBlocks &blocks)
     const bool open = key.startsWith(u"Open");
     const bool subGroup = key.contains(u"SubGroup");
     const QString name = objectName(at(f, 0));
+    QStringList selectors;
     for (const RowState &state : kStates) {
         if (!hasPictureOrColour(f, state.first))
             continue;
         const QString glyph = name + QLatin1String(state.suffix);
         blocks.glyphs.append(glyphLine(glyph, f, state.first));
-        blocks.selectors.append(u's' + glyph + QStringLiteral(":CL,ID=Row,Type=Group,Open=") +
-                                (open ? QStringLiteral("True") : QStringLiteral("False")) +
-                                QLatin1String(state.condition) + (subGroup ? QStringLiteral(",Indent^0") : QString()));
+        selectors.prepend(u's' + glyph + QStringLiteral(":CL,ID=Row,Type=Group,Open=") +
+                          (open ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1String(state.condition) +
+                          (subGroup ? QStringLiteral(",Indent^0") : QString()));
     }
+    // The host takes the first selector that matches: "Open=True" alone
+    // matches a hovered or selected row too, so it has to come last.
+    blocks.selectors.append(selectors);
 }
 
 struct ButtonState {

@@ -17,12 +17,12 @@ void keepForeignPreview(LoadedDescription &loaded)
     loaded.previewName.clear();
 }
 
-ClientMargins withPendingMargins(ClientMargins m, const ClientMargins &pending)
+ClientMargins withPendingMargins(ClientMargins m, const PendingMargins &pending)
 {
     for (auto [box, value] : {std::pair{&m.top, pending.top}, std::pair{&m.left, pending.left},
                               std::pair{&m.right, pending.right}, std::pair{&m.bottom, pending.bottom}})
-        if (value != 0)
-            *box = value;
+        if (value)
+            *box = *value;
     return m;
 }
 

@@ -57,9 +57,9 @@ struct LoadedSkin {
 // is in read.badMargins.
 LoadedSkin loadSkinFile(const QString &path);
 
-// The design page's margins after loading: a margin read as 0 keeps the
-// page's value.
-ClientMargins withPendingMargins(ClientMargins page, const ClientMargins &pending);
+// The design page's margins after loading: a margin the file does not give
+// keeps the page's value.
+ClientMargins withPendingMargins(ClientMargins page, const PendingMargins &pending);
 
 // What saving the loaded skin, unchanged, would write.
 SkinWriterInput writerInputFor(const LoadedSkin &skin, const QDateTime &clock);

@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -31,14 +32,16 @@ bool same(const QString &a, QStringView b)
 // A margin value loses its type letter, whatever it is: "b30" is 30, "30" is 0.
 // One that is then no number counts as none read, so that one odd key does
 // not cost the author the whole skin; it is listed for the load message.
-int pendingMargin(const IniFile &ini, const QString &key, QList<BadMargin> &bad)
+std::optional<int> pendingMargin(const IniFile &ini, const QString &key, QList<BadMargin> &bad)
 {
-    const QString text = ini.readString(QStringLiteral("CLUI"), key, QStringLiteral("00"));
+    if (!ini.hasKey(QStringLiteral("CLUI"), key))
+        return std::nullopt;
+    const QString text = ini.readString(QStringLiteral("CLUI"), key, QString());
     int value = 0;
     if (tryParseInt(QStringView(text).mid(1), value))
         return value;
     bad.append({key, text});
-    return 0;
+    return std::nullopt;
 }
 
 // fields[first..last] joined with ",".
@@ -52,7 +55,7 @@ QString joinFields(const Fields &fields, int first, int last)
 
 // What a glyph line can give: an element of the Image or Solid form, or
 // nothing for the reasons the report tells apart.
-enum class GlyphKind { Element, Fragment, Unsafe, Other };
+enum class GlyphKind { Element, Fragment, Unsafe, Empty, Other };
 
 struct Glyph {
     GlyphKind kind = GlyphKind::Other;
@@ -72,6 +75,9 @@ Glyph readGlyph(const QString &glyphLine)
         return {GlyphKind::Element, QStringLiteral("Solid,%1,0,").arg(NoPicture) + joinFields(f, 2, 5)};
     if (same(f[1], u"Fragment"))
         return {GlyphKind::Fragment, {}};
+    // "Skip", "None" and any other type: the host draws nothing for it.
+    if (same(f[0].mid(f[0].indexOf(u'=') + 1), u"sGlyph"))
+        return {GlyphKind::Empty, {}};
     return {GlyphKind::Other, {}};
 }
 
@@ -191,6 +197,21 @@ int switchPlace(const SelectorFields &f)
     return on < 0 ? -1 : (on == 1 ? 0 : 3) + state;
 }
 
+// Place of a push button's state in the definition line (Normal, Focused,
+// Pressed) from its selector's conditions.
+int pushPlace(const SelectorFields &f)
+{
+    int state = 0;
+    for (int k = 2; k < MaxFields && !f[static_cast<size_t>(k)].isEmpty(); ++k) {
+        const QString &c = f[static_cast<size_t>(k)];
+        if (same(c, u"Down=1"))
+            state = 2;
+        else if (same(c, u"Hovered=1") && state == 0)
+            state = 1;
+    }
+    return state;
+}
+
 } // namespace
 
 LoadedDescription readSkinDescription(const QString &skinPath)
@@ -211,15 +232,83 @@ LoadedDescription readSkinDescription(const QString &skinPath)
     loaded.previewName = read("Preview");
     d.skinFolder = read("SkinFolder");
     // The writer puts the description's later lines after its key.
-    d.description = ini.readContinuedString(kDescriptionSection, QStringLiteral("Description"), QString());
+    const QStringList fileLines = readLines(skinPath);
+    const DescriptionLines text = locateDescription(fileLines);
+    if (text.keyLine >= 0) {
+        QStringList lines = {read("Description")};
+        for (const qsizetype at : text.continued)
+            lines << fileLines[at];
+        d.description = lines.join(u'\n');
+    }
 
-    ClientMargins &m = loaded.pendingMargins;
+    PendingMargins &m = loaded.pendingMargins;
     QList<BadMargin> &bad = loaded.badMargins;
     m.top = pendingMargin(ini, QStringLiteral("TopClientMargin"), bad);
     m.left = pendingMargin(ini, QStringLiteral("LeftClientMargin"), bad);
     m.right = pendingMargin(ini, QStringLiteral("RightClientMargin"), bad);
     m.bottom = pendingMargin(ini, QStringLiteral("BottomClientMargin"), bad);
     return loaded;
+}
+
+bool isDescriptionKey(QStringView key)
+{
+    static constexpr std::array<QStringView, 8> kKeys = {u"Name", u"SubStyle", u"Author",      u"Contact",
+                                                         u"URL",  u"Preview",  u"Description", u"SkinFolder"};
+    return std::any_of(kKeys.begin(), kKeys.end(),
+                       [key](QStringView k) { return key.compare(k, Qt::CaseInsensitive) == 0; });
+}
+
+namespace {
+
+bool opensSection(const QString &line)
+{
+    return line.trimmed().startsWith(u'[');
+}
+
+// The key of a line as the profile reader takes it; empty for comments and
+// lines without "=".
+QString lineKey(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(u';') || trimmed.startsWith(u'['))
+        return QString();
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QString() : line.left(eq).trimmed();
+}
+
+} // namespace
+
+DescriptionLines locateDescription(const QStringList &fileLines)
+{
+    DescriptionLines found;
+    qsizetype at = 0;
+    // Only the section's first occurrence counts, as for its other keys.
+    while (at < fileLines.size() &&
+           !(opensSection(fileLines[at]) && fileLines[at].contains(u']') &&
+             same(fileLines[at].trimmed().mid(1).section(u']', 0, 0).trimmed(), kDescriptionSection)))
+        ++at;
+    for (++at; at < fileLines.size() && !opensSection(fileLines[at]); ++at) {
+        if (lineKey(fileLines[at]).compare(u"Description", Qt::CaseInsensitive) == 0) {
+            found.keyLine = at;
+            break;
+        }
+    }
+    if (found.keyLine < 0)
+        return found;
+    for (at = found.keyLine + 1; at < fileLines.size(); ++at) {
+        if (isDescriptionKey(lineKey(fileLines[at])))
+            return found;
+        if (opensSection(fileLines[at]))
+            break;
+        found.continued << at;
+    }
+    const auto spacing = [](const QString &line) {
+        const QString trimmed = line.trimmed();
+        return trimmed.isEmpty() || trimmed.startsWith(u';');
+    };
+    while (!found.continued.isEmpty() && spacing(fileLines[found.continued.last()]))
+        found.continued.removeLast();
+    return found;
 }
 
 QString pictureFolderNameOf(QString skinFolderValue)
@@ -288,12 +377,17 @@ struct SkinLineIndex {
     QStringList selectorGlyphs;
     QHash<QString, QList<int>> selectorsById; // case-folded field 1 -> selectors, in file order
     std::vector<Glyph> glyphs;
+    // The host binds a glyph by its exact name, and of two lines with the
+    // same name it keeps the later one.
+    QHash<QString, int> exact;
     SubstringIndex names;
     std::vector<std::vector<int>> glyphsContaining; // per name id, in file order
 
     explicit SkinLineIndex(const SkinLines &lines);
 
     const std::vector<int> &containing(const QString &name) const;
+    // The glyph line the host binds to `name`, or else every line containing it.
+    std::vector<int> bound(const QString &name) const;
     // Why no glyph line gave `name` an element.
     DropReason whyNothing(const QString &name) const;
 };
@@ -324,6 +418,8 @@ SkinLineIndex::SkinLineIndex(const SkinLines &lines)
     std::vector<int> found;
     for (qsizetype g = 0; g < lines.glyphs.size(); ++g) {
         glyphs.push_back(readGlyph(lines.glyphs[g]));
+        if (const qsizetype eq = lines.glyphs[g].indexOf(u'='); eq > 0)
+            exact.insert(lines.glyphs[g].left(eq), static_cast<int>(g));
         names.scan(lines.glyphs[g], found);
         for (const int id : found)
             glyphsContaining[static_cast<size_t>(id)].push_back(static_cast<int>(g));
@@ -337,15 +433,24 @@ const std::vector<int> &SkinLineIndex::containing(const QString &name) const
     return id < 0 ? none : glyphsContaining[static_cast<size_t>(id)];
 }
 
+std::vector<int> SkinLineIndex::bound(const QString &name) const
+{
+    if (const auto it = exact.constFind(name); it != exact.constEnd())
+        return {*it};
+    return containing(name);
+}
+
 DropReason SkinLineIndex::whyNothing(const QString &name) const
 {
     DropReason reason = DropReason::MissingGlyph;
-    for (const int g : containing(name)) {
+    for (const int g : bound(name)) {
         const GlyphKind kind = glyphs[static_cast<size_t>(g)].kind;
         if (kind == GlyphKind::Fragment)
             return DropReason::Fragment;
         if (kind == GlyphKind::Unsafe)
             reason = DropReason::UnsafeName;
+        else if (kind == GlyphKind::Empty && reason == DropReason::MissingGlyph)
+            reason = DropReason::DrawsNothing;
     }
     return reason;
 }
@@ -361,7 +466,7 @@ enum class GlyphRule { Every, LastElement, FirstLine };
 QList<std::pair<QString, int>> glyphElements(const SkinLineIndex &index, const QString &name, GlyphRule rule)
 {
     QList<std::pair<QString, int>> out;
-    for (const int g : index.containing(name)) {
+    for (const int g : index.bound(name)) {
         const Glyph &glyph = index.glyphs[static_cast<size_t>(g)];
         const bool element = glyph.kind == GlyphKind::Element;
         if (rule == GlyphRule::FirstLine)
@@ -385,6 +490,45 @@ void fail(ReadRecord &record, int fileLine, DropReason reason)
 {
     if (!record.failed.contains(fileLine))
         record.failed.insert(fileLine, reason);
+}
+
+} // namespace
+
+namespace {
+
+// "@12=..." is 12, read like C's atoi: digits after the "@", none being 0.
+long long selectorNumber(const QString &line)
+{
+    qsizetype k = 1;
+    while (k < line.size() && isBlank(line[k]))
+        ++k;
+    const bool negative = k < line.size() && line[k] == u'-';
+    if (k < line.size() && (line[k] == u'-' || line[k] == u'+'))
+        ++k;
+    long long n = 0;
+    for (; k < line.size() && line[k].isDigit() && line[k].unicode() < 128 && n < (1LL << 40); ++k)
+        n = n * 10 + (line[k].unicode() - u'0');
+    return negative ? -n : n;
+}
+
+// The host walks the selectors by their numbers, not their places in the file.
+void sortByNumber(QStringList &selectors, QList<int> &at)
+{
+    std::vector<std::pair<long long, qsizetype>> order;
+    order.reserve(static_cast<size_t>(selectors.size()));
+    for (qsizetype k = 0; k < selectors.size(); ++k)
+        order.emplace_back(selectorNumber(selectors[k]), k);
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList sortedLines;
+    QList<int> sortedAt;
+    sortedLines.reserve(selectors.size());
+    sortedAt.reserve(at.size());
+    for (const auto &[number, k] : order) {
+        sortedLines << selectors[k];
+        sortedAt << at[k];
+    }
+    selectors = std::move(sortedLines);
+    at = std::move(sortedAt);
 }
 
 } // namespace
@@ -418,6 +562,7 @@ SkinLines sortSkinLines(const QStringList &fileLines)
             break; // section headers, keys and ";" comments
         }
     }
+    sortByNumber(sorted.selectors, sorted.selectorAt);
     sorted.index = std::make_shared<const SkinLineIndex>(sorted);
     return sorted;
 }
@@ -437,6 +582,12 @@ QString dropReasonWord(DropReason reason)
         return QStringLiteral("unsafe-name");
     case DropReason::Fragment:
         return QStringLiteral("fragment");
+    case DropReason::DrawsNothing:
+        return QStringLiteral("draws-nothing");
+    case DropReason::Shadowed:
+        return QStringLiteral("shadowed");
+    case DropReason::Replaced:
+        return QStringLiteral("replaced");
     }
     return QString();
 }
@@ -456,6 +607,12 @@ QString dropReasonText(DropReason reason)
         return QStringLiteral("небезопасное имя файла");
     case DropReason::Fragment:
         return QStringLiteral("фрагменты атласа");
+    case DropReason::DrawsNothing:
+        return QStringLiteral("глиф, который ничего не рисует (Skip, None)");
+    case DropReason::Shadowed:
+        return QStringLiteral("правило, до которого Miranda не доходит: объект уже задан правилом выше");
+    case DropReason::Replaced:
+        return QStringLiteral("глиф, вместо которого взят другой глиф того же объекта");
     }
     return QString();
 }
@@ -476,6 +633,8 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
     std::array<std::array<int, kStates>, LoadedRowCount> rowSelectors{};
     for (auto &states : rowSelectors)
         states.fill(-1);
+    // The host draws an object by the first selector that asks for it.
+    QSet<int> claimed;
 
     const int n = static_cast<int>(lines.selectors.size());
     for (int i = 0; i < n; ++i) {
@@ -490,6 +649,13 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
             continue;
         }
         if (const std::optional<QString> prefix = objectPrefix(f, glyph, cls)) {
+            if (const int object = loadedLineIndex(*prefix + DefaultDescriptor.toString()); object >= 0) {
+                if (claimed.contains(object)) {
+                    fail(rec, at, DropReason::Shadowed);
+                    continue;
+                }
+                claimed.insert(object);
+            }
             const auto picks = glyphElements(index, glyph, GlyphRule::Every);
             if (picks.isEmpty())
                 fail(rec, at, index.whyNothing(glyph));
@@ -560,10 +726,23 @@ std::optional<std::array<int, 6>> switchPlaces(const SkinLineIndex &index, const
     return byPlace;
 }
 
+// The three places of a push button's states by their conditions, when no
+// two say the same state: a file may list Normal first.
+std::optional<std::array<int, 3>> pushPlaces(const SkinLineIndex &index, const QList<int> &found)
+{
+    std::array<int, 3> byPlace{-1, -1, -1};
+    for (const int s : found) {
+        int &slot = byPlace[static_cast<size_t>(pushPlace(index.selectorFields[static_cast<size_t>(s)]))];
+        if (slot >= 0)
+            return std::nullopt;
+        slot = s;
+    }
+    return byPlace;
+}
+
 // A switch's states as the user sees them in the slots, in definition-line order.
-const std::array<QStringView, 6> kSwitchStates = {u"«включена»",           u"«включена, под мышью»",
-                                                  u"«включена, нажата»",   u"«выключена»",
-                                                  u"«выключена, под мышью»", u"«выключена, нажата»"};
+const std::array<QStringView, 6> kSwitchStates = {u"«включена»",  u"«включена, под мышью»",  u"«включена, нажата»",
+                                                  u"«выключена»", u"«выключена, под мышью»", u"«выключена, нажата»"};
 
 bool isPushLine(const QString &buttonLine)
 {
@@ -609,6 +788,9 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             const std::array<int, 6> order = {2, 1, 0, 5, 4, 3};
             for (int place = 0; place < 6; ++place)
                 names[place] = index.selectorGlyphs[forward[order[static_cast<size_t>(place)]]];
+        } else if (const auto places = found.size() == 3 ? pushPlaces(index, found) : std::nullopt) {
+            for (int place = 0; place < 3; ++place)
+                names[place] = index.selectorGlyphs[(*places)[static_cast<size_t>(place)]];
         } else {
             for (qsizetype k = 0; k < found.size(); ++k)
                 names[k] = index.selectorGlyphs[found[k]];
@@ -643,8 +825,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
                 element = DefaultDescriptor.toString();
                 if (partSwitch)
                     defaulted << kSwitchStates[static_cast<size_t>(place)].toString();
-            } else if (const auto picks = glyphElements(index, names[place], GlyphRule::FirstLine);
-                       !picks.isEmpty()) {
+            } else if (const auto picks = glyphElements(index, names[place], GlyphRule::FirstLine); !picks.isEmpty()) {
                 element = picks.front().first;
                 used << lines.glyphAt[picks.front().second];
             } else if (isSwitch) {
@@ -670,10 +851,9 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
                                  .arg(id, defaulted.join(QStringLiteral(", ")));
             continue;
         }
-        const DropReason reason = missing ? *missing
-                                  : (found.size() < 3 || (found.size() > 3 && !isSwitch))
-                                      ? DropReason::IncompleteButton
-                                      : DropReason::NoRule;
+        const DropReason reason = missing                                                 ? *missing
+                                  : (found.size() < 3 || (found.size() > 3 && !isSwitch)) ? DropReason::IncompleteButton
+                                                                                          : DropReason::NoRule;
         fail(rec, at, reason);
         for (const int s : found)
             fail(rec, lines.selectorAt[s], reason);
@@ -690,14 +870,20 @@ ReadReport reportReading(const SkinLines &lines, int fileLineCount, const QStrin
             report.taken[at] = true;
     };
     QHash<int, DropReason> reasons = record.failed;
+    // Of the lines that land on one object the last one stays; what only
+    // the others were made from is carried over, not lost.
+    QHash<int, qsizetype> stays;
+    for (qsizetype k = 0; k < rebuilt.size(); ++k)
+        if (const int object = loadedLineIndex(rebuilt[k]); object >= 0)
+            stays.insert(object, k);
     for (qsizetype k = 0; k < rebuilt.size(); ++k) {
-        const QList<int> sources = record.sources.value(k);
-        const bool lands = loadedLineIndex(rebuilt[k]) >= 0;
-        for (const int at : sources) {
-            if (lands)
+        const int object = loadedLineIndex(rebuilt[k]);
+        const DropReason reason = object < 0 ? DropReason::NotInCatalogue : DropReason::Replaced;
+        for (const int at : record.sources.value(k)) {
+            if (object >= 0 && stays.value(object) == k)
                 take(at);
             else if (!reasons.contains(at))
-                reasons.insert(at, DropReason::NotInCatalogue);
+                reasons.insert(at, reason);
         }
     }
     for (const int at : record.rowSources)
@@ -717,6 +903,11 @@ ReadReport reportReading(const SkinLines &lines, int fileLineCount, const QStrin
                     reason = DropReason::Fragment;
                 else if (kind == GlyphKind::Unsafe)
                     reason = DropReason::UnsafeName;
+                else if (kind == GlyphKind::Empty)
+                    reason = DropReason::DrawsNothing;
+                else if (const qsizetype eq = texts[k].indexOf(u'=');
+                         !reasons.contains(line) && eq > 0 && index.exact.value(texts[k].left(eq), -1) != k)
+                    reason = DropReason::Replaced; // a later line of the same name is the glyph
             }
             report.dropped.append({line, texts[k], reason});
         }

@@ -29,9 +29,9 @@ struct BadMargin {
 struct LoadedDescription {
     SkinDescription description;
     QString previewName;
-    // One per margin box, 0 meaning that no value was read.
-    ClientMargins pendingMargins{0, 0, 0, 0};
-    // Margins read as 0 because their text is no number, in box order.
+    // One per margin box; empty when the file gives none.
+    PendingMargins pendingMargins;
+    // Margins not read because their text is no number, in box order.
     QList<BadMargin> badMargins;
 };
 
@@ -39,6 +39,20 @@ struct LoadedDescription {
 // whose text after its type letter is no integer reads as 0 and is listed in
 // badMargins; a file that cannot be opened raises ql::Error.
 LoadedDescription readSkinDescription(const QString &skinPath);
+
+// The keys of the description section the program reads and writes.
+bool isDescriptionKey(QStringView key);
+
+// Where a file's description is: the "Description" key's line in the
+// description section, and the lines after it that continue it (the writer
+// puts a description's later lines there). They run up to the next section
+// or description key, whatever else they hold; blank and comment lines
+// before a section or the end of the file only space it out.
+struct DescriptionLines {
+    qsizetype keyLine = -1;
+    QList<qsizetype> continued;
+};
+DescriptionLines locateDescription(const QStringList &fileLines);
 
 // A SkinFolder value as loading takes it: trailing separators dropped.
 QString pictureFolderNameOf(QString skinFolderValue);
@@ -49,9 +63,13 @@ QString sourceSkinFolder(const QString &skinPath, const QString &skinFolderName)
 
 struct SkinLineIndex;
 
-// The "$", "@" and "#" lines of a skin file, wherever they stand, in file
-// order: trimmed of blanks, CR and LF, with empty and ";" lines left out,
-// and blanks around the first "=" (and a selector's conditions) removed.
+// The "$", "@" and "#" lines of a skin file, wherever they stand: glyphs and
+// buttons in file order, selectors by their numbers as the host walks them
+// (file order among equal numbers); trimmed of blanks, CR and LF, with empty
+// and ";" lines left out, and blanks around the first "=" (and a selector's
+// conditions) removed. A glyph is bound by its exact name (the last line of
+// that name, as the host keeps it); only a name no glyph line has exactly
+// picks the lines that contain it.
 struct SkinLines {
     QStringList glyphs;
     QStringList selectors;
@@ -69,7 +87,17 @@ SkinLines sortSkinLines(const QStringList &fileLines);
 QString skinLineAsRead(const QString &fileLine);
 
 // Why a "$", "@" or "#" line of a loaded skin gave nothing.
-enum class DropReason { NoRule, MissingGlyph, IncompleteButton, NotInCatalogue, UnsafeName, Fragment };
+enum class DropReason {
+    NoRule,
+    MissingGlyph,
+    IncompleteButton,
+    NotInCatalogue,
+    UnsafeName,
+    Fragment,
+    DrawsNothing, // a glyph of type Skip, None or another that draws nothing
+    Shadowed,     // a selector the host never reaches: an earlier one already gives its object
+    Replaced,     // a glyph another line of the same object replaced (a later one, or the exact name)
+};
 // The word the command line prints: "no-rule", "missing-glyph", ...
 QString dropReasonWord(DropReason reason);
 // The Russian phrase the load message groups lines by.
@@ -112,14 +140,18 @@ int loadedRowLine(int row);
 
 // Turns the selector lines of the window parts, the contact-list background,
 // the selection bar and the scroll bar into definition lines, appended to
-// `rebuilt`. Group rows go straight into the table; a row that was put
-// there has its flag set (flags are never cleared).
+// `rebuilt`. As the host, the first selector (by number) that asks for an
+// object gives it; later ones are shadowed. Group rows go straight into the
+// table, each state from the first selector whose conditions name it; a row
+// that was put there has its flag set (flags are never cleared).
 void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &rebuilt, RowFlags &rows,
                     const PhaseStep &step = {}, ReadRecord *record = nullptr);
 
 // Turns the button lines into definition lines of push and switch buttons,
-// appended to `rebuilt`. A push button whose selectors or glyphs are
-// incomplete is left out; a switch whose selectors name some of its six
+// appended to `rebuilt`. A push button's three states are placed by their
+// conditions (Down, Hovered) when those tell them apart, else by the
+// writer's order. A push button whose selectors or glyphs are incomplete is
+// left out; a switch whose selectors name some of its six
 // states gets the default element in the others, and a note says which.
 void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseStep &step = {},
                     ReadRecord *record = nullptr);

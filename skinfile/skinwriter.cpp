@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace ql {
 
 namespace {
@@ -33,12 +35,27 @@ QStringList descriptionSection(const SkinWriterInput &input)
     return lines;
 }
 
+// Table order, but subgroup rows before group rows: a subgroup's request
+// also matches the group's selectors, and the host takes the first match.
+const std::array<int, ObjectCount> &writingOrder()
+{
+    static const std::array<int, ObjectCount> order = [] {
+        std::array<int, ObjectCount> o{};
+        for (int i = 0; i < ObjectCount; ++i)
+            o[static_cast<size_t>(i)] = i;
+        static_assert(ObjectCount == 27, "the group rows are the last four objects, subgroups last");
+        std::rotate(o.begin() + 23, o.begin() + 25, o.end());
+        return o;
+    }();
+    return order;
+}
+
 SkinBlocks objectBlocks(const SkinWriterInput &input)
 {
     std::array<bool, ObjectCount> included = input.included;
     included[0] = windowBackgroundIncluded(input.tableLines.value(0));
     SkinBlocks blocks;
-    for (int i = 0; i < ObjectCount; ++i) {
+    for (const int i : writingOrder()) {
         if (included[static_cast<size_t>(i)])
             appendObjectBlocks(i, input.tableLines.value(i), blocks);
     }
@@ -82,10 +99,13 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
 {
     SkinFileText text;
     QStringList &lines = text.lines;
+    const SkinBlocks blocks = objectBlocks(input);
+    const CarriedLines carried = input.newSkin ? CarriedLines{} : carriedLines(input.loaded, blocks);
+    text.keptLines = carried.fromFile;
     lines = descriptionSection(input);
+    lines.append(carried.description);
     lines.append(QString());
 
-    const SkinBlocks blocks = objectBlocks(input);
     lines.append(QStringLiteral("[ModernSkin]"));
     lines.append(blocks.glyphs);
     lines.append(QString());
@@ -101,13 +121,9 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
                                 : QStringLiteral(";Mod by Quiverleaf 0.7.1 at ")) +
                  saveTimeStamp(input.clock));
     text.ownLines = lines.size();
-    if (!input.newSkin) {
-        const CarriedLines carried = carriedLines(input.loaded, blocks);
-        text.keptLines = carried.fromFile;
-        if (!carried.lines.isEmpty()) {
-            lines.append(QString());
-            lines.append(carried.lines);
-        }
+    if (!carried.lines.isEmpty()) {
+        lines.append(QString());
+        lines.append(carried.lines);
     }
 
     text.memo = memoWithLocalTime(input.description.description, input.clock);

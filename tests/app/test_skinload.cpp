@@ -2,13 +2,13 @@
 // welcome page, the load that runs on entering the design page, and saving
 // the loaded skin again.
 
-#include "app/errorhandler.h"
 #include "app/descriptionpage.h"
-#include "app/savepage.h"
-#include "app/skinloadtexts.h"
+#include "app/errorhandler.h"
 #include "app/loadprogressdialog.h"
 #include "app/mainwindow.h"
 #include "app/previewpicturedialog.h"
+#include "app/savepage.h"
+#include "app/skinloadtexts.h"
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
@@ -184,8 +184,8 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     QVERIFY(!ticked("FrameImg"));
     QVERIFY(!ticked("CloseGroup"));
     QCOMPARE(m_form->findChild<QComboBox *>("ObjectSelector")->currentText(), QStringLiteral("MainBG"));
-    // A margin of 0 in the file leaves its box as it was.
-    QCOMPARE(page.margins(), (ClientMargins{24, 7, 5, 10}));
+    // A margin of 0 is the author's margin like any other.
+    QCOMPARE(page.margins(), (ClientMargins{24, 7, 5, 0}));
     // The button stands where its line puts it.
     QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
     const AppState &state = m_form->state();
@@ -203,8 +203,6 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     click("SaveButton");
     QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
     QStringList expected = kSkin;
-    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
-                     QStringLiteral("BottomClientMargin=b10"));
     expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
     QCOMPARE(readLines(m_dir->path() + QStringLiteral("/out/My Skin.msf")), expected);
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/MySkin/bar.png")));
@@ -258,7 +256,7 @@ void TestSkinLoad::missingPictureFolder()
     QVERIFY(m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->text().isEmpty());
     QVERIFY(m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().isEmpty());
     QVERIFY(m_form->state().loadedSkinPath.isEmpty());
-    QCOMPARE(m_form->state().pendingMargins, (ClientMargins{0, 0, 0, 0}));
+    QCOMPARE(m_form->state().pendingMargins, PendingMargins{});
 }
 
 void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault_data()
@@ -273,12 +271,12 @@ void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault_data()
                              << "LeftClientMargin=bx"
                              << "Отступ LeftClientMargin в файле My Skin.msf не число («bx»): оставлено значение по "
                                 "умолчанию."
-                             << ClientMargins{24, 5, 5, 10} << "LeftClientMargin=b5";
+                             << ClientMargins{24, 5, 5, 0} << "LeftClientMargin=b5";
     QTest::newRow("empty") << "TopClientMargin=b24"
                            << "TopClientMargin="
                            << "Отступ TopClientMargin в файле My Skin.msf не число («»): оставлено значение по "
                               "умолчанию."
-                           << ClientMargins{30, 7, 5, 10} << "TopClientMargin=b30";
+                           << ClientMargins{30, 7, 5, 0} << "TopClientMargin=b30";
 }
 
 // One odd margin costs the author that margin, not the skin: the rest loads,
@@ -305,8 +303,6 @@ void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault()
     QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
     QStringList expected = lines;
     expected.replace(expected.indexOf(odd), saved);
-    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
-                     QStringLiteral("BottomClientMargin=b10"));
     expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
     QCOMPARE(readLines(written), expected);
 }
@@ -426,15 +422,14 @@ void TestSkinLoad::descriptionSectionKeptThroughASave_data()
         << QStringList{"Description=Light and small", "for the modern list", "  by Anna"}
         << "Light and small\nfor the modern list\n  by Anna";
     // A preview name that is no bare name is kept as the author wrote it.
-    QTest::newRow("preview-with-a-backslash") << "URL=http://example.org"
-                                              << QStringList{"URL=http://example.org", "Preview=..\\shot.png"}
-                                              << "Light and small";
-    QTest::newRow("preview-in-a-subfolder") << "URL=http://example.org"
-                                            << QStringList{"URL=http://example.org", "Preview=pics/shot.png"}
-                                            << "Light and small";
-    QTest::newRow("preview-as-a-bare-name") << "URL=http://example.org"
-                                            << QStringList{"URL=http://example.org", "Preview=shot.png"}
-                                            << "Light and small";
+    QTest::newRow("preview-with-a-backslash")
+        << "URL=http://example.org" << QStringList{"URL=http://example.org", "Preview=..\\shot.png"}
+        << "Light and small";
+    QTest::newRow("preview-in-a-subfolder")
+        << "URL=http://example.org" << QStringList{"URL=http://example.org", "Preview=pics/shot.png"}
+        << "Light and small";
+    QTest::newRow("preview-as-a-bare-name")
+        << "URL=http://example.org" << QStringList{"URL=http://example.org", "Preview=shot.png"} << "Light and small";
 }
 
 void TestSkinLoad::descriptionSectionKeptThroughASave()
@@ -453,10 +448,8 @@ void TestSkinLoad::descriptionSectionKeptThroughASave()
     QCOMPARE(m_form->descriptionPage()->description().description, description);
     const QString saved = saveLoadedSkin(QStringLiteral("out"));
     QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
-    // The save changes only the margin the design page filled in and the stamp.
+    // The save changes only the stamp.
     QStringList expected = lines;
-    expected.replace(expected.indexOf(QStringLiteral("BottomClientMargin=b0")),
-                     QStringLiteral("BottomClientMargin=b10"));
     expected.last() = QStringLiteral(";Mod by Quiverleaf 0.7.1 at 5/3/2009 7:4:9");
     QCOMPARE(readLines(saved), expected);
 

@@ -136,7 +136,7 @@ void TestCommandLine::checkTellsAMarginThatIsNoNumber()
     const QStringList lines = linesOf(r.out);
     QVERIFY(lines.contains(QStringLiteral("name Odd")));
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^(margins|bad-margin) "))),
-             (QStringList{"margins 24 0 0 9", "bad-margin LeftClientMargin bx", "bad-margin RightClientMargin 12a"}));
+             (QStringList{"margins 24 - - 9", "bad-margin LeftClientMargin bx", "bad-margin RightClientMargin 12a"}));
 }
 
 void TestCommandLine::roundtripKeepsTheObjectsAndTheSource()

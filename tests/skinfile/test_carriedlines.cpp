@@ -21,8 +21,15 @@ namespace {
 const QDateTime kClock(QDate(2026, 12, 15), QTime(10, 20, 30));
 
 const QStringList kDescription = {
-    "[Skin_Description_Section]", "Name=Keep", "SubStyle=Normal", "Author=Tester", "Contact=t@example.org",
-    "URL=http://example.org/", "Description=Kept lines", "SkinFolder=Keep", "",
+    "[Skin_Description_Section]",
+    "Name=Keep",
+    "SubStyle=Normal",
+    "Author=Tester",
+    "Contact=t@example.org",
+    "URL=http://example.org/",
+    "Description=Kept lines",
+    "SkinFolder=Keep",
+    "",
 };
 
 // Objects the program takes: a picture, a solid colour and a push button.
@@ -96,7 +103,7 @@ int selectorNumber(const QString &line)
 QString sectionName(const QString &trimmed)
 {
     return trimmed.startsWith(u'[') && trimmed.contains(u']') ? trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed()
-                                                               : QString();
+                                                              : QString();
 }
 
 // The sections other than the description, [ModernSkin] and [CLUI], each as
@@ -219,14 +226,10 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
 
     QTest::newRow("foreign-glyphs-and-selectors")
         << skinFile({"$contactRow=sGlyph,Image,contact.png,StretchBoth,1,1,1,1,255",
-                     "@5=s$contactRow:CL,ID=Row,Type=Contact",
-                     "@6=s$contactRow:CL,ID=Row,Type=*Contact,Hot=True",
+                     "@5=s$contactRow:CL,ID=Row,Type=Contact", "@6=s$contactRow:CL,ID=Row,Type=*Contact,Hot=True",
                      "$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
-                     "@7=s$atlas:Main,ID=FrameCaption",
-                     "$odd=sGlyph,Image,odd.png,StretchBoth,0,0,0,0,255",
-                     "@8=s$odd:Main,ID=Unknown",
-                     "@9=s$nowhere:Main,ID=EventArea",
-                     "$skip=sGlyph,Skip"})
+                     "@7=s$atlas:Main,ID=FrameCaption", "$odd=sGlyph,Image,odd.png,StretchBoth,0,0,0,0,255",
+                     "@8=s$odd:Main,ID=Unknown", "@9=s$nowhere:Main,ID=EventArea", "$skip=sGlyph,Skip"})
         << QStringList{"$contactRow=sGlyph,Image,contact.png,StretchBoth,1,1,1,1,255",
                        "@5=s$contactRow:CL,ID=Row,Type=Contact",
                        "@6=s$contactRow:CL,ID=Row,Type=*Contact,Hot=True",
@@ -260,14 +263,17 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
     // would compete with its own.
     QTest::newRow("names-the-writer-writes")
         << skinFile({"@20=s$bar:Main,ID=Foreign", "@21 = s$bar:Main,ID=Foreign2", "@22\t=\ts$bar:Main,ID=Foreign3",
-                     "$bar = sGlyph,Fragment,x.tga,0,0,1,1,StretchBoth,0,0,0,0,255",
-                     "$own=sGlyph,Image,own.png,StretchBoth,0,0,0,0,255", "@23 = s$own:CL,ID=Row,Type=Contact, Hot = True",
+                     "$bar = sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
+                     "$own=sGlyph,Image,own.png,StretchBoth,0,0,0,0,255",
+                     "@23 = s$own:CL,ID=Row,Type=Contact, Hot = True",
                      "#MAINMENU=sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign",
                      "#mainmenu = sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign"})
         << QStringList{"$own=sGlyph,Image,own.png,StretchBoth,0,0,0,0,255",
                        "@23 = s$own:CL,ID=Row,Type=Contact, Hot = True"}
-        << QStringList{"@20=s$bar:Main,ID=Foreign", "@21 = s$bar:Main,ID=Foreign2", "@22\t=\ts$bar:Main,ID=Foreign3",
-                       "$bar = sGlyph,Fragment,x.tga,0,0,1,1,StretchBoth,0,0,0,0,255",
+        << QStringList{"@20=s$bar:Main,ID=Foreign",
+                       "@21 = s$bar:Main,ID=Foreign2",
+                       "@22\t=\ts$bar:Main,ID=Foreign3",
+                       "$bar = sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
                        "#MAINMENU=sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign",
                        "#mainmenu = sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign"};
 
@@ -287,7 +293,8 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
                      "$snOffN=sGlyph,Image,off-n.png,StretchBoth,0,0,0,0,255",
                      "$snOffF=sGlyph,Image,off-f.png,StretchBoth,0,0,0,0,255",
                      "@30=s$snOnF:MButton,ID=soundonoff,Hovered=1,Value=1", "@31=s$snOnN:MButton,ID=soundonoff,Value=1",
-                     "@32=s$snOffF:MButton,ID=soundonoff,Hovered=1,Value=0", "@33=s$snOffN:MButton,ID=soundonoff,Value=0",
+                     "@32=s$snOffF:MButton,ID=soundonoff,Hovered=1,Value=0",
+                     "@33=s$snOffN:MButton,ID=soundonoff,Value=0",
                      "#soundonoff=sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,122,17,L-L--,0,0,Sounds"})
         << QStringList{} << QStringList{};
 }
@@ -351,9 +358,6 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled()
 
     // Read back, the saved file gives the same objects, and saves to the same bytes.
     const ql::LoadedSkin second = ql::loadSkinFile(savedPath);
-    QEXPECT_FAIL("foreign-glyph-holding-a-written-name",
-                 "a group row's state takes the last glyph line holding its name, and the carried line now holds it",
-                 Abort);
     QCOMPARE(second.objectLines, first.objectLines);
     QCOMPARE(second.included, first.included);
     const QString again = save(second, path(QStringLiteral("again")));
@@ -366,8 +370,9 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled()
     bare.loaded = {};
     QCOMPARE(ql::buildSkinFile(asNew).lines, ql::buildSkinFile(bare).lines);
     const QString newPath = save(first, path(QStringLiteral("new")), true);
-    const QString barePath = ql::WriteSkinFile(path(QStringLiteral("bare")), QStringLiteral("Keep"),
-                                               first.sourceFolder, bare).paths.skinFile;
+    const QString barePath =
+        ql::WriteSkinFile(path(QStringLiteral("bare")), QStringLiteral("Keep"), first.sourceFolder, bare)
+            .paths.skinFile;
     QCOMPARE(readBytes(newPath), readBytes(barePath));
 }
 
@@ -406,7 +411,7 @@ void TestCarriedLines::realSkinsKeepTheirOtherLines()
         if (yieldsObjects || !isSkinLine(trimmed))
             continue;
         QVERIFY2(std::count_if(tail.begin(), tail.end(), [&](const QString &s) { return sameLine(file[at], s); }) == 1,
-                     qPrintable(file[at]));
+                 qPrintable(file[at]));
     }
 
     const ql::LoadedSkin second = ql::loadSkinFile(savedPath);
@@ -439,15 +444,16 @@ void TestCarriedLines::droppedLinesAndWhy_data()
     for (const QString &line : foreignButton)
         notInCatalogue.append(droppedAs(line, R::NotInCatalogue));
     QTest::newRow("not-in-catalogue") << foreignButton << notInCatalogue;
-    QTest::newRow("unsafe-name-up")
-        << QStringList{"$evil=sGlyph,Image,../x.png,StretchBoth,0,0,0,0,255"}
-        << Dropped{droppedAs("$evil=sGlyph,Image,../x.png,StretchBoth,0,0,0,0,255", R::UnsafeName)};
+    QTest::newRow("unsafe-name-up") << QStringList{"$evil=sGlyph,Image,../x.png,StretchBoth,0,0,0,0,255"}
+                                    << Dropped{droppedAs("$evil=sGlyph,Image,../x.png,StretchBoth,0,0,0,0,255",
+                                                         R::UnsafeName)};
     QTest::newRow("unsafe-name-subfolder")
         << QStringList{"$evil=sGlyph,Image,a/b.png,StretchBoth,0,0,0,0,255", "@5=s$evil:Main,ID=FrameCaption"}
         << Dropped{droppedAs("$evil=sGlyph,Image,a/b.png,StretchBoth,0,0,0,0,255", R::UnsafeName),
                    droppedAs("@5=s$evil:Main,ID=FrameCaption", R::UnsafeName)};
     QTest::newRow("fragment") << QStringList{"$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255"}
-                              << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255", R::Fragment)};
+                              << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
+                                                   R::Fragment)};
     QTest::newRow("fragment-with-selector")
         << QStringList{"$atlas = sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
                        "@5=s$atlas:Main,ID=EventArea"}

@@ -16,12 +16,14 @@
 
 using namespace qltest;
 
-Q_DECLARE_METATYPE(ql::ClientMargins)
+Q_DECLARE_METATYPE(ql::PendingMargins)
 
 namespace ql {
-char *toString(const ClientMargins &m)
+char *toString(const PendingMargins &m)
 {
-    return QTest::toString(QStringLiteral("{%1, %2, %3, %4}").arg(m.top).arg(m.left).arg(m.right).arg(m.bottom));
+    const auto shown = [](const std::optional<int> &v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+    return QTest::toString(
+        QStringLiteral("{%1, %2, %3, %4}").arg(shown(m.top), shown(m.left), shown(m.right), shown(m.bottom)));
 }
 } // namespace ql
 
@@ -199,7 +201,7 @@ void TestSkinReader::roundTrip()
     QCOMPARE(read.description.description, input.description.description);
     QCOMPARE(read.description.skinFolder, input.description.skinFolder);
     QCOMPARE(read.previewName, input.previewName);
-    QCOMPARE(read.pendingMargins, (ql::ClientMargins{0, 250, 17, 500}));
+    QCOMPARE(read.pendingMargins, (ql::PendingMargins{0, 250, 17, 500}));
 
     const Loaded loaded = loadSkin(ql::readLines(path));
 
@@ -227,6 +229,10 @@ void TestSkinReader::descriptionThroughTheWriter_data()
     QTest::newRow("indented-and-empty-lines") << QStringLiteral("Leaf\n\n  - green\n  - round\nend");
     QTest::newRow("one-line") << QStringLiteral("Only one");
     QTest::newRow("empty") << QString();
+    QTest::newRow("address-with-equals") << QStringLiteral("Home page:\nhttp://example.org/skin?id=5&v=2\nThanks");
+    QTest::newRow("comment-like-lines") << QStringLiteral("Faces:\n;-)\n; end");
+    QTest::newRow("blank-lines-at-the-end") << QStringLiteral("Leaf\n\n");
+    QTest::newRow("saved-before") << QStringLiteral("Leaf\nLocalTime = 5/3/2009 7:4:9");
 }
 
 // What the writer writes, the reader reads back as the page had it.
@@ -259,22 +265,31 @@ void TestSkinReader::description_data()
                        "SkinFolder = DarkPics",      "[ModernSkin]",           "Name=not this one"}
         << QStringList{"Dark Leaf", "Night", "A. Person", "a@b.c", "http://x/", "shot.png", "First line\nSecond line",
                        "DarkPics"};
-    QTest::newRow("continued-up-to-the-next-key")
-        << QStringList{"[Skin_Description_Section]", "Description=One", "  two", "", "three=3", "URL=u"}
-        << QStringList{"", "", "", "", "u", "", "One\n  two", ""};
+    // Only a key of the section ends it: a line of the text may hold "=" or start with ";".
+    QTest::newRow("continued-up-to-the-next-description-key")
+        << QStringList{"[Skin_Description_Section]", "Description=One", "  two", "", "three=3", ";-)", "URL=u"}
+        << QStringList{"", "", "", "", "u", "", "One\n  two\n\nthree=3\n;-)", ""};
     QTest::newRow("continued-up-to-the-next-section")
         << QStringList{"[Skin_Description_Section]", "Description = One ", "two ", "[ModernSkin]", "three"}
         << QStringList{"", "", "", "", "", "", "One\ntwo ", ""};
     QTest::newRow("continued-up-to-the-end") << QStringList{"[Skin_Description_Section]", "Description=One", "", "two"}
                                              << QStringList{"", "", "", "", "", "", "One\n\ntwo", ""};
-    // Comments and the blank lines that space the file out are no text.
+    // Comments and blank lines before the next section space the file out.
     QTest::newRow("comments-and-blank-lines-at-the-end")
-        << QStringList{"[Skin_Description_Section]", "Description=One", "; about", "two", "", "  ;----", "\t", "",
+        << QStringList{"[Skin_Description_Section]",
+                       "Description=One",
+                       "; about",
+                       "two",
+                       "",
+                       "  ;----",
+                       "\t",
+                       "",
                        "[ModernSkin]"}
-        << QStringList{"", "", "", "", "", "", "One\ntwo", ""};
+        << QStringList{"", "", "", "", "", "", "One\n; about\ntwo", ""};
+    // Before a key they are the text's own: the writer puts SkinFolder right after it.
     QTest::newRow("one-line-then-blank-lines")
         << QStringList{"[Skin_Description_Section]", "Description=Only", "", "  ", "SkinFolder=Pics"}
-        << QStringList{"", "", "", "", "", "", "Only", "Pics"};
+        << QStringList{"", "", "", "", "", "", "Only\n\n  ", "Pics"};
     QTest::newRow("missing-keys") << QStringList{"[Skin_Description_Section]", "Name=Only"}
                                   << QStringList{"Only", "", "", "", "", "", "", ""};
     QTest::newRow("no-section") << QStringList{"[ModernSkin]", "Name=x", "Author=y"} << QStringList(8);
@@ -296,28 +311,29 @@ void TestSkinReader::description()
 void TestSkinReader::margins_data()
 {
     QTest::addColumn<QStringList>("clui");
-    QTest::addColumn<ql::ClientMargins>("expected");
+    QTest::addColumn<ql::PendingMargins>("expected");
 
     QTest::newRow("written-by-the-writer")
         << QStringList{"TopClientMargin=b30", "LeftClientMargin=b5", "RightClientMargin=b17", "BottomClientMargin=b500"}
-        << ql::ClientMargins{30, 5, 17, 500};
-    QTest::newRow("zero-means-unread") << QStringList{"TopClientMargin=b0", "LeftClientMargin=b0",
-                                                      "RightClientMargin=b0", "BottomClientMargin=b0"}
-                                       << ql::ClientMargins{0, 0, 0, 0};
-    QTest::newRow("missing") << QStringList{} << ql::ClientMargins{0, 0, 0, 0};
+        << ql::PendingMargins{30, 5, 17, 500};
+    // A zero is the author's margin like any other.
+    QTest::newRow("zero-is-read") << QStringList{"TopClientMargin=b0", "LeftClientMargin=b0", "RightClientMargin=b0",
+                                                 "BottomClientMargin=b0"}
+                                  << ql::PendingMargins{0, 0, 0, 0};
+    QTest::newRow("missing") << QStringList{} << ql::PendingMargins{};
     QTest::newRow("any-order-case-and-blanks")
         << QStringList{"bottomclientmargin = b4", "RIGHTCLIENTMARGIN=b3", "  LeftClientMargin =b2"}
-        << ql::ClientMargins{0, 2, 3, 4};
+        << ql::PendingMargins{std::nullopt, 2, 3, 4};
     // The first character goes whatever it is.
     QTest::newRow("any-first-character") << QStringList{"TopClientMargin=30", "LeftClientMargin=d7",
                                                         "BottomClientMargin=250"}
-                                         << ql::ClientMargins{0, 7, 0, 50};
+                                         << ql::PendingMargins{0, 7, std::nullopt, 50};
 }
 
 void TestSkinReader::margins()
 {
     QFETCH(QStringList, clui);
-    QFETCH(ql::ClientMargins, expected);
+    QFETCH(ql::PendingMargins, expected);
 
     QTemporaryDir dir;
     const QStringList file = QStringList{"[Skin_Description_Section]", "Name=x", "[CLUI]"} + clui;
@@ -360,9 +376,9 @@ void TestSkinReader::marginThatIsNoNumber()
                         "RightClientMargin=b7",
                         "BottomClientMargin=b8"};
     file.replace(3 + keys.indexOf(key), key + u'=' + value);
-    ql::ClientMargins expected{30, 6, 7, 8};
-    int *const boxes[] = {&expected.top, &expected.left, &expected.right, &expected.bottom};
-    *boxes[keys.indexOf(key)] = 0;
+    ql::PendingMargins expected{30, 6, 7, 8};
+    std::optional<int> *const boxes[] = {&expected.top, &expected.left, &expected.right, &expected.bottom};
+    boxes[keys.indexOf(key)]->reset();
 
     QTemporaryDir dir;
     const ql::LoadedDescription read = ql::readSkinDescription(writeSkin(dir, QStringLiteral("s.msf"), file));
@@ -474,13 +490,26 @@ void TestSkinReader::objects_data()
         << QStringList{"$pg=sGlyph,Image,p.png,StretchBoth,0,0,0,0,255", "@0=s$pg:Main,ID=ScrollBar,Part=Page",
                        "@1=s$pg:Main,ID=ScrollBar"}
         << QStringList{} << QList<int>{};
-    QTest::newRow("every-matching-glyph-in-glyph-order")
+    // The host binds a glyph by its exact name, the later of two lines.
+    QTest::newRow("exact-name-only") << QStringList{"$barOld=sGlyph,Image,old.png,StretchBoth,0,0,0,0,255",
+                                                    "$bar=sGlyph,Image,first.png,TileVert,0,0,0,0,255",
+                                                    "$other=sGlyph,Image,o.png,StretchBoth,0,0,0,0,255",
+                                                    "$bar=sGlyph,Image,new.png,TileHorz,0,0,0,0,255",
+                                                    "@0=s$bar:Main,ID=StatusBar"}
+                                     << QStringList{"$bar:Main,ID=StatusBar,TileHorz,new.png,0,0,0,0,255"}
+                                     << QList<int>{1};
+    QTest::newRow("every-containing-glyph-without-an-exact-one")
         << QStringList{"$barOld=sGlyph,Image,old.png,StretchBoth,0,0,0,0,255",
                        "$other=sGlyph,Image,o.png,StretchBoth,0,0,0,0,255",
-                       "$bar=sGlyph,Image,new.png,TileHorz,0,0,0,0,255", "@0=s$bar:Main,ID=StatusBar"}
+                       "$barNew=sGlyph,Image,new.png,TileHorz,0,0,0,0,255", "@0=s$bar:Main,ID=StatusBar"}
         << QStringList{"$bar:Main,ID=StatusBar,StretchBoth,old.png,0,0,0,0,255",
                        "$bar:Main,ID=StatusBar,TileHorz,new.png,0,0,0,0,255"}
         << QList<int>{1, 1};
+    // The host walks selectors by number and draws an object by the first that asks for it.
+    QTest::newRow("first-selector-of-an-object-by-number")
+        << QStringList{"$a=sGlyph,Image,a.png,StretchBoth,0,0,0,0,255", "$b=sGlyph,Image,b.png,TileHorz,0,0,0,0,255",
+                       "@7=s$a:Main,ID=StatusBar", "@3=s$b:Main,ID=StatusBar"}
+        << QStringList{"$b:Main,ID=StatusBar,TileHorz,b.png,0,0,0,0,255"} << QList<int>{1};
     QTest::newRow("solid-taken-other-types-not")
         << QStringList{"$bg=sGlyph,Solid,10,20,30,40",
                        "$bgFrag=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255", "$bgSkip=sGlyph,Skip",
@@ -528,10 +557,15 @@ void TestSkinReader::lastMatchWinsAfterPlacing_data()
 
     const QString current = QStringLiteral("$StatusBarPanel=sGlyph,Image,new.png,TileHorz,1,1,1,1,255");
     const QString old = QStringLiteral("$StatusBarPanelOld=sGlyph,Image,old.png,StretchBoth,2,2,2,2,99");
+    const QString other = QStringLiteral("$StatusBarPanelNew=sGlyph,Image,other.png,TileVert,3,3,3,3,255");
+    // With the exact name there, a longer name that contains it is another glyph.
     QTest::newRow("old-last") << QStringList{current, old}
-                              << QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,old.png,2,2,2,2,99");
+                              << QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,TileHorz,new.png,1,1,1,1,255");
     QTest::newRow("old-first") << QStringList{old, current}
                                << QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,TileHorz,new.png,1,1,1,1,255");
+    QTest::newRow("no-exact-name-last-wins")
+        << QStringList{other, old}
+        << QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,old.png,2,2,2,2,99");
 }
 
 void TestSkinReader::lastMatchWinsAfterPlacing()
@@ -539,7 +573,6 @@ void TestSkinReader::lastMatchWinsAfterPlacing()
     QFETCH(QStringList, glyphs);
     QFETCH(QString, expected);
     const Loaded loaded = loadSkin(glyphs + QStringList{"@0=s$StatusBarPanel:Main,ID=StatusBar"});
-    QCOMPARE(loaded.rebuilt.size(), 2);
     QCOMPARE(loaded.table.LineAt(1), expected);
 }
 
@@ -596,9 +629,19 @@ void TestSkinReader::groupRows_data()
         << QStringList{openGlyph, "$other=sGlyph,Image,other.png,TileVert,0,0,0,0,255", openNormal,
                        "@1=s$other:CL,ID=Row,Type=Group,Open=True"}
         << QStringList{rowLine(openHead, openElement, kDefault, kDefault), "", "", ""} << QStringLiteral("1000");
-    QTest::newRow("last-matching-glyph-wins")
+    QTest::newRow("exact-glyph-before-a-longer-name")
         << QStringList{openGlyph, "$ogOld=sGlyph,Image,old.png,StretchBoth,9,9,9,9,99", openNormal}
+        << QStringList{rowLine(openHead, openElement, kDefault, kDefault), "", "", ""} << QStringLiteral("1000");
+    QTest::newRow("last-containing-glyph-without-an-exact-one")
+        << QStringList{"$ogNew=sGlyph,Image,open.png,TileHorz,1,2,3,4,200",
+                       "$ogOld=sGlyph,Image,old.png,StretchBoth,9,9,9,9,99", openNormal}
         << QStringList{rowLine(openHead, QStringLiteral("StretchBoth,old.png,9,9,9,9,99"), kDefault, kDefault), "", "",
+                       ""}
+        << QStringLiteral("1000");
+    QTest::newRow("first-selector-of-a-state-by-number")
+        << QStringList{openGlyph, "$other=sGlyph,Image,other.png,TileVert,0,0,0,0,255",
+                       "@5=s$og:CL,ID=Row,Type=Group,Open=True", "@1=s$other:CL,ID=Row,Type=Group,Open=True"}
+        << QStringList{rowLine(openHead, QStringLiteral("TileVert,other.png,0,0,0,0,255"), kDefault, kDefault), "", "",
                        ""}
         << QStringLiteral("1000");
     QTest::newRow("glyph-of-another-type")
@@ -705,9 +748,26 @@ void TestSkinReader::pushButtons_data()
 
     QTest::newRow("as-written") << QStringList{gN, gF, gP, sP, "@5=s$BTNMinNormal:MButton,ID=minimize", sF, sN, button}
                                 << QStringList{complete} << QList<int>{12};
-    // Places follow the selectors from the last one up, not their conditions.
-    QTest::newRow("selectors-in-other-order") << QStringList{gN, gF, gP, sN, sF, sP, button}
-                                              << QStringList{head + eP + u',' + eF + u',' + eN} << QList<int>{12};
+    // Places follow the selectors' conditions, whatever their order.
+    QTest::newRow("selectors-in-other-order")
+        << QStringList{gN, gF, gP, sN, sF, sP, button} << QStringList{complete} << QList<int>{12};
+    QTest::newRow("normal-numbered-first") << QStringList{gN,
+                                                          gF,
+                                                          gP,
+                                                          "@0=s$BTNCloseNormal:MButton,ID=close",
+                                                          "@1=s$BTNCloseFocused:MButton,ID=close,Hovered=1",
+                                                          "@2=s$BTNClosePressed:MButton,ID=close,Down=1",
+                                                          button}
+                                           << QStringList{complete} << QList<int>{12};
+    // Without conditions that tell the states apart, the writer's order decides.
+    QTest::newRow("no-conditions") << QStringList{gN,
+                                                  gF,
+                                                  gP,
+                                                  "@0=s$BTNClosePressed:MButton,ID=close",
+                                                  "@1=s$BTNCloseFocused:MButton,ID=close",
+                                                  "@2=s$BTNCloseNormal:MButton,ID=close",
+                                                  button}
+                                   << QStringList{complete} << QList<int>{12};
     QTest::newRow("id-any-case") << QStringList{gN,
                                                 gF,
                                                 gP,
@@ -725,8 +785,18 @@ void TestSkinReader::pushButtons_data()
                        sN,
                        QString(button).replace(QStringLiteral("sPush"), QStringLiteral("spush"))}
         << QStringList{complete} << QList<int>{12};
-    QTest::newRow("first-matching-glyph-wins")
+    QTest::newRow("exact-glyph-before-a-longer-name")
         << QStringList{"$BTNCloseNormalOld=sGlyph,Image,old.png,TileBoth,0,0,0,0,255", gN, gF, gP, sP, sF, sN, button}
+        << QStringList{complete} << QList<int>{12};
+    QTest::newRow("first-containing-glyph-without-an-exact-one")
+        << QStringList{"$BTNCloseNormalOld=sGlyph,Image,old.png,TileBoth,0,0,0,0,255",
+                       "$BTNCloseNormalNew=sGlyph,Image,new.png,TileBoth,0,0,0,0,255",
+                       gF,
+                       gP,
+                       sP,
+                       sF,
+                       sN,
+                       button}
         << QStringList{head + QStringLiteral("TileBoth,old.png,0,0,0,0,255,") + eF + u',' + eP} << QList<int>{12};
     QTest::newRow("unknown-command")
         << QStringList{gN, gF, gP, sP, sF, sN, "#close=sPush,CList/Unknown,-26,3,-1,19,R-R--,0,0,Close Miranda"}
@@ -808,7 +878,7 @@ void TestSkinReader::switchButtons_data()
     QTest::newRow("only-the-last-six-selectors")
         << glyphs +
                QStringList{"$BTNSoundOld=sGlyph,Image,old.png,StretchBoth,0,0,0,0,255",
-                           "@9=s$BTNSoundOld:MButton,ID=soundonoff,Value=1"} +
+                           "@-1=s$BTNSoundOld:MButton,ID=soundonoff,Value=1"} +
                written + QStringList{button}
         << QStringList{complete} << QList<int>{21};
     // The host shows a switch whatever states it lacks: they take the default element.
@@ -816,12 +886,14 @@ void TestSkinReader::switchButtons_data()
     offPressedDefault.replace(QStringLiteral("StretchBoth,off-p.png,6,6,6,6,255"), kDefault);
     QString onPressedDefault = complete;
     onPressedDefault.replace(QStringLiteral("TileVert,on-p.png,3,3,3,3,255"), kDefault);
-    QTest::newRow("missing-glyph") << glyphs.mid(0, 5) + written + QStringList{button}
-                                   << QStringList{offPressedDefault} << QList<int>{21};
+    QTest::newRow("missing-glyph") << glyphs.mid(0, 5) + written + QStringList{button} << QStringList{offPressedDefault}
+                                   << QList<int>{21};
     QTest::newRow("five-selectors") << glyphs + written.mid(1) + QStringList{button} << QStringList{onPressedDefault}
                                     << QList<int>{21};
     QTest::newRow("on-states-only") << glyphs + QStringList{sOnP, sOnF, sOnN, button}
-                                    << QStringList{QString(complete).replace(QStringLiteral("$BTNSound:"), QStringLiteral("$BTNSoundOn:"))
+                                    << QStringList{QString(complete)
+                                                       .replace(QStringLiteral("$BTNSound:"),
+                                                                QStringLiteral("$BTNSoundOn:"))
                                                        .section(QStringLiteral(",TileBoth,off-n.png"), 0, 0) +
                                                    u',' + QStringList(3, kDefault).join(u',')}
                                     << QList<int>{21};
@@ -927,7 +999,7 @@ void TestSkinReader::freize()
     QCOMPARE(read.description.description, QStringLiteral("Skin for Miranda IM Freize Pack."));
     QCOMPARE(read.description.skinFolder, QStringLiteral("Freize"));
     QCOMPARE(read.previewName, QStringLiteral("Preview.jpg"));
-    QCOMPARE(read.pendingMargins, (ql::ClientMargins{30, 6, 6, 6}));
+    QCOMPARE(read.pendingMargins, (ql::PendingMargins{30, 6, 6, 6}));
     QCOMPARE(ql::sourceSkinFolder(path, read.description.skinFolder), realSkin(QStringLiteral("Freize")) + u'/');
 
     const Loaded loaded = loadSkin(ql::readLines(path));
@@ -974,8 +1046,9 @@ void TestSkinReader::freize()
     expected[20] = QStringLiteral("$BTNgroups:MButton,ID=groupsonoff,sSwitch,CLISTMENUSGroup/UseGroupsHelper,"
                                   "CList/UseGroups,b1,54,3,79,17,L-L--,0,0,Groups On/Off,"
                                   "StretchBoth,group-off.png,0,0,0,0,255,StretchBoth,group-off-h.png,0,0,0,0,255,") +
-                   none + QStringLiteral(",StretchBoth,group-on.png,0,0,0,0,255,"
-                                         "StretchBoth,group-on-h.png,0,0,0,0,255,") +
+                   none +
+                   QStringLiteral(",StretchBoth,group-on.png,0,0,0,0,255,"
+                                  "StretchBoth,group-on-h.png,0,0,0,0,255,") +
                    none;
     expected[21] = QStringLiteral("$BTNsound:MButton,ID=soundonoff,sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,"
                                   "122,17,L-L--,0,0,Sounds On/Off,"
@@ -1004,7 +1077,7 @@ void TestSkinReader::defaultSpaced()
     QCOMPARE(read.description.description, QStringLiteral("Skin for clist_modern layered"));
     QCOMPARE(read.description.skinFolder, QString());
     QCOMPARE(read.previewName, QString());
-    QCOMPARE(read.pendingMargins, (ql::ClientMargins{25, 11, 12, 12}));
+    QCOMPARE(read.pendingMargins, (ql::PendingMargins{25, 11, 12, 12}));
     QCOMPARE(ql::sourceSkinFolder(path, read.description.skinFolder),
              realSkin(QStringLiteral("default-spaced")) + u'/');
 

@@ -195,6 +195,7 @@ void TestSkinWriter::groupRowStates_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("elements"); // Normal, Focused, Selected
     QTest::addColumn<QStringList>("glyphs");
+    // The host takes the first selector that matches: the most specific comes first.
     QTest::addColumn<QStringList>("selectors");
 
     const QString solid = QStringLiteral("Solid,none.png,0,40,60,90,200");
@@ -206,16 +207,16 @@ void TestSkinWriter::groupRowStates_data()
         << 24 << QStringList{NoPicture, picture, solid}
         << QStringList{"$GroupClosedFocused=sGlyph,Image,row.png,TileHorz,1,2,3,4,255",
                        "$GroupClosedSelected=sGlyph,Solid,40,60,90,200"}
-        << QStringList{"@0=s$GroupClosedFocused:CL,ID=Row,Type=Group,Open=False,Hot=True",
-                       "@1=s$GroupClosedSelected:CL,ID=Row,Type=Group,Open=False,Selected=True"};
+        << QStringList{"@0=s$GroupClosedSelected:CL,ID=Row,Type=Group,Open=False,Selected=True",
+                       "@1=s$GroupClosedFocused:CL,ID=Row,Type=Group,Open=False,Hot=True"};
     QTest::newRow("open-sub-group-all")
         << 25 << QStringList{picture, picture, picture}
         << QStringList{"$SubGroupOpenNormal=sGlyph,Image,row.png,TileHorz,1,2,3,4,255",
                        "$SubGroupOpenFocused=sGlyph,Image,row.png,TileHorz,1,2,3,4,255",
                        "$SubGroupOpenSelected=sGlyph,Image,row.png,TileHorz,1,2,3,4,255"}
-        << QStringList{"@0=s$SubGroupOpenNormal:CL,ID=Row,Type=Group,Open=True,Indent^0",
+        << QStringList{"@0=s$SubGroupOpenSelected:CL,ID=Row,Type=Group,Open=True,Selected=True,Indent^0",
                        "@1=s$SubGroupOpenFocused:CL,ID=Row,Type=Group,Open=True,Hot=True,Indent^0",
-                       "@2=s$SubGroupOpenSelected:CL,ID=Row,Type=Group,Open=True,Selected=True,Indent^0"};
+                       "@2=s$SubGroupOpenNormal:CL,ID=Row,Type=Group,Open=True,Indent^0"};
     QTest::newRow("closed-sub-group-picture-but-method-tile")
         << 26 << QStringList{NoPicture, NoPicture, QStringLiteral("TileBoth,sel.png,0,0,0,0,90")}
         << QStringList{"$SubGroupClosedSelected=sGlyph,Image,sel.png,TileBoth,0,0,0,0,90"}
@@ -336,12 +337,15 @@ void TestSkinWriter::previewLine_data()
     QTest::addColumn<QString>("keptPreview");
     QTest::addColumn<QStringList>("expected"); // the lines after "URL="
 
-    QTest::newRow("name") << "shot.jpg" << "" << QStringList{"Preview=shot.jpg", "Description="};
-    QTest::newRow("kept-text-as-it-stood") << "" << "..\\shots\\a b.png"
-                                           << QStringList{"Preview=..\\shots\\a b.png", "Description="};
-    QTest::newRow("name-before-kept-text") << "shot.jpg" << "pics/old.png"
-                                           << QStringList{"Preview=shot.jpg", "Description="};
-    QTest::newRow("none") << "" << "" << QStringList{"Description=", "SkinFolder="};
+    QTest::newRow("name") << "shot.jpg"
+                          << "" << QStringList{"Preview=shot.jpg", "Description="};
+    QTest::newRow("kept-text-as-it-stood")
+        << ""
+        << "..\\shots\\a b.png" << QStringList{"Preview=..\\shots\\a b.png", "Description="};
+    QTest::newRow("name-before-kept-text") << "shot.jpg"
+                                           << "pics/old.png" << QStringList{"Preview=shot.jpg", "Description="};
+    QTest::newRow("none") << ""
+                          << "" << QStringList{"Description=", "SkinFolder="};
 }
 
 void TestSkinWriter::previewLine()
