@@ -129,7 +129,7 @@ QStringList msfFiles(const QString &folder)
 
 // Four group rows with all three states, each row's Hot and Selected
 // selectors before its plain one, subgroups before groups.
-QStringList rowsMostSpecificFirst()
+QStringList rowsPlainStateLast()
 {
     struct Row {
         const char *name, *open, *indent;
@@ -356,7 +356,7 @@ void TestHostResolver::roundTripKeepsTheDrawing_data()
         for (const char *state : {"Normal", "Focused", "Selected"})
             rowGlyphs.insert(QStringLiteral("row %1 %2").arg(QLatin1String(row), QLatin1String(state)),
                              QStringLiteral("$%1%2").arg(QLatin1String(name), QLatin1String(state)));
-    QTest::newRow("rows-most-specific-first") << QString() << skinFile(rowsMostSpecificFirst()) << rowGlyphs;
+    QTest::newRow("rows-plain-state-last") << QString() << skinFile(rowsPlainStateLast()) << rowGlyphs;
 
     QTest::newRow("background-first-by-number-wins")
         << QString()
