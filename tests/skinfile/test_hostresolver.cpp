@@ -1,0 +1,429 @@
+#include "hostresolver.h"
+#include "skinfixtures.h"
+
+#include "model/catalogue.h"
+#include "platform/filegate.h"
+#include "platform/textfile.h"
+#include "skinfile/skinload.h"
+#include "skinfile/skinreader.h"
+#include "skinfile/skinwriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qltest;
+
+namespace {
+
+// Glyph names by the keys that draw them.
+using GlyphsByKey = QMap<QString, QString>;
+
+QStringList modernSkin(const QStringList &lines)
+{
+    return QStringList{QStringLiteral("[ModernSkin]")} + lines;
+}
+
+// A whole skin file around its [ModernSkin] lines, its pictures in "Pics".
+QStringList skinFile(const QStringList &modernSkinLines)
+{
+    return QStringList{"[Skin_Description_Section]", "Name=Case", "SkinFolder=Pics", ""} + modernSkin(modernSkinLines) +
+           QStringList{"",
+                       "[CLUI]",
+                       "TopClientMargin=b30",
+                       "LeftClientMargin=b5",
+                       "RightClientMargin=b5",
+                       "BottomClientMargin=b10"};
+}
+
+// A solid colour told apart by the object's catalogue index and the state's place.
+QString stateElement(int index, int state)
+{
+    return QStringLiteral("Solid,none.png,0,%1,%2,200,255").arg(index).arg(state);
+}
+
+QString stateGlyph(int index, int state)
+{
+    return QStringLiteral("sGlyph,Solid,%1,%2,200,255").arg(index).arg(state);
+}
+
+// hostDrawing's keys for the states of catalogue object `index`, in the
+// order of its elements in the definition line.
+QStringList stateKeys(int index)
+{
+    static const QStringList parts = {"part Main/Background",
+                                      "part Main/StatusBar",
+                                      "part Main/FrameCaption",
+                                      "part Main/EventArea",
+                                      "part CL/Background",
+                                      "part CL/Selection",
+                                      "part Main/ScrollBar/Back",
+                                      "part Main/ScrollBar/UpLineButton",
+                                      "part Main/ScrollBar/DownLineButton",
+                                      "part Main/ScrollBar/Thumb"};
+    static const QStringList rows = {"group-open", "group-closed", "subgroup-open", "subgroup-closed"};
+    const QStringList push = {"Normal", "Focused", "Pressed"};
+    QStringList keys;
+    switch (ql::kindOf(index)) {
+    case ql::ObjectKind::LC:
+        return {parts[index]};
+    case ql::ObjectKind::BC:
+        for (const QString &state : push)
+            keys << QStringLiteral("button %1 %2").arg(ql::buttonId(index), state);
+        return keys;
+    case ql::ObjectKind::DBC:
+        for (const QString &value : {QStringLiteral("On"), QStringLiteral("Off")})
+            for (const QString &state : push)
+                keys << QStringLiteral("button %1 %2 %3").arg(ql::buttonId(index), value, state);
+        return keys;
+    case ql::ObjectKind::CLC:
+        for (const char *state : {"Normal", "Focused", "Selected"})
+            keys << QStringLiteral("row %1 %2").arg(rows[index - 23], QLatin1String(state));
+        return keys;
+    }
+    return keys;
+}
+
+// Every object ticked, every state a colour of its own.
+ql::SkinWriterInput everyStateDistinct()
+{
+    ql::SkinWriterInput input = emptyNewSkin();
+    input.description.name = QStringLiteral("Every State");
+    input.description.skinFolder = QStringLiteral("EveryState");
+    for (int i = 0; i < ql::ObjectCount; ++i) {
+        QString line = ql::catalogueAt(i).defaultHead.toString();
+        for (int state = 0; state < ql::elementCount(i); ++state)
+            line += u',' + stateElement(i, state);
+        input.tableLines[i] = line;
+        input.included[static_cast<size_t>(i)] = true;
+    }
+    return input;
+}
+
+// "key: before -> after" for every key the two drawings disagree on.
+QStringList differences(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList keys = before.keys() + after.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    QStringList out;
+    for (const QString &key : keys) {
+        const QString was = before.value(key, QStringLiteral("(not asked)"));
+        const QString now = after.value(key, QStringLiteral("(not asked)"));
+        if (was != now)
+            out << QStringLiteral("%1: %2 -> %3").arg(key, was, now);
+    }
+    return out;
+}
+
+QStringList msfFiles(const QString &folder)
+{
+    QStringList paths;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.msf")}, QDir::Files, QDir::Name))
+        paths << QDir(folder).filePath(name);
+    return paths;
+}
+
+// Four group rows with all three states, each row's Hot and Selected
+// selectors before its plain one, subgroups before groups.
+QStringList rowsPlainStateLast()
+{
+    struct Row {
+        const char *name, *open, *indent;
+    };
+    const Row rows[] = {{"SubGroupOpen", "True", ",Indent^0"},
+                        {"SubGroupClosed", "False", ",Indent^0"},
+                        {"GroupOpen", "True", ""},
+                        {"GroupClosed", "False", ""}};
+    QStringList glyphs;
+    QStringList selectors;
+    int n = 0;
+    for (const Row &row : rows) {
+        for (const auto &[state, condition] :
+             {std::pair{"Focused", ",Hot=True"}, std::pair{"Selected", ",Selected=True"}, std::pair{"Normal", ""}}) {
+            const QString glyph = QStringLiteral("$%1%2").arg(QLatin1String(row.name), QLatin1String(state));
+            glyphs << QStringLiteral("%1=sGlyph,Solid,%2,%3,%4,255").arg(glyph).arg(n).arg(n + 1).arg(n + 2);
+            selectors << QStringLiteral("@%1=s%2:CL,ID=Row,Type=Group,Open=%3%4%5")
+                             .arg(n)
+                             .arg(glyph, QLatin1String(row.open), QLatin1String(condition), QLatin1String(row.indent));
+            ++n;
+        }
+    }
+    return glyphs + selectors;
+}
+
+} // namespace
+
+class TestHostResolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void resolverRules_data();
+    void resolverRules();
+    void newSkinDrawsEachStateItsOwnElement();
+    void roundTripKeepsTheDrawing_data();
+    void roundTripKeepsTheDrawing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestHostResolver::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestHostResolver::resolverRules_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("drawn");
+
+    const QString a = QStringLiteral("sGlyph,Solid,1,2,3,255");
+    const QString b = QStringLiteral("sGlyph,Solid,4,5,6,255");
+    const QString glyphA = "$A=" + a;
+    const QString glyphB = "$B=" + b;
+    const QString bar = QStringLiteral("part Main/StatusBar");
+
+    QTest::newRow("first-by-number-not-file-order")
+        << modernSkin({glyphA, glyphB, "@5=s$A:Main,ID=StatusBar", "@2=s$B:Main,ID=StatusBar"}) << bar << b;
+    QTest::newRow("equal-numbers-keep-file-order")
+        << modernSkin({glyphA, glyphB, "@3=s$A:Main,ID=StatusBar", "@03=s$B:Main,ID=StatusBar"}) << bar << a;
+    QTest::newRow("number-read-like-atoi")
+        << modernSkin({glyphA, glyphB, "@10=s$A:Main,ID=StatusBar", "@2x=s$B:Main,ID=StatusBar"}) << bar << b;
+    QTest::newRow("negative-number-first")
+        << modernSkin({glyphA, glyphB, "@0=s$A:Main,ID=StatusBar", "@-1=s$B:Main,ID=StatusBar"}) << bar << b;
+    QTest::newRow("no-selector") << modernSkin({glyphA}) << bar << HostNothing;
+    QTest::newRow("other-class") << modernSkin({glyphA, "@0=s$A:CL,ID=StatusBar"}) << bar << HostNothing;
+    QTest::newRow("class-id-and-condition-any-case") << modernSkin({glyphA, "@0=s$A:main,id=statusbar"}) << bar << a;
+    QTest::newRow("condition-any-case") << modernSkin({glyphA, "@0=s$A:cl,id=row,TYPE=group,open=TRUE,indent^0"})
+                                        << "row subgroup-open Focused" << a;
+
+    const QStringList hotOrPlain = {glyphA, glyphB, "@0=s$A:CL,ID=Row,Type=Group,Hot^False",
+                                    "@1=s$B:CL,ID=Row,Type=Group"};
+    QTest::newRow("not-equal-holds") << modernSkin(hotOrPlain) << "row group-open Focused" << a;
+    QTest::newRow("not-equal-fails") << modernSkin(hotOrPlain) << "row group-open Normal" << b;
+    QTest::newRow("missing-key-equal-fails")
+        << modernSkin({glyphA, glyphB, "@0=s$A:Main,ID=StatusBar,Part=Back", "@1=s$B:Main,ID=StatusBar"}) << bar << b;
+    QTest::newRow("missing-key-not-equal-holds")
+        << modernSkin({glyphA, glyphB, "@0=s$A:Main,ID=StatusBar,Part^Back", "@1=s$B:Main,ID=StatusBar"}) << bar << a;
+
+    QTest::newRow("wildcard-start") << modernSkin({glyphA, "@0=s$A:CL,ID=Row,Type=*roup"})
+                                    << "row subgroup-closed Selected" << a;
+    QTest::newRow("wildcard-middle") << modernSkin({glyphA, "@0=s$A:Main,ID=Stat*Bar"}) << bar << a;
+    QTest::newRow("wildcard-alone-matches-missing-key")
+        << modernSkin({glyphA, "@0=s$A:Main,ID=StatusBar,Part=*"}) << bar << a;
+    QTest::newRow("wildcard-contact-is-no-group")
+        << modernSkin({glyphA, glyphB, "@0=s$A:CL,ID=Row,Type=*Contact", "@1=s$B:CL,ID=Row"}) << "row group-open Normal"
+        << b;
+    QTest::newRow("star-is-no-wildcard-in-the-key")
+        << modernSkin({glyphA, "@0=s$A:Main,ID=StatusBar,*=x"}) << bar << HostNothing;
+
+    QTest::newRow("glyph-name-exact") << modernSkin(
+                                             {"$StatusBarPanelOld=" + a, "@0=s$StatusBarPanel:Main,ID=StatusBar"})
+                                      << bar << HostNothing;
+    QTest::newRow("glyph-name-not-a-substring")
+        << modernSkin({"$StatusBarPanel=" + a, "$StatusBarPanelOld=" + b, "@0=s$StatusBarPanel:Main,ID=StatusBar"})
+        << bar << a;
+    QTest::newRow("glyph-name-case-sensitive")
+        << modernSkin({"$statusbar=" + a, "@0=s$StatusBar:Main,ID=StatusBar"}) << bar << HostNothing;
+    QTest::newRow("glyph-name-to-last-colon") << modernSkin({"$a:b=" + a, "@0=s$a:b:Main,ID=StatusBar"}) << bar << a;
+
+    QTest::newRow("later-glyph-wins") << modernSkin({"$A=" + a, "$A=" + b, "@0=s$A:Main,ID=StatusBar"}) << bar << b;
+    QTest::newRow("later-selector-wins") << modernSkin({glyphA, glyphB, "@0=s$A:Main,ID=StatusBar",
+                                                        "@0=s$B:Main,ID=StatusBar"})
+                                         << bar << b;
+    QTest::newRow("later-selector-wins-across-repeated-section") << QStringList{"[ModernSkin]",
+                                                                                glyphA,
+                                                                                glyphB,
+                                                                                "@0=s$A:Main,ID=StatusBar",
+                                                                                "[CLUI]",
+                                                                                "[ModernSkin]",
+                                                                                "@0=s$B:Main,ID=StatusBar"}
+                                                                 << bar << b;
+
+    QTest::newRow("blanks-and-tabs-trimmed")
+        << modernSkin({" \t$A \t= \t" + a + " \t", "\t @0\t=\ts$A:Main,ID=StatusBar \t"}) << bar << a;
+    QTest::newRow("comment-line") << modernSkin({glyphA, " \t;@0=s$A:Main,ID=StatusBar"}) << bar << HostNothing;
+    QTest::newRow("no-key-before-equals") << modernSkin({glyphA, " =@0=s$A:Main,ID=StatusBar"}) << bar << HostNothing;
+    QTest::newRow("line-without-equals-leaves-the-rest")
+        << modernSkin({glyphA, "garbage line", "@0=s$A:Main,ID=StatusBar"}) << bar << a;
+    QTest::newRow("outside-modernskin") << QStringList{glyphA, "[CLUI]", "[ModernSkin]", "@0=s$A:Main,ID=StatusBar"}
+                                        << bar << HostNothing;
+    QTest::newRow("other-section") << QStringList{"[ModernSkin]", glyphA, "[ModernSkinExtra]",
+                                                  "@0=s$A:Main,ID=StatusBar"}
+                                   << bar << HostNothing;
+    QTest::newRow("section-name-any-case")
+        << QStringList{"[modernSKIN]", glyphA, "@0=s$A:Main,ID=StatusBar"} << bar << a;
+    QTest::newRow("repeated-section-continues")
+        << QStringList{"[ModernSkin]", glyphA, "[CLUI]", "Top=b1", "[ModernSkin]", "@0=s$A:Main,ID=StatusBar"} << bar
+        << a;
+
+    QTest::newRow("type-skip") << modernSkin({"$A=sGlyph,Skip", "@0=s$A:Main,ID=StatusBar"}) << bar << HostNothing;
+    QTest::newRow("type-any-case") << modernSkin({"$A=sGlyph,sOLID,1,2,3,255", "@0=s$A:Main,ID=StatusBar"}) << bar
+                                   << "sGlyph,sOLID,1,2,3,255";
+    QTest::newRow("type-fragment") << modernSkin({"$A=sGlyph,Fragment,back.tga,0,0,4,4,StretchBoth,0,0,0,0,255",
+                                                  "@0=s$A:Main,ID=StatusBar"})
+                                   << bar << "sGlyph,Fragment,back.tga,0,0,4,4,StretchBoth,0,0,0,0,255";
+    QTest::newRow("image") << modernSkin(
+                                  {"$A=sGlyph,Image,bar.png,StretchBoth,1,1,1,1,255", "@0=s$A:Main,ID=StatusBar"})
+                           << bar << "sGlyph,Image,bar.png,StretchBoth,1,1,1,1,255";
+    QTest::newRow("image-none-png") << modernSkin({"$A=sGlyph,Image,None.PNG,StretchBoth,1,1,1,1,255",
+                                                   "@0=s$A:Main,ID=StatusBar"})
+                                    << bar << HostNothing;
+    QTest::newRow("first-match-draws-nothing")
+        << modernSkin({"$A=sGlyph,Skip", glyphB, "@0=s$A:Main,ID=StatusBar", "@1=s$B:Main,ID=StatusBar"}) << bar
+        << HostNothing;
+
+    const QString push = QStringLiteral("@0=s$A:MButton,ID=close");
+    QTest::newRow("push-normal-first-hides-pressed")
+        << modernSkin({glyphA, glyphB, push, "@1=s$B:MButton,ID=close,Down=1"}) << "button close Pressed" << a;
+    QTest::newRow("push-focused-is-hovered-not-down")
+        << modernSkin({glyphA, glyphB, "@0=s$A:MButton,ID=close,Down=1", "@1=s$B:MButton,ID=close,Hovered=1"})
+        << "button close Focused" << b;
+    QTest::newRow("file-switch-asks-value")
+        << modernSkin({glyphA, glyphB, "@0=s$A:MButton,ID=mine,Value=1,Down=1", "@1=s$B:MButton,ID=mine",
+                       "#mine=sSwitch,Some/Service,Some/Setting,b1,0,0,0,0,-----,0,0,Mine"})
+        << "button mine On Pressed" << a;
+    QTest::newRow("file-push-button-asked")
+        << modernSkin({glyphA, "@0=s$A:MButton,ID=mine,Hovered=1", "#mine=sPush,Some/Service,0,0,0,0,-----,0,0,M"})
+        << "button mine Focused" << a;
+    QTest::newRow("catalogue-switch-asked-without-line")
+        << modernSkin({glyphA, "@0=s$A:MButton,ID=popup,Value=0"}) << "button popup Off Normal" << a;
+    QTest::newRow("button-line") << modernSkin({"#close = sPush,CList/ShowHide,0,0,0,0,-----,0,0,X", "#close=sPush,Y"})
+                                 << "button-line close"
+                                 << "sPush,Y";
+    QTest::newRow("button-line-missing") << modernSkin({}) << "button-line close" << HostNothing;
+}
+
+void TestHostResolver::resolverRules()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, key);
+    QFETCH(QString, drawn);
+
+    const QMap<QString, QString> drawing = hostDrawing(lines);
+    QVERIFY2(drawing.contains(key), qPrintable(key));
+    QCOMPARE(drawing.value(key), drawn);
+}
+
+void TestHostResolver::newSkinDrawsEachStateItsOwnElement()
+{
+    const QMap<QString, QString> drawing = hostDrawing(ql::buildSkinFile(everyStateDistinct()).lines);
+    QStringList wrong;
+    for (int i = 0; i < ql::ObjectCount; ++i) {
+        const QStringList keys = stateKeys(i);
+        QCOMPARE(keys.size(), ql::elementCount(i));
+        for (int state = 0; state < keys.size(); ++state) {
+            const QString drawn = drawing.value(keys[state], QStringLiteral("(not asked)"));
+            if (drawn != stateGlyph(i, state))
+                wrong << QStringLiteral("%1: %2, want %3").arg(keys[state], drawn, stateGlyph(i, state));
+        }
+        if (ql::isButton(i)) {
+            // The button line is the definition line's fields after the ID.
+            const QString key = QStringLiteral("button-line ") + ql::buttonId(i);
+            const QString want = ql::catalogueAt(i).defaultHead.toString().section(u',', 2);
+            if (drawing.value(key) != want)
+                wrong << QStringLiteral("%1: %2, want %3").arg(key, drawing.value(key), want);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("\n") + wrong.join(u'\n')));
+}
+
+void TestHostResolver::roundTripKeepsTheDrawing_data()
+{
+    // A real skin to copy, or the lines of a skin made here.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("lines");
+    // Keys the original draws with the glyph of this name, to show the case
+    // is one where the host already draws each state its own glyph.
+    QTest::addColumn<GlyphsByKey>("drawsGlyph");
+
+    for (const QString &folder : {QStringLiteral(QL_TEST_FIXTURES), QStringLiteral(QL_SKINFILE_FIXTURES)})
+        for (const QString &path : msfFiles(folder))
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << QStringList{} << GlyphsByKey{};
+
+    GlyphsByKey rowGlyphs;
+    for (const auto &[row, name] :
+         {std::pair{"group-open", "GroupOpen"}, std::pair{"group-closed", "GroupClosed"},
+          std::pair{"subgroup-open", "SubGroupOpen"}, std::pair{"subgroup-closed", "SubGroupClosed"}})
+        for (const char *state : {"Normal", "Focused", "Selected"})
+            rowGlyphs.insert(QStringLiteral("row %1 %2").arg(QLatin1String(row), QLatin1String(state)),
+                             QStringLiteral("$%1%2").arg(QLatin1String(name), QLatin1String(state)));
+    QTest::newRow("rows-plain-state-last") << QString() << skinFile(rowsPlainStateLast()) << rowGlyphs;
+
+    QTest::newRow("background-first-by-number-wins")
+        << QString()
+        << skinFile({"$BackFirst=sGlyph,Solid,1,2,3,255", "$BackSecond=sGlyph,Solid,4,5,6,255",
+                     "@1=s$BackFirst:Main,ID=Background", "@2=s$BackSecond:Main,ID=Background"})
+        << GlyphsByKey{{"part Main/Background", "$BackFirst"}};
+
+    QTest::newRow("numbers-out-of-file-order")
+        << QString()
+        << skinFile({"$BTNCloseNormal=sGlyph,Solid,10,0,0,255", "$BTNCloseFocused=sGlyph,Solid,10,1,0,255",
+                     "$BTNClosePressed=sGlyph,Solid,10,2,0,255", "$ListLate=sGlyph,Solid,20,0,0,255",
+                     "$ListEarly=sGlyph,Solid,20,1,0,255", "@9=s$BTNCloseNormal:MButton,ID=close",
+                     "@3=s$BTNClosePressed:MButton,ID=close,Down=1", "@5=s$BTNCloseFocused:MButton,ID=close,Hovered=1",
+                     "@8=s$ListLate:CL,ID=Background", "@4=s$ListEarly:CL,ID=Background",
+                     "#close=sPush,CLIST/HK/CloseMiranda,0,0,0,0,-----,0,0,Close Miranda"})
+        << GlyphsByKey{{"button close Normal", "$BTNCloseNormal"},
+                       {"button close Focused", "$BTNCloseFocused"},
+                       {"button close Pressed", "$BTNClosePressed"},
+                       {"part CL/Background", "$ListEarly"}};
+
+    QTest::newRow("glyph-name-inside-another")
+        << QString()
+        << skinFile({"$StatusBarPanel=sGlyph,Solid,20,30,40,255", "$StatusBarPanelOld=sGlyph,Solid,50,60,70,255",
+                     "@0=s$StatusBarPanel:Main,ID=StatusBar", "@1=s$StatusBarPanelOld:Main,ID=FrameCaption"})
+        << GlyphsByKey{{"part Main/StatusBar", "$StatusBarPanel"}, {"part Main/FrameCaption", "$StatusBarPanelOld"}};
+
+    QTest::newRow("carried-unknown-selectors")
+        << QString()
+        << skinFile({"$GroupOpen=sGlyph,Solid,1,1,1,255", "$hotcontact=sGlyph,Solid,2,2,2,255",
+                     "$contact=sGlyph,Solid,3,3,3,255", "$AnyRow=sGlyph,Solid,4,4,4,255",
+                     "$ViewModeBack=sGlyph,Solid,5,5,5,255", "@0=s$GroupOpen:CL,ID=Row,Type=Group,Open=True",
+                     "@1=s$hotcontact:CL,ID=Row,Type=*Contact,Hot=True", "@2=s$contact:CL,ID=Row,Type=Contact",
+                     "@3=s$ViewModeBack:ViewMode,ID=Background", "@4=s$AnyRow:CL,ID=Row"})
+        << GlyphsByKey{{"row group-open Focused", "$GroupOpen"},
+                       {"row subgroup-open Selected", "$GroupOpen"},
+                       {"row group-closed Focused", "$AnyRow"},
+                       {"row subgroup-closed Normal", "$AnyRow"}};
+}
+
+void TestHostResolver::roundTripKeepsTheDrawing()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, lines);
+    QFETCH(GlyphsByKey, drawsGlyph);
+
+    const ql::FileGate gate(m_dir->path());
+    const QString path = m_dir->filePath(source.isEmpty() ? QStringLiteral("Skin.msf") : QFileInfo(source).fileName());
+    if (source.isEmpty())
+        ql::writeLines(path, lines);
+    else
+        QVERIFY(gate.copyFile(source, path));
+    const QString folder = ql::pictureFolderNameOf(ql::readSkinDescription(path).description.skinFolder);
+    QVERIFY(gate.makeFolder(ql::sourceSkinFolder(path, folder)));
+
+    const QStringList original = ql::readLines(path);
+    const QMap<QString, QString> before = hostDrawing(original);
+    const HostSkin host = readHostSkin(original);
+    for (auto it = drawsGlyph.cbegin(); it != drawsGlyph.cend(); ++it) {
+        QVERIFY2(host.glyphs.contains(it.value()), qPrintable(it.value()));
+        QCOMPARE(before.value(it.key()), host.glyphs.value(it.value()));
+    }
+
+    const ql::LoadedSkin loaded = ql::loadSkinFile(path);
+    const QStringList saved = ql::buildSkinFile(ql::writerInputFor(loaded, exampleClock())).lines;
+    const QStringList changed = differences(before, hostDrawing(saved));
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("\n") + changed.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestHostResolver)
+#include "test_hostresolver.moc"
