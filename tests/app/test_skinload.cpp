@@ -14,6 +14,8 @@
 #include "model/catalogue.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/textfile.h"
+#include "skinfile/skinreader.h"
+#include "tests/shared/authorroundtrip.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -94,6 +96,8 @@ private slots:
     void previewOutsideTheSkinFolderIsNeverRead();
     void descriptionSectionKeptThroughASave_data();
     void descriptionSectionKeptThroughASave();
+    void roundTripKeepsWhatTheAuthorWrote_data();
+    void roundTripKeepsWhatTheAuthorWrote();
 
 private:
     // Writes `lines` as a skin file with its picture folder; returns its path.
@@ -149,6 +153,39 @@ QString TestSkinLoad::saveLoadedSkin(const QString &folder, Desktop::Answer answ
     m_desktop.askAnswers = {answer};
     click("SaveButton");
     return at + QStringLiteral("/My Skin.msf");
+}
+
+void TestSkinLoad::roundTripKeepsWhatTheAuthorWrote_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<qltest::AuthorRoundTrip> rows = qltest::authorRoundTrips();
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        QTest::newRow(rows[k].name) << int(k);
+}
+
+// The program's own load and save, as the command line's roundtrip.
+void TestSkinLoad::roundTripKeepsWhatTheAuthorWrote()
+{
+    QFETCH(int, row);
+    const qltest::AuthorRoundTrip skin = qltest::authorRoundTrips().at(row);
+    const QString path = writeSkin(QStringLiteral("in"), qltest::authorSkinFile(skin));
+    QVERIFY(qltest::makeAuthorPictures(skin.modern, m_dir->path() + QStringLiteral("/in/MySkin")));
+    loadSkin(path);
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
+    const QString saved = saveLoadedSkin(QStringLiteral("out"));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    const QStringList faults = qltest::authorRoundTripFaults(skin, readLines(saved));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    if (skin.reported.isEmpty())
+        return;
+    QString told;
+    for (int reason = 0; reason <= int(DropReason::Replaced); ++reason)
+        if (dropReasonWord(DropReason(reason)) == skin.reported)
+            told = dropReasonText(DropReason(reason));
+    QVERIFY(!told.isEmpty());
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QVERIFY(std::any_of(messages.begin(), messages.end(),
+                        [&told](const auto &call) { return call.args.value(1).contains(told); }));
 }
 
 bool TestSkinLoad::ticked(const QString &control) const

@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "platform/textfile.h"
+#include "tests/shared/authorroundtrip.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -90,6 +91,8 @@ private slots:
     void checkTellsAMarginThatIsNoNumber();
     void roundtripKeepsTheObjectsAndTheSource();
     void roundtripNeverWritesOverASkin();
+    void roundtripKeepsWhatTheAuthorWrote_data();
+    void roundtripKeepsWhatTheAuthorWrote();
     void roundtripWritesCharactersAsQuestionMarksOnlyWhenAsked();
     void renderDrawsTheMockup();
     void failures_data();
@@ -165,6 +168,37 @@ void TestCommandLine::roundtripKeepsTheObjectsAndTheSource()
     // What the program does not model is carried over once more, unchanged.
     QCOMPARE(linesOf(again.out).filter(QRegularExpression(QStringLiteral("^kept "))),
              linesOf(checked.out).filter(QRegularExpression(QStringLiteral("^kept "))));
+}
+
+void TestCommandLine::roundtripKeepsWhatTheAuthorWrote_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<qltest::AuthorRoundTrip> rows = qltest::authorRoundTrips();
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        QTest::newRow(rows[k].name) << int(k);
+}
+
+void TestCommandLine::roundtripKeepsWhatTheAuthorWrote()
+{
+    QFETCH(int, row);
+    const qltest::AuthorRoundTrip skin = qltest::authorRoundTrips().at(row);
+    QTemporaryDir source;
+    QTemporaryDir target;
+    const QString path = source.filePath(QStringLiteral("My Skin.msf"));
+    ql::writeLines(path, qltest::authorSkinFile(skin));
+    QVERIFY(QDir(source.path()).mkdir(QStringLiteral("MySkin")));
+    QVERIFY(qltest::makeAuthorPictures(skin.modern, source.filePath(QStringLiteral("MySkin"))));
+
+    const Run checked = run({QStringLiteral("check"), path});
+    QCOMPARE(checked.status, int(ql::ExitOk));
+    if (!skin.reported.isEmpty())
+        QVERIFY2(!linesOf(checked.out).filter(QStringLiteral("dropped ") + skin.reported + u' ').isEmpty(),
+                 qPrintable(checked.out));
+    const Run saved = run({QStringLiteral("roundtrip"), path, target.path()});
+    QVERIFY2(saved.status == int(ql::ExitOk), qPrintable(saved.err));
+    const QStringList faults =
+        qltest::authorRoundTripFaults(skin, ql::readLines(target.filePath(QStringLiteral("My Skin.msf"))));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestCommandLine::roundtripNeverWritesOverASkin()

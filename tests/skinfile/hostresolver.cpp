@@ -118,19 +118,20 @@ bool wildcardMatch(QStringView pattern, QStringView text)
 
 // A key the request lacks reads as empty text: "Key=x" fails and "Key^x"
 // holds for it. That, and a field with neither "=" nor "^" asking nothing,
-// are rules of this library.
+// are rules of this library. Blanks around a condition's key and value do
+// not count: the host's own default skin writes "Open = False".
 bool conditionHolds(const QString &condition, const HostRequest &request)
 {
     const auto op = std::find_if(condition.cbegin(), condition.cend(), [](QChar c) { return c == u'=' || c == u'^'; });
     if (op == condition.cend())
         return true;
     const qsizetype at = op - condition.cbegin();
-    const QStringView key = QStringView(condition).left(at);
+    const QString key = trimmedBlanks(QStringView(condition).left(at));
     QString asked;
     for (const auto &[name, value] : request.values)
         if (same(name, key))
             asked = value;
-    const bool equal = wildcardMatch(QStringView(condition).mid(at + 1), asked);
+    const bool equal = wildcardMatch(trimmedBlanks(QStringView(condition).mid(at + 1)), asked);
     return *op == u'=' ? equal : !equal;
 }
 
