@@ -82,7 +82,6 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
 {
     const WrittenNames names(written);
     CarriedLines out;
-    qsizetype selector = written.selectors.size();
     Section section = Section::Before;
     // [ModernSkin] and [CLUI] are partly written by the program: their
     // header goes out before their first carried line, and a blank after.
@@ -93,6 +92,11 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
         headerOut = false;
     };
     const auto carry = [&](const QString &line) {
+        if (section == Section::Description) {
+            out.description << line;
+            ++out.fromFile;
+            return;
+        }
         if ((section == Section::Before || section == Section::ModernSkin || section == Section::Client) &&
             !headerOut) {
             out.lines << (section == Section::Client ? QStringLiteral("[CLUI]") : QStringLiteral("[ModernSkin]"));
@@ -103,6 +107,21 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
     };
 
     const DescriptionLines description = locateDescription(file.lines);
+    // Carried selectors keep their order by number, the order the host
+    // walks them in, wherever they stand in the file.
+    const auto carriedSelector = [&](qsizetype at) {
+        const QString trimmed = file.lines[at].trimmed();
+        return trimmed.startsWith(u'@') && !description.continued.contains(at) && !file.taken.value(at) &&
+               !names.clash(skinLineAsRead(file.lines[at]));
+    };
+    std::vector<std::pair<long long, qsizetype>> byNumber;
+    for (qsizetype at = 0; at < file.lines.size(); ++at)
+        if (carriedSelector(at))
+            byNumber.emplace_back(selectorNumber(skinLineAsRead(file.lines[at])), at);
+    std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QHash<qsizetype, qsizetype> newNumber;
+    for (size_t rank = 0; rank < byNumber.size(); ++rank)
+        newNumber.insert(byNumber[rank].second, written.selectors.size() + static_cast<qsizetype>(rank));
     for (qsizetype at = 0; at < file.lines.size(); ++at) {
         const QString &raw = file.lines[at];
         const QString trimmed = raw.trimmed();
@@ -115,21 +134,20 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
             }
             continue;
         }
-        if (section == Section::Description) {
-            // The writer writes the keys it knows and the description itself.
-            if (!trimmed.isEmpty() && !isDescriptionKey(headOf(trimmed)) && !description.continued.contains(at)) {
-                out.description << raw;
-                ++out.fromFile;
-            }
-            continue;
-        }
-        if (!trimmed.isEmpty() && (trimmed[0] == u'$' || trimmed[0] == u'@' || trimmed[0] == u'#')) {
+        if (!trimmed.isEmpty() && (trimmed[0] == u'$' || trimmed[0] == u'@' || trimmed[0] == u'#') &&
+            !description.continued.contains(at)) {
             // Names are compared as the reader reads them: "@5 = s$bar:Main" names "$bar".
             if (file.taken.value(at) || names.clash(skinLineAsRead(raw)))
                 continue;
             if (trimmed[0] == u'@')
-                carry(u'@' + QString::number(selector++) + trimmed.mid(trimmed.indexOf(u'=')));
+                carry(u'@' + QString::number(newNumber.value(at)) + trimmed.mid(trimmed.indexOf(u'=')));
             else
+                carry(raw);
+            continue;
+        }
+        if (section == Section::Description) {
+            // The writer writes the keys it knows and the description itself.
+            if (!trimmed.isEmpty() && !isDescriptionKey(headOf(trimmed)) && !description.continued.contains(at))
                 carry(raw);
             continue;
         }

@@ -494,8 +494,6 @@ void fail(ReadRecord &record, int fileLine, DropReason reason)
 
 } // namespace
 
-namespace {
-
 // "@12=..." is 12, read like C's atoi: digits after the "@", none being 0.
 long long selectorNumber(const QString &line)
 {
@@ -510,6 +508,8 @@ long long selectorNumber(const QString &line)
         n = n * 10 + (line[k].unicode() - u'0');
     return negative ? -n : n;
 }
+
+namespace {
 
 // The host walks the selectors by their numbers, not their places in the file.
 void sortByNumber(QStringList &selectors, QList<int> &at)
@@ -541,9 +541,11 @@ QString skinLineAsRead(const QString &fileLine)
 SkinLines sortSkinLines(const QStringList &fileLines)
 {
     SkinLines sorted;
+    // The description's own lines are text, whatever they start with.
+    const QList<qsizetype> text = locateDescription(fileLines).continued;
     for (qsizetype at = 0; at < fileLines.size(); ++at) {
         const QString line = trimmedSkinLine(fileLines[at]);
-        if (line.isEmpty())
+        if (line.isEmpty() || (!text.isEmpty() && at >= text.first() && at <= text.last()))
             continue;
         switch (line[0].unicode()) {
         case u'$':

@@ -83,6 +83,8 @@ struct SkinLines {
     std::shared_ptr<const SkinLineIndex> index;
 };
 SkinLines sortSkinLines(const QStringList &fileLines);
+// The number of a selector line ("@12=..." is 12), read like C's atoi.
+long long selectorNumber(const QString &line);
 // One file line as sortSkinLines holds it.
 QString skinLineAsRead(const QString &fileLine);
 

@@ -56,9 +56,13 @@ QStringList picturesNamedBy(const QStringList &skinLines)
 {
     static const QString image = QStringLiteral("=sGlyph,Image,");
     QStringList names;
-    for (const QString &raw : skinLines) {
+    // A description line is text, whatever it starts with.
+    const QList<qsizetype> text = locateDescription(skinLines).continued;
+    for (qsizetype k = 0; k < skinLines.size(); ++k) {
+        if (text.contains(k))
+            continue;
         // Files from people indent their lines; the host trims them.
-        const QString line = raw.trimmed();
+        const QString line = skinLines[k].trimmed();
         const qsizetype at = line.indexOf(image, 0, Qt::CaseInsensitive);
         if (!line.startsWith(u'$') || at < 0)
             continue;

@@ -83,10 +83,12 @@ inline QList<AuthorRoundTrip> authorRoundTrips()
     };
 }
 
-// The description's own lines; the last two would end it on an older reader.
+// The description's own lines: an older reader ended it at the second, and
+// took the last for a glyph.
 inline const QStringList &authorDescription()
 {
-    static const QStringList lines = {"Description=Light and small", "Home: http://example.org/skin?id=5", ";-)"};
+    static const QStringList lines = {"Description=Light and small", "Home: http://example.org/skin?id=5", ";-)",
+                                      "$StatusBarPanel=sGlyph,Image,text.png,StretchBoth,0,0,0,0,255"};
     return lines;
 }
 

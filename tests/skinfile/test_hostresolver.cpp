@@ -394,6 +394,14 @@ void TestHostResolver::roundTripKeepsTheDrawing_data()
                        {"row subgroup-open Selected", "$GroupOpen"},
                        {"row group-closed Focused", "$AnyRow"},
                        {"row subgroup-closed Normal", "$AnyRow"}};
+
+    // A button the program does not know keeps its selectors, in the order
+    // of their numbers, not of their lines.
+    QTest::newRow("carried-selectors-numbered-out-of-file-order")
+        << QString()
+        << skinFile({"$fzA=sGlyph,Solid,1,1,1,255", "$fzB=sGlyph,Solid,2,2,2,255", "@9=s$fzA:MButton,ID=fz",
+                     "@3=s$fzB:MButton,ID=fz", "#fz=sPush,Foo/NoSuchCommand,0,3,26,17,L-L--,0,0,Foreign"})
+        << GlyphsByKey{{"button fz Normal", "$fzB"}, {"button fz Pressed", "$fzB"}};
 }
 
 void TestHostResolver::roundTripKeepsTheDrawing()

@@ -231,6 +231,7 @@ void TestSkinReader::descriptionThroughTheWriter_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("address-with-equals") << QStringLiteral("Home page:\nhttp://example.org/skin?id=5&v=2\nThanks");
     QTest::newRow("comment-like-lines") << QStringLiteral("Faces:\n;-)\n; end");
+    QTest::newRow("skin-line-like-lines") << QStringLiteral("Prices:\n$5 a month\n#1 in the list\n@home");
     QTest::newRow("blank-lines-at-the-end") << QStringLiteral("Leaf\n\n");
     QTest::newRow("saved-before") << QStringLiteral("Leaf\nLocalTime = 5/3/2009 7:4:9");
 }
