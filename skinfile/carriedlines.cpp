@@ -111,7 +111,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
     // walks them in, wherever they stand in the file.
     const auto carriedSelector = [&](qsizetype at) {
         const QString trimmed = file.lines[at].trimmed();
-        return trimmed.startsWith(u'@') && !description.continued.contains(at) && !file.taken.value(at) &&
+        return trimmed.startsWith(u'@') && !description.continues(at) && !file.taken.value(at) &&
                !names.clash(skinLineAsRead(file.lines[at]));
     };
     std::vector<std::pair<long long, qsizetype>> byNumber;
@@ -135,7 +135,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
             continue;
         }
         if (!trimmed.isEmpty() && (trimmed[0] == u'$' || trimmed[0] == u'@' || trimmed[0] == u'#') &&
-            !description.continued.contains(at)) {
+            !description.continues(at)) {
             // Names are compared as the reader reads them: "@5 = s$bar:Main" names "$bar".
             if (file.taken.value(at) || names.clash(skinLineAsRead(raw)))
                 continue;
@@ -147,7 +147,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
         }
         if (section == Section::Description) {
             // The writer writes the keys it knows and the description itself.
-            if (!trimmed.isEmpty() && !isDescriptionKey(headOf(trimmed)) && !description.continued.contains(at))
+            if (!trimmed.isEmpty() && !isDescriptionKey(headOf(trimmed)) && !description.continues(at))
                 carry(raw);
             continue;
         }

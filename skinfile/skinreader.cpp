@@ -236,7 +236,7 @@ LoadedDescription readSkinDescription(const QString &skinPath)
     const DescriptionLines text = locateDescription(fileLines);
     if (text.keyLine >= 0) {
         QStringList lines = {read("Description")};
-        for (const qsizetype at : text.continued)
+        for (qsizetype at = text.keyLine + 1; at < text.end; ++at)
             lines << fileLines[at];
         d.description = lines.join(u'\n');
     }
@@ -295,19 +295,20 @@ DescriptionLines locateDescription(const QStringList &fileLines)
     }
     if (found.keyLine < 0)
         return found;
+    found.end = found.keyLine + 1;
     for (at = found.keyLine + 1; at < fileLines.size(); ++at) {
         if (isDescriptionKey(lineKey(fileLines[at])))
             return found;
         if (opensSection(fileLines[at]))
             break;
-        found.continued << at;
+        found.end = at + 1;
     }
     const auto spacing = [](const QString &line) {
         const QString trimmed = line.trimmed();
         return trimmed.isEmpty() || trimmed.startsWith(u';');
     };
-    while (!found.continued.isEmpty() && spacing(fileLines[found.continued.last()]))
-        found.continued.removeLast();
+    while (found.end > found.keyLine + 1 && spacing(fileLines[found.end - 1]))
+        --found.end;
     return found;
 }
 
@@ -542,10 +543,10 @@ SkinLines sortSkinLines(const QStringList &fileLines)
 {
     SkinLines sorted;
     // The description's own lines are text, whatever they start with.
-    const QList<qsizetype> text = locateDescription(fileLines).continued;
+    const DescriptionLines text = locateDescription(fileLines);
     for (qsizetype at = 0; at < fileLines.size(); ++at) {
         const QString line = trimmedSkinLine(fileLines[at]);
-        if (line.isEmpty() || (!text.isEmpty() && at >= text.first() && at <= text.last()))
+        if (line.isEmpty() || text.continues(at))
             continue;
         switch (line[0].unicode()) {
         case u'$':

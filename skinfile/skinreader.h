@@ -50,7 +50,9 @@ bool isDescriptionKey(QStringView key);
 // before a section or the end of the file only space it out.
 struct DescriptionLines {
     qsizetype keyLine = -1;
-    QList<qsizetype> continued;
+    qsizetype end = -1; // the continued lines run from keyLine + 1 to before end
+
+    bool continues(qsizetype line) const { return keyLine >= 0 && line > keyLine && line < end; }
 };
 DescriptionLines locateDescription(const QStringList &fileLines);
 

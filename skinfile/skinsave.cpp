@@ -57,9 +57,9 @@ QStringList picturesNamedBy(const QStringList &skinLines)
     static const QString image = QStringLiteral("=sGlyph,Image,");
     QStringList names;
     // A description line is text, whatever it starts with.
-    const QList<qsizetype> text = locateDescription(skinLines).continued;
+    const DescriptionLines text = locateDescription(skinLines);
     for (qsizetype k = 0; k < skinLines.size(); ++k) {
-        if (text.contains(k))
+        if (text.continues(k))
             continue;
         // Files from people indent their lines; the host trims them.
         const QString line = skinLines[k].trimmed();

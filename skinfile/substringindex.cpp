@@ -97,8 +97,7 @@ void SubstringIndex::scan(QStringView text, std::vector<int> &found) const
         }
         state = next < 0 ? 0 : next;
         const Node &here = m_nodes[static_cast<size_t>(state)];
-        for (int hit = here.name >= 0 ? state : here.dict; hit >= 0;
-             hit = m_nodes[static_cast<size_t>(hit)].dict) {
+        for (int hit = here.name >= 0 ? state : here.dict; hit >= 0; hit = m_nodes[static_cast<size_t>(hit)].dict) {
             const int id = m_nodes[static_cast<size_t>(hit)].name;
             if (m_seen[static_cast<size_t>(id)] != m_scan) {
                 m_seen[static_cast<size_t>(id)] = m_scan;
