@@ -369,6 +369,7 @@ void MainWindow::goNext()
     if (page == m_welcomePage) {
         setActivePage(descriptionPage());
     } else if (page == m_descriptionPage) {
+        m_descriptionPage->requireDescriptionReadBack();
         // The work folder is ready before the design page can draw from it.
         const QString folderName = m_descriptionPage->pictureFolderName();
         if (m_state.newSkin) {
@@ -441,6 +442,8 @@ QString ansiLossQuestion(const QList<AnsiLossLine> &lossy)
 
 void MainWindow::saveSkin()
 {
+    // Refused before any folder is made for the save.
+    descriptionPage()->requireDescriptionReadBack();
     const std::optional<QString> chosen = savePage()->folderForSave();
     if (!chosen)
         return;

@@ -56,7 +56,43 @@ QStringList clientSection(const ClientMargins &m)
     };
 }
 
+// Blanks and tabs only: the host trims nothing else around keys.
+QString trimmedOfBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
 } // namespace
+
+std::optional<MisreadDescriptionLine> misreadDescriptionLine(const QString &memo)
+{
+    static const QStringList keys = {QStringLiteral("Name"),        QStringLiteral("SubStyle"),
+                                     QStringLiteral("Author"),      QStringLiteral("Contact"),
+                                     QStringLiteral("URL"),         QStringLiteral("Preview"),
+                                     QStringLiteral("Description"), QStringLiteral("SkinFolder")};
+    const QStringList lines = memoLines(memo);
+    // The first line follows "Description=" and is its value whatever it holds.
+    for (qsizetype at = 1; at < lines.size(); ++at) {
+        const QString &line = lines[at];
+        if (trimmedOfBlanks(line).startsWith(u'['))
+            return MisreadDescriptionLine{line, QString()};
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString head = trimmedOfBlanks(line.left(equals));
+        for (const QString &key : keys)
+            if (head.compare(key, Qt::CaseInsensitive) == 0)
+                return MisreadDescriptionLine{line, key};
+    }
+    return std::nullopt;
+}
 
 QString saveTimeStamp(const QDateTime &clock)
 {
