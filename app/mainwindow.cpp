@@ -15,7 +15,6 @@
 #include "app/workingsettrimmer.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
-#include "designer/picturenames.h"
 #include "graphic_dialog/graphicdialog.h"
 #include "platform/ansicodepage.h"
 #include "platform/desktop/desktop.h"
@@ -34,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -193,7 +193,8 @@ DesignPage *MainWindow::designPage()
                                        .editorPath = [this] { return m_state.settings.editorPath; },
                                        .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
                                        .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
-                                       .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); }},
+                                       .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); },
+                                       .carriedPictures = [this] { return carriedPictureNames(); }},
                                       m_desktop, m_notebook);
         m_designPage->setObjectName(QStringLiteral("DevPage"));
         addPage(m_designPage);
@@ -414,7 +415,29 @@ SkinWriterInput MainWindow::writerInput()
     return input;
 }
 
+QStringList MainWindow::carriedPictureNames()
+{
+    if (m_state.newSkin || m_state.loadedFile.lines.isEmpty())
+        return {};
+    // Carried is what the writer does not write itself now, so the design is stored first.
+    designPage()->storeCurrentObject();
+    const SkinFileText text = buildSkinFile(writerInput());
+    return picturesNamedBy(text.lines.mid(text.ownLines));
+}
+
 namespace {
+
+// The question before a save of a skin that names pictures its folder will
+// lack: at most ten names, so that the box stays on the screen.
+QString missingPicturesQuestion(const QStringList &missing)
+{
+    constexpr int shownNames = 10;
+    QString names = missing.mid(0, shownNames).join(QStringLiteral(", "));
+    if (missing.size() > shownNames)
+        names += QStringLiteral(" и ещё: %1").arg(missing.size() - shownNames);
+    return QStringLiteral("В папке рисунков скина нет рисунков, которые он называет: %1.\nСохранить скин без них?")
+        .arg(names);
+}
 
 // The question before a save that would write characters as "?": which lines,
 // which characters, at most ten lines so that the box stays on the screen.
@@ -447,14 +470,26 @@ void MainWindow::saveSkin()
     const std::optional<QString> chosen = savePage()->folderForSave();
     if (!chosen)
         return;
+    // A folder made for this save goes again when the save does not happen.
+    auto unmake = qScopeGuard([this] { m_savePage->removeFoldersMadeForSave(); });
     const QString target = *chosen;
     const SkinWriterInput input = writerInput();
     const SkinSavePaths paths = savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder);
     requireOutsideWorkRoot(paths, m_state.workRoot);
+    const SkinFileText text = buildSkinFile(input);
     // The skin file is windows-1251: what it cannot hold is lost only if the author agrees.
-    if (const QList<AnsiLossLine> lossy = linesAnsiLacks(buildSkinFile(input).lines);
+    if (const QList<AnsiLossLine> lossy = linesAnsiLacks(text.lines);
         !lossy.isEmpty() &&
         m_desktop.AskWithButtons(this, windowTitle(), ansiLossQuestion(lossy), QStringLiteral("Сохранить"),
+                                 QStringLiteral("Отмена")) != Desktop::Answer::First)
+        return;
+    // A skin downloaded without some of its pictures is saved without them only if the author agrees.
+    QStringList leftOut;
+    for (const QString &name : picturesMissingIn(text.lines, m_state.workFolder))
+        if (pictureFileIn(paths.skinFolder, name).isEmpty())
+            leftOut << name;
+    if (!leftOut.isEmpty() &&
+        m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut), QStringLiteral("Сохранить"),
                                  QStringLiteral("Отмена")) != Desktop::Answer::First)
         return;
     // Replacing another skin's file is the author's decision, not a side effect.
@@ -481,7 +516,9 @@ void MainWindow::saveSkin()
             return;
     }
     // A failed save raises here: no question follows and nothing is cleared.
-    const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
+    const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input, leftOut);
+    unmake.dismiss();
+    m_savePage->keepFoldersMadeForSave();
     descriptionPage()->setDescriptionText(saved.memo);
     markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
@@ -544,7 +581,7 @@ void MainWindow::openGraphicDialog(int slot)
     GraphicDialog &dialog = *graphicDialog();
     dialog.setWorkFolder(m_state.workFolder);
     dialog.setWorkRoot(m_state.workRoot);
-    dialog.setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
+    dialog.setNamesInUse(m_designPage->picturesInUse(slot));
     dialog.setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
     dialog.edit(element, slot, indexOfControl(current->objectName()), current->size());
 

@@ -92,6 +92,8 @@ private:
     void buildCommandBar();
     void setActivePage(QWidget *page);
     SkinWriterInput writerInput();
+    // The pictures the lines a save of the loaded skin would carry over name.
+    QStringList carriedPictureNames();
     // Turns the loaded skin file into the design page's objects.
     void runLoadSequence();
     void applyPageState();

@@ -47,7 +47,7 @@ struct SkinFileText {
     QStringList lines; // each is followed by CR LF in the file
     QString memo;      // the description with its "LocalTime = " line added
     // The first lines are the writer's own; the rest were carried over from
-    // the loaded file and are the author's, not the program's, to check.
+    // the loaded file.
     qsizetype ownLines = 0;
     int keptLines = 0; // how many of the loaded file's lines were carried over
 };
