@@ -227,11 +227,25 @@ PreviewPictureDialog *MainWindow::previewDialog()
                                      {.render = [this](QSize size) { return designPage()->renderMockup(size); },
                                       .workFolder = [this] { return m_state.workFolder; }},
                                      this);
-        // Leaving the preview dialog in any way ends the program.
-        // The main window is hidden while the preview dialog is up, so closing it
-        // would not end the program by itself.
+        // A snapshot taken after the save, and the preview applied to the
+        // saved skin, belong to that skin: they are no changes to it.
+        connect(m_previewDialog, &PreviewPictureDialog::mockupPictureTaken, this,
+                [this](const QString &path) { m_previewSnapshots << QFileInfo(path).fileName(); });
+        connect(m_previewDialog, &PreviewPictureDialog::applied, this, [this] {
+            const bool saved = !hasUnsavedDesign();
+            m_state.previewName = m_previewDialog->previewName();
+            m_state.previewPath = m_previewDialog->previewPath();
+            if (saved)
+                markDesignSaved();
+        });
+        // Leaving the preview dialog ends the program, unless the author
+        // stays for unsaved changes. The main window is hidden while the
+        // preview dialog is up, so closing it would not end the program by itself.
         connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] {
-            close();
+            if (!close()) {
+                show();
+                return;
+            }
             QCoreApplication::quit();
         });
     }
@@ -526,7 +540,7 @@ void MainWindow::saveSkin()
 
     const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
     const Desktop::Answer answer =
-        m_desktop.AskWithButtons(this, windowTitle(), question.text, question.firstButton, question.secondButton);
+        m_desktop.AskWithButtons(this, QString(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {
         hide();
         PreviewPictureDialog *preview = previewDialog();
@@ -631,12 +645,15 @@ QByteArray MainWindow::designFingerprint()
     // A picture edited in place (the external editor) changes no line.
     const QFileInfoList pictures =
         QDir(m_state.workFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &picture : pictures)
+    for (const QFileInfo &picture : pictures) {
+        if (m_previewSnapshots.contains(picture.fileName()))
+            continue;
         hash.addData(QStringLiteral("%1|%2|%3\n")
                          .arg(picture.fileName())
                          .arg(picture.size())
                          .arg(picture.lastModified().toMSecsSinceEpoch())
                          .toUtf8());
+    }
     return hash.result();
 }
 

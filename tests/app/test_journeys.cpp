@@ -150,6 +150,7 @@ private slots:
     void hostilePackage();
     void previewDialogEndsTheProgram_data();
     void previewDialogEndsTheProgram();
+    void previewDialogStaysWhenTold();
 
 private:
     QString root() const { return m_dir->path() + u'/'; }
@@ -734,9 +735,13 @@ void TestJourneys::journey_data()
     QTest::newRow("close-after-save-asks-nothing") << std::function([](T *t) {
         t->designNewSkin();
         t->saveInto(t->root() + QStringLiteral("out"));
-        const int asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+        const auto closing = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        // The question after the save has no title of its own.
+        QCOMPARE(closing.size(), 1);
+        QCOMPARE(closing[0].args.value(0), QString());
+        QCOMPARE(closing[0].args.value(2), QStringLiteral("Добавить"));
         QVERIFY(t->m_form->close());
-        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), closing.size());
     }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
                                                    << QStringList{} << QStringList{};
     QTest::newRow("close-after-load-asks-nothing") << std::function([](T *t) {
@@ -827,8 +832,12 @@ void TestJourneys::applyMockupPreview(const QString &name, const QString &skinFi
              m_form->designPage()->renderMockup(QSize(148, 270)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(dialog->previewPath(), written);
     QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    const int asked = m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
     clickIn(dialog, "sBitBtn3");
     QVERIFY(readLines(skinFile).contains(QStringLiteral("Preview=") + name));
+    // The snapshot belongs to the saved skin: the program ends without a question.
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+    QVERIFY(QFileInfo::exists(m_form->settingsPath()));
 }
 
 // Skin packages from strangers: names that are no folder names, links out
@@ -1085,10 +1094,13 @@ void TestJourneys::journey()
 void TestJourneys::previewDialogEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("apply") << "sBitBtn3";
-    QTest::newRow("leave") << "sBitBtn1";
-    QTest::newRow("escape") << "Escape";
-    QTest::newRow("close-box") << "close";
+    QTest::addColumn<bool>("snapshot"); // a mock-up picture taken first
+    QTest::newRow("apply") << "sBitBtn3" << false;
+    QTest::newRow("leave") << "sBitBtn1" << false;
+    QTest::newRow("escape") << "Escape" << false;
+    QTest::newRow("close-box") << "close" << false;
+    QTest::newRow("snapshot-apply") << "sBitBtn3" << true;
+    QTest::newRow("snapshot-leave") << "sBitBtn1" << true;
 }
 
 // After a save with the preview question answered, every way of closing the
@@ -1096,11 +1108,14 @@ void TestJourneys::previewDialogEndsTheProgram_data()
 void TestJourneys::previewDialogEndsTheProgram()
 {
     QFETCH(QString, how);
+    QFETCH(bool, snapshot);
     designNewSkin();
     saveInto(root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
     PreviewPictureDialog *dialog = m_form->previewDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(!m_form->isVisible());
+    if (snapshot)
+        clickIn(dialog, "MockupSnapshotButton");
     QTimer::singleShot(0, this, [&] {
         if (how == u"Escape")
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -1121,6 +1136,35 @@ void TestJourneys::previewDialogEndsTheProgram()
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
     // The skin was saved: ending asks nothing beyond the preview question.
     QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
+}
+
+// Changes made while the preview dialog is up are asked about; staying
+// keeps the program and brings its window back.
+void TestJourneys::previewDialogStaysWhenTold()
+{
+    designNewSkin();
+    saveInto(root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
+    PreviewPictureDialog *dialog = m_form->previewDialog();
+    QVERIFY(dialog->isVisible());
+    savePng(m_form->state().workFolder + QStringLiteral("close.png"), Qt::blue, QSize(12, 6));
+    m_desktop.askAnswers = {Desktop::Answer::Second};
+    QTimer::singleShot(0, this, [&] {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn1"), Qt::LeftButton);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(2); });
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    const int code = QCoreApplication::exec();
+    giveUp.stop();
+    QCOMPARE(code, 2);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!QFileInfo::exists(m_form->settingsPath()));
+    const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1].args.value(3), QStringLiteral("Остаться"));
 }
 
 int main(int argc, char **argv)
