@@ -38,8 +38,9 @@ struct AppState {
     ObjectTable objectTable;
 
     bool newSkin = false;
-    QString loadedSkinPath;   // the skin file "Загрузить!" chose
-    QString sourceSkinFolder; // its picture folder, ends with "/"
+    QString loadedSkinPath;         // the skin file "Загрузить!" chose
+    bool loadedDesignBuilt = false; // its design page was built from it; a new load clears it
+    QString sourceSkinFolder;       // its picture folder, ends with "/"
     // Margins read from a loaded skin, one per margin box; 0: none read.
     ClientMargins pendingMargins{0, 0, 0, 0};
     // Margins of the loaded skin that were no number: told after loading.
@@ -47,8 +48,8 @@ struct AppState {
     // Group rows a loaded skin put into the table: open group, closed group,
     // open subgroup, closed subgroup. Never cleared during the run.
     std::array<bool, 4> loadedRows{};
-    QString previewName;        // file name recorded under "Preview"; empty when none
-    QString previewPath;        // chosen preview picture; empty when none
+    QString previewName; // file name recorded under "Preview"; empty when none
+    QString previewPath; // chosen preview picture; empty when none
     // The loaded skin's file and what the reader took from it, for a save
     // to carry over the rest.
     LoadedFile loadedFile;

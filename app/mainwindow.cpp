@@ -393,10 +393,15 @@ void MainWindow::goNext()
             setActivePage(designPage());
             if (!m_savedDesign)
                 markDesignSaved();
+        } else if (m_state.loadedDesignBuilt) {
+            // Reading the skin again would undo the author's design and pictures.
+            followLoadedWorkFolder(m_state, folderName);
+            setActivePage(designPage());
         } else {
             requireLoadedWorkFolder(m_state, folderName);
             setActivePage(designPage());
             runLoadSequence();
+            m_state.loadedDesignBuilt = true;
             markDesignSaved();
         }
     } else if (page == m_designPage) {

@@ -593,6 +593,40 @@ void TestJourneys::journey_data()
     }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
                                                          << QStringList{} << QStringList{};
 
+    // Back to the description and forward again: the loaded skin is not
+    // read again, so the design and a picture edited in place stay.
+    const auto editThenBackAndForth = [](T *t, const QString &pictureFolder) {
+        t->designLoadedSkin(t->root() + QStringLiteral("shared/Shared.msf"));
+        const int told = t->m_desktop.callsOf(QStringLiteral("Message")).size();
+        t->m_form->designPage()->findChild<QSpinBox *>(QStringLiteral("TopFreeSpace"))->setValue(30);
+        savePng(t->m_form->state().workFolder + QStringLiteral("shared.png"), Qt::blue, QSize(12, 6));
+        t->click("ReturnButton");
+        if (!pictureFolder.isEmpty())
+            t->m_form->descriptionPage()
+                ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+                ->setText(pictureFolder);
+        t->click("NextButton");
+        QCOMPARE(t->m_form->activePageName(), QStringLiteral("DevPage"));
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("Message")).size(), told);
+        QCOMPARE(t->m_form->designPage()->findChild<QSpinBox *>(QStringLiteral("TopFreeSpace"))->value(), 30);
+        QCOMPARE(QImage(t->m_form->state().workFolder + QStringLiteral("shared.png")).size(), QSize(12, 6));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Shared"));
+        QVERIFY(
+            savedLines(t->root() + QStringLiteral("out/Shared.msf")).contains(QStringLiteral("TopClientMargin=b30")));
+    };
+    QTest::newRow("loaded-back-and-forward-keeps-the-design") << std::function([editThenBackAndForth](T *t) {
+        editThenBackAndForth(t, QString());
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/Shared/shared.png")).size(), QSize(12, 6));
+    }) << QString() << QStringList{ops, "out/Shared.msf", "out/Shared/", "out/Shared/shared.png"}
+                                                              << QStringList{} << QStringList{};
+    QTest::newRow("loaded-picture-folder-renamed-on-the-way-back") << std::function([editThenBackAndForth](T *t) {
+        editThenBackAndForth(t, QStringLiteral("Renamed"));
+        QCOMPARE(t->m_form->state().workFolder, t->workRoot() + QStringLiteral("Renamed/"));
+        QVERIFY(!QFileInfo::exists(t->workRoot() + QStringLiteral("Shared")));
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/Renamed/shared.png")).size(), QSize(12, 6));
+    }) << QString() << QStringList{ops, "out/Shared.msf", "out/Renamed/", "out/Renamed/shared.png"}
+                                                                   << QStringList{} << QStringList{};
+
     // A second program on a skin of the same picture-folder name works in a
     // folder of its own: the first one's save and end leave its picture be.
     // Here both are windows of this process, whose lock counts as running too.

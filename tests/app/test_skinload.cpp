@@ -2,13 +2,13 @@
 // welcome page, the load that runs on entering the design page, and saving
 // the loaded skin again.
 
-#include "app/errorhandler.h"
 #include "app/descriptionpage.h"
-#include "app/savepage.h"
-#include "app/skinloadtexts.h"
+#include "app/errorhandler.h"
 #include "app/loadprogressdialog.h"
 #include "app/mainwindow.h"
 #include "app/previewpicturedialog.h"
+#include "app/savepage.h"
+#include "app/skinloadtexts.h"
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
@@ -87,7 +87,7 @@ private slots:
     void missingPictureFolder();
     void marginThatIsNoNumberKeepsItsDefault_data();
     void marginThatIsNoNumberKeepsItsDefault();
-    void reenteringTheDesignPageLoadsTheFileAgain();
+    void reenteringTheDesignPageKeepsTheDesign();
     void brokenLineLeavesNoProgressWindowNorBuilding();
     void skinFileGoneBeforeTheDesignPage();
     void skinFileInTheWorkRootSurvivesTheSave();
@@ -311,7 +311,9 @@ void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault()
     QCOMPARE(readLines(written), expected);
 }
 
-void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()
+// The skin is read once per load: going back and on again keeps the
+// author's edits and the work folder as they are.
+void TestSkinLoad::reenteringTheDesignPageKeepsTheDesign()
 {
     loadSkin(writeSkin(QStringLiteral("in"), kSkin));
     click("NextButton");
@@ -327,10 +329,10 @@ void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
     click("NextButton");
-    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral("Main Menu")));
-    QVERIFY(!m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
-    QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
-    QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
+    QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(60, 40));
+    QVERIFY(!QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
     QVERIFY(ticked("BTNMainMenu"));
     QVERIFY(!page.isBuilding());
 }
@@ -426,15 +428,14 @@ void TestSkinLoad::descriptionSectionKeptThroughASave_data()
         << QStringList{"Description=Light and small", "for the modern list", "  by Anna"}
         << "Light and small\nfor the modern list\n  by Anna";
     // A preview name that is no bare name is kept as the author wrote it.
-    QTest::newRow("preview-with-a-backslash") << "URL=http://example.org"
-                                              << QStringList{"URL=http://example.org", "Preview=..\\shot.png"}
-                                              << "Light and small";
-    QTest::newRow("preview-in-a-subfolder") << "URL=http://example.org"
-                                            << QStringList{"URL=http://example.org", "Preview=pics/shot.png"}
-                                            << "Light and small";
-    QTest::newRow("preview-as-a-bare-name") << "URL=http://example.org"
-                                            << QStringList{"URL=http://example.org", "Preview=shot.png"}
-                                            << "Light and small";
+    QTest::newRow("preview-with-a-backslash")
+        << "URL=http://example.org" << QStringList{"URL=http://example.org", "Preview=..\\shot.png"}
+        << "Light and small";
+    QTest::newRow("preview-in-a-subfolder")
+        << "URL=http://example.org" << QStringList{"URL=http://example.org", "Preview=pics/shot.png"}
+        << "Light and small";
+    QTest::newRow("preview-as-a-bare-name")
+        << "URL=http://example.org" << QStringList{"URL=http://example.org", "Preview=shot.png"} << "Light and small";
 }
 
 void TestSkinLoad::descriptionSectionKeptThroughASave()
