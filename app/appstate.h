@@ -38,8 +38,9 @@ struct AppState {
     ObjectTable objectTable;
 
     bool newSkin = false;
-    QString loadedSkinPath;   // the skin file "Загрузить!" chose
-    QString sourceSkinFolder; // its picture folder, ends with "/"
+    QString loadedSkinPath;         // the skin file "Загрузить!" chose
+    bool loadedDesignBuilt = false; // its design page was built from it; a new load clears it
+    QString sourceSkinFolder;       // its picture folder, ends with "/"
     // Margins read from a loaded skin, one per margin box.
     PendingMargins pendingMargins;
     // Margins of the loaded skin that were no number: told after loading.

@@ -1,6 +1,7 @@
 #include "app/descriptionpage.h"
 
 #include "app/picturebutton.h"
+#include "platform/errors.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -181,6 +182,21 @@ void DescriptionPage::setDescriptionText(const QString &text)
 void DescriptionPage::resetWorkFolderText()
 {
     m_workFolderEdit->setText(StandardWorkDirText);
+}
+
+void DescriptionPage::requireDescriptionReadBack() const
+{
+    const std::optional<MisreadDescriptionLine> misread = misreadDescriptionLine(m_descriptionEdit->toPlainText());
+    if (!misread)
+        return;
+    const QString line = misread->line.trimmed();
+    if (misread->key.isEmpty())
+        throw Error(QStringLiteral("Строка описания «%1» начинается с «[»: Miranda прочтёт её как начало нового "
+                                   "раздела. Измените строку.")
+                        .arg(line));
+    throw Error(QStringLiteral("Строка описания «%1» начинается с ключа «%2=»: Miranda прочтёт её как этот ключ, а не "
+                               "как описание. Измените строку.")
+                    .arg(line, misread->key));
 }
 
 } // namespace ql

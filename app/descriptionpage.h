@@ -30,6 +30,9 @@ public:
     void setDescriptionText(const QString &text);
     // Back to the standard work folder's text.
     void resetWorkFolderText();
+    // Raises ql::Error naming the first description line the host would
+    // read as a new section or as another key, and why.
+    void requireDescriptionReadBack() const;
 
     static const QString StandardWorkDirText;
 
@@ -42,14 +45,14 @@ private:
     QWidget *buildDescription();
     QWidget *buildTechnical();
 
-    QLineEdit *m_nameEdit = nullptr;          // Edit1
-    QLineEdit *m_styleEdit = nullptr;         // Edit2
-    QLineEdit *m_authorEdit = nullptr;        // Edit3
-    QLineEdit *m_contactEdit = nullptr;       // Edit4
-    QLineEdit *m_urlEdit = nullptr;           // Edit5
-    QLineEdit *m_pictureFolderEdit = nullptr; // SkinFolderPach
+    QLineEdit *m_nameEdit = nullptr;             // Edit1
+    QLineEdit *m_styleEdit = nullptr;            // Edit2
+    QLineEdit *m_authorEdit = nullptr;           // Edit3
+    QLineEdit *m_contactEdit = nullptr;          // Edit4
+    QLineEdit *m_urlEdit = nullptr;              // Edit5
+    QLineEdit *m_pictureFolderEdit = nullptr;    // SkinFolderPach
     QPlainTextEdit *m_descriptionEdit = nullptr; // Memo1
-    QLineEdit *m_workFolderEdit = nullptr;    // WorkDirEdit
+    QLineEdit *m_workFolderEdit = nullptr;       // WorkDirEdit
     QString m_keptPreview;
 };
 

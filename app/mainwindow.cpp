@@ -15,7 +15,6 @@
 #include "app/workingsettrimmer.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
-#include "designer/picturenames.h"
 #include "graphic_dialog/graphicdialog.h"
 #include "platform/ansicodepage.h"
 #include "platform/desktop/desktop.h"
@@ -34,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -193,7 +193,8 @@ DesignPage *MainWindow::designPage()
                                        .editorPath = [this] { return m_state.settings.editorPath; },
                                        .groupIcons = [this] { return m_state.settings.renderGroupIcons; },
                                        .selectionIcons = [this] { return m_state.settings.renderSelectedObjectIcons; },
-                                       .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); }},
+                                       .calculatorPath = [this] { return calculatorPathIn(m_state.env.systemFolder); },
+                                       .carriedPictures = [this] { return carriedPictureNames(); }},
                                       m_desktop, m_notebook);
         m_designPage->setObjectName(QStringLiteral("DevPage"));
         addPage(m_designPage);
@@ -226,11 +227,25 @@ PreviewPictureDialog *MainWindow::previewDialog()
                                      {.render = [this](QSize size) { return designPage()->renderMockup(size); },
                                       .workFolder = [this] { return m_state.workFolder; }},
                                      this);
-        // Leaving the preview dialog in any way ends the program.
-        // The main window is hidden while the preview dialog is up, so closing it
-        // would not end the program by itself.
+        // A snapshot taken after the save, and the preview applied to the
+        // saved skin, belong to that skin: they are no changes to it.
+        connect(m_previewDialog, &PreviewPictureDialog::mockupPictureTaken, this,
+                [this](const QString &path) { m_previewSnapshots << QFileInfo(path).fileName(); });
+        connect(m_previewDialog, &PreviewPictureDialog::applied, this, [this] {
+            const bool saved = !hasUnsavedDesign();
+            m_state.previewName = m_previewDialog->previewName();
+            m_state.previewPath = m_previewDialog->previewPath();
+            if (saved)
+                markDesignSaved();
+        });
+        // Leaving the preview dialog ends the program, unless the author
+        // stays for unsaved changes. The main window is hidden while the
+        // preview dialog is up, so closing it would not end the program by itself.
         connect(m_previewDialog, &PreviewPictureDialog::closed, this, [this] {
-            close();
+            if (!close()) {
+                show();
+                return;
+            }
             QCoreApplication::quit();
         });
     }
@@ -369,6 +384,7 @@ void MainWindow::goNext()
     if (page == m_welcomePage) {
         setActivePage(descriptionPage());
     } else if (page == m_descriptionPage) {
+        m_descriptionPage->requireDescriptionReadBack();
         // The work folder is ready before the design page can draw from it.
         const QString folderName = m_descriptionPage->pictureFolderName();
         if (m_state.newSkin) {
@@ -377,10 +393,15 @@ void MainWindow::goNext()
             setActivePage(designPage());
             if (!m_savedDesign)
                 markDesignSaved();
+        } else if (m_state.loadedDesignBuilt) {
+            // Reading the skin again would undo the author's design and pictures.
+            followLoadedWorkFolder(m_state, folderName);
+            setActivePage(designPage());
         } else {
             requireLoadedWorkFolder(m_state, folderName);
             setActivePage(designPage());
             runLoadSequence();
+            m_state.loadedDesignBuilt = true;
             markDesignSaved();
         }
     } else if (page == m_designPage) {
@@ -413,7 +434,29 @@ SkinWriterInput MainWindow::writerInput()
     return input;
 }
 
+QStringList MainWindow::carriedPictureNames()
+{
+    if (m_state.newSkin || m_state.loadedFile.lines.isEmpty())
+        return {};
+    // Carried is what the writer does not write itself now, so the design is stored first.
+    designPage()->storeCurrentObject();
+    const SkinFileText text = buildSkinFile(writerInput());
+    return picturesNamedBy(text.lines.mid(text.ownLines));
+}
+
 namespace {
+
+// The question before a save of a skin that names pictures its folder will
+// lack: at most ten names, so that the box stays on the screen.
+QString missingPicturesQuestion(const QStringList &missing)
+{
+    constexpr int shownNames = 10;
+    QString names = missing.mid(0, shownNames).join(QStringLiteral(", "));
+    if (missing.size() > shownNames)
+        names += QStringLiteral(" и ещё: %1").arg(missing.size() - shownNames);
+    return QStringLiteral("В папке рисунков скина нет рисунков, которые он называет: %1.\nСохранить скин без них?")
+        .arg(names);
+}
 
 // The question before a save that would write characters as "?": which lines,
 // which characters, at most ten lines so that the box stays on the screen.
@@ -441,17 +484,31 @@ QString ansiLossQuestion(const QList<AnsiLossLine> &lossy)
 
 void MainWindow::saveSkin()
 {
+    // Refused before any folder is made for the save.
+    descriptionPage()->requireDescriptionReadBack();
     const std::optional<QString> chosen = savePage()->folderForSave();
     if (!chosen)
         return;
+    // A folder made for this save goes again when the save does not happen.
+    auto unmake = qScopeGuard([this] { m_savePage->removeFoldersMadeForSave(); });
     const QString target = *chosen;
     const SkinWriterInput input = writerInput();
     const SkinSavePaths paths = savePathsFor(target, m_saveSkinName->text(), input.description.skinFolder);
     requireOutsideWorkRoot(paths, m_state.workRoot);
+    const SkinFileText text = buildSkinFile(input);
     // The skin file is windows-1251: what it cannot hold is lost only if the author agrees.
-    if (const QList<AnsiLossLine> lossy = linesAnsiLacks(buildSkinFile(input).lines);
+    if (const QList<AnsiLossLine> lossy = linesAnsiLacks(text.lines);
         !lossy.isEmpty() &&
         m_desktop.AskWithButtons(this, windowTitle(), ansiLossQuestion(lossy), QStringLiteral("Сохранить"),
+                                 QStringLiteral("Отмена")) != Desktop::Answer::First)
+        return;
+    // A skin downloaded without some of its pictures is saved without them only if the author agrees.
+    QStringList leftOut;
+    for (const QString &name : picturesMissingIn(text.lines, m_state.workFolder))
+        if (pictureFileIn(paths.skinFolder, name).isEmpty())
+            leftOut << name;
+    if (!leftOut.isEmpty() &&
+        m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut), QStringLiteral("Сохранить"),
                                  QStringLiteral("Отмена")) != Desktop::Answer::First)
         return;
     // Replacing another skin's file is the author's decision, not a side effect.
@@ -478,7 +535,9 @@ void MainWindow::saveSkin()
             return;
     }
     // A failed save raises here: no question follows and nothing is cleared.
-    const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input);
+    const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input, leftOut);
+    unmake.dismiss();
+    m_savePage->keepFoldersMadeForSave();
     descriptionPage()->setDescriptionText(saved.memo);
     markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
@@ -486,7 +545,7 @@ void MainWindow::saveSkin()
 
     const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
     const Desktop::Answer answer =
-        m_desktop.AskWithButtons(this, windowTitle(), question.text, question.firstButton, question.secondButton);
+        m_desktop.AskWithButtons(this, QString(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {
         hide();
         PreviewPictureDialog *preview = previewDialog();
@@ -541,7 +600,7 @@ void MainWindow::openGraphicDialog(int slot)
     GraphicDialog &dialog = *graphicDialog();
     dialog.setWorkFolder(m_state.workFolder);
     dialog.setWorkRoot(m_state.workRoot);
-    dialog.setNamesInUse(pictureNamesInUse(m_state.objectTable, editor, slot));
+    dialog.setNamesInUse(m_designPage->picturesInUse(slot));
     dialog.setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
     dialog.edit(element, slot, indexOfControl(current->objectName()), current->size());
 
@@ -591,12 +650,15 @@ QByteArray MainWindow::designFingerprint()
     // A picture edited in place (the external editor) changes no line.
     const QFileInfoList pictures =
         QDir(m_state.workFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &picture : pictures)
+    for (const QFileInfo &picture : pictures) {
+        if (m_previewSnapshots.contains(picture.fileName()))
+            continue;
         hash.addData(QStringLiteral("%1|%2|%3\n")
                          .arg(picture.fileName())
                          .arg(picture.size())
                          .arg(picture.lastModified().toMSecsSinceEpoch())
                          .toUtf8());
+    }
     return hash.result();
 }
 

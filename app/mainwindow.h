@@ -92,6 +92,8 @@ private:
     void buildCommandBar();
     void setActivePage(QWidget *page);
     SkinWriterInput writerInput();
+    // The pictures the lines a save of the loaded skin would carry over name.
+    QStringList carriedPictureNames();
     // Turns the loaded skin file into the design page's objects.
     void runLoadSequence();
     void applyPageState();
@@ -110,7 +112,8 @@ private:
     bool m_shutDown = false;
     // The design at the last save or load; none before a skin is designed.
     std::optional<QByteArray> m_savedDesign;
-    QString m_recoveredSaves; // what opening the loaded skin's folder finished or rolled back
+    QString m_recoveredSaves;       // what opening the loaded skin's folder finished or rolled back
+    QStringList m_previewSnapshots; // mock-up pictures the preview dialog wrote after a save
 
     QStackedWidget *m_notebook = nullptr;
     QWidget *m_welcomePage = nullptr;

@@ -105,6 +105,7 @@ void MainWindow::chooseSkinToLoad()
 
     m_state.newSkin = false;
     m_state.loadedSkinPath = path;
+    m_state.loadedDesignBuilt = false;
     // A preview outside the skin's folder is not the skin's: its picture is
     // never read, but the save writes its text back as the author had it.
     const SkinDescription &d = loaded.description;

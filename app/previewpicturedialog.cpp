@@ -185,6 +185,7 @@ void PreviewPictureDialog::takeMockupPicture()
             Desktop::Icon::Error);
         return;
     }
+    emit mockupPictureTaken(path);
     usePicture(path);
 }
 
@@ -203,6 +204,7 @@ void PreviewPictureDialog::applyChosenPicture()
 {
     // A refused write raises here and the dialog stays open.
     ql::applyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
+    emit applied();
     close();
 }
 

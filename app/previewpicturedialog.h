@@ -50,6 +50,10 @@ public:
     void done(int result) override;
 
 signals:
+    // A mock-up picture was written at `path`, in the work folder.
+    void mockupPictureTaken(const QString &path);
+    // The chosen picture became the saved skin's preview.
+    void applied();
     void closed();
 
 private:

@@ -91,6 +91,7 @@ QString SavePage::selectedFolder() const
 
 std::optional<QString> SavePage::folderForSave()
 {
+    keepFoldersMadeForSave();
     const QString typed = typedPath();
     if (typed.isEmpty() || entryKind(typed) != EntryKind::Missing)
         return selectedFolder();
@@ -106,13 +107,32 @@ std::optional<QString> SavePage::folderForSave()
         return std::nullopt;
     // The gate's root is the deepest part of the path that exists, so a
     // creation that fails part-way leaves none of the new folders behind.
+    QStringList made = {QFileInfo(typed).absoluteFilePath()};
     QString existing = QFileInfo(typed).absolutePath();
-    while (entryKind(existing) == EntryKind::Missing && !QDir(existing).isRoot())
+    while (entryKind(existing) == EntryKind::Missing && !QDir(existing).isRoot()) {
+        made << existing;
         existing = QFileInfo(existing).absolutePath();
+    }
     if (!FileGate(existing).makeFolder(typed))
         throw Error(QStringLiteral("Не удалось создать папку \"%1\".\nПроверьте путь и права на запись.").arg(shown));
+    m_madeUnder = existing;
+    m_madeForSave = made;
     selectFolder(typed);
     return QFileInfo(typed).absoluteFilePath();
+}
+
+void SavePage::removeFoldersMadeForSave()
+{
+    const FileGate gate(m_madeUnder);
+    for (const QString &folder : std::as_const(m_madeForSave))
+        gate.removeEmptyFolder(folder);
+    keepFoldersMadeForSave();
+}
+
+void SavePage::keepFoldersMadeForSave()
+{
+    m_madeUnder.clear();
+    m_madeForSave.clear();
 }
 
 void SavePage::selectFolder(const QString &folder)

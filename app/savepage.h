@@ -27,6 +27,11 @@ public:
     // for creation and then selected; nullopt when the user declines.
     // Raises ql::Error when the typed path is no folder or cannot be made.
     std::optional<QString> folderForSave();
+    // The folders the last folderForSave made (the typed one and any parents
+    // it needed): removed again, deepest first and only while empty, when
+    // that save did not happen; forgotten when it did.
+    void removeFoldersMadeForSave();
+    void keepFoldersMadeForSave();
     void selectFolder(const QString &folder);
 
     // "Новая папка": asks a name and creates that folder under the selected
@@ -47,6 +52,8 @@ private:
     QLineEdit *m_path = nullptr;
     QPushButton *m_newFolder = nullptr;
     QString m_selected;
+    QString m_madeUnder;       // the deepest folder that was there before
+    QStringList m_madeForSave; // deepest first
 };
 
 } // namespace ql

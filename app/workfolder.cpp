@@ -98,9 +98,31 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
     return copy.skipped + copy.failed;
 }
 
+void followLoadedWorkFolder(AppState &state, const QString &pictureFolderName)
+{
+    const QString name = loadedWorkFolderName(state, pictureFolderName);
+    requireWorkFolderName(state, name);
+    const WorkFolderLock lock = lockWorkFolder(state, name);
+    const QString folder = state.workRoot + lock.name() + u'/';
+    const QString previous = state.workFolder;
+    if (!sameFile(previous, folder)) {
+        const FileGate work(state.workRoot);
+        // A skin loaded from the work root works in its own picture folder: the author's, never moved.
+        const bool authors = !state.sourceSkinFolder.isEmpty() && sameFile(previous, state.sourceSkinFolder);
+        if (authors || work.kind(folder) != EntryKind::Missing ||
+            !work.rename(previous.chopped(1), folder.chopped(1))) {
+            work.makeFolder(folder);
+            CopyFolderTree(work, previous, work, folder);
+        }
+        if (state.previewPath.startsWith(previous))
+            state.previewPath = folder + state.previewPath.mid(previous.size());
+    }
+    state.workFolder = folder;
+    state.workFolderLock = lock; // the previous folder's lock goes
+}
+
 bool EnterDesignPageWorkFolder(AppState &state, const QString &pictureFolderName)
 {
-
     const QString name = pictureFolderName.isEmpty() ? QStringLiteral("Temp") : pictureFolderName;
     requireWorkFolderName(state, name);
     const WorkFolderLock lock = lockWorkFolder(state, name);

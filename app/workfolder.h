@@ -40,6 +40,14 @@ void requireLoadedWorkFolder(const AppState &state, const QString &pictureFolder
 // files (never followed or opened) and files that could not be read.
 QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFolderName);
 
+// Back on the design page of a loaded skin already laid out: the work
+// folder follows a changed picture-folder name (named and held as on entry)
+// with the pictures it holds now: renamed, or copied when the new folder
+// exists already or the work folder is the skin's own picture folder. The
+// skin's folder is not copied again. A name that is not a bare folder name
+// raises ql::Error and changes nothing.
+void followLoadedWorkFolder(AppState &state, const QString &pictureFolderName);
+
 // The end of a run: removes the work copy of a loaded skin file and, when
 // the run saved into `savedSkinFolder`, deletes the files directly inside the
 // work folder that the saved folder holds with the same content (and that are

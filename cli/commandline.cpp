@@ -110,11 +110,11 @@ std::optional<LoadedSkin> loadWithPictures(const QString &path, QTextStream &err
     }
 }
 
+// What a save would refuse without: the carried lines' pictures count too.
 QStringList missingPictures(const LoadedSkin &skin)
 {
-    SkinWriterInput input = writerInputFor(skin, QDateTime::currentDateTime());
-    input.loaded = {};
-    return picturesMissingIn(buildSkinFile(input).lines, skin.sourceFolder);
+    return picturesMissingIn(buildSkinFile(writerInputFor(skin, QDateTime::currentDateTime())).lines,
+                             skin.sourceFolder);
 }
 
 int check(const QStringList &args, QTextStream &out, QTextStream &err)

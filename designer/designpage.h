@@ -36,6 +36,9 @@ struct DesignPageInputs {
     std::function<bool()> groupIcons;        // icons on the group rows' captions
     std::function<bool()> selectionIcons;    // contact icons on the selection bar
     std::function<QString()> calculatorPath; // the system calculator; none when empty
+    // Pictures that lines the page does not show still name (a loaded skin's
+    // carried lines): never deleted while they do.
+    std::function<QStringList()> carriedPictures;
 };
 
 // The design page ("DevPage"): the mock-up, the object editor, the position
@@ -123,6 +126,10 @@ public:
     void pictureRightPressed(int slot);
     void editSlotPicture(int slot);
     void resetSlot(int slot);
+    // The picture names that must stay in the work folder while slot `slot`
+    // (1-6) gets another picture: the other slots', the other objects' and
+    // those of the carried lines.
+    QStringList picturesInUse(int slot) const;
 
     // The mock-up as the page shows it, without the margin guides, scaled
     // smoothly to `size` when one is given. Works on a page never shown; a
@@ -205,8 +212,8 @@ private:
     void showGridToggled(bool on);
 
     TElement &slotElement(int slot) { return m_state.slotElements[static_cast<size_t>(slot - 1)]; }
-    // Whether any element but slot `slot` of the editor, or any stored line
-    // but the loaded object's, names the slot's picture file.
+    // Whether any element but slot `slot` of the editor, any stored line but
+    // the loaded object's, or a carried line names the slot's picture file.
     bool pictureNamedElsewhere(int slot) const;
     QString workFolder() const;
 

@@ -6,8 +6,8 @@
 
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
-#include "model/objectline.h"
 #include "designer/slotspanel.h"
+#include "model/objectline.h"
 #include "model/objecttable.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
@@ -21,7 +21,6 @@
 namespace ql {
 
 namespace {
-
 
 } // namespace
 
@@ -120,11 +119,20 @@ void DesignPage::resetSlot(int slot)
     RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
 }
 
+QStringList DesignPage::picturesInUse(int slot) const
+{
+    QStringList names = pictureNamesInUse(m_table, m_state, slot);
+    if (m_inputs.carriedPictures)
+        names += m_inputs.carriedPictures();
+    names.removeDuplicates();
+    return names;
+}
+
 bool DesignPage::pictureNamedElsewhere(int slot) const
 {
     const QString file = m_state.slotElements[static_cast<size_t>(slot - 1)].FileName;
     // Windows file names ignore case; keeping a file too many is the safe side.
-    return pictureNamesInUse(m_table, m_state, slot).contains(file, Qt::CaseInsensitive);
+    return picturesInUse(slot).contains(file, Qt::CaseInsensitive);
 }
 
 } // namespace ql

@@ -147,7 +147,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
         }
         if (section == Section::Description) {
             // The writer writes the keys it knows and the description itself.
-            if (!trimmed.isEmpty() && !isDescriptionKey(headOf(trimmed)) && !description.continues(at))
+            if (!trimmed.isEmpty() && descriptionKey(headOf(trimmed)).isEmpty() && !description.continues(at))
                 carry(raw);
             continue;
         }

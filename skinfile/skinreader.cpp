@@ -250,30 +250,42 @@ LoadedDescription readSkinDescription(const QString &skinPath)
     return loaded;
 }
 
-bool isDescriptionKey(QStringView key)
+QString descriptionKey(QStringView key)
 {
     static constexpr std::array<QStringView, 8> kKeys = {u"Name", u"SubStyle", u"Author",      u"Contact",
                                                          u"URL",  u"Preview",  u"Description", u"SkinFolder"};
-    return std::any_of(kKeys.begin(), kKeys.end(),
-                       [key](QStringView k) { return key.compare(k, Qt::CaseInsensitive) == 0; });
+    for (const QStringView k : kKeys)
+        if (key.compare(k, Qt::CaseInsensitive) == 0)
+            return k.toString();
+    return QString();
 }
 
 namespace {
 
-bool opensSection(const QString &line)
+// The host trims blanks and tabs from a line, no other white space.
+QStringView withoutBlanks(QStringView text)
 {
-    return line.trimmed().startsWith(u'[');
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text = text.mid(1);
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+    return text;
 }
 
-// The key of a line as the profile reader takes it; empty for comments and
-// lines without "=".
+bool opensSection(const QString &line)
+{
+    return withoutBlanks(line).startsWith(u'[');
+}
+
+// The key of a line as the host takes it; empty for comments and lines
+// without "=".
 QString lineKey(const QString &line)
 {
-    const QString trimmed = line.trimmed();
+    const QStringView trimmed = withoutBlanks(line);
     if (trimmed.startsWith(u';') || trimmed.startsWith(u'['))
         return QString();
     const qsizetype eq = line.indexOf(u'=');
-    return eq < 0 ? QString() : line.left(eq).trimmed();
+    return eq < 0 ? QString() : withoutBlanks(QStringView(line).left(eq)).toString();
 }
 
 } // namespace
@@ -297,14 +309,14 @@ DescriptionLines locateDescription(const QStringList &fileLines)
         return found;
     found.end = found.keyLine + 1;
     for (at = found.keyLine + 1; at < fileLines.size(); ++at) {
-        if (isDescriptionKey(lineKey(fileLines[at])))
+        if (!descriptionKey(lineKey(fileLines[at])).isEmpty())
             return found;
         if (opensSection(fileLines[at]))
             break;
         found.end = at + 1;
     }
     const auto spacing = [](const QString &line) {
-        const QString trimmed = line.trimmed();
+        const QStringView trimmed = withoutBlanks(line);
         return trimmed.isEmpty() || trimmed.startsWith(u';');
     };
     while (found.end > found.keyLine + 1 && spacing(fileLines[found.end - 1]))

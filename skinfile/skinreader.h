@@ -40,8 +40,10 @@ struct LoadedDescription {
 // badMargins; a file that cannot be opened raises ql::Error.
 LoadedDescription readSkinDescription(const QString &skinPath);
 
-// The keys of the description section the program reads and writes.
-bool isDescriptionKey(QStringView key);
+// The key of the description section the program reads and writes that
+// `key` names in any letter case ("skinfolder" gives "SkinFolder"); empty
+// for any other.
+QString descriptionKey(QStringView key);
 
 // Where a file's description is: the "Description" key's line in the
 // description section, and the lines after it that continue it (the writer

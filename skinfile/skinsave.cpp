@@ -123,7 +123,7 @@ QList<OtherSkinPictures> otherSkinsPictures(const QString &targetFolder, const Q
 }
 
 SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, const QString &workFolder,
-                        const SkinWriterInput &input)
+                        const SkinWriterInput &input, const QStringList &leftOut)
 {
     checkSaveNames(targetFolder, skinName, input.description.skinFolder, input.previewName);
 
@@ -168,11 +168,11 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
                     work.isValid() ? filesBelow(work, work.root()) : QStringList(),
                     &work,
                     work.root()};
-    const QStringList ownLines = text.lines.mid(0, text.ownLines);
+    // Carried lines are the skin's too: the host draws their pictures alike.
     const std::optional<SaveFailure> failure = runSave(gate, save, [&](const QString &staged) {
         QStringList missing;
-        for (const QString &name : picturesMissingIn(ownLines, staged))
-            if (pictureFileIn(saved.paths.skinFolder, name).isEmpty())
+        for (const QString &name : picturesMissingIn(text.lines, staged))
+            if (pictureFileIn(saved.paths.skinFolder, name).isEmpty() && !leftOut.contains(name, Qt::CaseInsensitive))
                 missing << name;
         if (!missing.isEmpty())
             throw Error(QStringLiteral("В папке скина \"%1\" нет рисунков, которые называет скин: %2.\n"

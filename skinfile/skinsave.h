@@ -49,12 +49,14 @@ QStringList picturesMissingIn(const QStringList &skinLines, const QString &folde
 // one is refused; a picture folder or skin file that is a link is refused
 // too. Then saves all or nothing: the work folder's tree and the new skin
 // file (ANSI code page) are staged beside the target, every picture the new
-// file names is checked, the replaced pictures are moved aside, the new ones
-// moved in, and the skin file renamed into place last. Any failure raises
-// ql::Error naming the file and the cause, with the old skin (file and
-// pictures) as it was. A save a killed program left behind in the target
-// folder is finished or rolled back first.
+// file names, carried lines included, is checked, the replaced pictures are
+// moved aside, the new ones moved in, and the skin file renamed into place
+// last. Only the pictures of `leftOut` (names as the file gives them, any
+// letter case) may be missing: the author agreed to save without them. Any
+// failure raises ql::Error naming the file and the cause, with the old skin
+// (file and pictures) as it was. A save a killed program left behind in the
+// target folder is finished or rolled back first.
 SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, const QString &workFolder,
-                        const SkinWriterInput &input);
+                        const SkinWriterInput &input, const QStringList &leftOut = {});
 
 } // namespace ql

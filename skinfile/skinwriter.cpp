@@ -1,6 +1,7 @@
 #include "skinfile/skinwriter.h"
 
 #include "skinfile/skinblocks.h"
+#include "skinfile/skinreader.h"
 
 #include <QRegularExpression>
 
@@ -73,7 +74,37 @@ QStringList clientSection(const ClientMargins &m)
     };
 }
 
+// Blanks and tabs only: the host trims nothing else around keys.
+QString trimmedOfBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
 } // namespace
+
+std::optional<MisreadDescriptionLine> misreadDescriptionLine(const QString &memo)
+{
+    const QStringList lines = memoLines(memo);
+    // The first line follows "Description=" and is its value whatever it holds.
+    for (qsizetype at = 1; at < lines.size(); ++at) {
+        const QString &line = lines[at];
+        if (trimmedOfBlanks(line).startsWith(u'['))
+            return MisreadDescriptionLine{line, QString()};
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        if (const QString key = descriptionKey(trimmedOfBlanks(line.left(equals))); !key.isEmpty())
+            return MisreadDescriptionLine{line, key};
+    }
+    return std::nullopt;
+}
 
 QString saveTimeStamp(const QDateTime &clock)
 {

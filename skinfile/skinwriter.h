@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace ql {
 
@@ -54,6 +55,18 @@ struct SkinFileText {
 
 // The skin file's lines and the description memo after the save.
 SkinFileText buildSkinFile(const SkinWriterInput &input);
+
+// A line of the description memo that the host would not read back as
+// description: each line after the first stands alone in the file.
+struct MisreadDescriptionLine {
+    QString line;
+    QString key; // the description key it would set; empty: it would open a new section
+};
+
+// The first memo line past the first whose text, trimmed of blanks and tabs,
+// starts with "[", or whose text before its first "=" is a key of the
+// description section in any letter case; none when every line reads back.
+std::optional<MisreadDescriptionLine> misreadDescriptionLine(const QString &memo);
 
 // "d/M/yyyy h:m:s" without leading zeros, e.g. "5/3/2009 7:4:9".
 QString saveTimeStamp(const QDateTime &clock);

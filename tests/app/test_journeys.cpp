@@ -2,6 +2,7 @@
 // folder tree: every file under the tree is compared before and after, so a
 // journey shows exactly what it created, changed and deleted on disk.
 
+#include "../graphic_dialog/dialogdriver.h"
 #include "../platform/filehelpers.h"
 #include "app/descriptionpage.h"
 #include "app/errorhandler.h"
@@ -9,17 +10,20 @@
 #include "app/previewpicturedialog.h"
 #include "app/savepage.h"
 #include "designer/designpage.h"
+#include "graphic_dialog/renamepicturedialog.h"
 #include "mainwindowtest.h"
 #include "platform/textfile.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <functional>
@@ -53,6 +57,24 @@ const QStringList kSkin = {
     "RightClientMargin=b5",
     "BottomClientMargin=b0",
 };
+
+// A loaded skin whose status bar shares its picture with a glyph the
+// program does not take: a line a save carries over as it stands.
+const QStringList kSharedSkin = {
+    "[Skin_Description_Section]",
+    "Name=Shared",
+    "SkinFolder=Shared",
+    "",
+    "[ModernSkin]",
+    "$StatusBarPanel=sGlyph,Image,shared.png,StretchBoth,2,2,2,2,255",
+    "@0=s$StatusBarPanel:Main,ID=StatusBar",
+    "$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255",
+    "@1=s$Frame2:Main,ID=Frame2",
+    "",
+    "[CLUI]",
+    "TopClientMargin=b24",
+};
+const QString kCarriedLine = QStringLiteral("$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255");
 
 // Relative path -> content digest for every file and folder ("/" at the end)
 // under `root`, links included as links.
@@ -98,6 +120,12 @@ Changes compare(const Snapshot &before, const Snapshot &after)
     return c;
 }
 
+// A skin file's lines; none when the save wrote no file.
+QStringList savedLines(const QString &path)
+{
+    return QFileInfo(path).isFile() ? readLines(path) : QStringList();
+}
+
 void savePng(const QString &path, Qt::GlobalColor colour, QSize size = QSize(10, 6))
 {
     QImage picture(size, QImage::Format_ARGB32);
@@ -122,6 +150,7 @@ private slots:
     void hostilePackage();
     void previewDialogEndsTheProgram_data();
     void previewDialogEndsTheProgram();
+    void previewDialogStaysWhenTold();
 
 private:
     QString root() const { return m_dir->path() + u'/'; }
@@ -139,6 +168,14 @@ private:
     void applyMockupPreview(const QString &name, const QString &skinFile);
     // Writes kSkin with its picture folder into `folder`; returns the file.
     QString writeLoadedSkin(const QString &folder);
+    // Writes "shared/<name>.msf": kSharedSkin with `more` lines in its
+    // [ModernSkin]; its folder "shared/Shared" holds shared.png. Returns the file.
+    QString writeSharedSkin(const QString &name, const QStringList &more = {});
+    // Makes the object of control `control` the one the design page edits.
+    void selectObject(const QString &control);
+    // From the design page: save into `target` typed into the path box, the
+    // questions answered with `answers` in turn.
+    void saveAnswering(const QString &target, const QString &name, const QList<Desktop::Answer> &answers);
 };
 
 void TestJourneys::init()
@@ -149,6 +186,7 @@ void TestJourneys::init()
     QVERIFY(QDir().mkpath(root() + QStringLiteral("out")));
     QVERIFY(QDir().mkpath(root() + QStringLiteral("outside")));
     QVERIFY(writeBytes(root() + QStringLiteral("outside/keep.txt"), "a bystander"));
+    writeSharedSkin(QStringLiteral("Shared"));
     startMainWindow();
     m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
 }
@@ -164,6 +202,39 @@ QString TestJourneys::writeLoadedSkin(const QString &folder)
     writeLines(folder + QStringLiteral("/My Skin.msf"), kSkin);
     savePng(folder + QStringLiteral("/MySkin/bar.png"), Qt::green);
     return folder + QStringLiteral("/My Skin.msf");
+}
+
+QString TestJourneys::writeSharedSkin(const QString &name, const QStringList &more)
+{
+    QDir().mkpath(root() + QStringLiteral("shared/Shared"));
+    const QString path = root() + QStringLiteral("shared/") + name + QStringLiteral(".msf");
+    // The further lines go into [ModernSkin], before the blank line and [CLUI].
+    const qsizetype end = kSharedSkin.indexOf(QStringLiteral("[CLUI]")) - 1;
+    writeLines(path, kSharedSkin.mid(0, end) + more + kSharedSkin.mid(end));
+    if (!QFileInfo::exists(root() + QStringLiteral("shared/Shared/shared.png")))
+        savePng(root() + QStringLiteral("shared/Shared/shared.png"), Qt::green);
+    return path;
+}
+
+void TestJourneys::selectObject(const QString &control)
+{
+    auto *selector = m_form->designPage()->findChild<QComboBox *>(QStringLiteral("ObjectSelector"));
+    QVERIFY(selector);
+    const int item = selector->findText(control);
+    QVERIFY2(item >= 0, qPrintable(control));
+    selector->setCurrentIndex(item);
+    m_form->designPage()->SelectCurrentObject();
+    QCOMPARE(selector->currentText(), control);
+}
+
+void TestJourneys::saveAnswering(const QString &target, const QString &name, const QList<Desktop::Answer> &answers)
+{
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
+    m_form->findChild<QLineEdit *>("SaveSkinName")->setText(name);
+    m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(QDir::toNativeSeparators(target));
+    m_desktop.askAnswers = answers;
+    click("SaveButton");
 }
 
 void TestJourneys::designNewSkin(const QString &folder)
@@ -355,17 +426,139 @@ void TestJourneys::journey_data()
         t->saveInto(t->root() + QStringLiteral("outside/keep.txt"));
     }) << QStringLiteral("Папка") << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
                                       << QStringList{} << QStringList{};
-    QTest::newRow("work-folder-deleted-behind-the-program") << std::function([](T *t) {
+    // Pictures the skin names that its folder would lack: the author is
+    // asked first, and without a yes nothing is saved.
+    const auto askedMissing = [](T *t, const QString &names) {
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked[0].args.mid(1), (QStringList{QStringLiteral("В папке рисунков скина нет рисунков, которые он "
+                                                                   "называет: %1.\nСохранить скин без них?")
+                                                        .arg(names),
+                                                    "Сохранить", "Отмена"}));
+    };
+    QTest::newRow("work-folder-deleted-behind-the-program") << std::function([askedMissing](T *t) {
         t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
         QVERIFY(QDir(t->m_form->state().workFolder).removeRecursively());
         t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
-    }) << missing << QStringList{ops} << QStringList{} << QStringList{};
-    QTest::newRow("picture-deleted-between-load-and-save") << std::function([](T *t) {
+        askedMissing(t, QStringLiteral("bar.png"));
+    }) << QString() << QStringList{ops} << QStringList{} << QStringList{};
+    QTest::newRow("picture-deleted-between-load-and-save") << std::function([askedMissing](T *t) {
         t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
         QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
         t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"));
-    }) << missing << QStringList{ops, "E/WorkDir/MySkin/"} << QStringList{}
-                                                           << QStringList{};
+        askedMissing(t, QStringLiteral("bar.png"));
+    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/"}
+                                                           << QStringList{} << QStringList{};
+    QTest::newRow("picture-deleted-saved-without-it") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
+        t->saveAnswering(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"),
+                         {Desktop::Answer::First, Desktop::Answer::Dismissed});
+        QVERIFY(savedLines(t->root() + QStringLiteral("out/My Skin.msf"))
+                    .contains(QStringLiteral("$StatusBarPanel=sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255")));
+    }) << QString() << QStringList{ops, "out/My Skin.msf", "out/MySkin/"}
+                                                      << QStringList{} << QStringList{};
+    // A downloaded skin without a picture one of its carried lines names.
+    QTest::newRow("carried-picture-missing-saved-when-told") << std::function([askedMissing](T *t) {
+        t->designLoadedSkin(t->writeSharedSkin(
+            QStringLiteral("Gone"), {"$Frame3=sGlyph,Image,gone.png,Tile,0,0,0,0,255", "@2=s$Frame3:Main,ID=Frame3"}));
+        t->saveAnswering(t->root() + QStringLiteral("out"), QStringLiteral("Gone"),
+                         {Desktop::Answer::First, Desktop::Answer::Dismissed});
+        askedMissing(t, QStringLiteral("gone.png"));
+        QVERIFY(savedLines(t->root() + QStringLiteral("out/Gone.msf"))
+                    .contains(QStringLiteral("$Frame3=sGlyph,Image,gone.png,Tile,0,0,0,0,255")));
+    }) << QString() << QStringList{ops, "shared/Gone.msf", "out/Gone.msf", "out/Shared/", "out/Shared/shared.png"}
+                                                             << QStringList{} << QStringList{};
+    QTest::newRow("many-missing-pictures-named-ten") << std::function([askedMissing](T *t) {
+        QStringList lines;
+        for (int k = 1; k <= 12; ++k)
+            lines << QStringLiteral("$Extra%1=sGlyph,Image,p%1.png,Tile,0,0,0,0,255").arg(k)
+                  << QStringLiteral("@%1=s$Extra%1:Main,ID=Extra%1").arg(k + 1);
+        t->designLoadedSkin(t->writeSharedSkin(QStringLiteral("Many"), lines));
+        t->saveAnswering(t->root() + QStringLiteral("out"), QStringLiteral("Many"), {Desktop::Answer::Second});
+        askedMissing(t, QStringLiteral("p1.png, p2.png, p3.png, p4.png, p5.png, p6.png, p7.png, p8.png, p9.png, "
+                                       "p10.png и ещё: 2"));
+    }) << QString() << QStringList{ops, "shared/Many.msf", "E/WorkDir/Shared/", "E/WorkDir/Shared/shared.png"}
+                                                     << QStringList{} << QStringList{};
+    // A folder made for a save that does not happen goes again; one made
+    // with "Новая папка" stays, as the user asked for it.
+    QTest::newRow("typed-missing-folder-removed-when-declined") << std::function([askedMissing](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
+        t->saveAnswering(t->root() + QStringLiteral("new/deeper"), QStringLiteral("My Skin"),
+                         {Desktop::Answer::First, Desktop::Answer::Second});
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 2);
+    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/"} << QStringList{}
+                                                                << QStringList{};
+    QTest::newRow("typed-missing-folder-removed-when-refused") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveAnswering(t->workRoot() + QStringLiteral("new/deeper"), QStringLiteral("Skin One"),
+                         {Desktop::Answer::First});
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
+    }) << refusedRoot << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
+                                                               << QStringList{} << QStringList{};
+    QTest::newRow("new-folder-kept-when-declined") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
+        t->click("NextButton");
+        t->m_form->savePage()->selectFolder(t->root() + QStringLiteral("out"));
+        t->m_desktop.textAnswers = {QStringLiteral("Свежая")};
+        t->click("NewFolderButton");
+        t->m_desktop.askAnswers = {Desktop::Answer::Second};
+        t->click("SaveButton");
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
+    }) << QString() << QStringList{ops, "out/Свежая/", "E/WorkDir/MySkin/"}
+                                                   << QStringList{} << QStringList{};
+
+    // Pictures carried lines name are in use: a reset, an import over the
+    // slot or a rename keeps them, and the save holds them.
+    QTest::newRow("carried-picture-kept-after-reset") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("shared/Shared.msf"));
+        t->selectObject(QStringLiteral("StatusBarPanel"));
+        t->m_form->designPage()->resetSlot(1);
+        QVERIFY(QFileInfo::exists(t->m_form->state().workFolder + QStringLiteral("shared.png")));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Shared"));
+        const QStringList written = savedLines(t->root() + QStringLiteral("out/Shared.msf"));
+        QVERIFY(written.contains(kCarriedLine));
+        QVERIFY(written.contains(QStringLiteral("$StatusBarPanel=sGlyph,Image,none.png,StretchBoth,0,0,0,0,255")));
+    }) << QString() << QStringList{ops, "out/Shared.msf", "out/Shared/", "out/Shared/shared.png"}
+                                                      << QStringList{} << QStringList{};
+    QTest::newRow("carried-picture-kept-after-import") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("shared/Shared.msf"));
+        t->selectObject(QStringLiteral("StatusBarPanel"));
+        savePng(t->root() + QStringLiteral("outside/other.png"), Qt::blue);
+        t->m_form->state().settings.showPropertiesDialog = false;
+        testing::whenModal<GraphicDialog>([t](GraphicDialog *dialog) {
+            t->m_desktop.fileAnswers = {t->root() + QStringLiteral("outside/other.png")};
+            clickIn(dialog, "ChangeAllButton");
+            clickIn(dialog, "sButton1");
+        });
+        t->m_form->openGraphicDialog(1);
+        QCOMPARE(t->m_form->designPage()->state().slotElements[0].FileName, QStringLiteral("other.png"));
+        QVERIFY(QFileInfo::exists(t->m_form->state().workFolder + QStringLiteral("shared.png")));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Shared"));
+        QVERIFY(savedLines(t->root() + QStringLiteral("out/Shared.msf")).contains(kCarriedLine));
+    }) << QString() << QStringList{ops,           "outside/other.png",    "out/Shared.msf",
+                                   "out/Shared/", "out/Shared/other.png", "out/Shared/shared.png"}
+                                                       << QStringList{} << QStringList{};
+    QTest::newRow("carried-picture-kept-after-rename") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("shared/Shared.msf"));
+        t->selectObject(QStringLiteral("StatusBarPanel"));
+        testing::whenModal<GraphicDialog>([t](GraphicDialog *dialog) {
+            testing::whenModal<RenamePictureDialog>([](RenamePictureDialog *rename) {
+                rename->findChild<QLineEdit *>(QStringLiteral("NewElementNameEdit"))->setText(QStringLiteral("mine"));
+                clickIn(rename, "OkButton");
+            });
+            t->m_desktop.fileAnswers = {t->m_form->state().workFolder + QStringLiteral("shared.png")};
+            clickIn(dialog, "ChangeAllButton");
+            clickIn(dialog, "sButton1");
+        });
+        t->m_form->openGraphicDialog(1);
+        QCOMPARE(t->m_form->designPage()->state().slotElements[0].FileName, QStringLiteral("mine.png"));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Shared"));
+        QVERIFY(savedLines(t->root() + QStringLiteral("out/Shared.msf")).contains(kCarriedLine));
+    }) << QString() << QStringList{ops, "out/Shared.msf", "out/Shared/", "out/Shared/mine.png", "out/Shared/shared.png"}
+                                                       << QStringList{} << QStringList{};
 #ifdef Q_OS_UNIX
     QTest::newRow("full-disk-while-copying")
         << std::function([](T *t) {
@@ -399,6 +592,40 @@ void TestJourneys::journey_data()
         t->saveInto(t->root() + QStringLiteral("out"));
     }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinTwo/", "out/SkinTwo/close.png"}
                                                          << QStringList{} << QStringList{};
+
+    // Back to the description and forward again: the loaded skin is not
+    // read again, so the design and a picture edited in place stay.
+    const auto editThenBackAndForth = [](T *t, const QString &pictureFolder) {
+        t->designLoadedSkin(t->root() + QStringLiteral("shared/Shared.msf"));
+        const int told = t->m_desktop.callsOf(QStringLiteral("Message")).size();
+        t->m_form->designPage()->findChild<QSpinBox *>(QStringLiteral("TopFreeSpace"))->setValue(30);
+        savePng(t->m_form->state().workFolder + QStringLiteral("shared.png"), Qt::blue, QSize(12, 6));
+        t->click("ReturnButton");
+        if (!pictureFolder.isEmpty())
+            t->m_form->descriptionPage()
+                ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+                ->setText(pictureFolder);
+        t->click("NextButton");
+        QCOMPARE(t->m_form->activePageName(), QStringLiteral("DevPage"));
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("Message")).size(), told);
+        QCOMPARE(t->m_form->designPage()->findChild<QSpinBox *>(QStringLiteral("TopFreeSpace"))->value(), 30);
+        QCOMPARE(QImage(t->m_form->state().workFolder + QStringLiteral("shared.png")).size(), QSize(12, 6));
+        t->saveInto(t->root() + QStringLiteral("out"), QStringLiteral("Shared"));
+        QVERIFY(
+            savedLines(t->root() + QStringLiteral("out/Shared.msf")).contains(QStringLiteral("TopClientMargin=b30")));
+    };
+    QTest::newRow("loaded-back-and-forward-keeps-the-design") << std::function([editThenBackAndForth](T *t) {
+        editThenBackAndForth(t, QString());
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/Shared/shared.png")).size(), QSize(12, 6));
+    }) << QString() << QStringList{ops, "out/Shared.msf", "out/Shared/", "out/Shared/shared.png"}
+                                                              << QStringList{} << QStringList{};
+    QTest::newRow("loaded-picture-folder-renamed-on-the-way-back") << std::function([editThenBackAndForth](T *t) {
+        editThenBackAndForth(t, QStringLiteral("Renamed"));
+        QCOMPARE(t->m_form->state().workFolder, t->workRoot() + QStringLiteral("Renamed/"));
+        QVERIFY(!QFileInfo::exists(t->workRoot() + QStringLiteral("Shared")));
+        QCOMPARE(QImage(t->root() + QStringLiteral("out/Renamed/shared.png")).size(), QSize(12, 6));
+    }) << QString() << QStringList{ops, "out/Shared.msf", "out/Renamed/", "out/Renamed/shared.png"}
+                                                                   << QStringList{} << QStringList{};
 
     // A second program on a skin of the same picture-folder name works in a
     // folder of its own: the first one's save and end leave its picture be.
@@ -542,9 +769,13 @@ void TestJourneys::journey_data()
     QTest::newRow("close-after-save-asks-nothing") << std::function([](T *t) {
         t->designNewSkin();
         t->saveInto(t->root() + QStringLiteral("out"));
-        const int asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+        const auto closing = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        // The question after the save has no title of its own.
+        QCOMPARE(closing.size(), 1);
+        QCOMPARE(closing[0].args.value(0), QString());
+        QCOMPARE(closing[0].args.value(2), QStringLiteral("Добавить"));
         QVERIFY(t->m_form->close());
-        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+        QCOMPARE(t->m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), closing.size());
     }) << QString() << QStringList{ops, "out/Skin One.msf", "out/SkinOne/", "out/SkinOne/close.png"}
                                                    << QStringList{} << QStringList{};
     QTest::newRow("close-after-load-asks-nothing") << std::function([](T *t) {
@@ -635,8 +866,12 @@ void TestJourneys::applyMockupPreview(const QString &name, const QString &skinFi
              m_form->designPage()->renderMockup(QSize(148, 270)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(dialog->previewPath(), written);
     QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    const int asked = m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
     clickIn(dialog, "sBitBtn3");
     QVERIFY(readLines(skinFile).contains(QStringLiteral("Preview=") + name));
+    // The snapshot belongs to the saved skin: the program ends without a question.
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+    QVERIFY(QFileInfo::exists(m_form->settingsPath()));
 }
 
 // Skin packages from strangers: names that are no folder names, links out
@@ -893,10 +1128,13 @@ void TestJourneys::journey()
 void TestJourneys::previewDialogEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("apply") << "sBitBtn3";
-    QTest::newRow("leave") << "sBitBtn1";
-    QTest::newRow("escape") << "Escape";
-    QTest::newRow("close-box") << "close";
+    QTest::addColumn<bool>("snapshot"); // a mock-up picture taken first
+    QTest::newRow("apply") << "sBitBtn3" << false;
+    QTest::newRow("leave") << "sBitBtn1" << false;
+    QTest::newRow("escape") << "Escape" << false;
+    QTest::newRow("close-box") << "close" << false;
+    QTest::newRow("snapshot-apply") << "sBitBtn3" << true;
+    QTest::newRow("snapshot-leave") << "sBitBtn1" << true;
 }
 
 // After a save with the preview question answered, every way of closing the
@@ -904,11 +1142,14 @@ void TestJourneys::previewDialogEndsTheProgram_data()
 void TestJourneys::previewDialogEndsTheProgram()
 {
     QFETCH(QString, how);
+    QFETCH(bool, snapshot);
     designNewSkin();
     saveInto(root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
     PreviewPictureDialog *dialog = m_form->previewDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(!m_form->isVisible());
+    if (snapshot)
+        clickIn(dialog, "MockupSnapshotButton");
     QTimer::singleShot(0, this, [&] {
         if (how == u"Escape")
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -929,6 +1170,35 @@ void TestJourneys::previewDialogEndsTheProgram()
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
     // The skin was saved: ending asks nothing beyond the preview question.
     QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), 1);
+}
+
+// Changes made while the preview dialog is up are asked about; staying
+// keeps the program and brings its window back.
+void TestJourneys::previewDialogStaysWhenTold()
+{
+    designNewSkin();
+    saveInto(root() + QStringLiteral("out"), QStringLiteral("Skin One"), Desktop::Answer::First);
+    PreviewPictureDialog *dialog = m_form->previewDialog();
+    QVERIFY(dialog->isVisible());
+    savePng(m_form->state().workFolder + QStringLiteral("close.png"), Qt::blue, QSize(12, 6));
+    m_desktop.askAnswers = {Desktop::Answer::Second};
+    QTimer::singleShot(0, this, [&] {
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn1"), Qt::LeftButton);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(2); });
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    const int code = QCoreApplication::exec();
+    giveUp.stop();
+    QCOMPARE(code, 2);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!QFileInfo::exists(m_form->settingsPath()));
+    const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1].args.value(3), QStringLiteral("Остаться"));
 }
 
 int main(int argc, char **argv)

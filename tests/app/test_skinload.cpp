@@ -89,7 +89,7 @@ private slots:
     void missingPictureFolder();
     void marginThatIsNoNumberKeepsItsDefault_data();
     void marginThatIsNoNumberKeepsItsDefault();
-    void reenteringTheDesignPageLoadsTheFileAgain();
+    void reenteringTheDesignPageKeepsTheDesign();
     void brokenLineLeavesNoProgressWindowNorBuilding();
     void skinFileGoneBeforeTheDesignPage();
     void skinFileInTheWorkRootSurvivesTheSave();
@@ -344,7 +344,9 @@ void TestSkinLoad::marginThatIsNoNumberKeepsItsDefault()
     QCOMPARE(readLines(written), expected);
 }
 
-void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()
+// The skin is read once per load: going back and on again keeps the
+// author's edits and the work folder as they are.
+void TestSkinLoad::reenteringTheDesignPageKeepsTheDesign()
 {
     loadSkin(writeSkin(QStringLiteral("in"), kSkin));
     click("NextButton");
@@ -360,10 +362,10 @@ void TestSkinLoad::reenteringTheDesignPageLoadsTheFileAgain()
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
     click("NextButton");
-    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral("Main Menu")));
-    QVERIFY(!m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
-    QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(0, 40));
-    QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
+    QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(60, 40));
+    QVERIFY(!QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
     QVERIFY(ticked("BTNMainMenu"));
     QVERIFY(!page.isBuilding());
 }

@@ -1,9 +1,9 @@
-#include "app/errorhandler.h"
 #include "app/descriptionpage.h"
-#include "app/savepage.h"
+#include "app/errorhandler.h"
 #include "app/loadprogressdialog.h"
 #include "app/mainwindow.h"
 #include "app/previewpicturedialog.h"
+#include "app/savepage.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
 #include "mainwindowtest.h"
@@ -42,6 +42,8 @@ private slots:
     void pageStates();
     void createThenWalkThePages();
     void refusedFolderNameStaysOnDescriptionPage();
+    void descriptionLinesTheHostWouldMisread_data();
+    void descriptionLinesTheHostWouldMisread();
     void skinInformation_data();
     void skinInformation();
     void workFolderButtons();
@@ -132,7 +134,9 @@ void TestWizard::createThenWalkThePages()
     click("ReturnButton"); // nothing on the description page
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
-    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("MySkin"));
+    m_form->descriptionPage()
+        ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+        ->setText(QStringLiteral("MySkin"));
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
     QCOMPARE(m_form->state().workFolder, m_form->state().workRoot + QStringLiteral("MySkin/"));
@@ -156,7 +160,9 @@ void TestWizard::createThenWalkThePages()
 void TestWizard::refusedFolderNameStaysOnDescriptionPage()
 {
     click("CreateSkinButton");
-    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("../outside"));
+    m_form->descriptionPage()
+        ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+        ->setText(QStringLiteral("../outside"));
     const QString before = m_form->state().workFolder;
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
@@ -164,6 +170,59 @@ void TestWizard::refusedFolderNameStaysOnDescriptionPage()
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(m_shown.first().contains(QStringLiteral("../outside")));
     QVERIFY(!QFileInfo::exists(m_form->state().workRoot + QStringLiteral("../outside")));
+}
+
+void TestWizard::descriptionLinesTheHostWouldMisread_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<bool>("atSave");     // typed in after the design page, met by the save
+    QTest::addColumn<QString>("message"); // empty: the line is taken
+
+    const QString section = QStringLiteral("Строка описания «[Extra]» начинается с «[»: Miranda прочтёт её как начало "
+                                           "нового раздела. Измените строку.");
+    const QString key = QStringLiteral("Строка описания «author = Bob» начинается с ключа «Author=»: Miranda прочтёт "
+                                       "её как этот ключ, а не как описание. Измените строку.");
+    QTest::newRow("section-forward") << "Light\n  [Extra]" << false << section;
+    QTest::newRow("key-forward") << "Light\nauthor = Bob" << false << key;
+    QTest::newRow("section-at-save") << "Light\n[Extra]" << true << section;
+    QTest::newRow("key-at-save") << "Light\nauthor = Bob" << true << key;
+    QTest::newRow("comment") << "Light\n;Author=Bob" << false << QString();
+    QTest::newRow("equals-later") << "Light\nby: Author=Bob" << true << QString();
+}
+
+// Each memo line after the first stands alone in the skin file: one that the
+// host would read as a section or a key is refused, and the page stays.
+void TestWizard::descriptionLinesTheHostWouldMisread()
+{
+    QFETCH(QString, memo);
+    QFETCH(bool, atSave);
+    QFETCH(QString, message);
+    auto *memoEdit = m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    const QString page = atSave ? QStringLiteral("SavePage") : QStringLiteral("InfoPage");
+    if (atSave) {
+        designUpToSavePage();
+        m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(m_dir->path() + "/out/new");
+        memoEdit->setPlainText(memo);
+        m_desktop.askAnswers = {Desktop::Answer::First, Desktop::Answer::Second};
+        click("SaveButton");
+    } else {
+        click("CreateSkinButton");
+        memoEdit->setPlainText(memo);
+        click("NextButton");
+    }
+    if (message.isEmpty()) {
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+        if (atSave)
+            QVERIFY(readLines(m_dir->path() + "/out/new/Skin One.msf").contains(memo.section(u'\n', 1)));
+        else
+            QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+        return;
+    }
+    QCOMPARE(m_shown, QStringList{message});
+    QCOMPARE(m_form->activePageName(), page);
+    // Refused before anything is asked or made.
+    QVERIFY(m_desktop.callsOf(QStringLiteral("AskWithButtons")).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->path() + "/out/new"));
 }
 
 void TestWizard::skinInformation_data()
@@ -207,7 +266,8 @@ void TestWizard::workFolderButtons()
 {
     click("CreateSkinButton");
     DescriptionPage *p = m_form->descriptionPage();
-    QCOMPARE(p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->text(), QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
+    QCOMPARE(p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->text(),
+             QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
     QVERIFY(p->findChild<QLineEdit *>(QStringLiteral("WorkDirEdit"))->isReadOnly());
     click("ShowWorkDirButton");
     const auto opened = m_desktop.callsOf(QStringLiteral("OpenFolder"));
@@ -278,7 +338,9 @@ void TestWizard::designUpToSavePage()
     m_form->setClock([] { return QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)); });
     click("CreateSkinButton");
     m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Skin One"));
-    m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))->setText(QStringLiteral("SkinOne"));
+    m_form->descriptionPage()
+        ->findChild<QLineEdit *>(QStringLiteral("SkinFolderPach"))
+        ->setText(QStringLiteral("SkinOne"));
     click("NextButton");
     QFile picture(m_form->state().workFolder + QStringLiteral("close.png"));
     QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -320,7 +382,10 @@ void TestWizard::saveAndLeave()
     QVERIFY(std::any_of(lines.begin(), lines.end(),
                         [](const QString &l) { return l.startsWith(QStringLiteral("#close=sPush,")); }));
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/close.png")));
-    QVERIFY(m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
+    QVERIFY(m_form->descriptionPage()
+                ->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
+                ->toPlainText()
+                .endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
 
     const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
     QCOMPARE(asked.size(), 1);

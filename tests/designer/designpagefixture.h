@@ -53,12 +53,14 @@ struct Page {
     QString calculatorPath = QStringLiteral("/opt/calc/calculator");
     bool groupIcons = false;
     bool selectionIcons = false;
+    QStringList carriedPictures;
     DesignPage page{table,
                     {.workFolder = [this] { return dir.path() + u'/' + workSub; },
                      .editorPath = [this] { return editorPath; },
                      .groupIcons = [this] { return groupIcons; },
                      .selectionIcons = [this] { return selectionIcons; },
-                     .calculatorPath = [this] { return calculatorPath; }},
+                     .calculatorPath = [this] { return calculatorPath; },
+                     .carriedPictures = [this] { return carriedPictures; }},
                     desktop};
 
     Page()

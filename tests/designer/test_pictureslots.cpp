@@ -278,27 +278,34 @@ void TestPictureSlots::resetSlotThreeOfButton()
 void TestPictureSlots::resetKeepsPictureNamedElsewhere_data()
 {
     QTest::addColumn<QString>("workSub");
-    QTest::addColumn<QString>("file");      // as the element names it
-    QTest::addColumn<QString>("onDisk");    // where it lies, relative to the test folder
-    QTest::addColumn<QString>("slot2");     // the button's slot 2
-    QTest::addColumn<QString>("minimize1"); // the minimize button's stored slot 1; empty: default
+    QTest::addColumn<QString>("file");        // as the element names it
+    QTest::addColumn<QString>("onDisk");      // where it lies, relative to the test folder
+    QTest::addColumn<QString>("slot2");       // the button's slot 2
+    QTest::addColumn<QString>("minimize1");   // the minimize button's stored slot 1; empty: default
+    QTest::addColumn<QStringList>("carried"); // pictures a loaded skin's carried lines name
     QTest::addColumn<bool>("kept");
 
     QTest::newRow("only-this-slot") << ""
                                     << "c.png"
-                                    << "c.png" << kNone << "" << false;
+                                    << "c.png" << kNone << "" << QStringList{} << false;
     QTest::newRow("same-object-other-slot") << ""
                                             << "c.png"
-                                            << "c.png" << Picture("c.png") << "" << true;
+                                            << "c.png" << Picture("c.png") << "" << QStringList{} << true;
     QTest::newRow("other-object-stored") << ""
                                          << "c.png"
-                                         << "c.png" << kNone << Picture("C.PNG") << true;
+                                         << "c.png" << kNone << Picture("C.PNG") << QStringList{} << true;
     QTest::newRow("only-this-slot-other-case") << ""
                                                << "bar.png"
-                                               << "Bar.PNG" << kNone << "" << false;
+                                               << "Bar.PNG" << kNone << "" << QStringList{} << false;
     QTest::newRow("outside-work-folder") << "work/"
                                          << "../c.png"
-                                         << "c.png" << kNone << "" << true;
+                                         << "c.png" << kNone << "" << QStringList{} << true;
+    QTest::newRow("carried-line") << ""
+                                  << "c.png"
+                                  << "c.png" << kNone << "" << QStringList{"other.png", "C.png"} << true;
+    QTest::newRow("carried-line-other-picture") << ""
+                                                << "c.png"
+                                                << "c.png" << kNone << "" << QStringList{"other.png"} << false;
 }
 
 void TestPictureSlots::resetKeepsPictureNamedElsewhere()
@@ -308,10 +315,12 @@ void TestPictureSlots::resetKeepsPictureNamedElsewhere()
     QFETCH(QString, onDisk);
     QFETCH(QString, slot2);
     QFETCH(QString, minimize1);
+    QFETCH(QStringList, carried);
     QFETCH(bool, kept);
 
     Page p;
     p.workSub = workSub;
+    p.carriedPictures = carried;
     QVERIFY(QDir(p.dir.path()).mkpath(QStringLiteral("work")));
     writePng(p.dir.filePath(onDisk), QSize(8, 8), Qt::green);
     if (!minimize1.isEmpty())

@@ -2,6 +2,7 @@
 #include "skinfixtures.h"
 
 #include "platform/foldercopy.h"
+#include "platform/textfile.h"
 #include "skinfile/skinsave.h"
 
 #include <QDir>
@@ -43,6 +44,8 @@ private slots:
     void refusedNames();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void everyNamedPictureChecked_data();
+    void everyNamedPictureChecked();
 
     void copyFolderTree();
     void copyFolderTreeMissingSource_data();
@@ -243,6 +246,57 @@ void TestSkinSave::failedWriteKeepsOldFile()
         QCOMPARE(entryNames(m_target), QStringList{"plain"});
     else // no half-written file, temporary or new picture folder is left beside it
         QCOMPARE(entryNames(m_target), QStringList{"My Skin.msf"});
+}
+
+void TestSkinSave::everyNamedPictureChecked_data()
+{
+    QTest::addColumn<QString>("sharedIn"); // where the carried line's picture lies: "work", "target" or nowhere
+    QTest::addColumn<bool>("barInWork");   // the status bar's own picture
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<QString>("missing"); // what the refusal names; empty: saved
+
+    QTest::newRow("all-there") << "work" << true << QStringList{} << QString();
+    QTest::newRow("carried-in-target-already") << "target" << true << QStringList{} << QString();
+    QTest::newRow("carried-missing") << "" << true << QStringList{} << "shared.png";
+    QTest::newRow("carried-left-out") << "" << true << QStringList{"SHARED.PNG"} << QString();
+    QTest::newRow("own-left-out") << "work" << false << QStringList{"bar.png"} << QString();
+    QTest::newRow("both-left-out") << "" << false << QStringList{"bar.png", "shared.png"} << QString();
+    // Agreed to leave out one picture: another lost since is still refused.
+    QTest::newRow("other-lost-since") << "" << false << QStringList{"bar.png"} << "shared.png";
+    QTest::newRow("own-lost-since") << "work" << false << QStringList{"shared.png"} << "bar.png";
+}
+
+// The pictures a loaded skin's carried lines name are the skin's too.
+void TestSkinSave::everyNamedPictureChecked()
+{
+    QFETCH(QString, sharedIn);
+    QFETCH(bool, barInWork);
+    QFETCH(QStringList, leftOut);
+    QFETCH(QString, missing);
+
+    ql::SkinWriterInput input = mySkinExample();
+    input.newSkin = false;
+    input.loaded.lines = {"[ModernSkin]", "$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255",
+                          "@0=s$Frame2:Main,ID=Frame2"};
+    input.loaded.taken = {false, false, false};
+    if (sharedIn == u"work")
+        QVERIFY(makeFile(m_work + "shared.png", "shared"));
+    if (sharedIn == u"target")
+        QVERIFY(makeFile(m_target + "/MySkin/shared.png", "shared"));
+    if (!barInWork)
+        QVERIFY(QFile::remove(m_work + "bar.png"));
+
+    const auto error = errorOf([&] { ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, input, leftOut); });
+    if (missing.isEmpty()) {
+        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        QVERIFY(ql::readLines(m_target + "/My Skin.msf")
+                    .contains("$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255"));
+        return;
+    }
+    QVERIFY(error.has_value());
+    QVERIFY2(error->contains(QStringLiteral("нет рисунков, которые называет скин: %1.").arg(missing)),
+             qPrintable(*error));
+    QVERIFY(!QFileInfo::exists(m_target + "/My Skin.msf"));
 }
 
 void TestSkinSave::copyFolderTree()

@@ -63,6 +63,8 @@ private slots:
     void timeStamp();
     void memoWithLocalTime_data();
     void memoWithLocalTime();
+    void misreadDescriptionLine_data();
+    void misreadDescriptionLine();
     void objectName_data();
     void objectName();
 };
@@ -419,6 +421,59 @@ void TestSkinWriter::memoWithLocalTime()
     QCOMPARE(second[second.indexOf(QStringLiteral("SkinFolder=")) - 1],
              memo.isEmpty() ? QStringLiteral("Description=LocalTime = 5/3/2009 7:4:9")
                             : QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
+}
+
+void TestSkinWriter::misreadDescriptionLine_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("line"); // the line refused; empty: every line reads back
+    QTest::addColumn<QString>("key");  // the key it would set; empty: a section
+
+    QTest::newRow("plain") << "Light\nand small" << QString() << QString();
+    QTest::newRow("section") << "Light\n[Extra]"
+                             << "[Extra]" << QString();
+    QTest::newRow("section-after-blanks-and-tab") << "Light\n \t [x"
+                                                  << " \t [x" << QString();
+    QTest::newRow("section-in-cr-lf-memo") << "Light\r\n[x]\r\nmore"
+                                           << "[x]" << QString();
+    QTest::newRow("first-line-is-the-value") << "[x]\nName=y"
+                                             << "Name=y"
+                                             << "Name";
+    QTest::newRow("first-line-alone") << "Name=y" << QString() << QString();
+    QTest::newRow("key-any-case") << "a\nskinfolder=Other"
+                                  << "skinfolder=Other"
+                                  << "SkinFolder";
+    QTest::newRow("key-with-blanks") << "a\n\tAuthor  = Bob"
+                                     << "\tAuthor  = Bob"
+                                     << "Author";
+    QTest::newRow("description-key") << "a\nDESCRIPTION=b"
+                                     << "DESCRIPTION=b"
+                                     << "Description";
+    QTest::newRow("url-key") << "a\nurl="
+                             << "url="
+                             << "URL";
+    QTest::newRow("first-of-two") << "a\nPreview=p.png\n[s]"
+                                  << "Preview=p.png"
+                                  << "Preview";
+    QTest::newRow("other-key") << "a\nLocalTime = 5/3/2009" << QString() << QString();
+    QTest::newRow("equals-later") << "a\nsee: Name=x" << QString() << QString();
+    QTest::newRow("bracket-later") << "a\nsee [x]" << QString() << QString();
+    QTest::newRow("comment") << "a\n;Name=x" << QString() << QString();
+    QTest::newRow("key-as-prefix") << "a\nNamed=x" << QString() << QString();
+    QTest::newRow("other-white-space-is-text") << QStringLiteral("a\n\u00a0[x]") << QString() << QString();
+}
+
+void TestSkinWriter::misreadDescriptionLine()
+{
+    QFETCH(QString, memo);
+    QFETCH(QString, line);
+    QFETCH(QString, key);
+    const std::optional<ql::MisreadDescriptionLine> misread = ql::misreadDescriptionLine(memo);
+    QCOMPARE(misread.has_value(), !line.isEmpty());
+    if (misread) {
+        QCOMPARE(misread->line, line);
+        QCOMPARE(misread->key, key);
+    }
 }
 
 void TestSkinWriter::objectName_data()
