@@ -39,6 +39,16 @@ using namespace qltest;
 
 namespace {
 
+// The main loop until the program ends it, or 1 after five seconds.
+int runMainLoop()
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    return QCoreApplication::exec();
+}
+
 // A loaded skin's file: its status bar names bar.png.
 const QStringList kSkin = {
     "[Skin_Description_Section]",
@@ -1159,12 +1169,7 @@ void TestJourneys::previewDialogEndsTheProgram()
             QTest::mouseClick(dialog->findChild<QAbstractButton *>(qPrintable(how)), Qt::LeftButton);
     });
     // The main loop ends only when the program asks it to.
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    const int code = QCoreApplication::exec();
-    giveUp.stop();
+    const int code = runMainLoop();
     QCOMPARE(code, 0);
     QVERIFY(!dialog->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
@@ -1186,12 +1191,7 @@ void TestJourneys::previewDialogStaysWhenTold()
         QTest::mouseClick(dialog->findChild<QAbstractButton *>("sBitBtn1"), Qt::LeftButton);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(2); });
     });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    giveUp.start(5000);
-    const int code = QCoreApplication::exec();
-    giveUp.stop();
+    const int code = runMainLoop();
     QCOMPARE(code, 2);
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_form->isVisible());
