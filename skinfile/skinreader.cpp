@@ -277,6 +277,13 @@ bool opensSection(const QString &line)
     return withoutBlanks(line).startsWith(u'[');
 }
 
+// A section's header: a "[" without "]" starts none, for the INI reader
+// that reads the section's keys.
+bool isSectionHeader(const QString &line)
+{
+    return opensSection(line) && line.contains(u']');
+}
+
 // The key of a line as the host takes it; empty for comments and lines
 // without "=".
 QString lineKey(const QString &line)
@@ -296,10 +303,10 @@ DescriptionLines locateDescription(const QStringList &fileLines)
     qsizetype at = 0;
     // Only the section's first occurrence counts, as for its other keys.
     while (at < fileLines.size() &&
-           !(opensSection(fileLines[at]) && fileLines[at].contains(u']') &&
+           !(isSectionHeader(fileLines[at]) &&
              same(fileLines[at].trimmed().mid(1).section(u']', 0, 0).trimmed(), kDescriptionSection)))
         ++at;
-    for (++at; at < fileLines.size() && !opensSection(fileLines[at]); ++at) {
+    for (++at; at < fileLines.size() && !isSectionHeader(fileLines[at]); ++at) {
         if (lineKey(fileLines[at]).compare(u"Description", Qt::CaseInsensitive) == 0) {
             found.keyLine = at;
             break;

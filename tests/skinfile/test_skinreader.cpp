@@ -291,6 +291,15 @@ void TestSkinReader::description_data()
     QTest::newRow("one-line-then-blank-lines")
         << QStringList{"[Skin_Description_Section]", "Description=Only", "", "  ", "SkinFolder=Pics"}
         << QStringList{"", "", "", "", "", "", "Only\n\n  ", "Pics"};
+    // A "[" without "]" opens no section: the key after it is still the section's.
+    QTest::newRow("line-of-an-open-bracket-before-the-key")
+        << QStringList{"[Skin_Description_Section]",
+                       "Name=Case",
+                       "[no closing bracket",
+                       "Description=One",
+                       "two",
+                       "SkinFolder=Pics"}
+        << QStringList{"Case", "", "", "", "", "", "One\ntwo", "Pics"};
     QTest::newRow("missing-keys") << QStringList{"[Skin_Description_Section]", "Name=Only"}
                                   << QStringList{"Only", "", "", "", "", "", "", ""};
     QTest::newRow("no-section") << QStringList{"[ModernSkin]", "Name=x", "Author=y"} << QStringList(8);
