@@ -117,7 +117,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
     std::vector<std::pair<long long, qsizetype>> byNumber;
     for (qsizetype at = 0; at < file.lines.size(); ++at)
         if (carriedSelector(at))
-            byNumber.emplace_back(selectorNumber(skinLineAsRead(file.lines[at])), at);
+            byNumber.emplace_back(selectorNumber(file.lines[at].trimmed()), at);
     std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QHash<qsizetype, qsizetype> newNumber;
     for (size_t rank = 0; rank < byNumber.size(); ++rank)

@@ -402,6 +402,13 @@ void TestHostResolver::roundTripKeepsTheDrawing_data()
         << skinFile({"$fzA=sGlyph,Solid,1,1,1,255", "$fzB=sGlyph,Solid,2,2,2,255", "@9=s$fzA:MButton,ID=fz",
                      "@3=s$fzB:MButton,ID=fz", "#fz=sPush,Foo/NoSuchCommand,0,3,26,17,L-L--,0,0,Foreign"})
         << GlyphsByKey{{"button fz Normal", "$fzB"}, {"button fz Pressed", "$fzB"}};
+
+    // The host trims tabs as blanks: an indented selector keeps its number.
+    QTest::newRow("carried-selector-indented-with-a-tab")
+        << QString()
+        << skinFile({"$fzA=sGlyph,Solid,1,1,1,255", "$fzB=sGlyph,Solid,2,2,2,255", "@3=s$fzA:MButton,ID=fz",
+                     "\t@9=s$fzB:MButton,ID=fz", "#fz=sPush,Foo/NoSuchCommand,0,3,26,17,L-L--,0,0,Foreign"})
+        << GlyphsByKey{{"button fz Normal", "$fzA"}, {"button fz Pressed", "$fzA"}};
 }
 
 void TestHostResolver::roundTripKeepsTheDrawing()
