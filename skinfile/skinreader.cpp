@@ -563,6 +563,7 @@ SkinLines sortSkinLines(const QStringList &fileLines)
     SkinLines sorted;
     // The description's own lines are text, whatever they start with.
     const DescriptionLines text = locateDescription(fileLines);
+    QHash<QString, qsizetype> selectorKeys; // "@5" -> its place in sorted.selectors
     for (qsizetype at = 0; at < fileLines.size(); ++at) {
         const QString line = trimmedSkinLine(fileLines[at]);
         if (line.isEmpty() || text.continues(at))
@@ -573,6 +574,19 @@ SkinLines sortSkinLines(const QStringList &fileLines)
             sorted.glyphAt << static_cast<int>(at);
             break;
         case u'@':
+            // The host keeps one value per key: a later line of the key
+            // takes the earlier one's place.
+            if (const qsizetype eq = line.indexOf(u'='); eq > 0) {
+                const QString key = line.left(eq);
+                if (const auto it = selectorKeys.constFind(key); it != selectorKeys.cend()) {
+                    sorted.repeatedSelectors << sorted.selectors[*it];
+                    sorted.repeatedSelectorAt << sorted.selectorAt[*it];
+                    sorted.selectors[*it] = line;
+                    sorted.selectorAt[*it] = static_cast<int>(at);
+                    break;
+                }
+                selectorKeys.insert(key, sorted.selectors.size());
+            }
             sorted.selectors << line;
             sorted.selectorAt << static_cast<int>(at);
             break;
@@ -610,6 +624,8 @@ QString dropReasonWord(DropReason reason)
         return QStringLiteral("shadowed");
     case DropReason::Replaced:
         return QStringLiteral("replaced");
+    case DropReason::Repeated:
+        return QStringLiteral("repeated");
     }
     return QString();
 }
@@ -635,6 +651,8 @@ QString dropReasonText(DropReason reason)
         return QStringLiteral("правило, до которого Miranda не доходит: объект уже задан правилом выше");
     case DropReason::Replaced:
         return QStringLiteral("глиф, вместо которого взят другой глиф того же объекта");
+    case DropReason::Repeated:
+        return QStringLiteral("правило, вместо которого Miranda берёт более позднюю строку с тем же номером");
     }
     return QString();
 }
@@ -936,6 +954,8 @@ ReadReport reportReading(const SkinLines &lines, int fileLineCount, const QStrin
     };
     drop(lines.glyphs, lines.glyphAt, true);
     drop(lines.selectors, lines.selectorAt, false);
+    for (qsizetype k = 0; k < lines.repeatedSelectors.size(); ++k)
+        report.dropped.append({lines.repeatedSelectorAt[k], lines.repeatedSelectors[k], DropReason::Repeated});
     drop(lines.buttons, lines.buttonAt, false);
     std::sort(report.dropped.begin(), report.dropped.end(),
               [](const DroppedLine &a, const DroppedLine &b) { return a.fileLine < b.fileLine; });
