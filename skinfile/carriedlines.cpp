@@ -107,21 +107,41 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
     };
 
     const DescriptionLines description = locateDescription(file.lines);
-    // Carried selectors keep their order by number, the order the host
-    // walks them in, wherever they stand in the file.
-    const auto carriedSelector = [&](qsizetype at) {
-        const QString trimmed = file.lines[at].trimmed();
-        return trimmed.startsWith(u'@') && !description.continues(at) && !file.taken.value(at) &&
-               !names.clash(skinLineAsRead(file.lines[at]));
+    // A selector as the host reads it: trimmed of blanks and tabs, keyed by
+    // what stands before its "=".
+    const auto isSelector = [&](qsizetype at) {
+        return file.lines[at].trimmed().startsWith(u'@') && !description.continues(at);
     };
+    const auto keyOf = [&](qsizetype at) {
+        const QString trimmed = file.lines[at].trimmed();
+        return trimmed.left(trimmed.indexOf(u'=')).trimmed();
+    };
+    QHash<QString, qsizetype> lastOfKey;
+    for (qsizetype at = 0; at < file.lines.size(); ++at)
+        if (isSelector(at))
+            lastOfKey.insert(keyOf(at), at);
+    const auto free = [&](qsizetype at) {
+        return isSelector(at) && !file.taken.value(at) && !names.clash(skinLineAsRead(file.lines[at]));
+    };
+    // The host keeps the later line of a key: an earlier one goes only with
+    // it, as a number of its own would have the host draw it.
+    const auto carriedSelector = [&](qsizetype at) { return free(at) && free(lastOfKey.value(keyOf(at))); };
+    // Carried selectors keep their order by number, the order the host
+    // walks them in, wherever they stand in the file; the lines of one key
+    // keep sharing one.
     std::vector<std::pair<long long, qsizetype>> byNumber;
     for (qsizetype at = 0; at < file.lines.size(); ++at)
         if (carriedSelector(at))
-            byNumber.emplace_back(selectorNumber(skinLineAsRead(file.lines[at])), at);
+            byNumber.emplace_back(selectorNumber(file.lines[at].trimmed()), at);
     std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QHash<QString, qsizetype> keyNumber;
     QHash<qsizetype, qsizetype> newNumber;
-    for (size_t rank = 0; rank < byNumber.size(); ++rank)
-        newNumber.insert(byNumber[rank].second, written.selectors.size() + static_cast<qsizetype>(rank));
+    for (const auto &[number, at] : byNumber) {
+        const QString key = keyOf(at);
+        if (!keyNumber.contains(key))
+            keyNumber.insert(key, written.selectors.size() + keyNumber.size());
+        newNumber.insert(at, keyNumber.value(key));
+    }
     for (qsizetype at = 0; at < file.lines.size(); ++at) {
         const QString &raw = file.lines[at];
         const QString trimmed = raw.trimmed();
@@ -138,6 +158,8 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
             !description.continues(at)) {
             // Names are compared as the reader reads them: "@5 = s$bar:Main" names "$bar".
             if (file.taken.value(at) || names.clash(skinLineAsRead(raw)))
+                continue;
+            if (trimmed[0] == u'@' && !newNumber.contains(at))
                 continue;
             if (trimmed[0] == u'@')
                 carry(u'@' + QString::number(newNumber.value(at)) + trimmed.mid(trimmed.indexOf(u'=')));

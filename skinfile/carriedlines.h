@@ -29,7 +29,9 @@ struct CarriedLines {
 // reader took nothing from. A "$", "@" or "#" line, wherever it stands, is
 // carried only when nothing was taken from it and the writer does not write
 // its glyph name, selector target or button ID now; carried selectors are
-// numbered on after the written ones.
+// numbered on after the written ones, in the order of their numbers, the
+// lines of one key under one number. A selector line a later line of its
+// key replaces is carried only with that line.
 CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written);
 
 } // namespace ql

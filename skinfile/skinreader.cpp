@@ -277,6 +277,13 @@ bool opensSection(const QString &line)
     return withoutBlanks(line).startsWith(u'[');
 }
 
+// A section's header: a "[" without "]" starts none, for the INI reader
+// that reads the section's keys.
+bool isSectionHeader(const QString &line)
+{
+    return opensSection(line) && line.contains(u']');
+}
+
 // The key of a line as the host takes it; empty for comments and lines
 // without "=".
 QString lineKey(const QString &line)
@@ -296,10 +303,10 @@ DescriptionLines locateDescription(const QStringList &fileLines)
     qsizetype at = 0;
     // Only the section's first occurrence counts, as for its other keys.
     while (at < fileLines.size() &&
-           !(opensSection(fileLines[at]) && fileLines[at].contains(u']') &&
+           !(isSectionHeader(fileLines[at]) &&
              same(fileLines[at].trimmed().mid(1).section(u']', 0, 0).trimmed(), kDescriptionSection)))
         ++at;
-    for (++at; at < fileLines.size() && !opensSection(fileLines[at]); ++at) {
+    for (++at; at < fileLines.size() && !isSectionHeader(fileLines[at]); ++at) {
         if (lineKey(fileLines[at]).compare(u"Description", Qt::CaseInsensitive) == 0) {
             found.keyLine = at;
             break;
@@ -556,6 +563,7 @@ SkinLines sortSkinLines(const QStringList &fileLines)
     SkinLines sorted;
     // The description's own lines are text, whatever they start with.
     const DescriptionLines text = locateDescription(fileLines);
+    QHash<QString, qsizetype> selectorKeys; // "@5" -> its place in sorted.selectors
     for (qsizetype at = 0; at < fileLines.size(); ++at) {
         const QString line = trimmedSkinLine(fileLines[at]);
         if (line.isEmpty() || text.continues(at))
@@ -566,6 +574,19 @@ SkinLines sortSkinLines(const QStringList &fileLines)
             sorted.glyphAt << static_cast<int>(at);
             break;
         case u'@':
+            // The host keeps one value per key: a later line of the key
+            // takes the earlier one's place.
+            if (const qsizetype eq = line.indexOf(u'='); eq > 0) {
+                const QString key = line.left(eq);
+                if (const auto it = selectorKeys.constFind(key); it != selectorKeys.cend()) {
+                    sorted.repeatedSelectors << sorted.selectors[*it];
+                    sorted.repeatedSelectorAt << sorted.selectorAt[*it];
+                    sorted.selectors[*it] = line;
+                    sorted.selectorAt[*it] = static_cast<int>(at);
+                    break;
+                }
+                selectorKeys.insert(key, sorted.selectors.size());
+            }
             sorted.selectors << line;
             sorted.selectorAt << static_cast<int>(at);
             break;
@@ -603,6 +624,8 @@ QString dropReasonWord(DropReason reason)
         return QStringLiteral("shadowed");
     case DropReason::Replaced:
         return QStringLiteral("replaced");
+    case DropReason::Repeated:
+        return QStringLiteral("repeated");
     }
     return QString();
 }
@@ -628,6 +651,8 @@ QString dropReasonText(DropReason reason)
         return QStringLiteral("правило, до которого Miranda не доходит: объект уже задан правилом выше");
     case DropReason::Replaced:
         return QStringLiteral("глиф, вместо которого взят другой глиф того же объекта");
+    case DropReason::Repeated:
+        return QStringLiteral("правило, вместо которого Miranda берёт более позднюю строку с тем же номером");
     }
     return QString();
 }
@@ -929,6 +954,8 @@ ReadReport reportReading(const SkinLines &lines, int fileLineCount, const QStrin
     };
     drop(lines.glyphs, lines.glyphAt, true);
     drop(lines.selectors, lines.selectorAt, false);
+    for (qsizetype k = 0; k < lines.repeatedSelectors.size(); ++k)
+        report.dropped.append({lines.repeatedSelectorAt[k], lines.repeatedSelectors[k], DropReason::Repeated});
     drop(lines.buttons, lines.buttonAt, false);
     std::sort(report.dropped.begin(), report.dropped.end(),
               [](const DroppedLine &a, const DroppedLine &b) { return a.fileLine < b.fileLine; });

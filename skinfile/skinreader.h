@@ -73,7 +73,8 @@ struct SkinLineIndex;
 // and ";" lines left out, and blanks around the first "=" (and a selector's
 // conditions) removed. A glyph is bound by its exact name (the last line of
 // that name, as the host keeps it); only a name no glyph line has exactly
-// picks the lines that contain it.
+// picks the lines that contain it. Of two selector lines with one key
+// ("@5"), the host keeps the later, in the earlier one's place.
 struct SkinLines {
     QStringList glyphs;
     QStringList selectors;
@@ -82,6 +83,9 @@ struct SkinLines {
     QList<int> glyphAt;
     QList<int> selectorAt;
     QList<int> buttonAt;
+    // Selector lines a later line of the same key replaced, and their file lines.
+    QStringList repeatedSelectors;
+    QList<int> repeatedSelectorAt;
     // Built once by sortSkinLines, so that the phases look names up without
     // scanning every line for every selector and button.
     std::shared_ptr<const SkinLineIndex> index;
@@ -103,6 +107,7 @@ enum class DropReason {
     DrawsNothing, // a glyph of type Skip, None or another that draws nothing
     Shadowed,     // a selector the host never reaches: an earlier one already gives its object
     Replaced,     // a glyph another line of the same object replaced (a later one, or the exact name)
+    Repeated,     // a selector a later line of the same key replaced: the host keeps the later one
 };
 // The word the command line prints: "no-rule", "missing-glyph", ...
 QString dropReasonWord(DropReason reason);

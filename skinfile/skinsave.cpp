@@ -61,8 +61,8 @@ QStringList picturesNamedBy(const QStringList &skinLines)
     for (qsizetype k = 0; k < skinLines.size(); ++k) {
         if (text.continues(k))
             continue;
-        // Files from people indent their lines; the host trims them.
-        const QString line = skinLines[k].trimmed();
+        // Files from people indent their lines and space out their "="; the host reads past both.
+        const QString line = skinLineAsRead(skinLines[k].trimmed());
         const qsizetype at = line.indexOf(image, 0, Qt::CaseInsensitive);
         if (!line.startsWith(u'$') || at < 0)
             continue;

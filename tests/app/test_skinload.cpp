@@ -179,7 +179,7 @@ void TestSkinLoad::roundTripKeepsWhatTheAuthorWrote()
     if (skin.reported.isEmpty())
         return;
     QString told;
-    for (int reason = 0; reason <= int(DropReason::Replaced); ++reason)
+    for (int reason = 0; reason <= int(DropReason::Repeated); ++reason)
         if (dropReasonWord(DropReason(reason)) == skin.reported)
             told = dropReasonText(DropReason(reason));
     QVERIFY(!told.isEmpty());

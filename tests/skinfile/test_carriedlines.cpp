@@ -451,6 +451,10 @@ void TestCarriedLines::droppedLinesAndWhy_data()
         << QStringList{"$evil=sGlyph,Image,a/b.png,StretchBoth,0,0,0,0,255", "@5=s$evil:Main,ID=FrameCaption"}
         << Dropped{droppedAs("$evil=sGlyph,Image,a/b.png,StretchBoth,0,0,0,0,255", R::UnsafeName),
                    droppedAs("@5=s$evil:Main,ID=FrameCaption", R::UnsafeName)};
+    QTest::newRow("selector-key-written-again")
+        << QStringList{"@5=s$nothere:Main,ID=FrameCaption", "@5=s$gone:Main,ID=EventArea"}
+        << Dropped{droppedAs("@5=s$nothere:Main,ID=FrameCaption", R::Repeated),
+                   droppedAs("@5=s$gone:Main,ID=EventArea", R::MissingGlyph)};
     QTest::newRow("fragment") << QStringList{"$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255"}
                               << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
                                                    R::Fragment)};

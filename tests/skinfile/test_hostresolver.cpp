@@ -402,6 +402,26 @@ void TestHostResolver::roundTripKeepsTheDrawing_data()
         << skinFile({"$fzA=sGlyph,Solid,1,1,1,255", "$fzB=sGlyph,Solid,2,2,2,255", "@9=s$fzA:MButton,ID=fz",
                      "@3=s$fzB:MButton,ID=fz", "#fz=sPush,Foo/NoSuchCommand,0,3,26,17,L-L--,0,0,Foreign"})
         << GlyphsByKey{{"button fz Normal", "$fzB"}, {"button fz Pressed", "$fzB"}};
+
+    // The host keeps the later line of a selector key: the earlier one
+    // stays unread after the save, whatever object it names.
+    QTest::newRow("selector-key-written-again")
+        << QString()
+        << skinFile({"$BarFirst=sGlyph,Solid,1,2,3,255", "$BarSecond=sGlyph,Solid,4,5,6,255",
+                     "$Event=sGlyph,Solid,7,8,9,255", "$fzA=sGlyph,Solid,1,1,1,255", "$fzB=sGlyph,Solid,2,2,2,255",
+                     "@1=s$BarFirst:Main,ID=StatusBar", "@1=s$BarSecond:Main,ID=StatusBar",
+                     "@2=s$Event:Main,ID=EventArea", "@2=s$BarFirst:Main,ID=FrameCaption", "@3=s$fzA:MButton,ID=fz",
+                     "@3=s$fzB:MButton,ID=fz", "#fz=sPush,Foo/NoSuchCommand,0,3,26,17,L-L--,0,0,Foreign"})
+        << GlyphsByKey{{"part Main/StatusBar", "$BarSecond"},
+                       {"part Main/FrameCaption", "$BarFirst"},
+                       {"button fz Normal", "$fzB"}};
+
+    // The host trims tabs as blanks: an indented selector keeps its number.
+    QTest::newRow("carried-selector-indented-with-a-tab")
+        << QString()
+        << skinFile({"$fzA=sGlyph,Solid,1,1,1,255", "$fzB=sGlyph,Solid,2,2,2,255", "@3=s$fzA:MButton,ID=fz",
+                     "\t@9=s$fzB:MButton,ID=fz", "#fz=sPush,Foo/NoSuchCommand,0,3,26,17,L-L--,0,0,Foreign"})
+        << GlyphsByKey{{"button fz Normal", "$fzA"}, {"button fz Pressed", "$fzA"}};
 }
 
 void TestHostResolver::roundTripKeepsTheDrawing()

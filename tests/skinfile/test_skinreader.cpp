@@ -291,6 +291,15 @@ void TestSkinReader::description_data()
     QTest::newRow("one-line-then-blank-lines")
         << QStringList{"[Skin_Description_Section]", "Description=Only", "", "  ", "SkinFolder=Pics"}
         << QStringList{"", "", "", "", "", "", "Only\n\n  ", "Pics"};
+    // A "[" without "]" opens no section: the key after it is still the section's.
+    QTest::newRow("line-of-an-open-bracket-before-the-key")
+        << QStringList{"[Skin_Description_Section]",
+                       "Name=Case",
+                       "[no closing bracket",
+                       "Description=One",
+                       "two",
+                       "SkinFolder=Pics"}
+        << QStringList{"Case", "", "", "", "", "", "One\ntwo", "Pics"};
     QTest::newRow("missing-keys") << QStringList{"[Skin_Description_Section]", "Name=Only"}
                                   << QStringList{"Only", "", "", "", "", "", "", ""};
     QTest::newRow("no-section") << QStringList{"[ModernSkin]", "Name=x", "Author=y"} << QStringList(8);
@@ -511,6 +520,15 @@ void TestSkinReader::objects_data()
         << QStringList{"$a=sGlyph,Image,a.png,StretchBoth,0,0,0,0,255", "$b=sGlyph,Image,b.png,TileHorz,0,0,0,0,255",
                        "@7=s$a:Main,ID=StatusBar", "@3=s$b:Main,ID=StatusBar"}
         << QStringList{"$b:Main,ID=StatusBar,TileHorz,b.png,0,0,0,0,255"} << QList<int>{1};
+    // The host keeps one selector per key, the later line's.
+    QTest::newRow("selector-key-written-again")
+        << QStringList{"$a=sGlyph,Image,a.png,StretchBoth,0,0,0,0,255", "$b=sGlyph,Image,b.png,TileHorz,0,0,0,0,255",
+                       "@3=s$a:Main,ID=StatusBar", "@3=s$b:Main,ID=StatusBar"}
+        << QStringList{"$b:Main,ID=StatusBar,TileHorz,b.png,0,0,0,0,255"} << QList<int>{1};
+    QTest::newRow("selector-key-written-again-for-another-object")
+        << QStringList{"$a=sGlyph,Image,a.png,StretchBoth,0,0,0,0,255", "$b=sGlyph,Image,b.png,TileHorz,0,0,0,0,255",
+                       "@3=s$a:Main,ID=StatusBar", "@3 = s$b:Main,ID=FrameCaption"}
+        << QStringList{"$b:Main,ID=FrameCaption,TileHorz,b.png,0,0,0,0,255"} << QList<int>{2};
     QTest::newRow("solid-taken-other-types-not")
         << QStringList{"$bg=sGlyph,Solid,10,20,30,40",
                        "$bgFrag=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255", "$bgSkip=sGlyph,Skip",
@@ -859,7 +877,7 @@ void TestSkinReader::switchButtons_data()
     QTest::newRow("as-written") << glyphs + written + QStringList{button} << QStringList{complete} << QList<int>{21};
     QTest::newRow("conditions-in-any-order-and-case")
         << glyphs + QStringList{sOffN, "@1=s$BTNSoundOnFocused:MButton,id=SOUNDONOFF,value=1,hovered=1", sOffP,
-                                sOnN,  "@4=s$BTNSoundOnPressed:MButton,ID=soundonoff,VALUE=1,DOWN=1",    sOffF,
+                                sOnN,  "@6=s$BTNSoundOnPressed:MButton,ID=soundonoff,VALUE=1,DOWN=1",    sOffF,
                                 button}
         << QStringList{complete} << QList<int>{21};
     // Without a condition for every state the file's order decides, which is the writer's.

@@ -254,16 +254,22 @@ void TestSkinSave::everyNamedPictureChecked_data()
     QTest::addColumn<bool>("barInWork");   // the status bar's own picture
     QTest::addColumn<QStringList>("leftOut");
     QTest::addColumn<QString>("missing"); // what the refusal names; empty: saved
+    QTest::addColumn<QString>("carried"); // the carried glyph line naming shared.png
 
-    QTest::newRow("all-there") << "work" << true << QStringList{} << QString();
-    QTest::newRow("carried-in-target-already") << "target" << true << QStringList{} << QString();
-    QTest::newRow("carried-missing") << "" << true << QStringList{} << "shared.png";
-    QTest::newRow("carried-left-out") << "" << true << QStringList{"SHARED.PNG"} << QString();
-    QTest::newRow("own-left-out") << "work" << false << QStringList{"bar.png"} << QString();
-    QTest::newRow("both-left-out") << "" << false << QStringList{"bar.png", "shared.png"} << QString();
+    const QString glyph = QStringLiteral("$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255");
+    QTest::newRow("all-there") << "work" << true << QStringList{} << QString() << glyph;
+    QTest::newRow("carried-in-target-already") << "target" << true << QStringList{} << QString() << glyph;
+    QTest::newRow("carried-missing") << "" << true << QStringList{} << "shared.png" << glyph;
+    // The host reads a glyph line with blanks around its "=" as any other.
+    QTest::newRow("carried-missing-blanks-around-equals")
+        << "" << true << QStringList{} << "shared.png"
+        << QStringLiteral("\t$Frame2 \t= sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255");
+    QTest::newRow("carried-left-out") << "" << true << QStringList{"SHARED.PNG"} << QString() << glyph;
+    QTest::newRow("own-left-out") << "work" << false << QStringList{"bar.png"} << QString() << glyph;
+    QTest::newRow("both-left-out") << "" << false << QStringList{"bar.png", "shared.png"} << QString() << glyph;
     // Agreed to leave out one picture: another lost since is still refused.
-    QTest::newRow("other-lost-since") << "" << false << QStringList{"bar.png"} << "shared.png";
-    QTest::newRow("own-lost-since") << "work" << false << QStringList{"shared.png"} << "bar.png";
+    QTest::newRow("other-lost-since") << "" << false << QStringList{"bar.png"} << "shared.png" << glyph;
+    QTest::newRow("own-lost-since") << "work" << false << QStringList{"shared.png"} << "bar.png" << glyph;
 }
 
 // The pictures a loaded skin's carried lines name are the skin's too.
@@ -273,11 +279,11 @@ void TestSkinSave::everyNamedPictureChecked()
     QFETCH(bool, barInWork);
     QFETCH(QStringList, leftOut);
     QFETCH(QString, missing);
+    QFETCH(QString, carried);
 
     ql::SkinWriterInput input = mySkinExample();
     input.newSkin = false;
-    input.loaded.lines = {"[ModernSkin]", "$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255",
-                          "@0=s$Frame2:Main,ID=Frame2"};
+    input.loaded.lines = {"[ModernSkin]", carried, "@0=s$Frame2:Main,ID=Frame2"};
     input.loaded.taken = {false, false, false};
     if (sharedIn == u"work")
         QVERIFY(makeFile(m_work + "shared.png", "shared"));
@@ -289,8 +295,7 @@ void TestSkinSave::everyNamedPictureChecked()
     const auto error = errorOf([&] { ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, input, leftOut); });
     if (missing.isEmpty()) {
         QVERIFY2(!error, qPrintable(error.value_or(QString())));
-        QVERIFY(ql::readLines(m_target + "/My Skin.msf")
-                    .contains("$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255"));
+        QVERIFY(ql::readLines(m_target + "/My Skin.msf").contains(carried));
         return;
     }
     QVERIFY(error.has_value());
