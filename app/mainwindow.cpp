@@ -440,8 +440,7 @@ QStringList MainWindow::carriedPictureNames()
         return {};
     // Carried is what the writer does not write itself now, so the design is stored first.
     designPage()->storeCurrentObject();
-    const SkinFileText text = buildSkinFile(writerInput());
-    return picturesNamedBy(text.lines.mid(text.ownLines));
+    return picturesNamedBy(buildSkinFile(writerInput()).carried);
 }
 
 namespace {

@@ -145,7 +145,7 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
     for (qsizetype at = 0; at < file.lines.size(); ++at) {
         const QString &raw = file.lines[at];
         const QString trimmed = raw.trimmed();
-        if (isHeader(trimmed)) {
+        if (!description.continues(at) && isHeader(trimmed)) {
             closePart();
             section = sectionOf(trimmed);
             if (section == Section::Other) {

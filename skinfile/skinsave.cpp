@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 
 namespace ql {
 
@@ -56,6 +57,7 @@ QStringList picturesNamedBy(const QStringList &skinLines)
 {
     static const QString image = QStringLiteral("=sGlyph,Image,");
     QStringList names;
+    QSet<QString> seen;
     // A description line is text, whatever it starts with.
     const DescriptionLines text = locateDescription(skinLines);
     for (qsizetype k = 0; k < skinLines.size(); ++k) {
@@ -68,8 +70,9 @@ QStringList picturesNamedBy(const QStringList &skinLines)
             continue;
         const QString name = line.mid(at + image.size()).section(u',', 0, 0);
         // "none.png" stands for no picture; the host draws nothing for it.
-        if (name.isEmpty() || name.compare(NoPicture, Qt::CaseInsensitive) == 0 || names.contains(name))
+        if (name.isEmpty() || name.compare(NoPicture, Qt::CaseInsensitive) == 0 || seen.contains(name))
             continue;
+        seen.insert(name);
         names << name;
     }
     return names;

@@ -74,19 +74,6 @@ QStringList clientSection(const ClientMargins &m)
     };
 }
 
-// Blanks and tabs only: the host trims nothing else around keys.
-QString trimmedOfBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
-}
-
 } // namespace
 
 std::optional<MisreadDescriptionLine> misreadDescriptionLine(const QString &memo)
@@ -95,12 +82,14 @@ std::optional<MisreadDescriptionLine> misreadDescriptionLine(const QString &memo
     // The first line follows "Description=" and is its value whatever it holds.
     for (qsizetype at = 1; at < lines.size(); ++at) {
         const QString &line = lines[at];
-        if (trimmedOfBlanks(line).startsWith(u'['))
+        // Any white space: the program's own profile reader trims it all, so
+        // such a line would end the section for it even where the host reads on.
+        if (line.trimmed().startsWith(u'['))
             return MisreadDescriptionLine{line, QString()};
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
-        if (const QString key = descriptionKey(trimmedOfBlanks(line.left(equals))); !key.isEmpty())
+        if (const QString key = descriptionKey(line.left(equals).trimmed()); !key.isEmpty())
             return MisreadDescriptionLine{line, key};
     }
     return std::nullopt;
@@ -133,6 +122,7 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
     const SkinBlocks blocks = objectBlocks(input);
     const CarriedLines carried = input.newSkin ? CarriedLines{} : carriedLines(input.loaded, blocks);
     text.keptLines = carried.fromFile;
+    text.carried = carried.description + carried.lines;
     lines = descriptionSection(input);
     lines.append(carried.description);
     lines.append(QString());

@@ -50,7 +50,8 @@ struct SkinFileText {
     // section's carried comments and keys); the rest were carried over from
     // the loaded file.
     qsizetype ownLines = 0;
-    int keptLines = 0; // how many of the loaded file's lines were carried over
+    int keptLines = 0;   // how many of the loaded file's lines were carried over
+    QStringList carried; // the carried lines, wherever they stand in the file
 };
 
 // The skin file's lines and the description memo after the save.

@@ -460,7 +460,12 @@ void TestSkinWriter::misreadDescriptionLine_data()
     QTest::newRow("bracket-later") << "a\nsee [x]" << QString() << QString();
     QTest::newRow("comment") << "a\n;Name=x" << QString() << QString();
     QTest::newRow("key-as-prefix") << "a\nNamed=x" << QString() << QString();
-    QTest::newRow("other-white-space-is-text") << QStringLiteral("a\n\u00a0[x]") << QString() << QString();
+    // The program's profile reader trims any white space, not only blanks and tabs.
+    QTest::newRow("other-white-space-before-a-bracket")
+        << QStringLiteral("a\n\u00a0[x]") << QStringLiteral("\u00a0[x]") << QString();
+    QTest::newRow("other-white-space-before-a-key")
+        << QStringLiteral("a\n\u00a0SkinFolder=x") << QStringLiteral("\u00a0SkinFolder=x")
+        << QStringLiteral("SkinFolder");
 }
 
 void TestSkinWriter::misreadDescriptionLine()
