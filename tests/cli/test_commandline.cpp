@@ -408,7 +408,7 @@ void TestCommandLine::hostilePackagesAndTargets()
 
 void TestCommandLine::helpOnEveryCommand()
 {
-    for (const QString &command : {"check", "roundtrip", "render"}) {
+    for (const QString command : {QStringLiteral("check"), QStringLiteral("roundtrip"), QStringLiteral("render")}) {
         const Run r = run({command, QStringLiteral("--help")});
         QCOMPARE(r.status, int(ql::ExitOk));
         QVERIFY(r.out.contains(QStringLiteral("quiverleaf-cli ") + command));
