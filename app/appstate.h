@@ -26,7 +26,11 @@ struct Settings {
     bool showPropertiesDialog = true;
     bool renderGroupIcons = false;
     bool renderSelectedObjectIcons = false;
+    // The skins last loaded or saved, newest first; at most RecentSkinCount.
+    QStringList recentSkins;
 };
+
+inline constexpr int RecentSkinCount = 5;
 
 // What the main window owns for the whole run.
 struct AppState {

@@ -146,6 +146,7 @@ void MainWindow::buildPages()
 
     m_welcomePage = buildWelcomePage(m_notebook);
     m_notebook->addWidget(m_welcomePage);
+    buildRecentSkins();
     setLabelsManagerTask([this] {
         if (m_designPage && m_notebook->currentWidget() == m_designPage)
             m_designPage->runLabelsManager();
@@ -354,6 +355,7 @@ void MainWindow::applyPageState()
     QString status;
     QList<QWidget *> shown;
     if (page == m_welcomePage) {
+        showRecentSkins();
         status = QStringLiteral("Этап: Создания / загрузки скина ...");
         shown = {m_loadSkinButton, m_createSkinButton};
     } else if (page == m_descriptionPage) {
@@ -370,6 +372,68 @@ void MainWindow::applyPageState()
     m_statusLabel->setAccessibleName(status);
     for (QWidget *w : shown)
         w->show();
+}
+
+void MainWindow::buildRecentSkins()
+{
+    m_recentSkins = new QWidget(m_welcomePage);
+    m_recentSkins->setObjectName(QStringLiteral("RecentSkins"));
+    auto *layout = new QVBoxLayout(m_recentSkins);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *title = new QLabel(QStringLiteral("Недавние скины:"), m_recentSkins);
+    title->setObjectName(QStringLiteral("RecentSkinsTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    auto *page = static_cast<QVBoxLayout *>(m_welcomePage->layout());
+    page->insertSpacing(page->count() - 1, 18);
+    page->insertWidget(page->count() - 1, m_recentSkins);
+    showRecentSkins();
+}
+
+void MainWindow::showRecentSkins()
+{
+    const QStringList &recent = m_state.settings.recentSkins;
+    m_recentSkins->setVisible(!recent.isEmpty());
+    // The list never gets shorter during a run: a button once made stays in use.
+    while (m_recentButtons.size() < recent.size()) {
+        const int k = static_cast<int>(m_recentButtons.size());
+        auto *button = new QToolButton(m_recentSkins);
+        button->setObjectName(QStringLiteral("RecentSkin%1").arg(k + 1));
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setCursor(Qt::PointingHandCursor);
+        m_recentSkins->layout()->addWidget(button);
+        m_recentSkins->layout()->setAlignment(button, Qt::AlignHCenter);
+        // The path is read on the click: the list may have changed under the button.
+        connect(button, &QToolButton::clicked, this,
+                guarded([this, k] { openSkin(m_state.settings.recentSkins.value(k)); }));
+        m_recentButtons << button;
+    }
+    for (int k = 0; k < recent.size(); ++k) {
+        QToolButton *button = m_recentButtons[k];
+        const QFileInfo file(recent[k]);
+        const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
+        // A skin moved or deleted since stays listed, so that the author sees where it was.
+        const bool there = file.isFile();
+        button->setText(file.fileName());
+        button->setEnabled(there);
+        button->setToolTip(there ? where : QStringLiteral("Файл скина не найден: %1").arg(where));
+        button->setAccessibleName(QStringLiteral("Недавний скин %1").arg(file.fileName()));
+        button->setAccessibleDescription(button->toolTip());
+    }
+}
+
+void MainWindow::rememberRecentSkin(const QString &path)
+{
+    m_state.settings.recentSkins = withRecentSkin(m_state.settings.recentSkins, path);
+    showRecentSkins();
+}
+
+void MainWindow::openArguments(const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        openSkin(arguments.first());
 }
 
 void MainWindow::createNewSkin()
@@ -541,6 +605,7 @@ void MainWindow::saveSkin()
     markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
     m_state.savedSkinFolder = saved.paths.skinFolder;
+    rememberRecentSkin(saved.paths.skinFile);
 
     const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
     const Desktop::Answer answer =

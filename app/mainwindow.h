@@ -70,6 +70,10 @@ public:
 
     void createNewSkin();
     void chooseSkinToLoad();
+    // Loads `path` as "Загрузить!" does once the file is chosen.
+    void openSkin(const QString &path);
+    // The program's arguments: the first names a skin to open.
+    void openArguments(const QStringList &arguments);
     void goNext();
     void goBack();
     void saveSkin();
@@ -97,6 +101,9 @@ private:
     // Turns the loaded skin file into the design page's objects.
     void runLoadSequence();
     void applyPageState();
+    void buildRecentSkins();
+    void rememberRecentSkin(const QString &path);
+    void showRecentSkins();
     void centreOnScreen();
     // What a save would write now, pictures of the work folder included.
     QByteArray designFingerprint();
@@ -121,6 +128,8 @@ private:
     DesignPage *m_designPage = nullptr;
     SavePage *m_savePage = nullptr;
 
+    QWidget *m_recentSkins = nullptr;
+    QList<QToolButton *> m_recentButtons;
     QLabel *m_statusLabel = nullptr;
     QLabel *m_fileNameLabel = nullptr;
     QLineEdit *m_saveSkinName = nullptr;

@@ -12,6 +12,7 @@
 #include "designer/loadedlayout.h"
 #include "model/fields.h"
 #include "platform/desktop/desktop.h"
+#include "platform/errors.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "skinfile/skinload.h"
@@ -97,8 +98,14 @@ QString missingSkinFolderMessage(const QString &skinFileName, const QString &sou
 void MainWindow::chooseSkinToLoad()
 {
     const QString path = m_desktop.openFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openSkin(path);
+}
+
+void MainWindow::openSkin(const QString &path)
+{
+    if (QFileInfo(path).suffix().compare(QStringLiteral("msf"), Qt::CaseInsensitive) != 0)
+        throw Error(QStringLiteral("Файл не является файлом скина (*.msf): %1").arg(QDir::toNativeSeparators(path)));
     // Read before anything changes: a file that cannot be read leaves the pages as they were.
     LoadedDescription loaded = readSkinDescription(path);
     keepForeignPreview(loaded);
@@ -126,6 +133,7 @@ void MainWindow::chooseSkinToLoad()
     if (package.state == PackageState::Ok) {
         m_descriptionPage->setPictureFolderName(package.pictureFolderName);
         setActivePage(m_descriptionPage);
+        rememberRecentSkin(path);
         return;
     }
     if (package.state == PackageState::Link)

@@ -3,6 +3,7 @@
 #include "platform/inifile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ql {
 
@@ -15,6 +16,13 @@ const QString kSkinName = QStringLiteral("Skin name");
 const QString kShowPD = QStringLiteral("Show P.D.");
 const QString kGroupIcons = QStringLiteral("Render Groups Icons");
 const QString kSelectedIcons = QStringLiteral("Render Selected Object Icons");
+
+const QString kRecentSection = QStringLiteral("Recent");
+
+QString recentKey(int k)
+{
+    return QStringLiteral("Skin%1").arg(k + 1);
+}
 
 // Stands for "the default editor"; only this exact spelling does.
 const QString kEditorSentinel = QStringLiteral("MSPAINT");
@@ -32,6 +40,12 @@ Settings readSettings(const QString &path, const Settings &start)
     s.showPropertiesDialog = ini.readBool(kSection, kShowPD, true);
     s.renderGroupIcons = ini.readBool(kSection, kGroupIcons, false);
     s.renderSelectedObjectIcons = ini.readBool(kSection, kSelectedIcons, false);
+    s.recentSkins.clear();
+    for (int k = 0; k < RecentSkinCount; ++k) {
+        const QString skin = QDir::fromNativeSeparators(ini.readString(kRecentSection, recentKey(k), QString()));
+        if (!skin.isEmpty() && !s.recentSkins.contains(skin))
+            s.recentSkins << skin;
+    }
     return s;
 }
 
@@ -44,7 +58,21 @@ void writeSettings(const QString &path, const Settings &s, const QString &workFo
     ini.writeBool(kSection, kShowPD, s.showPropertiesDialog);
     ini.writeBool(kSection, kGroupIcons, s.renderGroupIcons);
     ini.writeBool(kSection, kSelectedIcons, s.renderSelectedObjectIcons);
+    // A key past the list's end is emptied, not left naming a skin the list dropped.
+    for (int k = 0; k < RecentSkinCount; ++k)
+        if (k < s.recentSkins.size() || ini.hasKey(kRecentSection, recentKey(k)))
+            ini.writeString(kRecentSection, recentKey(k), QDir::toNativeSeparators(s.recentSkins.value(k)));
     ini.flush();
+}
+
+QStringList withRecentSkin(QStringList recent, const QString &path)
+{
+    const QString skin = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    recent.removeAll(skin);
+    recent.prepend(skin);
+    while (recent.size() > RecentSkinCount)
+        recent.removeLast();
+    return recent;
 }
 
 } // namespace ql

@@ -7,10 +7,15 @@ namespace ql {
 inline const QString SettingsFileName = QStringLiteral("Settings.ops");
 
 // Reads section "Main" over the given start values; a missing file, section
-// or key keeps them. "Work Dir" is never read back.
+// or key keeps them. "Work Dir" is never read back. The recent skins come
+// from section "Recent" of their own.
 Settings readSettings(const QString &path, const Settings &start);
 
-// Writes the six keys of section "Main" in their fixed order.
+// Writes the six keys of section "Main" in their fixed order, then the
+// recent skins.
 void writeSettings(const QString &path, const Settings &settings, const QString &workFolder);
+
+// `path` put first in `recent`, once, the oldest dropped past RecentSkinCount.
+QStringList withRecentSkin(QStringList recent, const QString &path);
 
 } // namespace ql

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libbenchmark-dev libspng-dev
   xvfb xauth xdotool imagemagick x11-apps
-  fonts-dejavu-core python3 desktop-file-utils
+  fonts-dejavu-core python3 desktop-file-utils shared-mime-info
 )
 
 missing=()

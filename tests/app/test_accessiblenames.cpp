@@ -64,6 +64,15 @@ private slots:
 void TestAccessibleNames::init()
 {
     makeProgramFolder();
+    // The welcome page lists a recent skin and one gone since.
+    const QString skin = m_dir->path() + QStringLiteral("/My Skin.msf");
+    QFile file(skin);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile settings(programFolder() + QStringLiteral("Settings.ops"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[Recent]\r\nSkin1=%1\r\nSkin2=%2/Old.msf\r\n").arg(skin, m_dir->path()).toUtf8());
+    settings.close();
     startMainWindow();
     // Pages and dialogs are built on first use; these tests read the names of
     // every one of them, from the welcome page on.
@@ -96,13 +105,21 @@ void TestAccessibleNames::everyWindowAndControlIsNamedByItsCaption()
             seen.insert(w);
             const QString name = spokenName(w);
             if (const QString fault = nameFault(w, name); !fault.isEmpty())
-                faults << QStringLiteral("%1: %2 is announced as \"%3\": %4").arg(where, w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(), name, fault);
+                faults << QStringLiteral("%1: %2 is announced as \"%3\": %4")
+                              .arg(where,
+                                   w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                             : w->objectName(),
+                                   name, fault);
         }
     });
     for (const QString &fault : std::as_const(faults))
         qWarning().noquote() << fault;
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(QStringLiteral("controls without a spoken caption"))));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2, listed above")
+                                              .arg(faults.size())
+                                              .arg(QStringLiteral("controls without a spoken caption"))));
     QVERIFY(seen.size() > 60); // the tour reached the dialogs' controls
+    for (const char *name : {"RecentSkin1", "RecentSkin2"})
+        QVERIFY2(seen.contains(m_form->findChild<QWidget *>(QLatin1String(name))), name);
 }
 
 void TestAccessibleNames::windowsAndHelpButtonsByCaption()
@@ -117,6 +134,7 @@ void TestAccessibleNames::windowsAndHelpButtonsByCaption()
     QCOMPARE(spoken("StrechForm"), QStringLiteral("Настройка графическиех параметров обекта..."));
     QCOMPARE(spoken("RenameForm"), QStringLiteral("Переименовать..."));
     QCOMPARE(spoken("Form4"), QStringLiteral("О программе..."));
+    QCOMPARE(spoken("RecentSkin1"), QStringLiteral("Недавний скин My Skin.msf"));
     QCOMPARE(spoken("InfoButton1"), QStringLiteral("Справка: Объект"));
     QCOMPARE(spoken("InfoButton5"), QStringLiteral("Справка: Моя команда"));
     QCOMPARE(spoken("InfoOfPosButton"), QStringLiteral("Справка: Положение и габариты объекта"));

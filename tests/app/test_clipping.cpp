@@ -82,7 +82,10 @@ void checkLabel(const QLabel *l, QStringList &faults)
     if (l->wordWrap()) {
         const int needed = l->heightForWidth(l->width());
         if (needed > l->height())
-            faults << QStringLiteral("%1: wrapped text needs %2 px of height, has %3").arg(where(l)).arg(needed).arg(l->height());
+            faults << QStringLiteral("%1: wrapped text needs %2 px of height, has %3")
+                          .arg(where(l))
+                          .arg(needed)
+                          .arg(l->height());
         return;
     }
     const QStringList lines = text.split(u'\n');
@@ -200,8 +203,8 @@ void checkInsideParent(QWidget *w, QStringList &faults)
         return;
     // The mock-up's pieces are placed by hand and cut at its edges on purpose;
     // what a layout places must stay inside.
-    if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && label->text().isEmpty() &&
-                                                 (!parent->layout() || parent->layout()->indexOf(w) < 0))
+    if (auto *label = qobject_cast<QLabel *>(w);
+        label != nullptr && label->text().isEmpty() && (!parent->layout() || parent->layout()->indexOf(w) < 0))
         return;
     if (qobject_cast<QAbstractScrollArea *>(parent->parentWidget()))
         return; // a scrolled viewport shows part of its contents by design
@@ -285,8 +288,17 @@ void TestClipping::nothingClipped()
     QFile settings(programFolder() + QStringLiteral("Settings.ops"));
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write("[Main]\r\nSkin name=" + look.toLatin1() + "\r\n");
+    // The welcome page lists recent skins: a long name, and one gone since.
+    const QString skin = m_dir->path() + QStringLiteral("/Очень длинное название скина для проверки.msf");
+    QFile file(skin);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    settings.write(
+        QStringLiteral("[Recent]\r\nSkin1=%1\r\nSkin2=%2/Старый скин.msf\r\n").arg(skin, m_dir->path()).toUtf8());
     settings.close();
     startMainWindow();
+    for (const char *name : {"RecentSkinsTitle", "RecentSkin1", "RecentSkin2"})
+        QVERIFY2(m_form->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
 
     // QL_SCREENSHOTS names a folder that receives a picture of every window.
     const QString shots = qEnvironmentVariable("QL_SCREENSHOTS");
@@ -297,12 +309,12 @@ void TestClipping::nothingClipped()
         for (const QString &fault : clippedTexts(window))
             faults << name + QStringLiteral(": ") + fault;
         if (!shots.isEmpty() && scale == 1.0)
-            QVERIFY(window->grab().save(
-                QStringLiteral("%1/looks-%2-%3.png").arg(shots, lookTag, name)));
+            QVERIFY(window->grab().save(QStringLiteral("%1/looks-%2-%3.png").arg(shots, lookTag, name)));
     });
     for (const QString &fault : std::as_const(faults))
         qWarning().noquote() << fault;
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(QStringLiteral("clipped texts"))));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(QStringLiteral("clipped texts"))));
     QVERIFY(m_shown.isEmpty());
 }
 

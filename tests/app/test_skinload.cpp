@@ -8,11 +8,13 @@
 #include "app/mainwindow.h"
 #include "app/previewpicturedialog.h"
 #include "app/savepage.h"
+#include "app/settingsfile.h"
 #include "app/skinloadtexts.h"
 #include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
 #include "platform/desktop/fakedesktop.h"
+#include "platform/errorroute.h"
 #include "platform/textfile.h"
 #include "skinfile/skinreader.h"
 #include "tests/shared/authorroundtrip.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace ql;
@@ -98,6 +101,10 @@ private slots:
     void descriptionSectionKeptThroughASave();
     void roundTripKeepsWhatTheAuthorWrote_data();
     void roundTripKeepsWhatTheAuthorWrote();
+    void argumentOpensTheSkin_data();
+    void argumentOpensTheSkin();
+    void recentSkinsSurviveARestartAndReopen();
+    void recentSkinThatIsGoneIsShownDisabled();
 
 private:
     // Writes `lines` as a skin file with its picture folder; returns its path.
@@ -108,6 +115,9 @@ private:
     // returns the saved file's path.
     QString saveLoadedSkin(const QString &folder, Desktop::Answer answer = Desktop::Answer::Dismissed);
     bool ticked(const QString &control) const;
+    // A new main window over the same program folder, as after a restart.
+    void restart();
+    QToolButton *recentButton(int number) const;
 };
 
 void TestSkinLoad::init()
@@ -496,6 +506,123 @@ void TestSkinLoad::descriptionSectionKeptThroughASave()
     m_form->chooseSkinToLoad();
     QCOMPARE(m_form->state().loadedSkinPath, saved);
     QCOMPARE(m_form->descriptionPage()->description().description, description);
+}
+
+void TestSkinLoad::restart()
+{
+    m_form.reset();
+    startMainWindow();
+}
+
+QToolButton *TestSkinLoad::recentButton(int number) const
+{
+    return m_form->findChild<QToolButton *>(QStringLiteral("RecentSkin%1").arg(number));
+}
+
+void TestSkinLoad::argumentOpensTheSkin_data()
+{
+    QTest::addColumn<QString>("argument"); // under the test's folder; "" for none
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("skin") << "in/My Skin.msf"
+                          << "InfoPage" << false;
+    QTest::newRow("no argument") << ""
+                                 << "WelcomPage" << false;
+    QTest::newRow("no such file") << "in/Other.msf"
+                                  << "WelcomPage" << true;
+    QTest::newRow("not a skin file") << "in/MySkin/bar.png"
+                                     << "WelcomPage" << true;
+    QTest::newRow("a folder") << "in"
+                              << "WelcomPage" << true;
+}
+
+// As the program's start hands its arguments over: errors reach the usual message.
+void TestSkinLoad::argumentOpensTheSkin()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, page);
+    QFETCH(bool, told);
+    writeSkin(QStringLiteral("in"), kSkin);
+    const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{m_dir->path() + u'/' + argument};
+    guarded(m_form.get(), &MainWindow::openArguments)(arguments);
+    QCOMPARE(m_form->activePageName(), page);
+    QCOMPARE(m_shown.size(), told ? 1 : 0);
+    QVERIFY(m_desktop.callsOf(QStringLiteral("OpenFile")).isEmpty());
+    if (page == QStringLiteral("InfoPage")) {
+        QCOMPARE(m_form->state().loadedSkinPath, arguments.first());
+        QCOMPARE(m_form->descriptionPage()->description().name, QStringLiteral("My Skin"));
+        QCOMPARE(m_form->findChild<QLineEdit *>("SaveSkinName")->text(), QStringLiteral("My Skin"));
+    } else {
+        QVERIFY(m_form->state().loadedSkinPath.isEmpty());
+        QVERIFY(m_form->state().settings.recentSkins.isEmpty());
+    }
+}
+
+void TestSkinLoad::recentSkinsSurviveARestartAndReopen()
+{
+    QVERIFY(!m_form->findChild<QWidget *>("RecentSkins")->isVisible());
+    const QString loaded = writeSkin(QStringLiteral("in"), kSkin);
+    loadSkin(loaded);
+    const QString saved = saveLoadedSkin(QStringLiteral("out"));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QCOMPARE(m_form->state().settings.recentSkins, (QStringList{saved, loaded}));
+
+    // [Main] as the program writes it when no skin is recent.
+    Settings withoutRecent = m_form->state().settings;
+    withoutRecent.recentSkins.clear();
+    const QString reference = m_dir->path() + QStringLiteral("/reference.ops");
+    writeSettings(reference, withoutRecent, m_form->state().workFolder);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray main = bytes(reference);
+    QVERIFY(main.contains("[Main]"));
+
+    restart();
+    const QByteArray written = bytes(programFolder() + QStringLiteral("Settings.ops"));
+    QCOMPARE(written.left(main.size()), main);
+    QVERIFY(written.mid(main.size()).trimmed().startsWith("[Recent]"));
+    QCOMPARE(m_form->state().settings.recentSkins, (QStringList{saved, loaded}));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("WelcomPage"));
+    for (int k = 0; k < 2; ++k) {
+        QToolButton *button = recentButton(k + 1);
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("My Skin.msf"));
+        QCOMPARE(button->toolTip(), QDir::toNativeSeparators(k == 0 ? saved : loaded));
+    }
+    QVERIFY(!recentButton(3));
+
+    // One click opens the older one, which then comes first.
+    click("RecentSkin2");
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
+    QCOMPARE(m_form->state().loadedSkinPath, loaded);
+    QCOMPARE(m_form->descriptionPage()->description().name, QStringLiteral("My Skin"));
+    QCOMPARE(m_form->state().settings.recentSkins, (QStringList{loaded, saved}));
+}
+
+void TestSkinLoad::recentSkinThatIsGoneIsShownDisabled()
+{
+    const QString there = writeSkin(QStringLiteral("in"), kSkin);
+    const QString gone = m_dir->path() + QStringLiteral("/gone/Old.msf");
+    m_form.reset();
+    QFile ops(programFolder() + QStringLiteral("Settings.ops"));
+    QVERIFY(ops.open(QIODevice::WriteOnly));
+    ops.write(QStringLiteral("[Recent]\r\nSkin1=%1\r\nSkin2=%2\r\n").arg(gone, there).toUtf8());
+    ops.close();
+    startMainWindow();
+    QToolButton *first = recentButton(1);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isEnabled());
+    QCOMPARE(first->text(), QStringLiteral("Old.msf"));
+    QVERIFY(first->toolTip().contains(QStringLiteral("не найден")));
+    QVERIFY(first->toolTip().contains(QDir::toNativeSeparators(gone)));
+    QVERIFY(recentButton(2)->isEnabled());
+    QVERIFY(!recentButton(3));
+    // A skin loaded after goes first; the gone one stays listed after it.
+    loadSkin(there);
+    QCOMPARE(m_form->state().settings.recentSkins, (QStringList{there, gone}));
 }
 
 int main(int argc, char **argv)

@@ -273,8 +273,11 @@ close_program
 settings="$prog/Settings.ops"
 [ -f "$settings" ] || fail "Settings.ops was not written"
 keys=$(grep -a '=' "$settings" | sed 's/^\xEF\xBB\xBF//; s/=.*//' | tr '\n' '|')
-expected='Graphic Editor|Work Dir|Skin name|Show P.D.|Render Groups Icons|Render Selected Object Icons|'
+expected='Graphic Editor|Work Dir|Skin name|Show P.D.|Render Groups Icons|Render Selected Object Icons|Skin1|'
 [ "$keys" = "$expected" ] || fail "Settings.ops keys: $keys"
+# The saved skin heads the recent list, in a section after [Main].
+[ "$(grep -a -A1 '^\[Recent\]' "$settings" | tail -n 1 | tr -d '\r')" = "Skin1=$skin" ] \
+  || fail "the saved skin is not the first recent one in Settings.ops"
 [ "$(grep -a '^Skin name=' "$settings" | tr -d '\r')" = "Skin name=$look" ] \
   || fail "the look \"$look\" was not kept in Settings.ops"
 editor=$(grep -a '^Graphic Editor=' "$settings" | sed 's/^Graphic Editor=//; s/\r$//')
