@@ -159,12 +159,10 @@ CarriedLines carriedLines(const LoadedFile &file, const SkinBlocks &written)
             // Names are compared as the reader reads them: "@5 = s$bar:Main" names "$bar".
             if (file.taken.value(at) || names.clash(skinLineAsRead(raw)))
                 continue;
-            if (trimmed[0] == u'@' && !newNumber.contains(at))
-                continue;
-            if (trimmed[0] == u'@')
-                carry(u'@' + QString::number(newNumber.value(at)) + trimmed.mid(trimmed.indexOf(u'=')));
-            else
+            if (trimmed[0] != u'@')
                 carry(raw);
+            else if (newNumber.contains(at))
+                carry(u'@' + QString::number(newNumber.value(at)) + trimmed.mid(trimmed.indexOf(u'=')));
             continue;
         }
         if (section == Section::Description) {

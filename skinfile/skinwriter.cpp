@@ -141,7 +141,6 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
     lines.append((input.newSkin ? QStringLiteral(";Created by Quiverleaf 0.7.1 at ")
                                 : QStringLiteral(";Mod by Quiverleaf 0.7.1 at ")) +
                  saveTimeStamp(input.clock));
-    text.ownLines = lines.size();
     if (!carried.lines.isEmpty()) {
         lines.append(QString());
         lines.append(carried.lines);

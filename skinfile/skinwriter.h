@@ -44,12 +44,8 @@ struct SkinWriterInput {
 };
 
 struct SkinFileText {
-    QStringList lines; // each is followed by CR LF in the file
-    QString memo;      // the description with its "LocalTime = " line added
-    // The first lines are the writer's own (but for the description
-    // section's carried comments and keys); the rest were carried over from
-    // the loaded file.
-    qsizetype ownLines = 0;
+    QStringList lines;   // each is followed by CR LF in the file
+    QString memo;        // the description with its "LocalTime = " line added
     int keptLines = 0;   // how many of the loaded file's lines were carried over
     QStringList carried; // the carried lines, wherever they stand in the file
 };

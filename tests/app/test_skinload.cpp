@@ -167,10 +167,7 @@ QString TestSkinLoad::saveLoadedSkin(const QString &folder, Desktop::Answer answ
 
 void TestSkinLoad::roundTripKeepsWhatTheAuthorWrote_data()
 {
-    QTest::addColumn<int>("row");
-    const QList<qltest::AuthorRoundTrip> rows = qltest::authorRoundTrips();
-    for (qsizetype k = 0; k < rows.size(); ++k)
-        QTest::newRow(rows[k].name) << int(k);
+    qltest::addAuthorRoundTripRows();
 }
 
 // The program's own load and save, as the command line's roundtrip.

@@ -172,10 +172,7 @@ void TestCommandLine::roundtripKeepsTheObjectsAndTheSource()
 
 void TestCommandLine::roundtripKeepsWhatTheAuthorWrote_data()
 {
-    QTest::addColumn<int>("row");
-    const QList<qltest::AuthorRoundTrip> rows = qltest::authorRoundTrips();
-    for (qsizetype k = 0; k < rows.size(); ++k)
-        QTest::newRow(rows[k].name) << int(k);
+    qltest::addAuthorRoundTripRows();
 }
 
 void TestCommandLine::roundtripKeepsWhatTheAuthorWrote()

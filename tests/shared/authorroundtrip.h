@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace qltest {
 
@@ -81,6 +82,15 @@ inline QList<AuthorRoundTrip> authorRoundTrips()
          {},
          QStringLiteral("draws-nothing")},
     };
+}
+
+// One data row per skin, named after it; the column "row" is its index.
+inline void addAuthorRoundTripRows()
+{
+    QTest::addColumn<int>("row");
+    const QList<AuthorRoundTrip> rows = authorRoundTrips();
+    for (qsizetype k = 0; k < rows.size(); ++k)
+        QTest::newRow(rows[k].name) << int(k);
 }
 
 // The description's own lines: an older reader ended it at the second, and
