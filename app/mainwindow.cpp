@@ -199,7 +199,9 @@ DesignPage *MainWindow::designPage()
                                       m_desktop, m_notebook);
         m_designPage->setObjectName(QStringLiteral("DevPage"));
         addPage(m_designPage);
-        connect(m_designPage, &DesignPage::slotOpenRequested, this, guarded(this, &MainWindow::openGraphicDialog));
+        connect(m_designPage, &DesignPage::slotOpenRequested, this,
+                guarded([this](int slot) { openGraphicDialog(slot); }));
+        connect(m_designPage, &DesignPage::slotPictureDropped, this, guarded(this, &MainWindow::openGraphicDialog));
     }
     return m_designPage;
 }
@@ -653,7 +655,7 @@ void MainWindow::resetWorkFolder()
     descriptionPage()->resetWorkFolderText();
 }
 
-void MainWindow::openGraphicDialog(int slot)
+void MainWindow::openGraphicDialog(int slot, const QString &dropped)
 {
     EditorState &editor = designPage()->state();
     PictureControl *current = editor.current;
@@ -666,7 +668,7 @@ void MainWindow::openGraphicDialog(int slot)
     dialog.setWorkRoot(m_state.workRoot);
     dialog.setNamesInUse(m_designPage->picturesInUse(slot));
     dialog.setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
-    dialog.edit(element, slot, indexOfControl(current->objectName()), current->size());
+    dialog.edit(element, slot, indexOfControl(current->objectName()), current->size(), dropped);
 
     element = dialog.element();
     m_state.settings.showPropertiesDialog = dialog.showPropertiesDialog();

@@ -84,7 +84,8 @@ public:
     void showWorkFolderInFileManager();
     void resetWorkFolder();
     // The second click on a picture slot: edit that slot's element.
-    void openGraphicDialog(int slot);
+    // With `dropped`, the picture file dropped on the slot is imported first.
+    void openGraphicDialog(int slot, const QString &dropped = QString());
 
 protected:
     void closeEvent(QCloseEvent *event) override;

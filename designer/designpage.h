@@ -124,6 +124,7 @@ public:
     // Mouse and menu handlers of the picture slots.
     void pictureSlotClicked(int slot);
     void pictureRightPressed(int slot);
+    void pictureDropped(int slot, const QString &path);
     void editSlotPicture(int slot);
     void resetSlot(int slot);
     // The picture names that must stay in the work folder while slot `slot`
@@ -147,6 +148,10 @@ signals:
     // The second click on the selected slot while an object is selected: the
     // graphic parameters of that slot's element are to be edited.
     void slotOpenRequested(int slot);
+    // A picture file dropped on a slot while an object is selected: that
+    // slot's graphic parameters are to be edited with the file imported, as
+    // if picked in their file dialog.
+    void slotPictureDropped(int slot, const QString &path);
     // A preview pass has laid out and redrawn the contact-list area.
     void previewPassRun();
 

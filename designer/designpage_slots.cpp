@@ -30,6 +30,7 @@ void DesignPage::connectSlots()
     connect(m_slots, &SlotsPanel::slotRightPressed, this, guarded(this, &DesignPage::pictureRightPressed));
     connect(m_slots, &SlotsPanel::editTriggered, this, guarded(this, &DesignPage::editSlotPicture));
     connect(m_slots, &SlotsPanel::resetTriggered, this, guarded(this, &DesignPage::resetSlot));
+    connect(m_slots, &SlotsPanel::pictureDropped, this, guarded(this, &DesignPage::pictureDropped));
 }
 
 void DesignPage::ShowElementInfo(const TElement &element)
@@ -74,6 +75,15 @@ void DesignPage::pictureSlotClicked(int slot)
     }
     if (m_editor->selector->currentIndex() >= 0)
         emit slotOpenRequested(slot);
+}
+
+// The drop selects its slot, as the click before the opening one would.
+void DesignPage::pictureDropped(int slot, const QString &path)
+{
+    if (m_editor->selector->currentIndex() < 0)
+        return;
+    SelectSlot(slot);
+    emit slotPictureDropped(slot, path);
 }
 
 void DesignPage::pictureRightPressed(int slot)

@@ -2,8 +2,10 @@
 
 #include "designer/editorpanel.h"
 #include "platform/desktop/accessiblenames.h"
+#include "platform/droppedfile.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +38,7 @@ SlotPicture::SlotPicture(int slot, QWidget *parent) : QWidget(parent), m_slot(sl
 {
     setObjectName(QStringLiteral("Picture%1").arg(slot));
     setProperty("tag", slot);
+    setAcceptDrops(true);
 }
 
 void SlotPicture::setPicture(const QImage &picture)
@@ -68,6 +71,35 @@ void SlotPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked(m_slot);
+}
+
+// A slot out of use, or a drag that is no single local picture file, shows
+// the refusing cursor: the drop is never taken, and nothing is said.
+void SlotPicture::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (isEnabled() && !droppedPictureFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SlotPicture::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (isEnabled() && !droppedPictureFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SlotPicture::dropEvent(QDropEvent *event)
+{
+    const QString path = isEnabled() ? droppedPictureFile(event->mimeData()) : QString();
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit pictureDropped(m_slot, path);
 }
 
 void SlotFrame::setBoxLook(bool box)
@@ -108,6 +140,7 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("График
         picture->setEnabled(k == 1);
         connect(picture, &SlotPicture::clicked, this, &SlotsPanel::slotClicked);
         connect(picture, &SlotPicture::rightPressed, this, &SlotsPanel::slotRightPressed);
+        connect(picture, &SlotPicture::pictureDropped, this, &SlotsPanel::pictureDropped);
         m_frames[static_cast<size_t>(k - 1)] = frame;
         m_pictures[static_cast<size_t>(k - 1)] = picture;
     }
@@ -181,8 +214,8 @@ QStringList slotStateNames(ObjectKind kind)
     case ObjectKind::BC:
         return {QStringLiteral("Обычное"), QStringLiteral("Наведение"), QStringLiteral("Нажатое")};
     case ObjectKind::DBC:
-        return {QStringLiteral("Включено, обычное"),  QStringLiteral("Включено, наведение"),
-                QStringLiteral("Включено, нажатое"),  QStringLiteral("Выключено, обычное"),
+        return {QStringLiteral("Включено, обычное"),    QStringLiteral("Включено, наведение"),
+                QStringLiteral("Включено, нажатое"),    QStringLiteral("Выключено, обычное"),
                 QStringLiteral("Выключено, наведение"), QStringLiteral("Выключено, нажатое")};
     case ObjectKind::CLC:
         return {QStringLiteral("Обычное"), QStringLiteral("Наведение"), QStringLiteral("Выделенное")};

@@ -29,11 +29,16 @@ public:
 signals:
     void clicked(int slot);
     void rightPressed(int slot);
+    // A picture file dropped from a file manager, by its full path.
+    void pictureDropped(int slot, const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     int m_slot;
@@ -89,6 +94,7 @@ signals:
     void slotRightPressed(int slot);
     void editTriggered(int slot);
     void resetTriggered(int slot);
+    void pictureDropped(int slot, const QString &path);
 
 private:
     void addMenu(int slot, const char *editName, const char *resetName);

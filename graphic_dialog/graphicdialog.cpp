@@ -1,13 +1,13 @@
 #include "graphic_dialog/graphicdialog.h"
 
-#include "platform/desktop/accessiblenames.h"
-#include "platform/desktop/textfit.h"
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/picturepane.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/renamepicturedialog.h"
 #include "graphic_dialog/spinfield.h"
+#include "platform/desktop/accessiblenames.h"
+#include "platform/desktop/textfit.h"
 #include "platform/errorroute.h"
 
 #include <QCheckBox>
@@ -72,6 +72,7 @@ GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
     setObjectName(QStringLiteral("StrechForm"));
     setWindowTitle(QStringLiteral("Настройка графическиех параметров обекта..."));
     setModal(true);
+    setAcceptDrops(true);
     m_rename = new RenamePictureDialog(desktop, this);
     buildLayout();
     connectEvents();

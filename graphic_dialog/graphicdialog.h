@@ -68,8 +68,9 @@ public:
     // Fills the form for slot `slot` (1 to 6) of catalogue object
     // `objectIndex`, whose control is `objectSize` large. Show it afterwards.
     void open(const TElement &start, int slot, int objectIndex, QSize objectSize);
-    // Open, then run modally until closed.
-    void edit(const TElement &start, int slot, int objectIndex, QSize objectSize);
+    // Open, then run modally until closed. With `dropped`, that picture file
+    // is imported once the form shows, as if picked in its file dialog.
+    void edit(const TElement &start, int slot, int objectIndex, QSize objectSize, const QString &dropped = QString());
 
     // Results of the last close.
     int slot() const { return m_slot; }
@@ -86,6 +87,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildLayout();
@@ -139,6 +143,7 @@ private:
     FileGate workGate() const;
     void resetPicture(const QString &keep);
     bool importPicture(const QString &picked);
+    bool importDroppedPicture(const QString &path);
 
     Desktop &m_desktop;
     RenamePictureDialog *m_rename = nullptr;

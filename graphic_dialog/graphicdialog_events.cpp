@@ -1,19 +1,23 @@
 #include "graphic_dialog/colorbutton.h"
+#include "graphic_dialog/graphicdialog.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/spinfield.h"
-#include "graphic_dialog/graphicdialog.h"
 #include "model/catalogue.h"
 #include "platform/desktop/desktop.h"
+#include "platform/droppedfile.h"
+#include "platform/errorroute.h"
 #include "platform/folders.h"
 #include "render/alphamask.h"
 #include "render/renderelement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -93,9 +97,14 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
         showSteps();
 }
 
-void GraphicDialog::edit(const TElement &start, int slot, int objectIndex, QSize objectSize)
+void GraphicDialog::edit(const TElement &start, int slot, int objectIndex, QSize objectSize, const QString &dropped)
 {
     open(start, slot, objectIndex, objectSize);
+    // Taken once the form runs, as a pick from its file dialog would be: the
+    // showing loads the start's picture first, and the questions of the
+    // import come over the form.
+    if (!dropped.isEmpty())
+        QTimer::singleShot(0, this, guarded([this, dropped] { importDroppedPicture(dropped); }));
     exec();
 }
 
@@ -104,6 +113,46 @@ void GraphicDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         showSteps();
+}
+
+// Anything but one local picture file shows the refusing cursor and is
+// never taken: nothing is said, as a file manager's drop target does.
+void GraphicDialog::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPictureFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void GraphicDialog::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedPictureFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void GraphicDialog::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedPictureFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    guarded([this, path] { importDroppedPicture(path); })();
+}
+
+// A dropped picture says the element is to show a picture: the graph type
+// follows once the picture is taken, and stays when the import refuses it.
+bool GraphicDialog::importDroppedPicture(const QString &path)
+{
+    if (!importPicture(path))
+        return false;
+    if (m_graphType->currentIndex() != Picture)
+        m_graphType->setCurrentIndex(Picture);
+    return true;
 }
 
 void GraphicDialog::showSteps()

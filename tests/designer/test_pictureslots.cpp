@@ -6,6 +6,7 @@
 
 #include "designer/elementinfopanel.h"
 #include "designer/slotspanel.h"
+#include "tests/shared/dropfiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,6 +93,8 @@ private slots:
     void unmatchedElementKeepsGraphType();
     void slotShowsPictureSwatchOrNothing_data();
     void slotShowsPictureSwatchOrNothing();
+    void droppedPictureOpensItsSlot_data();
+    void droppedPictureOpensItsSlot();
 };
 
 void TestPictureSlots::startState()
@@ -382,6 +385,80 @@ void TestPictureSlots::slotShowsPictureSwatchOrNothing()
         QVERIFY(QColor(shown.pixel(25, 5)).rgb() != centre);
         QCOMPARE(QColor(shown.pixel(2, 20)).rgb(), centre);
     }
+}
+
+void TestPictureSlots::droppedPictureOpensItsSlot_data()
+{
+    QTest::addColumn<bool>("object");       // the close button is the object being edited
+    QTest::addColumn<int>("slot");          // dropped on
+    QTest::addColumn<QStringList>("names"); // files made beside the work folder, dropped by local URLs
+    QTest::addColumn<QString>("remote");    // or this URL
+    QTest::addColumn<bool>("entered");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("picture-slot-1") << true << 1 << QStringList{"pic.png"} << "" << true << true;
+    QTest::newRow("picture-slot-3") << true << 3 << QStringList{"Pic.PNG"} << "" << true << true;
+    QTest::newRow("slot-out-of-use") << true << 5 << QStringList{"pic.png"} << "" << false << false;
+    QTest::newRow("no-object") << false << 1 << QStringList{"pic.png"} << "" << true << false;
+    QTest::newRow("two-pictures") << true << 1 << QStringList{"a.png", "b.png"} << "" << false << false;
+    QTest::newRow("text-file") << true << 1 << QStringList{"notes.txt"} << "" << false << false;
+    QTest::newRow("folder") << true << 1 << QStringList{"pics.png/"} << "" << false << false;
+    QTest::newRow("remote-url") << true << 1 << QStringList{} << "https://example.org/pic.png" << false << false;
+}
+
+void TestPictureSlots::droppedPictureOpensItsSlot()
+{
+    QFETCH(bool, object);
+    QFETCH(int, slot);
+    QFETCH(QStringList, names);
+    QFETCH(QString, remote);
+    QFETCH(bool, entered);
+    QFETCH(bool, opens);
+
+    Page p;
+    p.workSub = QStringLiteral("work/");
+    QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("work")));
+    QVERIFY(QDir(p.dir.path()).mkdir(QStringLiteral("from")));
+    const QString from = p.dir.path() + QStringLiteral("/from/");
+    writePng(p.dir.path() + QStringLiteral("/work/old.png"), QSize(8, 8), Qt::blue);
+    p.table.PutLine(indexOfKey(u"Close"), closeLine(Picture("old.png"), kNone, kNone));
+    if (object)
+        p.tick("BTNClose");
+    QList<QUrl> urls;
+    for (const QString &name : names) {
+        if (name.endsWith(u'/')) {
+            QVERIFY(QDir(from).mkdir(name.chopped(1)));
+            urls << QUrl::fromLocalFile(from + name.chopped(1));
+            continue;
+        }
+        if (name.endsWith(u".txt")) {
+            QFile text(from + name);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("no picture");
+        } else {
+            writePng(from + name, QSize(20, 10), Qt::green);
+        }
+        urls << QUrl::fromLocalFile(from + name);
+    }
+    if (!remote.isEmpty())
+        urls << QUrl(remote);
+    const QImage shown = slotAt(p, 1)->picture();
+    const auto before = droptest::folderSnapshot(p.dir.path());
+    QSignalSpy opening(&p.page, &DesignPage::slotPictureDropped);
+    QSignalSpy clicks(&p.page, &DesignPage::slotOpenRequested);
+
+    const droptest::Dropped result = droptest::dropUrls(slotAt(p, slot), urls, QPoint(25, 25));
+    QCOMPARE(result.entered, entered);
+    QCOMPARE(opening.count(), opens ? 1 : 0);
+    if (opens) {
+        QCOMPARE(opening[0][0].toInt(), slot);
+        QCOMPARE(opening[0][1].toString(), QFileInfo(from + names.first()).absoluteFilePath());
+        for (int k = 1; k <= 6; ++k)
+            QCOMPARE(boxLook(p, k), k == slot);
+    }
+    QCOMPARE(clicks.count(), 0);
+    // The import is the graphic dialog's: the page itself writes nothing.
+    QCOMPARE(droptest::folderSnapshot(p.dir.path()), before);
+    QCOMPARE(slotAt(p, 1)->picture(), shown);
 }
 
 QTEST_MAIN(TestPictureSlots)

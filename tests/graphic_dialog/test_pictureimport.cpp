@@ -3,6 +3,7 @@
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/renamepicturedialog.h"
+#include "tests/shared/dropfiles.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -127,6 +128,10 @@ private slots:
     void cancelChangesNothing();
     void unreadablePickChangesNothing();
     void failedCopyIsReported();
+    void droppedPictureIsTakenAsPicked_data();
+    void droppedPictureIsTakenAsPicked();
+    void refusedDropChangesNothing_data();
+    void refusedDropChangesNothing();
 };
 
 void TestPictureImport::fileUrlToPath_data()
@@ -298,16 +303,26 @@ void TestPictureImport::renameRefusesUnfitNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named"); // what the message points at; empty: the name alone
-    QTest::newRow("parent-folder") << "../escape.png" << "";
-    QTest::newRow("sub-folder") << "sub/x" << "";
-    QTest::newRow("backslash") << "a\\b.png" << "";
-    QTest::newRow("drive") << "C:x.png" << "";
-    QTest::newRow("dot-dot") << ".." << "";
-    QTest::newRow("no-picture-name") << "none" << "";
-    QTest::newRow("comma") << "a,b" << "«,»";
-    QTest::newRow("not-in-windows-1251") << "лого★" << "«★»";
-    QTest::newRow("leading-blank") << " logo" << "пробел";
-    QTest::newRow("trailing-blank") << "logo.png " << "пробел";
+    QTest::newRow("parent-folder") << "../escape.png"
+                                   << "";
+    QTest::newRow("sub-folder") << "sub/x"
+                                << "";
+    QTest::newRow("backslash") << "a\\b.png"
+                               << "";
+    QTest::newRow("drive") << "C:x.png"
+                           << "";
+    QTest::newRow("dot-dot") << ".."
+                             << "";
+    QTest::newRow("no-picture-name") << "none"
+                                     << "";
+    QTest::newRow("comma") << "a,b"
+                           << "«,»";
+    QTest::newRow("not-in-windows-1251") << "лого★"
+                                         << "«★»";
+    QTest::newRow("leading-blank") << " logo"
+                                   << "пробел";
+    QTest::newRow("trailing-blank") << "logo.png "
+                                    << "пробел";
 }
 
 void TestPictureImport::renameRefusesUnfitNames()
@@ -338,10 +353,14 @@ void TestPictureImport::importRefusesNamesTheSkinFileCannotHold_data()
 {
     QTest::addColumn<QString>("pickedName");
     QTest::addColumn<QString>("named"); // what the message points at
-    QTest::newRow("comma") << "a,b.png" << "«,»";
-    QTest::newRow("not-in-windows-1251") << "лого★.png" << "«★»";
-    QTest::newRow("leading-blank") << " logo.png" << "пробел";
-    QTest::newRow("trailing-blank") << "logo.png " << "пробел";
+    QTest::newRow("comma") << "a,b.png"
+                           << "«,»";
+    QTest::newRow("not-in-windows-1251") << "лого★.png"
+                                         << "«★»";
+    QTest::newRow("leading-blank") << " logo.png"
+                                   << "пробел";
+    QTest::newRow("trailing-blank") << "logo.png "
+                                    << "пробел";
 }
 
 // Refused before anything is copied: the element keeps its picture.
@@ -507,10 +526,10 @@ void TestPictureImport::renameOntoTakenNameUsesThatPicture()
 
 void TestPictureImport::renameCopiesAPictureStillNamed_data()
 {
-    QTest::addColumn<QString>("start");           // the edited element's picture
-    QTest::addColumn<QStringList>("namesInUse");  // the other elements' pictures
-    QTest::addColumn<bool>("pickedInWork");       // else a file of the same name from outside
-    QTest::addColumn<bool>("kept");               // whether "mine.png" stays beside the new name
+    QTest::addColumn<QString>("start");          // the edited element's picture
+    QTest::addColumn<QStringList>("namesInUse"); // the other elements' pictures
+    QTest::addColumn<bool>("pickedInWork");      // else a file of the same name from outside
+    QTest::addColumn<bool>("kept");              // whether "mine.png" stays beside the new name
 
     QTest::newRow("work-file-named-elsewhere") << "none.png" << QStringList{"mine.png"} << true << true;
     QTest::newRow("work-file-named-elsewhere-other-case") << "none.png" << QStringList{"MINE.PNG"} << true << true;
@@ -591,6 +610,135 @@ void TestPictureImport::failedCopyIsReported()
     QVERIFY(d.messages().first().args.at(1).contains(u"pic.png"));
     QVERIFY(d.area().isNull());
     QVERIFY(d.form.isVisible());
+}
+
+void TestPictureImport::droppedPictureIsTakenAsPicked_data()
+{
+    QTest::addColumn<QString>("way");   // "drop" on the open form, or "edit" opened with the dropped file
+    QTest::addColumn<bool>("nothing");  // the element had no graphics: the drop makes it a picture
+    QTest::addColumn<QString>("typed"); // the rename dialog's answer; empty: the dialog is off
+    QTest::newRow("drop") << "drop" << false << "";
+    QTest::newRow("drop-on-no-graphics") << "drop" << true << "";
+    QTest::newRow("drop-renamed") << "drop" << false << "new";
+    QTest::newRow("edit") << "edit" << true << "";
+    QTest::newRow("edit-renamed") << "edit" << false << "new";
+}
+
+void TestPictureImport::droppedPictureIsTakenAsPicked()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, nothing);
+    QFETCH(QString, typed);
+
+    // The file dialog's way first: the result the drop must give.
+    // Without graphics the element names no picture: none is in the folder.
+    const TElement start = nothing ? TElement() : pictureElement("old.png");
+    Import picked(48, 32, start);
+    if (!nothing)
+        writePng(picked.work.path(), "old.png", 10, 10);
+    picked.form.setShowPropertiesDialog(!typed.isEmpty());
+    if (!typed.isEmpty())
+        answerRename(typed);
+    picked.run();
+    picked.apply();
+
+    Dialog d;
+    if (!nothing)
+        writePng(d.work.path(), "old.png", 10, 10);
+    const QString file = writePng(d.outside.path(), "pic.png", 48, 32);
+    const auto outsideBefore = droptest::folderSnapshot(d.outside.path());
+    d.form.setShowPropertiesDialog(!typed.isEmpty());
+    if (!typed.isEmpty())
+        answerRename(typed);
+    if (way == u"drop") {
+        d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+        // Onto the picture area, which passes it to the form.
+        const droptest::Dropped result = droptest::dropUrls(d.find("Image1"), droptest::localUrls({file}));
+        QVERIFY(result.entered);
+        QVERIFY(result.dropped);
+        QCOMPARE(d.list("GraphType")->currentIndex(), 2);
+        d.apply();
+    } else {
+        d.form.setWorkFolder(d.workFolder());
+        // Closed once the form shows the picture, or after ten seconds anyway.
+        QString shown;
+        int tries = 0;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, [&] {
+            const bool running = QApplication::activeModalWidget() == &d.form;
+            if ((!running || d.find<QLabel>("FileName")->text() != picked.caption()) && ++tries < 2000)
+                return;
+            closer.stop();
+            shown = d.find<QLabel>("FileName")->text();
+            d.apply();
+        });
+        closer.start();
+        d.form.edit(start, 1, indexOfControl(QStringLiteral("BTNClose")), QSize(25, 25), file);
+        QCOMPARE(shown, picked.caption());
+    }
+
+    QVERIFY(d.messages().isEmpty());
+    QCOMPARE(d.form.element(), picked.form.element());
+    QCOMPARE(d.form.objectSize(), picked.form.objectSize());
+    QCOMPARE(d.form.slotPicture(), picked.form.slotPicture());
+    QCOMPARE(droptest::folderSnapshot(d.work.path()), droptest::folderSnapshot(picked.work.path()));
+    QCOMPARE(droptest::folderSnapshot(d.outside.path()), outsideBefore);
+}
+
+void TestPictureImport::refusedDropChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("names"); // files made outside the work folder, dropped by their local URLs
+    QTest::addColumn<QString>("remote");    // or this URL
+    QTest::addColumn<bool>("entered");      // the drop is offered at all
+    QTest::addColumn<QString>("message");   // what the import says; empty: nothing
+    QTest::newRow("two-pictures") << QStringList{"a.png", "b.png"} << "" << false << "";
+    QTest::newRow("text-file") << QStringList{"notes.txt"} << "" << false << "";
+    QTest::newRow("folder") << QStringList{"pics.png/"} << "" << false << "";
+    QTest::newRow("remote-url") << QStringList{} << "http://example.org/pic.png" << false << "";
+    QTest::newRow("no-such-file") << QStringList{} << "file:///no/such/pic.png" << false << "";
+    QTest::newRow("png-name-no-picture") << QStringList{"fake.png"} << "" << true << "Ошибка чтения изображения!";
+}
+
+void TestPictureImport::refusedDropChangesNothing()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, remote);
+    QFETCH(bool, entered);
+    QFETCH(QString, message);
+
+    Dialog d;
+    writePng(d.work.path(), "old.png", 30, 20);
+    TElement start = pictureElement("old.png");
+    start.Top = 3;
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QList<QUrl> urls;
+    for (const QString &name : names) {
+        if (name.endsWith(u'/')) {
+            QVERIFY(QDir(d.outside.path()).mkdir(name.chopped(1)));
+            urls << QUrl::fromLocalFile(d.outside.filePath(name.chopped(1)));
+        } else if (name.endsWith(u".png") && name != u"fake.png") {
+            urls << QUrl::fromLocalFile(writePng(d.outside.path(), name, 12, 12));
+        } else {
+            urls << QUrl::fromLocalFile(writeBytes(d.outside.path(), name, "plain text, no picture"));
+        }
+    }
+    if (!remote.isEmpty())
+        urls << QUrl(remote);
+    const auto workBefore = droptest::folderSnapshot(d.work.path());
+    const auto outsideBefore = droptest::folderSnapshot(d.outside.path());
+
+    const droptest::Dropped result = droptest::dropUrls(d.find("Image1"), urls);
+    QCOMPARE(result.entered, entered);
+    QCOMPARE(result.dropped, entered);
+    QCOMPARE(d.messages().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(d.messages().first().args.at(1), message);
+    QCOMPARE(droptest::folderSnapshot(d.work.path()), workBefore);
+    QCOMPARE(droptest::folderSnapshot(d.outside.path()), outsideBefore);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("old.png"));
+    d.apply();
+    QCOMPARE(d.form.element(), start);
 }
 
 QTEST_MAIN(TestPictureImport)
