@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/skindocument.h"
 #include "model/margins.h"
 #include "model/objecttable.h"
 #include "platform/workfolderlock.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 namespace ql {
 
@@ -39,7 +41,8 @@ struct AppState {
     QString appearanceFolder; // E + "QVL Skins/"
     QString workRoot;         // E + "WorkDir/"
     QString workFolder;       // always ends with "/"
-    ObjectTable objectTable;
+    // The skin being edited; the pages are views of it.
+    std::unique_ptr<SkinDocument> document = std::make_unique<SkinDocument>();
 
     bool newSkin = false;
     QString loadedSkinPath;         // the skin file "Загрузить!" chose

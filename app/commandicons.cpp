@@ -40,6 +40,31 @@ void drawArrow(QPainter &p, bool forward)
     p.drawPath(path);
 }
 
+// A hooked arrow turning back (undo) or on (redo).
+void drawTurn(QPainter &p, bool forward)
+{
+    if (forward) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kAccent, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath hook;
+    hook.moveTo(6, 10);
+    hook.lineTo(15, 10);
+    hook.cubicTo(22, 10, 22, 20, 15, 20);
+    hook.lineTo(10, 20);
+    p.drawPath(hook);
+    QPainterPath head;
+    head.moveTo(2.5, 10);
+    head.lineTo(8.5, 4.5);
+    head.lineTo(8.5, 15.5);
+    head.closeSubpath();
+    p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kAccent);
+    p.drawPath(head);
+}
+
 void drawGear(QPainter &p)
 {
     p.setBrush(kAccent);
@@ -91,6 +116,12 @@ void drawIcon(QPainter &p, CommandIcon which)
         p.setBrush(Qt::white);
         p.drawRect(QRectF(7, 3.5, 10, 6));
         p.drawRect(QRectF(6.5, 13, 11, 7.5));
+        break;
+    case CommandIcon::Undo:
+        drawTurn(p, false);
+        break;
+    case CommandIcon::Redo:
+        drawTurn(p, true);
         break;
     case CommandIcon::Close:
         p.setBrush(QColor(0xd9, 0x3f, 0x3f));

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QScopedValueRollback>
+
 namespace ql {
 
 const QString DescriptionPage::StandardWorkDirText = QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)");
@@ -56,11 +58,19 @@ QWidget *DescriptionPage::buildDescription()
     auto *fields = new QGroupBox(QStringLiteral("Описание:"), left);
     fields->setAccessibleName(fields->title());
     auto *form = new QFormLayout(fields);
+    int which = 0;
+    const auto told = [this](QLineEdit *edit, const QString &label, int k) {
+        connect(edit, &QLineEdit::textChanged, this, [this, label, k] {
+            if (!m_setting)
+                emit edited(label, k);
+        });
+    };
     const auto field = [&](QLineEdit *&edit, const char *name, const QString &label) {
         edit = new QLineEdit(fields);
         edit->setObjectName(QLatin1String(name));
         edit->setAccessibleName(label);
         form->addRow(new QLabel(label, fields), edit);
+        told(edit, label.chopped(1), ++which);
     };
     field(m_nameEdit, "Edit1", QStringLiteral("Имя скина:"));
     field(m_styleEdit, "Edit2", QStringLiteral("Стиль:"));
@@ -74,6 +84,7 @@ QWidget *DescriptionPage::buildDescription()
     m_pictureFolderEdit = new QLineEdit(folder);
     m_pictureFolderEdit->setObjectName(QStringLiteral("SkinFolderPach"));
     m_pictureFolderEdit->setAccessibleName(folder->title());
+    told(m_pictureFolderEdit, QStringLiteral("Имя папки с ресурсами скина"), ++which);
     (new QVBoxLayout(folder))->addWidget(m_pictureFolderEdit);
     leftLayout->addWidget(folder);
 
@@ -89,6 +100,10 @@ QWidget *DescriptionPage::buildDescription()
     m_descriptionEdit = new QPlainTextEdit(right);
     m_descriptionEdit->setObjectName(QStringLiteral("Memo1"));
     m_descriptionEdit->setAccessibleName(right->title());
+    connect(m_descriptionEdit, &QPlainTextEdit::textChanged, this, [this, k = ++which] {
+        if (!m_setting)
+            emit edited(QStringLiteral("Описание"), k);
+    });
     (new QVBoxLayout(right))->addWidget(m_descriptionEdit);
 
     rowLayout->addWidget(left, 1);
@@ -149,6 +164,7 @@ SkinDescription DescriptionPage::description() const
 
 void DescriptionPage::setDescription(const SkinDescription &d)
 {
+    const QScopedValueRollback setting(m_setting, true);
     m_nameEdit->setText(d.name);
     m_styleEdit->setText(d.subStyle);
     m_authorEdit->setText(d.author);
@@ -171,11 +187,13 @@ QString DescriptionPage::pictureFolderName() const
 
 void DescriptionPage::setPictureFolderName(const QString &name)
 {
+    const QScopedValueRollback setting(m_setting, true);
     m_pictureFolderEdit->setText(name);
 }
 
 void DescriptionPage::setDescriptionText(const QString &text)
 {
+    const QScopedValueRollback setting(m_setting, true);
     m_descriptionEdit->setPlainText(text);
 }
 

@@ -40,6 +40,9 @@ signals:
     void skinInfoRequested();
     void showWorkFolderRequested();
     void resetWorkFolderRequested();
+    // The author changed field `field` ("Имя скина", ...); `which` tells the
+    // fields apart. Not sent for text the program sets.
+    void edited(const QString &field, int which);
 
 private:
     QWidget *buildDescription();
@@ -54,6 +57,7 @@ private:
     QPlainTextEdit *m_descriptionEdit = nullptr; // Memo1
     QLineEdit *m_workFolderEdit = nullptr;       // WorkDirEdit
     QString m_keptPreview;
+    bool m_setting = false; // the program fills the fields
 };
 
 // The sample information window's text: parts joined with LF CR.

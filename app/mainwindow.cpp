@@ -15,6 +15,7 @@
 #include "app/workingsettrimmer.h"
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
+#include "document/skindocument.h"
 #include "graphic_dialog/graphicdialog.h"
 #include "platform/ansicodepage.h"
 #include "platform/desktop/desktop.h"
@@ -26,7 +27,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -35,10 +35,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace ql {
@@ -135,7 +137,12 @@ void MainWindow::formCreate()
     applyAppearance(s.settings.appearance);
 
     initWorkFolder(s);
-    s.objectTable.FillDefaultTable();
+    s.document->table().FillDefaultTable();
+    s.document->setFolders([this] { return m_state.workFolder; }, [this] { return m_state.workRoot; });
+    connect(s.document.get(), &SkinDocument::descriptionChanged, this, [this] {
+        if (m_descriptionPage)
+            m_descriptionPage->setDescription(m_state.document->description());
+    });
 }
 
 void MainWindow::buildPages()
@@ -180,6 +187,10 @@ DescriptionPage *MainWindow::descriptionPage()
                 guarded(this, &MainWindow::showWorkFolderInFileManager));
         connect(m_descriptionPage, &DescriptionPage::resetWorkFolderRequested, this,
                 guarded(this, &MainWindow::resetWorkFolder));
+        connect(m_descriptionPage, &DescriptionPage::edited, this, guarded([this](const QString &field, int which) {
+                    m_state.document->setDescription(m_descriptionPage->description());
+                    m_state.document->commit(QStringLiteral("правка поля «%1»").arg(field), -1, -1000 - which);
+                }));
     }
     return m_descriptionPage;
 }
@@ -188,7 +199,7 @@ DesignPage *MainWindow::designPage()
 {
     if (!m_designPage) {
         // The settings are read when used, so ones changed before the page exists still reach it.
-        m_designPage = new DesignPage(m_state.objectTable,
+        m_designPage = new DesignPage(*m_state.document,
                                       {.workFolder = [this] { return m_state.workFolder; },
                                        .workRoot = [this] { return m_state.workRoot; },
                                        .editorPath = [this] { return m_state.settings.editorPath; },
@@ -308,6 +319,8 @@ void MainWindow::buildCommandBar()
     m_nextButton = button("NextButton", QStringLiteral("Перейти к следующему шагу создания скина…"), CommandIcon::Next);
     m_saveButton = button("SaveButton", QStringLiteral("Сохранить скин…"), CommandIcon::savePng);
     m_closeButton = button("CloseButton", QStringLiteral("Выход из программы."), CommandIcon::Close);
+    m_undoButton = button("UndoButton", QStringLiteral("Отменить"), CommandIcon::Undo);
+    m_redoButton = button("RedoButton", QStringLiteral("Повторить"), CommandIcon::Redo);
 
     layout->addWidget(m_settingsButton);
     layout->addWidget(m_aboutButton);
@@ -316,6 +329,8 @@ void MainWindow::buildCommandBar()
     layout->addWidget(m_fileNameLabel);
     layout->addWidget(m_saveSkinName);
     layout->addSpacing(8);
+    layout->addWidget(m_undoButton);
+    layout->addWidget(m_redoButton);
     layout->addWidget(m_createSkinButton);
     layout->addWidget(m_returnButton);
     layout->addWidget(m_loadSkinButton);
@@ -332,6 +347,64 @@ void MainWindow::buildCommandBar()
     connect(m_settingsButton, &QToolButton::clicked, this, guarded(this, &MainWindow::openSettings));
     connect(m_aboutButton, &QToolButton::clicked, this, guarded(this, &MainWindow::openAbout));
     connect(m_closeButton, &QToolButton::clicked, this, guarded(this, &MainWindow::closeProgram));
+    connect(m_undoButton, &QToolButton::clicked, this, guarded(this, &MainWindow::undoEdit));
+    connect(m_redoButton, &QToolButton::clicked, this, guarded(this, &MainWindow::redoEdit));
+    // A text field undoes its own typing first: the shortcut reaches the window only outside one.
+    for (const QKeySequence &keys : {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::Key_Z)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded(this, &MainWindow::undoEdit));
+    for (const QKeySequence &keys : {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded(this, &MainWindow::redoEdit));
+    const QUndoStack *stack = m_state.document->undoStack();
+    connect(stack, &QUndoStack::indexChanged, this, [this] { showUndoState(); });
+    connect(stack, &QUndoStack::cleanChanged, this, [this] { showUndoState(); });
+    showUndoState();
+}
+
+void MainWindow::showUndoState()
+{
+    const QUndoStack *stack = m_state.document->undoStack();
+    const auto show = [](QToolButton *button, bool can, const QString &verb, const QString &what) {
+        button->setEnabled(can);
+        button->setToolTip(can ? QStringLiteral("%1: %2").arg(verb, what) : verb);
+        button->setAccessibleName(verb);
+        button->setAccessibleDescription(button->toolTip());
+    };
+    show(m_undoButton, stack->canUndo(), QStringLiteral("Отменить"), stack->undoText());
+    show(m_redoButton, stack->canRedo(), QStringLiteral("Повторить"), stack->redoText());
+}
+
+void MainWindow::commitPendingEdit()
+{
+    if (m_designPage && m_notebook->currentWidget() == m_designPage)
+        m_designPage->commitEdit(QStringLiteral("правка %1").arg(m_designPage->currentObjectName()));
+}
+
+// Undo works where the skin is edited: on the description and design pages.
+void MainWindow::undoEdit()
+{
+    QWidget *page = m_notebook->currentWidget();
+    if (page != m_descriptionPage && page != m_designPage)
+        return;
+    commitPendingEdit();
+    m_state.document->undoStack()->undo();
+}
+
+void MainWindow::redoEdit()
+{
+    QWidget *page = m_notebook->currentWidget();
+    if (page != m_descriptionPage && page != m_designPage)
+        return;
+    commitPendingEdit();
+    m_state.document->undoStack()->redo();
+}
+
+void MainWindow::takeDescriptionAsIs()
+{
+    m_state.document->setDescription(descriptionPage()->description());
+    if (m_designPage)
+        m_designPage->writeToDocument();
+    m_state.document->settle();
 }
 
 QString MainWindow::activePageName() const
@@ -349,8 +422,9 @@ void MainWindow::setActivePage(QWidget *page)
 
 void MainWindow::applyPageState()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_saveSkinName, m_fileNameLabel, m_loadSkinButton,
-                                                       m_createSkinButton, m_saveButton, m_returnButton, m_nextButton})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_saveSkinName, m_fileNameLabel, m_loadSkinButton, m_createSkinButton,
+                                          m_saveButton, m_returnButton, m_nextButton, m_undoButton, m_redoButton})
         w->hide();
 
     QWidget *page = m_notebook->currentWidget();
@@ -362,10 +436,10 @@ void MainWindow::applyPageState()
         shown = {m_loadSkinButton, m_createSkinButton};
     } else if (page == m_descriptionPage) {
         status = QStringLiteral("Этап: Описания ...");
-        shown = {m_returnButton, m_nextButton};
+        shown = {m_undoButton, m_redoButton, m_returnButton, m_nextButton};
     } else if (page == m_designPage) {
         status = QStringLiteral("Этап: Создания дизайна ...");
-        shown = {m_returnButton, m_nextButton};
+        shown = {m_undoButton, m_redoButton, m_returnButton, m_nextButton};
     } else {
         status = QStringLiteral("Этап: Сохранения скина ...");
         shown = {m_fileNameLabel, m_saveSkinName, m_saveButton, m_returnButton};
@@ -457,8 +531,11 @@ void MainWindow::goNext()
             if (EnterDesignPageWorkFolder(m_state, folderName))
                 previewDialog()->showPicture(m_state.previewPath);
             setActivePage(designPage());
-            if (!m_savedDesign)
+            if (!m_designStarted) {
+                takeDescriptionAsIs();
+                m_state.document->startHere();
                 markDesignSaved();
+            }
         } else if (m_state.loadedDesignBuilt) {
             // Reading the skin again would undo the author's design and pictures.
             followLoadedWorkFolder(m_state, folderName);
@@ -468,10 +545,12 @@ void MainWindow::goNext()
             setActivePage(designPage());
             runLoadSequence();
             m_state.loadedDesignBuilt = true;
+            takeDescriptionAsIs();
+            m_state.document->startHere();
             markDesignSaved();
         }
     } else if (page == m_designPage) {
-        m_designPage->storeCurrentObject();
+        commitPendingEdit();
         setActivePage(savePage());
     }
 }
@@ -487,13 +566,13 @@ void MainWindow::goBack()
 
 SkinWriterInput MainWindow::writerInput()
 {
+    const SkinDocument &document = *m_state.document;
     SkinWriterInput input;
-    input.description = descriptionPage()->description();
+    input.description = document.description();
     input.previewName = m_state.previewName;
-    input.tableLines = m_state.objectTable.lines();
-    for (int i = 0; i < ObjectCount; ++i)
-        input.included[size_t(i)] = designPage()->isIncluded(i);
-    input.margins = designPage()->margins();
+    input.tableLines = document.table().lines();
+    input.included = document.included();
+    input.margins = document.margins();
     input.newSkin = m_state.newSkin;
     input.clock = m_clock();
     input.loaded = m_state.loadedFile;
@@ -505,7 +584,7 @@ QStringList MainWindow::carriedPictureNames()
     if (m_state.newSkin || m_state.loadedFile.lines.isEmpty())
         return {};
     // Carried is what the writer does not write itself now, so the design is stored first.
-    designPage()->storeCurrentObject();
+    designPage()->writeToDocument();
     return picturesNamedBy(buildSkinFile(writerInput()).carried);
 }
 
@@ -551,6 +630,7 @@ void MainWindow::saveSkin()
 {
     // Refused before any folder is made for the save.
     descriptionPage()->requireDescriptionReadBack();
+    commitPendingEdit();
     const std::optional<QString> chosen = savePage()->folderForSave();
     if (!chosen)
         return;
@@ -604,6 +684,7 @@ void MainWindow::saveSkin()
     unmake.dismiss();
     m_savePage->keepFoldersMadeForSave();
     descriptionPage()->setDescriptionText(saved.memo);
+    takeDescriptionAsIs();
     markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
     m_state.savedSkinFolder = saved.paths.skinFolder;
@@ -662,22 +743,31 @@ void MainWindow::openGraphicDialog(int slot, const QString &dropped)
     if (!current || slot < 1 || slot > SlotCount)
         return;
     TElement &element = editor.slotElements[size_t(slot - 1)];
+    const QString object = current->objectName();
+    commitPendingEdit();
 
     GraphicDialog &dialog = *graphicDialog();
+    SkinDocument &document = *m_state.document;
     dialog.setWorkFolder(m_state.workFolder);
     dialog.setWorkRoot(m_state.workRoot);
     dialog.setNamesInUse(m_designPage->picturesInUse(slot));
     dialog.setShowPropertiesDialog(m_state.settings.showPropertiesDialog);
-    dialog.edit(element, slot, indexOfControl(current->objectName()), current->size(), dropped);
+    dialog.setBeforePictureChange([&document](const QString &name) { document.pictureWillChange(name); });
+    dialog.edit(element, slot, indexOfControl(object), current->size(), dropped);
+    m_state.settings.showPropertiesDialog = dialog.showPropertiesDialog();
+    if (dialog.cancelled()) {
+        document.revertPictures();
+        return;
+    }
 
     element = dialog.element();
-    m_state.settings.showPropertiesDialog = dialog.showPropertiesDialog();
     m_designPage->setSlotPicture(slot, dialog.slotPicture());
     if (const std::optional<QSize> size = dialog.objectSize()) {
         m_designPage->setCurrentObjectSize(*size);
     }
     m_designPage->ShowElementInfo(element);
     m_designPage->redrawCurrentObject();
+    m_designPage->commitEdit(QStringLiteral("графические параметры %1").arg(object));
 }
 
 void MainWindow::centreOnScreen()
@@ -702,43 +792,23 @@ void MainWindow::Shutdown()
     } catch (...) {
         reportError(std::current_exception());
     }
+    m_state.document->dropHistory();
     ClearWorkFolderAfterSave(m_state, m_state.savedSkinFolder);
-}
-
-QByteArray MainWindow::designFingerprint()
-{
-    designPage()->storeCurrentObject();
-    SkinWriterInput input = writerInput();
-    input.clock = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString &line : buildSkinFile(input).lines)
-        hash.addData(line.toUtf8().append('\n'));
-    // A picture edited in place (the external editor) changes no line.
-    const QFileInfoList pictures =
-        QDir(m_state.workFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &picture : pictures) {
-        if (m_previewSnapshots.contains(picture.fileName()))
-            continue;
-        hash.addData(QStringLiteral("%1|%2|%3\n")
-                         .arg(picture.fileName())
-                         .arg(picture.size())
-                         .arg(picture.lastModified().toMSecsSinceEpoch())
-                         .toUtf8());
-    }
-    return hash.result();
 }
 
 void MainWindow::markDesignSaved()
 {
-    m_savedDesign = designFingerprint();
+    m_designStarted = true;
+    m_state.document->markSaved();
 }
 
 bool MainWindow::hasUnsavedDesign()
 {
-    if (!m_savedDesign || m_designPage->isBuilding())
+    if (!m_designStarted || m_designPage->isBuilding())
         return false;
     try {
-        return designFingerprint() != *m_savedDesign;
+        commitPendingEdit();
+        return m_state.document->isModified(m_previewSnapshots);
     } catch (...) {
         return true; // what cannot be read back cannot be called saved
     }

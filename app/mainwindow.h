@@ -106,11 +106,16 @@ private:
     void rememberRecentSkin(const QString &path);
     void showRecentSkins();
     void centreOnScreen();
-    // What a save would write now, pictures of the work folder included.
-    QByteArray designFingerprint();
     // The design as it stands counts as saved: after a save or a load.
     void markDesignSaved();
     bool hasUnsavedDesign();
+    // An edit still in the page's fields becomes a command of its own.
+    void commitPendingEdit();
+    void undoEdit();
+    void redoEdit();
+    void showUndoState();
+    // Text the program itself put into the description page is no edit.
+    void takeDescriptionAsIs();
 
     AppState m_state;
     Desktop &m_desktop;
@@ -118,8 +123,7 @@ private:
     QTimer *m_lm = nullptr;
     std::function<void()> m_labelsTask;
     bool m_shutDown = false;
-    // The design at the last save or load; none before a skin is designed.
-    std::optional<QByteArray> m_savedDesign;
+    bool m_designStarted = false;   // a skin is being designed: its changes can be unsaved
     QString m_recoveredSaves;       // what opening the loaded skin's folder finished or rolled back
     QStringList m_previewSnapshots; // mock-up pictures the preview dialog wrote after a save
 
@@ -142,6 +146,8 @@ private:
     QToolButton *m_nextButton = nullptr;
     QToolButton *m_saveButton = nullptr;
     QToolButton *m_closeButton = nullptr;
+    QToolButton *m_undoButton = nullptr;
+    QToolButton *m_redoButton = nullptr;
 
     LoadProgressDialog *m_progressDialog = nullptr;
     PreviewPictureDialog *m_previewDialog = nullptr;

@@ -10,11 +10,11 @@
 #include "app/workfolder.h"
 #include "designer/designpage.h"
 #include "designer/loadedlayout.h"
+#include "document/skindocument.h"
 #include "model/fields.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
-#include "platform/textfile.h"
 #include "skinfile/skinload.h"
 #include "skinfile/skinreader.h"
 
@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 
 #include <map>
+#include <optional>
 
 namespace ql {
 
@@ -171,28 +172,27 @@ void MainWindow::runLoadSequence()
     progress.showProgress();
     progress.setMaximum(300);
     progress.setLabelText(QStringLiteral("Подготовка к загрузке..."));
-    const QStringList fileLines = readLines(m_state.loadedSkinPath);
-    // Sorting the lines is instant: the bar shows where its last line puts it.
-    if (const int lineCount = static_cast<int>(fileLines.size()); lineCount > 0)
-        PhaseBar{progress, 0}(lineCount - 1, lineCount);
-    const SkinLines lines = sortSkinLines(fileLines);
-    QStringList rebuilt;
-    ReadRecord record;
-
-    progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
-    RowFlags rows{};
-    RebuildObjects(lines, m_state.objectTable, rebuilt, rows, PhaseBar{progress, progress.position()}, &record);
+    // Each phase's bar starts where the last one ended.
+    std::optional<LoadPhase> shown;
+    int phaseStart = 0;
+    const LoadedSkin skin = loadSkinFile(m_state.loadedSkinPath, [&](LoadPhase phase, int i, int n) {
+        if (phase != shown) {
+            shown = phase;
+            phaseStart = phase == LoadPhase::Lines ? 0 : progress.position();
+            if (phase == LoadPhase::Objects)
+                progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
+            else if (phase == LoadPhase::Buttons)
+                progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
+        }
+        PhaseBar{progress, phaseStart}(i, n);
+    });
+    const QStringList &rebuilt = skin.rebuilt;
+    const ReadReport &read = skin.report;
+    SkinDocument &document = *m_state.document;
     bool anyObject = false;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        anyObject = anyObject || rows[row];
-        m_state.loadedRows[row] = m_state.loadedRows[row] || rows[row];
-    }
-
-    progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
-    RebuildButtons(lines, rebuilt, PhaseBar{progress, progress.position()}, &record);
-    const ReadReport read = reportReading(lines, static_cast<int>(fileLines.size()), rebuilt, record);
-    m_state.loadedFile = LoadedFile{fileLines, read.taken};
-    m_designPage->setMargins(withPendingMargins(m_designPage->margins(), m_state.pendingMargins));
+    for (size_t row = 0; row < skin.rows.size(); ++row)
+        m_state.loadedRows[row] = m_state.loadedRows[row] || skin.rows[row];
+    m_state.loadedFile = skin.file;
     progress.setPosition(300);
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();
@@ -227,13 +227,10 @@ void MainWindow::runLoadSequence()
     progress.showProgress();
     progress.setMaximum(count);
     progress.setLabelText(QStringLiteral("Построение объектов..."));
-    m_designPage->setBuilding(true);
-    anyObject = placeLoadedLines(*m_designPage, m_state.objectTable, rebuilt,
-                                 [&](int k) {
-                                     progress.setPosition(k);
-                                     progress.setLabelText(GetField(rebuilt[k], 1));
-                                 }) ||
-                anyObject;
+    anyObject = layOutLoadedSkin(*m_designPage, document.table(), skin, [&](int k) {
+        progress.setPosition(k);
+        progress.setLabelText(GetField(rebuilt[k], 1));
+    });
     const QStringList rowControls = loadedRowControls(m_state.loadedRows);
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();

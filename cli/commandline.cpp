@@ -2,6 +2,7 @@
 
 #include "designer/designpage.h"
 #include "designer/loadedlayout.h"
+#include "document/skindocument.h"
 #include "model/catalogue.h"
 #include "platform/ansicodepage.h"
 #include "platform/desktop/fakedesktop.h"
@@ -233,17 +234,12 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     const QString workFolder = work.path() + u'/';
     CopyFolderTree(FileGate(QFileInfo(skin.path).absolutePath()), skin.sourceFolder, FileGate(workFolder), workFolder);
 
-    ObjectTable table;
+    SkinDocument document;
     FakeDesktop desktop; // answers every question with no and opens nothing
     DesignPageInputs inputs;
     inputs.workFolder = [&workFolder] { return workFolder; };
-    DesignPage page(table, inputs, desktop);
-    for (int row = 0; row < LoadedRowCount; ++row)
-        if (skin.rows[static_cast<size_t>(row)])
-            table.PutLine(loadedRowLine(row), skin.table.LineAt(loadedRowLine(row)));
-    page.setMargins(withPendingMargins(page.margins(), skin.read.pendingMargins));
-    page.setBuilding(true);
-    placeLoadedLines(page, table, skin.rebuilt);
+    DesignPage page(document, inputs, desktop);
+    layOutLoadedSkin(page, document.table(), skin);
     page.finishLoadedSkin(loadedRowControls(skin.rows));
 
     const QImage image = page.renderMockup(size);

@@ -1,4 +1,5 @@
 #include "designer/designpage.h"
+#include "document/skindocument.h"
 
 #include "platform/errorroute.h"
 
@@ -14,28 +15,29 @@
 #include "model/catalogue.h"
 #include "model/objecttable.h"
 #include "platform/desktop/accessiblenames.h"
-#include "platform/desktop/textfit.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/textfit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 
-#include <utility>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ql {
 
-DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &desktop, QWidget *parent)
-    : QWidget(parent), m_table(table), m_inputs(std::move(inputs)),
-      m_desktop(desktop)
+DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop &desktop, QWidget *parent)
+    : QWidget(parent), m_document(document), m_table(document.table()), m_inputs(std::move(inputs)), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("DevPage"));
     setFixedSize(825, 506);
@@ -52,15 +54,39 @@ DesignPage::DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &des
     connectMargins();
     connectSlots();
     connectHelp();
-    connect(m_editor->selector, &QComboBox::activated, this, guarded([this] { SelectCurrentObject(); }));
+    connect(m_editor->selector, &QComboBox::activated, this, guarded([this] {
+                m_document.endMerging();
+                SelectCurrentObject();
+            }));
     connect(m_elements, &ElementList::includeToggled, this, guarded([this](int index, bool on) {
-                if (on)
-                    IncludeObject(index);
-                else
-                    ExcludeObject(index);
+                {
+                    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
+                    if (on)
+                        IncludeObject(index);
+                    else
+                        ExcludeObject(index);
+                }
                 if (!isButton(index))
                     RunPreviewPass();
+                const QString name = m_mockup->control(index)->objectName();
+                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name));
             }));
+    connect(m_editor->name, &QLineEdit::textEdited, this,
+            guarded([this] { commitEdit(QStringLiteral("имя %1").arg(currentObjectName()), 1); }));
+    connect(m_editor->hint, &QLineEdit::textEdited, this,
+            guarded([this] { commitEdit(QStringLiteral("подсказка %1").arg(currentObjectName()), 2); }));
+    connect(m_placement->binding, &QComboBox::activated, this,
+            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+    connect(m_placement->service, &QCheckBox::clicked, this,
+            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+    connect(&m_document, &SkinDocument::objectsChanged, this, guarded(this, &DesignPage::followObjects));
+    connect(&m_document, &SkinDocument::marginsChanged, this, guarded(this, &DesignPage::followMargins));
+    connect(&m_document, &SkinDocument::picturesChanged, this, guarded([this] {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            fillSlot(slot);
+        redrawCurrentObject();
+        RequestPreviewPass();
+    }));
     nameControlsForAccessibility();
 }
 
@@ -123,6 +149,7 @@ void DesignPage::nameControlsForAccessibility()
 
 void DesignPage::SelectCurrentObject()
 {
+    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
     if (!m_state.building)
         RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
     const QString name = m_editor->selector->currentText();
@@ -207,6 +234,93 @@ void DesignPage::storeCurrentObject()
         RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
 }
 
+QString DesignPage::currentObjectName() const
+{
+    return m_state.current ? m_state.current->objectName() : QString();
+}
+
+void DesignPage::commitEdit(const QString &what, int mergeKey)
+{
+    if (m_quiet > 0 || m_state.building)
+        return;
+    writeToDocument();
+    const int index = indexOfControl(currentObjectName());
+    // Each object and field types into a command of its own.
+    m_document.commit(what, index, mergeKey == 0 ? 0 : mergeKey * 64 + index + 1);
+}
+
+void DesignPage::writeToDocument()
+{
+    storeCurrentObject();
+    for (int k = 0; k < ObjectCount; ++k)
+        m_document.setIncluded(k, isIncluded(k));
+    m_document.setMargins(margins());
+}
+
+void DesignPage::setIncludedQuietly(int index, bool on)
+{
+    QCheckBox *box = m_elements->checkBox(index);
+    if (box == nullptr || box->isChecked() == on)
+        return;
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(on);
+    }
+    PictureControl *control = m_mockup->control(index);
+    control->setVisible(on);
+    QComboBox *selector = m_editor->selector;
+    const int item = selector->findText(control->objectName());
+    if (on && item < 0) {
+        selector->addItem(control->objectName());
+        widenComboPopup(selector);
+    } else if (!on && item > 0) {
+        selector->removeItem(item);
+    }
+}
+
+// The table holds the truth: nothing of the editor is stored over it.
+void DesignPage::showStoredObject(int index)
+{
+    PictureControl *control = m_mockup->control(index);
+    QComboBox *selector = m_editor->selector;
+    const int item = selector->findText(control->objectName());
+    if (item < 0)
+        return;
+    m_state.loadedKey.clear();
+    m_state.current = control;
+    selector->setCurrentIndex(item);
+    RunObjectCommand(loadCommand(index) + u' ' + m_table.LineAt(index));
+    fillPositionFrom(control);
+    SelectSlot(1);
+    m_state.editorReady = true;
+}
+
+void DesignPage::followObjects(const QList<int> &indices, int focus)
+{
+    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
+    for (int index : indices)
+        setIncludedQuietly(index, m_document.isIncluded(index));
+    // Buttons take their place and picture from their line when loaded.
+    for (int index : indices)
+        if (isButton(index) && isIncluded(index))
+            showStoredObject(index);
+    const int current = indexOfControl(currentObjectName());
+    if (focus >= 0 && m_editor->selector->findText(m_mockup->control(focus)->objectName()) >= 0)
+        showStoredObject(focus);
+    else if (current >= 0 && m_editor->selector->findText(currentObjectName()) >= 0)
+        showStoredObject(current);
+    else
+        showStoredObject(indexOfControl(m_editor->selector->itemText(0)));
+    RunPreviewPass();
+}
+
+void DesignPage::followMargins()
+{
+    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
+    setMargins(m_document.margins());
+    marginChanged();
+}
+
 bool DesignPage::isIncluded(int index) const
 {
     const QCheckBox *box = m_elements->checkBox(index);
@@ -222,6 +336,7 @@ void DesignPage::setBuilding(bool building)
 
 void DesignPage::fillPositionFrom(const PictureControl *control)
 {
+    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
     const QRect bounds = control->geometry();
     m_placement->height->setValue(bounds.height());
     m_placement->width->setValue(bounds.width());
@@ -243,6 +358,7 @@ QStringList DesignPage::takeProblems()
 
 void DesignPage::setCurrentObjectSize(QSize size)
 {
+    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
     m_placement->width->setValue(size.width());
     m_placement->height->setValue(size.height());
 }
@@ -264,9 +380,8 @@ void DesignPage::selectControl(PictureControl *control)
 
 void DesignPage::drawSlot(PictureControl *target, int slot, bool quiet)
 {
-    const RenderOutcome outcome =
-        renderCurrentObject<PictureControl>(target, m_state.current, slotElement(slot), workFolder(),
-                                            PixelLayout::Premultiplied);
+    const RenderOutcome outcome = renderCurrentObject<PictureControl>(target, m_state.current, slotElement(slot),
+                                                                      workFolder(), PixelLayout::Premultiplied);
     switch (outcome.kind) {
     case RenderOutcome::Kind::Keep:
         break;

@@ -23,6 +23,7 @@ class MarginsPanel;
 class Mockup;
 class ObjectTable;
 class PictureControl;
+class SkinDocument;
 class PlacementPanel;
 class SlotsPanel;
 
@@ -43,13 +44,15 @@ struct DesignPageInputs {
 
 // The design page ("DevPage"): the mock-up, the object editor, the position
 // and binding fields, the picture slots, the element list and the client-area
-// margins, working on one object at a time. The object table is the lasting
-// store; the page loads a line into its editor state and writes it back whole
-// at fixed moments.
+// margins, working on one object at a time: a view of the skin document.
+// The page loads an object's line into its editor state, writes it back
+// whole into the document's table with every edit and commits the edit as
+// one named command; an undo or redo comes back through the document's
+// signals.
 class DesignPage : public QWidget {
     Q_OBJECT
 public:
-    DesignPage(ObjectTable &table, DesignPageInputs inputs, Desktop &desktop, QWidget *parent = nullptr);
+    DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop &desktop, QWidget *parent = nullptr);
 
     // "Get<key> <line>" loads a line into the editor and places its control;
     // "Set<key>" writes the editor state back as the object's line. Anything
@@ -64,6 +67,17 @@ public:
 
     // Writes the loaded object back; nothing when none has been loaded.
     void storeCurrentObject();
+    // Writes the page's edit into the document and commits it as one
+    // command named `what` (an action and an object: "перемещение
+    // BTNClose"). Nothing while a skin is laid out or the page itself
+    // follows the document. Edits with the same nonzero `mergeKey` in a row
+    // join one command.
+    void commitEdit(const QString &what, int mergeKey = 0);
+    // Writes the current object, the include boxes and the margins into the
+    // document, without a command.
+    void writeToDocument();
+    // The name of the object being edited ("BTNClose"); empty when none.
+    QString currentObjectName() const;
 
     // A loaded skin's object whose line was just placed in the table: its
     // include box is ticked, or, ticked already, the object is loaded again
@@ -169,6 +183,13 @@ private:
     void connectHelp();
 
     void loadObject(int index, const Fields &fields);
+    // The document changed under the page (undo, redo): the objects are
+    // shown from their lines again and `focus` becomes the one edited.
+    void followObjects(const QList<int> &indices, int focus);
+    void followMargins();
+    void showStoredObject(int index);
+    void setIncludedQuietly(int index, bool on);
+    void commitPlace(const char *action, int box);
     void loadButtonPlace(int index, const Fields &fields);
     void storeObject(int index);
 
@@ -222,8 +243,10 @@ private:
     bool pictureNamedElsewhere(int slot) const;
     QString workFolder() const;
 
+    SkinDocument &m_document;
     ObjectTable &m_table;
     DesignPageInputs m_inputs;
+    int m_quiet = 0; // above 0 while the page changes itself: no commit
     Desktop &m_desktop;
     EditorState m_state;
     QTimer *m_passTimer = nullptr;

@@ -2,6 +2,7 @@
 // steps and the red guides that can be dragged on the mock-up.
 
 #include "designer/designpage.h"
+#include "document/skindocument.h"
 
 #include "designer/editorpanel.h"
 #include "designer/marginspanel.h"
@@ -15,6 +16,8 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+
+#include <QScopedValueRollback>
 
 namespace ql {
 
@@ -53,6 +56,7 @@ ClientMargins DesignPage::margins() const
 
 void DesignPage::setMargins(const ClientMargins &margins)
 {
+    const QScopedValueRollback quiet(m_quiet, m_quiet + 1);
     m_margins->setMargins(margins);
 }
 
@@ -89,6 +93,7 @@ void DesignPage::marginChanged()
     placeGuides(margins());
     if (!topBottomTouch() && !leftRightTouch())
         RequestPreviewPass();
+    commitEdit(QStringLiteral("изменение отступов"), 5);
 }
 
 void DesignPage::placeGuides(const ClientMargins &m)
@@ -140,6 +145,7 @@ void DesignPage::redrawBottomPanels()
 
 void DesignPage::guidePressed(GuideSide, Qt::MouseButton which, QPoint pos)
 {
+    m_document.endMerging(); // one command per drag
     m_state.guideDragging = which == Qt::LeftButton;
     if (m_state.guideDragging)
         m_state.dragOrigin = pos;

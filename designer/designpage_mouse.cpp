@@ -1,11 +1,12 @@
 // The mouse on the mock-up and the position boxes of the design page.
 
 #include "designer/designpage.h"
+#include "document/skindocument.h"
 
 #include "designer/editorpanel.h"
 #include "designer/mockup.h"
-#include "designer/placementpanel.h"
 #include "designer/picturecontrol.h"
+#include "designer/placementpanel.h"
 #include "platform/errorroute.h"
 
 #include <QComboBox>
@@ -81,8 +82,11 @@ void DesignPage::buttonLeft(PictureControl *button)
 void DesignPage::buttonPressed(PictureControl *button, Qt::MouseButton which, QPoint pos)
 {
     m_state.dragging = which == Qt::LeftButton;
-    if (m_state.dragging)
+    m_document.endMerging();
+    if (m_state.dragging) {
         m_state.dragOrigin = pos;
+        m_state.pressPlace = button->pos();
+    }
     if (button != m_state.current)
         selectByMouse(button);
     drawSlot(button, 3);
@@ -100,8 +104,12 @@ void DesignPage::buttonMoved(PictureControl *button, QPoint pos, Qt::KeyboardMod
 
 void DesignPage::buttonReleased(PictureControl *button)
 {
+    const bool moved = m_state.dragging && button->pos() != m_state.pressPlace;
     m_state.dragging = false;
     drawSlot(button, 2);
+    // One command per drag.
+    if (moved && button == m_state.current)
+        commitEdit(QStringLiteral("перемещение %1").arg(button->objectName()));
 }
 
 void DesignPage::fixedObjectPressed(PictureControl *control)
@@ -121,6 +129,7 @@ void DesignPage::leftPosChanged(int value)
     if (positionHandlersIdle())
         return;
     m_state.current->move(value, m_state.current->y());
+    commitEdit(QStringLiteral("перемещение %1").arg(currentObjectName()), 3);
 }
 
 void DesignPage::topPosChanged(int value)
@@ -128,6 +137,7 @@ void DesignPage::topPosChanged(int value)
     if (positionHandlersIdle())
         return;
     m_state.current->move(m_state.current->x(), value);
+    commitEdit(QStringLiteral("перемещение %1").arg(currentObjectName()), 3);
 }
 
 // A control is never less than one pixel wide or high. Boxes refilled with
@@ -145,6 +155,7 @@ void DesignPage::widthSizeChanged(int value)
         return;
     m_state.current->resize(value, m_state.current->height());
     drawSlot(m_state.current, 1);
+    commitEdit(QStringLiteral("изменение размера %1").arg(currentObjectName()), 4);
 }
 
 void DesignPage::heightSizeChanged(int value)
@@ -159,6 +170,7 @@ void DesignPage::heightSizeChanged(int value)
         return;
     m_state.current->resize(m_state.current->width(), value);
     drawSlot(m_state.current, 1);
+    commitEdit(QStringLiteral("изменение размера %1").arg(currentObjectName()), 4);
 }
 
 } // namespace ql

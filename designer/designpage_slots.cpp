@@ -3,6 +3,7 @@
 
 #include "designer/designpage.h"
 #include "designer/picturenames.h"
+#include "document/skindocument.h"
 
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ql {
 
@@ -119,14 +121,17 @@ void DesignPage::resetSlot(int slot)
     const QString file = slotElement(slot).FileName;
     if (file != NoPicture && isBareName(file) && !workFolder().isEmpty() && !pictureNamedElsewhere(slot)) {
         // The file the slot shows, found whatever its case.
-        if (const QString path = pictureFileIn(workFolder(), file); !path.isEmpty())
+        if (const QString path = pictureFileIn(workFolder(), file); !path.isEmpty()) {
+            m_document.pictureWillChange(QFileInfo(path).fileName());
             FileGate(m_inputs.workRoot ? m_inputs.workRoot() : workFolder()).removeFile(path);
+        }
     }
     slotElement(slot) = TElement();
     m_slots->picture(slot)->clearPicture();
     ShowElementInfo(slotElement(slot));
     drawSlot(m_state.current, 1);
     RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
+    commitEdit(QStringLiteral("сброс рисунка %1").arg(currentObjectName()));
 }
 
 QStringList DesignPage::picturesInUse(int slot) const

@@ -24,6 +24,7 @@ struct EditorState {
     bool dragging = false;             // left button held on a button or row
     bool guideDragging = false;        // left button held on a margin guide
     QPoint dragOrigin;                 // pointer within the control or guide at the press
+    QPoint pressPlace;                 // where the pressed button stood
 
     void resetSlots() { slotElements.fill(TElement()); }
 };

@@ -3,6 +3,7 @@
 #include "designer/designpage.h"
 #include "model/catalogue.h"
 #include "model/objecttable.h"
+#include "skinfile/skinload.h"
 
 namespace ql {
 
@@ -20,6 +21,19 @@ bool placeLoadedLines(DesignPage &page, ObjectTable &table, const QStringList &l
         page.includeLoadedObject(index);
         any = true;
     }
+    return any;
+}
+
+bool layOutLoadedSkin(DesignPage &page, ObjectTable &table, const LoadedSkin &skin,
+                      const std::function<void(int k)> &step)
+{
+    for (int k = 0; k < ObjectCount; ++k)
+        table.PutLine(k, skin.table.LineAt(k));
+    page.setMargins(withPendingMargins(page.margins(), skin.read.pendingMargins));
+    page.setBuilding(true);
+    bool any = placeLoadedLines(page, table, skin.rebuilt, step);
+    for (const bool row : skin.rows)
+        any = any || row;
     return any;
 }
 

@@ -112,9 +112,15 @@ QWidget *GraphicDialog::buildProperties()
     apply->setObjectName(QStringLiteral("sButton1"));
     apply->setAutoDefault(false);
     connect(apply, &QPushButton::clicked, this, guarded([this] { accept(); }));
+    // Leaves the element and the work folder as they were when the form opened.
+    auto *cancel = new QPushButton(QStringLiteral("Отмена"), group);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, guarded([this] { cancelEdit(); }));
     grid->addWidget(fieldCaption(QStringLiteral("Тип графики:"), m_graphType, group), 0, 0);
     grid->addWidget(m_graphType, 0, 1);
     grid->addWidget(apply, 0, 2);
+    grid->addWidget(cancel, 7, 2);
 
     m_solidColor = new ColorButton("SolidColor", group);
     m_alpha = new SpinField("Alpha", 0, 255, 255, group);

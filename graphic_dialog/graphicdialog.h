@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -31,9 +32,11 @@ class PictureView;
 class SpinField;
 class RenamePictureDialog;
 
-// "Настройка графическиех параметров обекта...": edits one slot element of
-// the design page's current object. There is no cancel: every way of
-// closing commits, and the caller then reads the results.
+// "Настройка графическиех параметров обекта...": edits a copy of one slot
+// element of the design page's current object. "Отмена" hands back the
+// element as it was, and the caller puts back the pictures the form changed
+// (it is told of each before the change); every other way of closing
+// commits, and the caller then reads the results.
 //
 //   form.setWorkFolder(folder);
 //   form.setNamesInUse(namesOfEveryOtherElement);
@@ -61,6 +64,9 @@ public:
     // delete them, and a rename copies rather than moves them. The edited element's own name belongs here only when
     // another element names it too.
     void setNamesInUse(const QStringList &names);
+    // Called with a work-folder picture's file name before the form writes
+    // over, renames or removes it; may raise ql::Error to stop that.
+    void setBeforePictureChange(std::function<void(const QString &)> before) { m_beforeChange = std::move(before); }
     // The "Show P.D." setting: whether the rename dialog follows an import.
     void setShowPropertiesDialog(bool show);
     bool showPropertiesDialog() const { return m_showPropertiesDialog; }
@@ -73,6 +79,7 @@ public:
     void edit(const TElement &start, int slot, int objectIndex, QSize objectSize, const QString &dropped = QString());
 
     // Results of the last close.
+    bool cancelled() const { return m_cancelled; }
     int slot() const { return m_slot; }
     const TElement &element() const { return m_element; }
     // What the slot shows: the picture for "Рисунок", else the sample.
@@ -138,6 +145,8 @@ private:
     void drawSample();
     void reportPictureError(const QString &fileName);
     void commit();
+    void cancelEdit();
+    void beforeChange(const QString &fileName) const;
 
     // Import.
     FileGate workGate() const;
@@ -151,6 +160,8 @@ private:
     QString m_workFolder;
     QString m_workRoot;
     QStringList m_namesInUse;
+    std::function<void(const QString &)> m_beforeChange;
+    bool m_cancelled = false;
     bool m_showPropertiesDialog = true;
 
     int m_slot = 1;

@@ -65,6 +65,7 @@ constexpr std::array<PictureGuideSide, 4> AllSides{PictureGuideSide::Left, Pictu
 
 void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize objectSize)
 {
+    m_cancelled = false;
     // Nothing is drawn while the form is filled: the showing draws once.
     m_sampleReady = false;
     m_start = start;
@@ -303,8 +304,23 @@ void GraphicDialog::reportPictureError(const QString &fileName)
 
 void GraphicDialog::done(int result)
 {
-    commit();
+    if (!m_cancelled)
+        commit();
     QDialog::done(result);
+}
+
+void GraphicDialog::cancelEdit()
+{
+    m_cancelled = true;
+    m_element = m_start;
+    m_objectResize.reset();
+    reject();
+}
+
+void GraphicDialog::beforeChange(const QString &fileName) const
+{
+    if (m_beforeChange && !fileName.isEmpty())
+        m_beforeChange(fileName);
 }
 
 void GraphicDialog::commit()

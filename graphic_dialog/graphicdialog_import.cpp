@@ -29,6 +29,8 @@ FileGate GraphicDialog::workGate() const
 
 void GraphicDialog::resetPicture(const QString &keep)
 {
+    if (const QString name = m_fileName->text(); name != NoPicture && isBareName(name))
+        beforeChange(QFileInfo(pictureFileIn(m_workFolder, name)).fileName());
     deleteUnusedPicture(workGate(), m_workFolder, m_fileName->text(), m_namesInUse, keep);
     m_fileName->setText(NoPicture.toString());
     m_reportedPicture.clear();
@@ -71,6 +73,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString copy = m_workFolder + pickedName;
 
     // The picked file may be the very one the element uses: kept, not copied.
+    beforeChange(pickedName);
     resetPicture(picked);
     m_fileName->setText(pickedName);
     const FileGate gate = workGate();
@@ -94,8 +97,10 @@ bool GraphicDialog::importPicture(const QString &picked)
     }
     const QString name = m_fileName->text();
     // Never replaces: with the new name taken, the element gets that picture.
-    if (name != pickedName)
+    if (name != pickedName) {
+        beforeChange(name);
         renameWorkPicture(workGate(), m_workFolder, pickedName, name, m_namesInUse);
+    }
 
     QImage picture;
     if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {

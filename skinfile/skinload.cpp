@@ -57,8 +57,13 @@ SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderVa
     return package;
 }
 
-LoadedSkin loadSkinFile(const QString &path)
+LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress)
 {
+    const auto phase = [&progress](LoadPhase which) -> std::function<void(int, int)> {
+        if (!progress)
+            return {};
+        return [&progress, which](int i, int n) { progress(which, i, n); };
+    };
     LoadedSkin skin;
     skin.path = QFileInfo(path).absoluteFilePath();
     skin.read = readSkinDescription(path);
@@ -67,12 +72,15 @@ LoadedSkin loadSkinFile(const QString &path)
     skin.sourceFolder = skin.package.sourceFolder;
 
     const QStringList fileLines = readLines(path);
+    // Sorting the lines is instant: the bar shows where its last line puts it.
+    if (const int count = static_cast<int>(fileLines.size()); count > 0 && progress)
+        progress(LoadPhase::Lines, count - 1, count);
     const SkinLines lines = sortSkinLines(fileLines);
     QStringList &rebuilt = skin.rebuilt;
     RowFlags &rows = skin.rows;
     ReadRecord record;
-    RebuildObjects(lines, skin.table, rebuilt, rows, {}, &record);
-    RebuildButtons(lines, rebuilt, {}, &record);
+    RebuildObjects(lines, skin.table, rebuilt, rows, phase(LoadPhase::Objects), &record);
+    RebuildButtons(lines, rebuilt, phase(LoadPhase::Buttons), &record);
     skin.report = reportReading(lines, static_cast<int>(fileLines.size()), rebuilt, record);
     skin.file = LoadedFile{fileLines, skin.report.taken};
 

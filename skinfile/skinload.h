@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace ql {
 
@@ -53,9 +54,15 @@ struct LoadedSkin {
     LoadedFile file;
 };
 
+// The stages of a load, for a progress bar.
+enum class LoadPhase { Lines, Objects, Buttons };
+// Told item `i` of `n` of a phase.
+using LoadProgress = std::function<void(LoadPhase phase, int i, int n)>;
+
+// The one load of a skin file, for the program and the command line alike.
 // Raises ql::Error when the file cannot be read; a margin that is no number
 // is in read.badMargins.
-LoadedSkin loadSkinFile(const QString &path);
+LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress = {});
 
 // The design page's margins after loading: a margin the file does not give
 // keeps the page's value.

@@ -25,6 +25,8 @@ struct SkinDescription {
     // A loaded skin's Preview text that is no bare name: never made a path,
     // only written back as it stood when no preview name is given.
     QString keptPreview;
+
+    friend bool operator==(const SkinDescription &, const SkinDescription &) = default;
 };
 
 // Everything a skin file is made from, read at the moment of saving.

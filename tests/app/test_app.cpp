@@ -145,7 +145,7 @@ void TestApp::firstStartAndClose()
         QCOMPARE(s.workFolder, env().programFolder + QStringLiteral("WorkDir/"));
         QVERIFY(QFileInfo(s.workFolder).isDir());
         QCOMPARE(s.appearanceFolder, env().programFolder + QStringLiteral("QVL Skins/"));
-        QCOMPARE(s.objectTable.lines().size(), 27);
+        QCOMPARE(s.document->table().lines().size(), 27);
 
         QVERIFY(form.labelsManager()->isActive());
         QCOMPARE(form.labelsManager()->interval(), 10);

@@ -237,7 +237,7 @@ void TestSkinLoad::loadDesignAndSaveGivesTheSameFile()
     QVERIFY(QFileInfo::exists(state.workFolder + QStringLiteral("bar.png")));
     QCOMPARE(state.loadedSkinWorkCopy, state.workRoot + QStringLiteral("My Skin.msf"));
     QVERIFY(QFileInfo::exists(state.loadedSkinWorkCopy));
-    QVERIFY(state.objectTable.LineAt(1).startsWith(
+    QVERIFY(state.document->table().LineAt(1).startsWith(
         QStringLiteral("$StatusBarPanel:Main,ID=StatusBar,StretchBoth,bar.png,2,2,2,2,255")));
 
     click("NextButton");
@@ -363,14 +363,14 @@ void TestSkinLoad::reenteringTheDesignPageKeepsTheDesign()
     page.SelectCurrentObject();
     m_form->findChild<QSpinBox *>("LeftPos")->setValue(60);
     page.storeCurrentObject();
-    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
+    QVERIFY(m_form->state().document->table().LineAt(10).contains(QStringLiteral(",60,40,")));
     QFile::remove(m_form->state().workFolder + QStringLiteral("bar.png"));
     click("ReturnButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
 
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
-    QVERIFY(m_form->state().objectTable.LineAt(10).contains(QStringLiteral(",60,40,")));
+    QVERIFY(m_form->state().document->table().LineAt(10).contains(QStringLiteral(",60,40,")));
     QCOMPARE(m_form->findChild<QWidget *>("BTNMainMenu")->pos(), QPoint(60, 40));
     QVERIFY(!QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
     QVERIFY(ticked("BTNMainMenu"));

@@ -143,10 +143,10 @@ void TestWizard::createThenWalkThePages()
     QVERIFY(QFileInfo(m_form->state().workFolder).isDir());
 
     // Leaving before any object was chosen stores nothing and still moves on.
-    const QStringList before = m_form->state().objectTable.lines();
+    const QStringList before = m_form->state().document->table().lines();
     click("NextButton");
     QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
-    QCOMPARE(m_form->state().objectTable.lines(), before);
+    QCOMPARE(m_form->state().document->table().lines(), before);
 
     click("ReturnButton");
     click("ReturnButton");

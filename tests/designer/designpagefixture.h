@@ -5,6 +5,7 @@
 
 #include "designer/designpage.h"
 #include "designer/picturecontrol.h"
+#include "document/skindocument.h"
 #include "model/catalogue.h"
 #include "model/objecttable.h"
 #include "platform/desktop/fakedesktop.h"
@@ -46,7 +47,8 @@ inline QString placeFields(const QString &line, int first)
 
 struct Page {
     QTemporaryDir dir;
-    ObjectTable table;
+    SkinDocument document;
+    ObjectTable &table = document.table();
     FakeDesktop desktop;
     QString workSub; // a folder inside `dir` to work in, ending with "/"; empty: `dir` itself
     QString editorPath = QStringLiteral("/opt/editor/paint");
@@ -54,7 +56,7 @@ struct Page {
     bool groupIcons = false;
     bool selectionIcons = false;
     QStringList carriedPictures;
-    DesignPage page{table,
+    DesignPage page{document,
                     {.workFolder = [this] { return dir.path() + u'/' + workSub; },
                      .editorPath = [this] { return editorPath; },
                      .groupIcons = [this] { return groupIcons; },

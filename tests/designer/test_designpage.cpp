@@ -7,6 +7,8 @@
 #include "model/objecttable.h"
 #include "platform/desktop/fakedesktop.h"
 
+#include <QUndoStack>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
@@ -260,10 +262,11 @@ void TestDesignPage::positionBoxStoresOnMouseRelease()
 {
     Page p;
     p.tick(QStringLiteral("BTNClose"));
-    const QString before = p.line("Close");
     p.typeInto(p.box("LeftPos"), QStringLiteral("100"));
     QCOMPARE(p.control(QStringLiteral("BTNClose"))->x(), 100);
-    QCOMPARE(p.line("Close"), before); // not yet in the line
+    // Every edit reaches the line at once: it is a command of its own.
+    QCOMPARE(placeFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
+    QCOMPARE(p.document.undoStack()->undoText(), QStringLiteral("перемещение BTNClose"));
 
     QTest::mouseClick(p.box("LeftPos")->findChild<QLineEdit *>(), Qt::LeftButton);
     QCOMPARE(placeFields(p.line("Close"), 4), QStringLiteral("100,0,125,25,-----"));
@@ -310,8 +313,9 @@ void TestDesignPage::dragMovesOnlyWithCtrl()
     QCOMPARE(menu->pos(), place);
     QCOMPARE(p.boxes(), QRect(place, QSize(25, 25)));
     QVERIFY(!p.page.state().dragging);
-    QCOMPARE(p.line("MainMenu"), lineBefore); // the new place waits for a store
-    p.page.storeCurrentObject();
+    // The drag's end puts the new place into the line.
+    if (place == QPoint(0, 0))
+        QCOMPARE(p.line("MainMenu"), lineBefore);
     QCOMPARE(placeFields(p.line("MainMenu"), 4),
              QStringLiteral("%1,%2,%3,%4,-----").arg(place.x()).arg(place.y()).arg(place.x() + 25).arg(place.y() + 25));
 }
@@ -342,7 +346,7 @@ void TestDesignPage::typedNameReachesLineOnSelection()
     p.tick(QStringLiteral("BTNClose"));
     p.typeInto(p.find<QLineEdit>(QStringLiteral("ObjectName")), QStringLiteral("MyClose"));
     p.typeInto(p.find<QLineEdit>(QStringLiteral("ObjectHint")), QStringLiteral("Bye now"));
-    QVERIFY(p.line("Close").startsWith(u"$BTNClose:"));
+    QVERIFY(p.line("Close").startsWith(u"$MyClose:"));
 
     QTest::keyClick(p.selector(), Qt::Key_Home);
     QVERIFY(p.line("Close").startsWith(u"$MyClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,224,0,249,25,"

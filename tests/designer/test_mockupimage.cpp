@@ -182,12 +182,13 @@ void TestMockupImage::commandLineRenderDrawsTheSame()
 // How a program without a window draws a skin.
 void TestMockupImage::pageNeverShownDrawsTheSame()
 {
-    ObjectTable table;
+    SkinDocument document;
+    ObjectTable &table = document.table();
     FakeDesktop desktop;
     const QString folder = m_page->dir.path() + u'/';
     DesignPageInputs inputs;
     inputs.workFolder = [folder] { return folder; };
-    DesignPage page(table, inputs, desktop);
+    DesignPage page(document, inputs, desktop);
     loadSkin(page, table);
     QVERIFY(!page.isVisible());
     QCOMPARE(page.renderMockup().convertToFormat(QImage::Format_ARGB32_Premultiplied), m_shown);

@@ -251,10 +251,10 @@ void TestPreview::passShowsStoredPictureNotEdited()
     p.page.redrawCurrentObject();
     QCOMPARE(p.pixel("CloseGroup"), qRgba(0, 255, 0, 255));
 
-    QTest::keyClick(p.box("TopFreeSpace"), Qt::Key_Up);
+    // A pass no edit asked for (an edit stores the editor first).
+    p.page.RequestPreviewPass();
     QVERIFY(p.page.previewPassPending());
     QTRY_VERIFY(!p.page.previewPassPending());
-    QCOMPARE(p.control("CloseGroup")->y(), 31);
     QCOMPARE(p.pixel("CloseGroup"), qRgba(255, 0, 0, 255));
     // The editor keeps what it was editing.
     QCOMPARE(p.page.state().current, p.control("CloseGroup"));
