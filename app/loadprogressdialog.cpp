@@ -52,6 +52,7 @@ void LoadProgressDialog::showProgress()
     show();
     // Repaints only: a click arriving mid-load must not start another step.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceRepaint.invalidate();
 }
 
 void LoadProgressDialog::setMaximum(int maximum)
@@ -69,8 +70,13 @@ void LoadProgressDialog::setPosition(int position)
 void LoadProgressDialog::setLabelText(const QString &text)
 {
     m_label->setText(text);
-    // Repaints only: a click arriving mid-load must not start another step.
+    // Repaints only, and at most about once a frame: a click arriving
+    // mid-load must not start another step, and a long skin must not wait
+    // for a repaint per line.
+    if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < RepaintMs)
+        return;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceRepaint.start();
 }
 
 QString LoadProgressDialog::labelText() const

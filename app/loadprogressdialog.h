@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -28,6 +29,8 @@ public:
 private:
     QLabel *m_label = nullptr;
     QProgressBar *m_bar = nullptr;
+    static constexpr int RepaintMs = 16;
+    QElapsedTimer m_sinceRepaint; // since the last repaint of a label
 };
 
 } // namespace ql

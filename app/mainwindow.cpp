@@ -123,15 +123,6 @@ void MainWindow::formCreate()
     AppState &s = m_state;
     s.appearanceFolder = s.env.programFolder + QStringLiteral("QVL Skins/");
 
-    m_lm = new QTimer(this);
-    m_lm->setObjectName(QStringLiteral("LM"));
-    m_lm->setInterval(10);
-    connect(m_lm, &QTimer::timeout, this, [this] {
-        if (m_labelsTask)
-            m_labelsTask();
-    });
-    m_lm->start();
-
     s.settings.editorPath = defaultEditorPathIn(s.env.systemFolder);
     s.settings = readSettings(settingsPath(), s.settings);
     applyAppearance(s.settings.appearance);
@@ -154,10 +145,6 @@ void MainWindow::buildPages()
     m_welcomePage = buildWelcomePage(m_notebook);
     m_notebook->addWidget(m_welcomePage);
     buildRecentSkins();
-    setLabelsManagerTask([this] {
-        if (m_designPage && m_notebook->currentWidget() == m_designPage)
-            m_designPage->runLabelsManager();
-    });
     connect(m_notebook, &QStackedWidget::currentChanged, this, [this] { applyPageState(); });
 }
 
@@ -275,8 +262,14 @@ GraphicDialog *MainWindow::graphicDialog()
 
 SettingsDialog *MainWindow::settingsDialog()
 {
-    if (!m_settingsDialog)
+    if (!m_settingsDialog) {
         m_settingsDialog = new SettingsDialog(m_state, m_desktop, this);
+        // The mock-up behind the dialog follows the icon boxes at once.
+        connect(m_settingsDialog, &SettingsDialog::iconsChanged, this, [this] {
+            if (m_designPage)
+                m_designPage->runLabelsManager();
+        });
+    }
     return m_settingsDialog;
 }
 
@@ -350,11 +343,21 @@ void MainWindow::buildCommandBar()
     connect(m_undoButton, &QToolButton::clicked, this, guarded(this, &MainWindow::undoEdit));
     connect(m_redoButton, &QToolButton::clicked, this, guarded(this, &MainWindow::redoEdit));
     // A text field undoes its own typing first: the shortcut reaches the window only outside one.
-    for (const QKeySequence &keys : {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::CTRL | Qt::Key_Z)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded(this, &MainWindow::undoEdit));
-    for (const QKeySequence &keys : {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, guarded(this, &MainWindow::redoEdit));
+    // Each key once: two shortcuts of one key would both stay silent.
+    const auto shortcuts = [this](QList<QKeySequence> keys, void (MainWindow::*action)()) {
+        QList<QKeySequence> unique;
+        for (const QKeySequence &k : keys)
+            if (!k.isEmpty() && !unique.contains(k))
+                unique << k;
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(unique);
+        connect(shortcut, &QShortcut::activated, this, guarded(this, action));
+    };
+    shortcuts(QKeySequence::keyBindings(QKeySequence::Undo) << QKeySequence(Qt::CTRL | Qt::Key_Z),
+              &MainWindow::undoEdit);
+    shortcuts(QKeySequence::keyBindings(QKeySequence::Redo)
+                  << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::Key_Y),
+              &MainWindow::redoEdit);
     const QUndoStack *stack = m_state.document->undoStack();
     connect(stack, &QUndoStack::indexChanged, this, [this] { showUndoState(); });
     connect(stack, &QUndoStack::cleanChanged, this, [this] { showUndoState(); });
@@ -534,7 +537,7 @@ void MainWindow::goNext()
             if (!m_designStarted) {
                 takeDescriptionAsIs();
                 m_state.document->startHere();
-                markDesignSaved();
+                m_designStarted = true;
             }
         } else if (m_state.loadedDesignBuilt) {
             // Reading the skin again would undo the author's design and pictures.
@@ -547,7 +550,7 @@ void MainWindow::goNext()
             m_state.loadedDesignBuilt = true;
             takeDescriptionAsIs();
             m_state.document->startHere();
-            markDesignSaved();
+            m_designStarted = true;
         }
     } else if (page == m_designPage) {
         commitPendingEdit();
@@ -785,7 +788,6 @@ void MainWindow::Shutdown()
         return;
     m_shutDown = true;
 
-    m_lm->stop();
     m_trimmer->requestStop();
     try {
         writeSettings(settingsPath(), m_state.settings, m_state.workFolder);

@@ -44,9 +44,6 @@ public:
 
     QString settingsPath() const;
 
-    // The caption-and-icon task runs this every 10 ms while it is started.
-    void setLabelsManagerTask(std::function<void()> task) { m_labelsTask = std::move(task); }
-    QTimer *labelsManager() const { return m_lm; }
     WorkingSetTrimmer *workingSetTrimmer() const { return m_trimmer; }
     // The pages past the welcome page and the dialogs are built on first use,
     // so that the window comes up at once; each of these builds its own.
@@ -120,8 +117,6 @@ private:
     AppState m_state;
     Desktop &m_desktop;
     WorkingSetTrimmer *m_trimmer = nullptr;
-    QTimer *m_lm = nullptr;
-    std::function<void()> m_labelsTask;
     bool m_shutDown = false;
     bool m_designStarted = false;   // a skin is being designed: its changes can be unsaved
     QString m_recoveredSaves;       // what opening the loaded skin's folder finished or rolled back

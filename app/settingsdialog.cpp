@@ -102,9 +102,14 @@ SettingsDialog::SettingsDialog(AppState &state, Desktop &desktop, QWidget *paren
     connect(changeEditorButton, &QToolButton::clicked, this, guarded(this, &SettingsDialog::chooseEditor));
     connect(m_showRenameDialog, &QCheckBox::clicked, this,
             [this](bool on) { m_state.settings.showPropertiesDialog = on; });
-    connect(m_groupIcons, &QCheckBox::clicked, this, [this](bool on) { m_state.settings.renderGroupIcons = on; });
-    connect(m_selectionIcons, &QCheckBox::clicked, this,
-            [this](bool on) { m_state.settings.renderSelectedObjectIcons = on; });
+    connect(m_groupIcons, &QCheckBox::clicked, this, [this](bool on) {
+        m_state.settings.renderGroupIcons = on;
+        emit iconsChanged();
+    });
+    connect(m_selectionIcons, &QCheckBox::clicked, this, [this](bool on) {
+        m_state.settings.renderSelectedObjectIcons = on;
+        emit iconsChanged();
+    });
     connect(m_appearance, &QComboBox::activated, this, guarded([this](int item) {
                 m_state.settings.appearance = m_appearance->itemText(item);
                 applyAppearance(m_state.settings.appearance);

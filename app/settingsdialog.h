@@ -22,13 +22,17 @@ public:
 
     static const QString StandardEditorText;
 
-
     // Fills the controls from the application state.
     void formShow();
 
     void resetEditor();
     void chooseEditor();
 
+signals:
+    // One of the two icon settings was ticked or cleared.
+    void iconsChanged();
+
+public:
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -39,11 +43,11 @@ private:
     AppState &m_state;
     Desktop &m_desktop;
 
-    QLineEdit *m_editorEdit = nullptr;           // GraphEditorEdit
-    QCheckBox *m_showRenameDialog = nullptr;     // ShowPropertiesDialog
-    QCheckBox *m_groupIcons = nullptr;           // ShowGroupsIcons
-    QCheckBox *m_selectionIcons = nullptr;       // SelectedObjectIcons
-    QComboBox *m_appearance = nullptr;           // sComboBox1
+    QLineEdit *m_editorEdit = nullptr;       // GraphEditorEdit
+    QCheckBox *m_showRenameDialog = nullptr; // ShowPropertiesDialog
+    QCheckBox *m_groupIcons = nullptr;       // ShowGroupsIcons
+    QCheckBox *m_selectionIcons = nullptr;   // SelectedObjectIcons
+    QComboBox *m_appearance = nullptr;       // sComboBox1
 };
 
 } // namespace ql

@@ -94,7 +94,9 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
     state.workFolder = state.workRoot + lock.name() + u'/';
     state.workFolderLock = lock;
     work.makeFolder(state.workFolder);
-    const FolderCopy copy = CopyFolderTree(package, state.sourceSkinFolder, work, state.workFolder);
+    // A copy: the skin's own folder stays as it is, so the disk is not waited for.
+    const FolderCopy copy =
+        CopyFolderTree(package, state.sourceSkinFolder, work, state.workFolder, FileGate::Write::Scratch);
     return copy.skipped + copy.failed;
 }
 

@@ -139,8 +139,10 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
         << "author " << d.author << '\n'
         << "contact " << d.contact << '\n'
         << "url " << d.url << '\n'
-        << "preview " << preview << '\n'
-        << "skinfolder " << d.skinFolder << '\n'
+        << "preview " << preview
+        << '\n'
+        // The picture folder as loading takes it.
+        << "skinfolder " << skin.package.pictureFolderName << '\n'
         << "description " << d.description.section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0) << '\n';
     const PendingMargins &m = skin.read.pendingMargins;
     const auto margin = [](const std::optional<int> &v) { return v ? QString::number(*v) : QStringLiteral("-"); };
@@ -232,7 +234,8 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     if (!work.isValid())
         return fail(err, ExitNotWritten, QStringLiteral("Не удалось создать временную папку"));
     const QString workFolder = work.path() + u'/';
-    CopyFolderTree(FileGate(QFileInfo(skin.path).absolutePath()), skin.sourceFolder, FileGate(workFolder), workFolder);
+    CopyFolderTree(FileGate(QFileInfo(skin.path).absolutePath()), skin.sourceFolder, FileGate(workFolder), workFolder,
+                   FileGate::Write::Scratch);
 
     SkinDocument document;
     FakeDesktop desktop; // answers every question with no and opens nothing

@@ -66,7 +66,9 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                     else
                         ExcludeObject(index);
                 }
-                if (!isButton(index))
+                runLabelsManager();
+                // A skin being laid out gets one pass at its end.
+                if (!isButton(index) && !m_state.building)
                     RunPreviewPass();
                 const QString name = m_mockup->control(index)->objectName();
                 commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name));
@@ -276,11 +278,20 @@ void DesignPage::setIncludedQuietly(int index, bool on)
     } else if (!on && item > 0) {
         selector->removeItem(item);
     }
+    runLabelsManager();
+}
+
+void DesignPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    runLabelsManager();
 }
 
 // The table holds the truth: nothing of the editor is stored over it.
 void DesignPage::showStoredObject(int index)
 {
+    if (index < 0 || index >= ObjectCount)
+        return;
     PictureControl *control = m_mockup->control(index);
     QComboBox *selector = m_editor->selector;
     const int item = selector->findText(control->objectName());

@@ -111,7 +111,8 @@ public:
     bool previewPassPending() const;
 
     // Shows or hides the row captions and icons by the include boxes and the
-    // two icon settings. Run every 10 ms while the page is shown.
+    // two icon settings. The page runs it when a box changes or it is shown;
+    // a changed setting needs a call.
     void runLabelsManager();
 
     // The four client-area margin boxes, for the skin writer and reader.
@@ -171,6 +172,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLayout();

@@ -1,16 +1,16 @@
 // The object commands of the design page: a definition line into the editor
 // and onto the mock-up, and the editor state back into a line.
 
-#include "model/bindingcode.h"
 #include "designer/designpage.h"
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
 #include "designer/mockup.h"
-#include "model/objectline.h"
 #include "designer/picturecontrol.h"
 #include "designer/placementpanel.h"
 #include "designer/slotspanel.h"
+#include "model/bindingcode.h"
 #include "model/number.h"
+#include "model/objectline.h"
 #include "model/objecttable.h"
 
 #include <QCheckBox>
@@ -91,8 +91,10 @@ void DesignPage::loadObject(int index, const Fields &fields)
     const bool button = isButton(index);
     if (button)
         loadButtonPlace(index, fields);
-    for (int k = 1; k <= slotsInUse; ++k)
-        fillSlot(k);
+    // A skin being laid out shows its slots once, for the object selected at its end.
+    if (!m_state.building)
+        for (int k = 1; k <= slotsInUse; ++k)
+            fillSlot(k);
     drawSlot(m_mockup->control(index), 1);
 
     // Left at 0: the selection fills them from the control afterwards.

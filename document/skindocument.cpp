@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -138,20 +139,34 @@ void SkinDocument::startHere()
     m_stack->clear();
     m_base = state();
     m_mergeOpen = false;
-    markSaved();
+    m_stack->setClean();
+    // Read once the window has drawn: a load does not wait for every picture twice.
+    m_savedPictures.reset();
+    QTimer::singleShot(0, this, [this, mark = ++m_savedMark] {
+        if (mark == m_savedMark)
+            savedPictures();
+    });
 }
 
 void SkinDocument::markSaved()
 {
     m_stack->setClean();
+    ++m_savedMark;
     m_savedPictures = pictureDigests();
+}
+
+const QMap<QString, QByteArray> &SkinDocument::savedPictures() const
+{
+    if (!m_savedPictures)
+        m_savedPictures = pictureDigests();
+    return *m_savedPictures;
 }
 
 bool SkinDocument::isModified(const QStringList &ignored) const
 {
     if (!m_stack->isClean() || m_pending)
         return true;
-    QMap<QString, QByteArray> saved = m_savedPictures;
+    QMap<QString, QByteArray> saved = savedPictures();
     QMap<QString, QByteArray> now = pictureDigests();
     for (const QString &name : ignored) {
         saved.remove(name);

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QUndoStack;
 
@@ -101,7 +102,8 @@ signals:
 private:
     friend class EditCommand;
     void restore(const DocumentState &state, const PictureJournal *journal, bool before, int focus);
-    QMap<QString, QByteArray> pictureDigests() const; // file name -> digest of its bytes
+    QMap<QString, QByteArray> pictureDigests() const;
+    const QMap<QString, QByteArray> &savedPictures() const; // file name -> digest of its bytes
     QString workFolder() const { return m_workFolder ? m_workFolder() : QString(); }
 
     ObjectTable m_table;
@@ -112,9 +114,11 @@ private:
     DocumentState m_base; // as the last command left it
     std::unique_ptr<PictureJournal> m_pending;
     int m_journals = 0;
-    bool m_mergeOpen = false;                  // the last commit may be joined
-    bool m_allowMerge = false;                 // the command being pushed may join the last
-    QMap<QString, QByteArray> m_savedPictures; // at the last load or save
+    bool m_mergeOpen = false;  // the last commit may be joined
+    bool m_allowMerge = false; // the command being pushed may join the last
+    // At the last load or save; read when first needed.
+    mutable std::optional<QMap<QString, QByteArray>> m_savedPictures;
+    int m_savedMark = 0;
     std::function<QString()> m_workFolder;
     std::function<QString()> m_workRoot;
     QUndoStack *m_stack = nullptr;

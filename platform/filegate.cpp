@@ -444,7 +444,7 @@ bool FileGate::writeFile(const QString &path, const QByteArray &bytes, Write mod
         ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0)
         return fail(errorOf(errno));
-    bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    bool written = writeAll(file, bytes) && (mode == Write::Scratch || ::fsync(file) == 0);
     int error = written ? 0 : errno;
     if (written && existed)
         ::fchmod(file, old.st_mode & 07777); // a replaced file keeps its rights
@@ -592,12 +592,12 @@ bool FileGate::writeFile(const QString &path, const QByteArray &bytes, Write mod
 
 #endif
 
-bool FileGate::copyFile(const FileGate &from, const QString &source, const QString &destination) const
+bool FileGate::copyFile(const FileGate &from, const QString &source, const QString &destination, Write mode) const
 {
     const std::optional<QByteArray> bytes = from.readFile(source);
     if (!bytes)
         return fail(from.lastError());
-    return writeFile(destination, *bytes);
+    return writeFile(destination, *bytes, mode);
 }
 
 bool FileGate::copyFile(const QString &source, const QString &destination) const

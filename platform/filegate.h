@@ -68,11 +68,13 @@ public:
     std::optional<QByteArray> readFile(const QString &path) const;
     // Creates or replaces the regular file `path` with `bytes`: written
     // beside it first and renamed over it, so a failure leaves the old file.
-    // NewOnly never replaces an entry that holds the name.
-    enum class Write { Replace, NewOnly };
+    // NewOnly never replaces an entry that holds the name. Scratch is
+    // Replace without waiting for the disk: for a copy whose source stays.
+    enum class Write { Replace, NewOnly, Scratch };
     bool writeFile(const QString &path, const QByteArray &bytes, Write mode = Write::Replace) const;
     // Copies the regular file `source` of `from` to `destination` as writeFile.
-    bool copyFile(const FileGate &from, const QString &source, const QString &destination) const;
+    bool copyFile(const FileGate &from, const QString &source, const QString &destination,
+                  Write mode = Write::Replace) const;
     // Copies a file the user chose (read through a gate of its own folder).
     bool copyFile(const QString &source, const QString &destination) const;
 

@@ -8,7 +8,7 @@ namespace {
 
 // The walk carries the top destination so that no level copies it into itself.
 void copyTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination,
-              const QString &topDestination, FolderCopy &result)
+              const QString &topDestination, FileGate::Write mode, FolderCopy &result)
 {
     if (!to.makeFolder(destination)) {
         result.failed << source;
@@ -25,10 +25,10 @@ void copyTree(const FileGate &from, const QString &source, const FileGate &to, c
         switch (entry.kind) {
         case EntryKind::Folder:
             if (!sameFile(path, topDestination))
-                copyTree(from, path, to, target, topDestination, result);
+                copyTree(from, path, to, target, topDestination, mode, result);
             break;
         case EntryKind::File:
-            if (!to.copyFile(from, path, target))
+            if (!to.copyFile(from, path, target, mode))
                 result.failed << path;
             break;
         case EntryKind::Link:
@@ -44,14 +44,15 @@ void copyTree(const FileGate &from, const QString &source, const FileGate &to, c
 
 } // namespace
 
-FolderCopy CopyFolderTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination)
+FolderCopy CopyFolderTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination,
+                          FileGate::Write mode)
 {
     FolderCopy result;
     if (source.isEmpty() || destination.isEmpty() || from.kind(source) != EntryKind::Folder)
         return result;
     if (sameFile(source, destination))
         return result;
-    copyTree(from, source, to, destination, destination, result);
+    copyTree(from, source, to, destination, destination, mode, result);
     return result;
 }
 

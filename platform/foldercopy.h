@@ -21,7 +21,9 @@ struct FolderCopy {
 // followed and FIFOs, devices and sockets never opened: both are skipped and
 // reported. A destination that lies inside the source is not copied into
 // itself, so the walk always ends.
-FolderCopy CopyFolderTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination);
+// `mode` is how each file is written (Scratch for a copy of files that stay).
+FolderCopy CopyFolderTree(const FileGate &from, const QString &source, const FileGate &to, const QString &destination,
+                          FileGate::Write mode = FileGate::Write::Replace);
 
 // Deletes every file directly inside `folder` (a link is removed, never
 // followed); subfolders and their contents stay. An empty path names no

@@ -1,15 +1,15 @@
+#include "../platform/filehelpers.h"
 #include "app/errorhandler.h"
-#include "app/workingsettrimmer.h"
-#include "app/settingsfile.h"
 #include "app/mainwindow.h"
-#include "platform/filegate.h"
+#include "app/settingsfile.h"
 #include "app/translations.h"
 #include "app/workfolder.h"
+#include "app/workingsettrimmer.h"
 #include "model/number.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
+#include "platform/filegate.h"
 #include "platform/textfile.h"
-#include "../platform/filehelpers.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -147,17 +147,15 @@ void TestApp::firstStartAndClose()
         QCOMPARE(s.appearanceFolder, env().programFolder + QStringLiteral("QVL Skins/"));
         QCOMPARE(s.document->table().lines().size(), 27);
 
-        QVERIFY(form.labelsManager()->isActive());
-        QCOMPARE(form.labelsManager()->interval(), 10);
-        int ticks = 0;
-        form.setLabelsManagerTask([&ticks] { ++ticks; });
-        QTRY_VERIFY(ticks >= 2);
+        // Nothing polls for changes: the pages follow signals.
+        form.designPage();
+        for (const QTimer *timer : form.findChildren<QTimer *>())
+            QVERIFY2(!timer->isActive() || timer->isSingleShot(), qPrintable(timer->objectName()));
         QTRY_VERIFY(form.workingSetTrimmer()->passes() >= 2);
         QVERIFY(!QFileInfo::exists(settings));
 
         form.show();
         QVERIFY(form.close());
-        QVERIFY(!form.labelsManager()->isActive());
         QVERIFY(form.workingSetTrimmer()->stopRequested());
         QTRY_VERIFY(form.workingSetTrimmer()->isFinished());
     }
@@ -280,17 +278,27 @@ void TestApp::refusedFolderNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("named"); // what the message points at besides the name
-    QTest::newRow("parent") << ".." << "";
-    QTest::newRow("self") << "." << "";
-    QTest::newRow("slash") << "a/b" << "";
-    QTest::newRow("climbing") << "../../etc" << "";
-    QTest::newRow("backslash") << "a\\b" << "";
-    QTest::newRow("absolute") << "/tmp/x" << "";
-    QTest::newRow("drive") << "C:skins" << "";
+    QTest::newRow("parent") << ".."
+                            << "";
+    QTest::newRow("self") << "."
+                          << "";
+    QTest::newRow("slash") << "a/b"
+                           << "";
+    QTest::newRow("climbing") << "../../etc"
+                              << "";
+    QTest::newRow("backslash") << "a\\b"
+                               << "";
+    QTest::newRow("absolute") << "/tmp/x"
+                              << "";
+    QTest::newRow("drive") << "C:skins"
+                           << "";
     // The skin file records the name in windows-1251, and its reader trims it.
-    QTest::newRow("trailing-blank") << "MySkin " << "пробел";
-    QTest::newRow("leading-blank") << " MySkin" << "пробел";
-    QTest::newRow("not-in-windows-1251") << "Скин★" << "«★»";
+    QTest::newRow("trailing-blank") << "MySkin "
+                                    << "пробел";
+    QTest::newRow("leading-blank") << " MySkin"
+                                   << "пробел";
+    QTest::newRow("not-in-windows-1251") << "Скин★"
+                                         << "«★»";
 }
 
 void TestApp::refusedFolderNames()

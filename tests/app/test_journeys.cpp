@@ -763,7 +763,6 @@ void TestJourneys::journey_data()
         t->designNewSkin();
         QVERIFY(!closeAsked(t, Desktop::Answer::Second));
         QVERIFY(t->m_form->isVisible());
-        QVERIFY(t->m_form->labelsManager()->isActive());
         QVERIFY(!QFileInfo::exists(t->m_form->settingsPath()));
         // Closing the question box is no answer to leave.
         QVERIFY(!closeAsked(t, Desktop::Answer::Dismissed));

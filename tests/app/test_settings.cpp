@@ -48,7 +48,7 @@ private slots:
     void editorResetAndChoice();
     void checkBoxesCountAtOnce_data();
     void checkBoxesCountAtOnce();
-    void groupIconsFollowTheBoxOnTheNextPass();
+    void groupIconsFollowTheBoxAtOnce();
     void appearance();
     void disabledControlsLookDisabled_data();
     void disabledControlsLookDisabled();
@@ -163,7 +163,7 @@ void TestSettings::checkBoxesCountAtOnce()
     QCOMPARE(IniFile(opsPath()).readBool(QStringLiteral("Main"), key, flag(before)), !flag(before));
 }
 
-void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
+void TestSettings::groupIconsFollowTheBoxAtOnce()
 {
     startMainWindow();
     QTest::mouseClick(m_form->findChild<QAbstractButton *>("CreateSkinButton"), Qt::LeftButton);
@@ -174,9 +174,9 @@ void TestSettings::groupIconsFollowTheBoxOnTheNextPass()
 
     Dialog().show();
     tick(Dialog().findChild<QCheckBox *>("ShowGroupsIcons"));
-    QTRY_VERIFY(icon->isVisible());
+    QVERIFY(icon->isVisible());
     tick(Dialog().findChild<QCheckBox *>("ShowGroupsIcons"));
-    QTRY_VERIFY(!icon->isVisible());
+    QVERIFY(!icon->isVisible());
 }
 
 void TestSettings::appearance()

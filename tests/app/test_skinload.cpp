@@ -10,7 +10,9 @@
 #include "app/savepage.h"
 #include "app/settingsfile.h"
 #include "app/skinloadtexts.h"
+#include "cli/commandline.h"
 #include "designer/designpage.h"
+#include "document/skindocument.h"
 #include "mainwindowtest.h"
 #include "model/catalogue.h"
 #include "platform/desktop/fakedesktop.h"
@@ -97,6 +99,8 @@ private slots:
     void skinFileGoneBeforeTheDesignPage();
     void skinFileInTheWorkRootSurvivesTheSave();
     void previewOutsideTheSkinFolderIsNeverRead();
+    void programLoadAndCheckAgree_data();
+    void programLoadAndCheckAgree();
     void descriptionSectionKeptThroughASave_data();
     void descriptionSectionKeptThroughASave();
     void roundTripKeepsWhatTheAuthorWrote_data();
@@ -455,6 +459,63 @@ void TestSkinLoad::previewOutsideTheSkinFolderIsNeverRead()
     m_form->chooseSkinToLoad();
     QCOMPARE(m_form->state().previewName, QStringLiteral("shot.png"));
     QCOMPARE(m_form->state().previewPath, m_dir->path() + QStringLiteral("/in/MySkin/shot.png"));
+}
+
+void TestSkinLoad::programLoadAndCheckAgree_data()
+{
+    QTest::addColumn<QString>("folderLine");
+    QTest::newRow("plain") << "SkinFolder=MySkin";
+    QTest::newRow("backslash after") << "SkinFolder=MySkin\\";
+    QTest::newRow("slash after") << "SkinFolder=MySkin/";
+    QTest::newRow("two after") << "SkinFolder=MySkin\\/";
+}
+
+// The command line's check says what the program's load does: the same
+// picture folder, objects, lines and missing pictures.
+void TestSkinLoad::programLoadAndCheckAgree()
+{
+    QFETCH(QString, folderLine);
+    QStringList lines = kSkin;
+    lines.replaceInStrings(QStringLiteral("SkinFolder=MySkin"), folderLine);
+    const QString path = writeSkin(QStringLiteral("in"), lines);
+    QString out;
+    QString err;
+    {
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        QCOMPARE(runCommandLine({QStringLiteral("check"), path}, outStream, errStream), 0);
+    }
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QMap<int, QString> checked;
+    QStringList missing;
+    QString folder;
+    for (const QString &line : out.split(u'\n')) {
+        if (line.startsWith(u"object ")) {
+            const QString rest = line.mid(7);
+            checked.insert(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1));
+        } else if (line.startsWith(u"missing-picture ")) {
+            missing << line.mid(16);
+        } else if (line.startsWith(u"skinfolder ")) {
+            folder = line.mid(11);
+        }
+    }
+    QVERIFY(!checked.isEmpty());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+
+    loadSkin(path);
+    QCOMPARE(m_form->descriptionPage()->pictureFolderName(), folder);
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+    const SkinDocument &document = *m_form->state().document;
+    QVERIFY(QFileInfo::exists(m_form->state().workFolder + QStringLiteral("bar.png")));
+    for (int index = 0; index < ObjectCount; ++index) {
+        // The window background has no box: its line says whether it is in the skin.
+        if (index != indexOfControl(u"MainBG"))
+            QCOMPARE(document.isIncluded(index), checked.contains(index));
+        if (checked.contains(index))
+            QCOMPARE(document.table().LineAt(index), checked.value(index));
+    }
 }
 
 void TestSkinLoad::descriptionSectionKeptThroughASave_data()

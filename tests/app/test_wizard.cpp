@@ -287,7 +287,6 @@ void TestWizard::closeButtonEndsAndWritesSettings()
     click("CloseButton");
     QVERIFY(!m_form->isVisible());
     QVERIFY(QFileInfo::exists(m_form->settingsPath()));
-    QVERIFY(!m_form->labelsManager()->isActive());
 }
 
 void TestWizard::progressWindow()

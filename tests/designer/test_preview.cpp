@@ -324,11 +324,7 @@ void TestPreview::captionsAndIconsFollowBoxesAndSettings()
     p.selectionIcons = selectionIcons;
     p.tick("OpenGroup");
     p.tick("SelectedObject");
-    // Shown by the task's next run, not by the click itself.
-    QVERIFY(p.find("OpenLabel")->isHidden());
-    QVERIFY(p.find("GroupIcon2")->isHidden());
-
-    p.page.runLabelsManager();
+    // The click itself shows them: nothing polls the boxes.
     for (const char *label : {"CloseLabel", "OpenLabel", "SubOpenLabel", "SelectedObjectLabel", "SubCloseLabel"})
         QCOMPARE(!p.find(label)->isHidden(),
                  QByteArray(label) == "OpenLabel" || QByteArray(label) == "SelectedObjectLabel");
@@ -342,7 +338,6 @@ void TestPreview::captionsAndIconsFollowBoxesAndSettings()
     QCOMPARE(p.find("SelectObjectIcon2")->pos(), QPoint(bar.x() + bar.width() - 24, bar.y() + 3));
 
     p.tick("OpenGroup");
-    p.page.runLabelsManager();
     QVERIFY(p.find("OpenLabel")->isHidden());
     QVERIFY(p.find("GroupIcon2")->isHidden());
 }
