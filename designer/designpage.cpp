@@ -70,8 +70,10 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                 // A skin being laid out gets one pass at its end.
                 if (!isButton(index) && !m_state.building)
                     RunPreviewPass();
+                // An excluded object leaves the editor on the window; undo
+                // brings back the object itself.
                 const QString name = m_mockup->control(index)->objectName();
-                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name));
+                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name), 0, index);
             }));
     connect(m_editor->name, &QLineEdit::textEdited, this,
             guarded([this] { commitEdit(QStringLiteral("имя %1").arg(currentObjectName()), 1); }));
@@ -241,12 +243,12 @@ QString DesignPage::currentObjectName() const
     return m_state.current ? m_state.current->objectName() : QString();
 }
 
-void DesignPage::commitEdit(const QString &what, int mergeKey)
+void DesignPage::commitEdit(const QString &what, int mergeKey, int focus)
 {
     if (m_quiet > 0 || m_state.building)
         return;
     writeToDocument();
-    const int index = indexOfControl(currentObjectName());
+    const int index = focus >= 0 ? focus : indexOfControl(currentObjectName());
     // Each object and field types into a command of its own.
     m_document.commit(what, index, mergeKey == 0 ? 0 : mergeKey * 64 + index + 1);
 }

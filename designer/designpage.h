@@ -71,8 +71,9 @@ public:
     // command named `what` (an action and an object: "перемещение
     // BTNClose"). Nothing while a skin is laid out or the page itself
     // follows the document. Edits with the same nonzero `mergeKey` in a row
-    // join one command.
-    void commitEdit(const QString &what, int mergeKey = 0);
+    // join one command. The command is about `focus`, the object undo and
+    // redo show again; -1: the object being edited.
+    void commitEdit(const QString &what, int mergeKey = 0, int focus = -1);
     // Writes the current object, the include boxes and the margins into the
     // document, without a command.
     void writeToDocument();

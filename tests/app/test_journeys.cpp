@@ -13,12 +13,11 @@
 #include "graphic_dialog/renamepicturedialog.h"
 #include "mainwindowtest.h"
 #include "platform/textfile.h"
+#include "tests/shared/filetree.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QComboBox>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,61 +85,10 @@ const QStringList kSharedSkin = {
 };
 const QString kCarriedLine = QStringLiteral("$Frame2=sGlyph,Image,shared.png,StretchBoth,0,0,0,0,255");
 
-// Relative path -> content digest for every file and folder ("/" at the end)
-// under `root`, links included as links.
-using Snapshot = QMap<QString, QByteArray>;
-
-Snapshot snapshot(const QString &root)
-{
-    Snapshot shot;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            shot[relative] = "link:" + info.symLinkTarget().toUtf8();
-        else if (info.isDir())
-            shot[relative + u'/'] = QByteArray();
-        else if (!info.isFile())
-            shot[relative] = "special"; // never opened: a FIFO would block
-        else
-            shot[relative] = QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha1);
-    }
-    return shot;
-}
-
-struct Changes {
-    QStringList created, changed, deleted;
-};
-
-Changes compare(const Snapshot &before, const Snapshot &after)
-{
-    Changes c;
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (!before.contains(it.key()))
-            c.created << it.key();
-        else if (before.value(it.key()) != it.value())
-            c.changed << it.key();
-    }
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!after.contains(it.key()))
-            c.deleted << it.key();
-    return c;
-}
-
 // A skin file's lines; none when the save wrote no file.
 QStringList savedLines(const QString &path)
 {
     return QFileInfo(path).isFile() ? readLines(path) : QStringList();
-}
-
-void savePng(const QString &path, Qt::GlobalColor colour, QSize size = QSize(10, 6))
-{
-    QImage picture(size, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QVERIFY(picture.save(path));
 }
 
 } // namespace
@@ -168,11 +116,6 @@ private:
     // Create a skin: name "Skin One", picture folder `folder`, a picture in the
     // work folder, the close button included; ends on the design page.
     void designNewSkin(const QString &folder = QStringLiteral("SkinOne"));
-    // Load the skin file at `path` and enter its design page.
-    void designLoadedSkin(const QString &path);
-    // From the design page: save into `target` typed into the path box.
-    void saveInto(const QString &target, const QString &name = QStringLiteral("Skin One"),
-                  Desktop::Answer answer = Desktop::Answer::Dismissed);
     // In the preview dialog after a save: takes the mock-up, which must be
     // written into the work folder as `name`, and applies it to `skinFile`.
     void applyMockupPreview(const QString &name, const QString &skinFile);
@@ -258,28 +201,6 @@ void TestJourneys::designNewSkin(const QString &folder)
     auto *box = m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"));
     QVERIFY(box);
     box->setChecked(true);
-}
-
-void TestJourneys::designLoadedSkin(const QString &path)
-{
-    m_desktop.fileAnswers = {path};
-    click("LoadSkinButton");
-    click("NextButton");
-    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
-}
-
-void TestJourneys::saveInto(const QString &target, const QString &name, Desktop::Answer answer)
-{
-    click("NextButton");
-    QCOMPARE(m_form->activePageName(), QStringLiteral("SavePage"));
-    m_form->findChild<QLineEdit *>("SaveSkinName")->setText(name);
-    // Typed, without Return: the path the user sees is the path used.
-    m_form->savePage()->findChild<QLineEdit *>("ShellComboBox1")->setText(QDir::toNativeSeparators(target));
-    // Over an existing skin file the author is asked first, and replaces it.
-    const QString file = QDir(target).filePath(name + QStringLiteral(".msf"));
-    m_desktop.askAnswers = QFileInfo(file).isFile() ? QList<Desktop::Answer>{Desktop::Answer::First, answer}
-                                                    : QList<Desktop::Answer>{answer};
-    click("SaveButton");
 }
 
 void TestJourneys::journey_data()
