@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -142,6 +144,7 @@ void SkinDocument::startHere()
     m_stack->setClean();
     // Read once the window has drawn: a load does not wait for every picture twice.
     m_savedPictures.reset();
+    m_savedStamps = pictureStamps();
     QTimer::singleShot(0, this, [this, mark = ++m_savedMark] {
         if (mark == m_savedMark)
             savedPictures();
@@ -152,14 +155,42 @@ void SkinDocument::markSaved()
 {
     m_stack->setClean();
     ++m_savedMark;
+    m_savedStamps.clear();
     m_savedPictures = pictureDigests();
 }
 
 const QMap<QString, QByteArray> &SkinDocument::savedPictures() const
 {
-    if (!m_savedPictures)
-        m_savedPictures = pictureDigests();
+    if (m_savedPictures)
+        return *m_savedPictures;
+    // A picture that changed since the stamps were taken counts as changed:
+    // its digest then is none a file can have.
+    QMap<QString, QByteArray> digests = pictureDigests();
+    const QMap<QString, QString> now = pictureStamps();
+    for (auto it = m_savedStamps.begin(); it != m_savedStamps.end(); ++it)
+        if (now.value(it.key()) != it.value())
+            digests.insert(it.key(), QByteArray("changed"));
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (!m_savedStamps.contains(it.key()))
+            digests.remove(it.key());
+    m_savedPictures = std::move(digests);
     return *m_savedPictures;
+}
+
+QMap<QString, QString> SkinDocument::pictureStamps() const
+{
+    QMap<QString, QString> stamps;
+    const QString folder = workFolder();
+    if (folder.isEmpty())
+        return stamps;
+    const std::optional<QList<GateEntry>> entries = FileGate(folder).list(folder);
+    for (const GateEntry &entry : entries.value_or(QList<GateEntry>()))
+        if (entry.kind == EntryKind::File) {
+            const QFileInfo file(folder + entry.name);
+            stamps.insert(entry.name,
+                          QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()));
+        }
+    return stamps;
 }
 
 bool SkinDocument::isModified(const QStringList &ignored) const

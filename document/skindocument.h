@@ -104,6 +104,7 @@ private:
     void restore(const DocumentState &state, const PictureJournal *journal, bool before, int focus);
     QMap<QString, QByteArray> pictureDigests() const;
     const QMap<QString, QByteArray> &savedPictures() const; // file name -> digest of its bytes
+    QMap<QString, QString> pictureStamps() const;           // file name -> size and time of change
     QString workFolder() const { return m_workFolder ? m_workFolder() : QString(); }
 
     ObjectTable m_table;
@@ -119,6 +120,7 @@ private:
     // At the last load or save; read when first needed.
     mutable std::optional<QMap<QString, QByteArray>> m_savedPictures;
     int m_savedMark = 0;
+    QMap<QString, QString> m_savedStamps; // at a load, until the digests are read
     std::function<QString()> m_workFolder;
     std::function<QString()> m_workRoot;
     QUndoStack *m_stack = nullptr;
