@@ -47,6 +47,8 @@ LoadProgressDialog::LoadProgressDialog(QWidget *parent)
 void LoadProgressDialog::showProgress()
 {
     m_bar->setValue(0);
+    m_position = 0;
+    m_sinceBar.invalidate();
     m_bar->setTextVisible(false);
     centreOverOwner(this);
     show();
@@ -62,8 +64,13 @@ void LoadProgressDialog::setMaximum(int maximum)
 
 void LoadProgressDialog::setPosition(int position)
 {
-    m_bar->setValue(position);
-    if (m_bar->value() == m_bar->maximum())
+    m_position = qBound(m_bar->minimum(), position, m_bar->maximum());
+    // The bar paints itself on every value: at most about once a frame.
+    if (m_position == m_bar->maximum() || !m_sinceBar.isValid() || m_sinceBar.elapsed() >= RepaintMs) {
+        m_bar->setValue(m_position);
+        m_sinceBar.start();
+    }
+    if (m_position == m_bar->maximum())
         close();
 }
 
@@ -86,7 +93,7 @@ QString LoadProgressDialog::labelText() const
 
 int LoadProgressDialog::position() const
 {
-    return m_bar->value();
+    return m_position;
 }
 
 int LoadProgressDialog::maximum() const

@@ -31,6 +31,8 @@ private:
     QProgressBar *m_bar = nullptr;
     static constexpr int RepaintMs = 16;
     QElapsedTimer m_sinceRepaint; // since the last repaint of a label
+    QElapsedTimer m_sinceBar;     // since the bar last took a value
+    int m_position = 0;           // the last value given, shown or not yet
 };
 
 } // namespace ql

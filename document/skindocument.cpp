@@ -16,6 +16,7 @@ namespace ql {
 namespace {
 
 constexpr int UndoLimit = 200;
+constexpr int SavedPicturesDelayMs = 500;
 
 } // namespace
 
@@ -145,7 +146,8 @@ void SkinDocument::startHere()
     // Read once the window has drawn: a load does not wait for every picture twice.
     m_savedPictures.reset();
     m_savedStamps = pictureStamps();
-    QTimer::singleShot(0, this, [this, mark = ++m_savedMark] {
+    // The stamps tell a change made before then.
+    QTimer::singleShot(SavedPicturesDelayMs, this, [this, mark = ++m_savedMark] {
         if (mark == m_savedMark)
             savedPictures();
     });
