@@ -19,6 +19,7 @@
 #include "platform/desktop/textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -92,6 +93,11 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
         RequestPreviewPass();
     }));
     nameControlsForAccessibility();
+    for (QAbstractSpinBox *box : findChildren<QAbstractSpinBox *>()) {
+        box->installEventFilter(this);
+        if (QLineEdit *edit = box->findChild<QLineEdit *>())
+            edit->installEventFilter(this);
+    }
 }
 
 void DesignPage::buildLayout()

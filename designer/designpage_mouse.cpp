@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <QKeyEvent>
+#include <QKeySequence>
+
 namespace ql {
 
 void DesignPage::connectMockup()
@@ -53,6 +56,18 @@ void DesignPage::connectPositionBoxes()
 // place reaches the definition line.
 bool DesignPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // A number box keeps no typing worth undoing: undo and redo are the
+    // window's, as everywhere on the page outside a text field.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+            pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && !m_state.dragging && m_state.editorReady && !m_state.building) {
         RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
     }

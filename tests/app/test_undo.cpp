@@ -16,6 +16,7 @@
 #include "tests/shared/filetree.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ private slots:
     void everyEditUndoesAndRedoes_data();
     void everyEditUndoesAndRedoes();
     void cancelledGraphicDialogLeavesNoTrace();
+    void shortcutsReachTheWindowFromANumberBox_data();
+    void shortcutsReachTheWindowFromANumberBox();
     void unsavedFollowsTheStack_data();
     void unsavedFollowsTheStack();
 
@@ -414,6 +417,47 @@ void TestUndo::everyEditUndoesAndRedoes()
 
 // "Отмена" after an import: the element, the table and the work folder are
 // as the dialog found them, and no command was made.
+void TestUndo::shortcutsReachTheWindowFromANumberBox_data()
+{
+    QTest::addColumn<QKeySequence>("undo");
+    QTest::addColumn<QKeySequence>("redo");
+    QTest::newRow("ctrl+shift+z") << QKeySequence(Qt::CTRL | Qt::Key_Z)
+                                  << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("ctrl+y") << QKeySequence(Qt::CTRL | Qt::Key_Z) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
+// The keys undo the window's edits also while a number box has the focus;
+// a text field keeps them for its own typing.
+void TestUndo::shortcutsReachTheWindowFromANumberBox()
+{
+    QFETCH(QKeySequence, undo);
+    QFETCH(QKeySequence, redo);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto *top = designChild<QSpinBox>("TopFreeSpace");
+    const int before = top->value();
+    top->setFocus();
+    QTest::keyClick(top, Qt::Key_Up);
+    QCOMPARE(top->value(), before + 1);
+    QCOMPARE(document().margins().top, before + 1);
+
+    QTest::keySequence(QApplication::focusWidget(), undo);
+    QCOMPARE(document().margins().top, before);
+    QCOMPARE(top->value(), before);
+    QTest::keySequence(QApplication::focusWidget(), redo);
+    QCOMPARE(document().margins().top, before + 1);
+    QCOMPARE(top->value(), before + 1);
+
+    // In the object's name field Ctrl+Z is the field's own.
+    auto *name = designChild<QLineEdit>("ObjectName");
+    name->setFocus();
+    const int commands = document().undoStack()->index();
+    QTest::keyClick(name, Qt::Key_X);
+    QCOMPARE(document().undoStack()->index(), commands + 1);
+    QTest::keySequence(name, undo);
+    QCOMPARE(document().undoStack()->index(), commands + 1);
+}
+
 void TestUndo::cancelledGraphicDialogLeavesNoTrace()
 {
     selectObject(QStringLiteral("BTNClose"));
