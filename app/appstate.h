@@ -57,9 +57,6 @@ struct AppState {
     std::array<bool, 4> loadedRows{};
     QString previewName; // file name recorded under "Preview"; empty when none
     QString previewPath; // chosen preview picture; empty when none
-    // The loaded skin's file and what the reader took from it, for a save
-    // to carry over the rest.
-    LoadedFile loadedFile;
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
     QString newSkinWorkFolder;  // the work folder a new skin's pictures went into; empty when none
     QString savedSkinFolder;    // the picture folder of the last save that was checked; empty when none

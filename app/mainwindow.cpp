@@ -578,13 +578,13 @@ SkinWriterInput MainWindow::writerInput()
     input.margins = document.margins();
     input.newSkin = m_state.newSkin;
     input.clock = m_clock();
-    input.loaded = m_state.loadedFile;
+    input.loaded = document.loadedFile();
     return input;
 }
 
 QStringList MainWindow::carriedPictureNames()
 {
-    if (m_state.newSkin || m_state.loadedFile.lines.isEmpty())
+    if (m_state.newSkin || m_state.document->loadedFile().lines.isEmpty())
         return {};
     // Carried is what the writer does not write itself now, so the design is stored first.
     designPage()->writeToDocument();

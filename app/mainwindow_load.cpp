@@ -192,7 +192,7 @@ void MainWindow::runLoadSequence()
     bool anyObject = false;
     for (size_t row = 0; row < skin.rows.size(); ++row)
         m_state.loadedRows[row] = m_state.loadedRows[row] || skin.rows[row];
-    m_state.loadedFile = skin.file;
+    document.setLoadedFile(skin.file);
     progress.setPosition(300);
     progress.setLabelText(QStringLiteral("Загрузка завершена!"));
     progress.close();

@@ -50,6 +50,10 @@ public:
     bool isIncluded(int index) const { return m_included.at(static_cast<size_t>(index)); }
     const std::array<bool, ObjectCount> &included() const { return m_included; }
     const ClientMargins &margins() const { return m_margins; }
+    // A loaded skin's file and what the reader took from it: a save carries
+    // over the rest. No edit changes it.
+    const LoadedFile &loadedFile() const { return m_loadedFile; }
+    void setLoadedFile(LoadedFile file) { m_loadedFile = std::move(file); }
     DocumentState state() const;
 
     void setDescription(const SkinDescription &description) { m_description = description; }
@@ -111,6 +115,7 @@ private:
     SkinDescription m_description;
     std::array<bool, ObjectCount> m_included{};
     ClientMargins m_margins;
+    LoadedFile m_loadedFile;
 
     DocumentState m_base; // as the last command left it
     std::unique_ptr<PictureJournal> m_pending;

@@ -15,6 +15,8 @@
 #include "platform/textfile.h"
 #include "tests/shared/filetree.h"
 
+#include "tests/shared/dropfiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -350,6 +352,22 @@ void TestUndo::everyEditUndoesAndRedoes_data()
         });
     }) << "графические параметры BTNClose" << QStringList{"mine.png"}
                                                   << QStringList{"close.png"};
+    // A file dragged from the file manager onto the slot, in the real window.
+    QTest::newRow("picture-dropped-on-the-slot") << onClose << Step([](T *t) {
+        t->m_form->state().settings.showPropertiesDialog = false;
+        bool shown = false;
+        testing::whenModal<GraphicDialog>([&shown](GraphicDialog *dialog) {
+            shown = true;
+            clickIn(dialog, "sButton1");
+        });
+        const droptest::Dropped drop =
+            droptest::dropUrls(t->designChild<SlotPicture>("Picture1"),
+                               droptest::localUrls({t->root() + QStringLiteral("outside/other.png")}));
+        QVERIFY(drop.entered && drop.dropped);
+        QVERIFY(shown);
+        QCOMPARE(t->m_form->designPage()->state().slotElements[0].FileName, QStringLiteral("other.png"));
+    }) << "графические параметры BTNClose" << QStringList{"other.png"}
+                                                 << QStringList{"close.png"};
     QTest::newRow("slot-reset") << onClose << Step([](T *t) {
         QTest::mousePress(t->designChild<SlotPicture>("Picture1"), Qt::RightButton);
         auto *menu = t->designChild<QMenu>("PopupMenu1");
