@@ -384,22 +384,25 @@ void MainWindow::commitPendingEdit()
 }
 
 // Undo works where the skin is edited: on the description and design pages.
-void MainWindow::undoEdit()
+bool MainWindow::readyForHistory()
 {
     QWidget *page = m_notebook->currentWidget();
     if (page != m_descriptionPage && page != m_designPage)
-        return;
+        return false;
     commitPendingEdit();
-    m_state.document->undoStack()->undo();
+    return true;
+}
+
+void MainWindow::undoEdit()
+{
+    if (readyForHistory())
+        m_state.document->undoStack()->undo();
 }
 
 void MainWindow::redoEdit()
 {
-    QWidget *page = m_notebook->currentWidget();
-    if (page != m_descriptionPage && page != m_designPage)
-        return;
-    commitPendingEdit();
-    m_state.document->undoStack()->redo();
+    if (readyForHistory())
+        m_state.document->undoStack()->redo();
 }
 
 void MainWindow::takeDescriptionAsIs()

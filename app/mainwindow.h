@@ -108,6 +108,7 @@ private:
     bool hasUnsavedDesign();
     // An edit still in the page's fields becomes a command of its own.
     void commitPendingEdit();
+    bool readyForHistory();
     void undoEdit();
     void redoEdit();
     void showUndoState();
