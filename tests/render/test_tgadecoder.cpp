@@ -1,9 +1,13 @@
+#include "render/picturecache.h"
 #include "render/tgadecoder.h"
 
 #include "firstdifference.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -215,6 +219,9 @@ private slots:
     void followsQtsAllocationLimit();
     void cutAnywhereIsRefused();
     void damagedFilesNeverCrash();
+    void chosenByFileName_data();
+    void chosenByFileName();
+    void readFromSkinFolder();
 };
 
 void TestTgaDecoder::decodesAsTheHostShows_data()
@@ -434,6 +441,102 @@ void TestTgaDecoder::damagedFilesNeverCrash()
             }
         }
     }
+}
+
+void TestTgaDecoder::chosenByFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("decodes");
+
+    QTest::newRow("tga") << "pic.tga"
+                         << "tga" << true;
+    QTest::newRow("tga-upper-case") << "PIC.TGA"
+                                    << "tga" << true;
+    QTest::newRow("tga-mixed-case-in-a-path") << "/skins/Glyphs.Tga"
+                                              << "tga" << true;
+    // What the host's TGA reader refuses stays refused, whoever else reads it.
+    QTest::newRow("tga-of-24-bits") << "pic.tga"
+                                    << "tga24" << false;
+    QTest::newRow("png-named-tga") << "pic.tga"
+                                   << "png" << false;
+    QTest::newRow("png-in-a-tga-folder") << "/x.tga/pic.png"
+                                         << "png" << true;
+    QTest::newRow("png-named-tga-png") << "pic.tga.png"
+                                       << "png" << true;
+    QTest::newRow("png-without-a-name") << ""
+                                        << "png" << true;
+}
+
+namespace {
+
+// A top-left file, which the host shows upside down and any other reader
+// upright, so the pixels tell who read it.
+const QImage &sample()
+{
+    static const QImage image = testPicture(5, 3);
+    return image;
+}
+
+QByteArray sampleFile(const QString &content)
+{
+    if (content == u"png") {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        sample().save(&buffer, "PNG");
+        return bytes;
+    }
+    const QList<QRgb> stored = storedOrder(sample(), true);
+    if (content == u"tga24") {
+        QByteArray data;
+        for (QRgb p : stored)
+            data += pixelBytes({p}).left(3);
+        return tgaFile(header(2, 5, 3, 24).withOrigin(true), data);
+    }
+    return tgaFile(header(10, 5, 3).withOrigin(true), runLength(stored));
+}
+
+} // namespace
+
+void TestTgaDecoder::chosenByFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, content);
+    QFETCH(bool, decodes);
+
+    const QByteArray bytes = sampleFile(content);
+    QVERIFY(!bytes.isEmpty());
+    QImage picture = placeholder();
+    QCOMPARE(decodePictureBytes(bytes, picture, name), decodes);
+    if (!decodes) {
+        QVERIFY(picture.isNull());
+        return;
+    }
+    const QImage expected = content == u"tga" ? sample().mirrored(false, true) : sample();
+    const QString difference = firstDifference(picture, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The renderer's reads go through the cache, which knows the file's name.
+void TestTgaDecoder::readFromSkinFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(QStringLiteral("Frame.TGA"), sampleFile(QStringLiteral("tga"))));
+    QVERIFY(write(QStringLiteral("old.tga"), sampleFile(QStringLiteral("tga24"))));
+
+    PictureCache cache;
+    QImage picture;
+    QCOMPARE(cache.read(dir.filePath(QStringLiteral("Frame.TGA")), picture), PictureRead::Ok);
+    const QString difference = firstDifference(picture, sample().mirrored(false, true));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(cache.read(dir.filePath(QStringLiteral("old.tga")), picture), PictureRead::Unreadable);
+    QVERIFY(picture.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestTgaDecoder)
