@@ -57,15 +57,12 @@ private:
     qint64 m_left;
 };
 
-bool readUncompressed(const unsigned char *in, qint64 available, PixelSink &sink)
+void readUncompressed(const unsigned char *in, PixelSink &sink)
 {
-    if (available / 4 < sink.left())
-        return false;
     while (sink.left() > 0) {
         sink.put(pixelAt(in));
         in += 4;
     }
-    return true;
 }
 
 bool readRunLength(const unsigned char *in, qint64 available, PixelSink &sink)
@@ -122,13 +119,21 @@ bool decodeTga(const QByteArray &bytes, QImage &picture)
     if (start > bytes.size())
         return false;
 
+    // No picture is made that the bytes could not fill: a tiny file that
+    // claims a huge size costs nothing. A run-length packet gives at most
+    // 128 pixels for its 5 bytes.
+    const qint64 available = bytes.size() - start;
+    if (type == Uncompressed ? available / 4 < pixels : available / 5 * 128 < pixels)
+        return false;
+
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         return false;
     PixelSink sink(image);
     const unsigned char *in = header + start;
-    const qint64 available = bytes.size() - start;
-    if (!(type == Uncompressed ? readUncompressed(in, available, sink) : readRunLength(in, available, sink)))
+    if (type == Uncompressed)
+        readUncompressed(in, sink);
+    else if (!readRunLength(in, available, sink))
         return false;
     picture = std::move(image);
     return true;

@@ -304,6 +304,9 @@ void TestTgaDecoder::runLengthPackets_data()
     for (int i = 0; i < 128; ++i)
         mixed.append(qRgba(i, 255 - i, i * 2 & 0xFF, i ^ 0x55));
     QTest::newRow("longest-repeat") << QSize(10, 13) << repeat(128, c) + raw({a, b}) << longest + QList<QRgb>{a, b};
+    // The most pixels so few bytes can hold.
+    QTest::newRow("longest-repeats-only")
+        << QSize(64, 4) << repeat(128, a) + repeat(128, d) << QList<QRgb>(128, a) + QList<QRgb>(128, d);
     QTest::newRow("longest-raw") << QSize(16, 9) << raw(mixed) + repeat(16, a) << mixed + QList<QRgb>(16, a);
 }
 
