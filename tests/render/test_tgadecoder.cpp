@@ -164,7 +164,7 @@ QImage shownFrom(const QList<QRgb> &filePixels, int width, int height)
     return image;
 }
 
-// Every channel apart, alpha anywhere from 0 to 255 with any colour beside it
+// Channels that differ, alpha anywhere from 0 to 255 with any colour beside it
 // (never premultiplied), and runs of one colour that cross row ends.
 QImage testPicture(int width, int height)
 {
