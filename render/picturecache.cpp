@@ -1,6 +1,7 @@
 #include "render/picturecache.h"
 
 #include "render/pngdecoder.h"
+#include "render/tgadecoder.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -116,8 +117,10 @@ FileKind readFile(const QString &path, QByteArray &bytes, FileStamp &stamp)
 
 } // namespace
 
-bool decodePictureBytes(const QByteArray &bytes, QImage &picture)
+bool decodePictureBytes(const QByteArray &bytes, QImage &picture, QStringView fileName)
 {
+    if (fileName.endsWith(u".tga", Qt::CaseInsensitive))
+        return decodeTga(bytes, picture);
     if (decodePng(bytes, picture))
         return true;
     QByteArray copy = bytes;
@@ -178,7 +181,7 @@ PictureRead PictureCache::read(const QString &path, QImage &picture)
     if (kind != FileKind::File)
         return PictureRead::Unreadable;
     ++m_decodes;
-    if (!decodePictureBytes(bytes, picture))
+    if (!decodePictureBytes(bytes, picture, path))
         return PictureRead::Unreadable;
     if (std::max(stamp.modified, stamp.changed) + m_settle < readAt)
         keep(path, stamp, picture);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QString>
+#include <QStringView>
 
 #include <list>
 
@@ -73,7 +74,10 @@ private:
 };
 
 // Decodes picture file bytes as Format_ARGB32 for drawing: PNG by the fast
-// decoder, and anything else, or a PNG it does not take, by Qt.
-bool decodePictureBytes(const QByteArray &bytes, QImage &picture);
+// decoder, and anything else, or a PNG it does not take, by Qt. TGA has no
+// signature to tell it by, so its name does: a file named ".tga", in any
+// case, is read only as the contact list reads TGA pictures, and what the
+// host refuses is refused even where Qt could read it.
+bool decodePictureBytes(const QByteArray &bytes, QImage &picture, QStringView fileName = {});
 
 } // namespace ql
