@@ -93,6 +93,7 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
         RequestPreviewPass();
     }));
     nameControlsForAccessibility();
+    // Every number box, the position boxes among them: see eventFilter().
     for (QAbstractSpinBox *box : findChildren<QAbstractSpinBox *>()) {
         box->installEventFilter(this);
         if (QLineEdit *edit = box->findChild<QLineEdit *>())

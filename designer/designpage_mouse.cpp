@@ -45,11 +45,6 @@ void DesignPage::connectPositionBoxes()
     connect(m_placement->top, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::topPosChanged));
     connect(m_placement->width, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::widthSizeChanged));
     connect(m_placement->height, &QSpinBox::valueChanged, this, guarded(this, &DesignPage::heightSizeChanged));
-    for (QSpinBox *box : {m_placement->left, m_placement->top, m_placement->width, m_placement->height}) {
-        box->installEventFilter(this);
-        if (QLineEdit *edit = box->findChild<QLineEdit *>())
-            edit->installEventFilter(this);
-    }
 }
 
 // Releasing the mouse over a position box is one of the moments a changed
