@@ -4,6 +4,8 @@
 #include "designer/loadedlayout.h"
 #include "document/skindocument.h"
 #include "model/catalogue.h"
+#include "model/number.h"
+#include "model/objectline.h"
 #include "platform/ansicodepage.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
@@ -37,7 +39,8 @@ const QString kCheckHelp = QStringLiteral(
     "Печатает, по пункту в строке: name, substyle, author, contact, url, preview, skinfolder,\n"
     "description (первая строка); margins T L R B (0 — не прочитано); bad-margin КЛЮЧ ТЕКСТ для\n"
     "отступа, который не число (в margins он 0); object N СТРОКА для каждой\n"
-    "строки таблицы объектов, которую заменит загрузка; dropped ПРИЧИНА СТРОКА для строк, из\n"
+    "строки таблицы объектов, которую заменит загрузка; fragment N СОСТОЯНИЕ ФАЙЛ X Y Ш В для каждого\n"
+    "фрагмента атласа в них (built-in в конце — рисунок встроен в Miranda); dropped ПРИЧИНА СТРОКА для строк, из\n"
     "которых ничего не взято (no-rule, missing-glyph, incomplete-button, not-in-catalogue,\n"
     "unsafe-name, fragment); missing-picture ИМЯ для рисунков, которых нет в папке скина;\n"
     "kept N — сколько строк сохранение перенесёт без изменений.\n"
@@ -118,6 +121,36 @@ QStringList missingPictures(const LoadedSkin &skin)
                              skin.sourceFolder);
 }
 
+// "fragment N SLOT FILE X Y W H", and "built-in" after a picture the host
+// carries in itself, for each fragment element of the loaded objects.
+QStringList fragmentLines(const LoadedSkin &skin)
+{
+    QStringList lines;
+    for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it) {
+        const Fields fields = SplitFields(it.value());
+        for (int slot = 0; slot < elementCount(it.key()); ++slot) {
+            TElement e;
+            try {
+                e = readSlotElement(fields, it.key(), slot);
+            } catch (const ConversionError &) {
+                continue;
+            }
+            if (!e.Fragment || e.Method == u"Solid")
+                continue;
+            lines << QStringLiteral("fragment %1 %2 %3 %4 %5 %6 %7%8")
+                         .arg(it.key())
+                         .arg(slot + 1)
+                         .arg(e.FileName)
+                         .arg(e.Part.x)
+                         .arg(e.Part.y)
+                         .arg(e.Part.width)
+                         .arg(e.Part.height)
+                         .arg(isBuiltInPicture(e.FileName) ? QStringLiteral(" built-in") : QString());
+        }
+    }
+    return lines;
+}
+
 int check(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1)
@@ -152,6 +185,8 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
         out << "bad-margin " << bad.key << ' ' << bad.text << '\n';
     for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it)
         out << "object " << it.key() << ' ' << it.value() << '\n';
+    for (const QString &line : fragmentLines(skin))
+        out << line << '\n';
     for (const DroppedLine &line : skin.report.dropped)
         out << "dropped " << dropReasonWord(line.reason) << ' ' << line.text << '\n';
     const QStringList missing = missingPictures(skin);

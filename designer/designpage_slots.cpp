@@ -14,6 +14,8 @@
 #include "platform/errorroute.h"
 #include "platform/filegate.h"
 #include "platform/folders.h"
+#include "render/picturecache.h"
+#include "render/renderelement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,8 +60,13 @@ void DesignPage::fillSlot(int slot)
     if (e.Solid == 1 && e.Method == u"Solid") {
         picture = RenderSolidSwatch(e);
     } else if (e.FileName != NoPicture && e.Method != u"Solid") {
-        if (const QString path = pictureFileIn(workFolder(), e.FileName); !path.isEmpty())
-            picture = QImage(path);
+        if (isBuiltInPicture(e.FileName)) {
+            picture = RenderElement(e, QSize(50, 50), workFolder()).image; // its hatch
+        } else if (const QString path = pictureFileIn(workFolder(), e.FileName); !path.isEmpty()) {
+            QImage whole;
+            if (PictureCache::shared().read(path, whole) == PictureRead::Ok)
+                picture = e.Fragment ? whole.copy(fragmentSource(e.Part, whole.size())) : whole;
+        }
     }
     setSlotPicture(slot, picture);
 }

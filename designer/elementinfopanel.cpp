@@ -143,7 +143,9 @@ void ElementInfoPanel::showElement(const TElement &e)
     if (e.Solid == 1 && e.Method == kSolid)
         graphType->setText(QStringLiteral("сплошная заливка."));
     if (!noFile && e.Solid == 0 && e.Method != kSolid)
-        graphType->setText(QStringLiteral("изображение."));
+        graphType->setText(isBuiltInPicture(e.FileName) ? QStringLiteral("рисунок, встроенный в Miranda.")
+                           : e.Fragment                 ? QStringLiteral("фрагмент рисунка.")
+                                                        : QStringLiteral("изображение."));
 }
 
 } // namespace ql

@@ -2,6 +2,7 @@
 
 #include "model/number.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace ql {
@@ -16,6 +17,41 @@ std::uint16_t toU16(const QString &text)
 
 } // namespace
 
+bool isBuiltInPicture(QStringView fileName)
+{
+    return fileName.contains(u'%');
+}
+
+QString pictureField(const TElement &element)
+{
+    if (!element.Fragment)
+        return element.FileName;
+    const FragmentRect &r = element.Part;
+    return QStringLiteral("%1|%2|%3|%4|%5").arg(element.FileName).arg(r.x).arg(r.y).arg(r.width).arg(r.height);
+}
+
+void setPictureField(TElement &element, const QString &field)
+{
+    element.FileName = field;
+    element.Fragment = false;
+    element.Part = {};
+    const QStringList parts = field.split(FragmentSeparator);
+    if (parts.size() != 5 || parts[0].isEmpty())
+        return;
+    std::array<int, 4> numbers{};
+    // Digits only, so that the field reads back as it was written.
+    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,9}$"));
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        const QString &text = parts[static_cast<qsizetype>(k) + 1];
+        if (!integer.match(text).hasMatch())
+            return;
+        numbers[k] = text.toInt();
+    }
+    element.FileName = parts[0];
+    element.Fragment = true;
+    element.Part = {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 std::uint32_t solidColour(QStringView red, QStringView green, QStringView blue)
 {
     const auto channel = [](QStringView text) { return static_cast<std::uint32_t>(strToInt(text)) & 0xFFu; };
@@ -26,7 +62,7 @@ TElement DecodeElement(const Descriptor &fields)
 {
     TElement e;
     e.Method = fields[0];
-    e.FileName = fields[1];
+    setPictureField(e, fields[1]);
     e.Alpha = toU16(fields[6]);
     if (e.Method == u"Solid") {
         e.Solid = 1;
@@ -58,15 +94,11 @@ Descriptor encodeElementFields(const TElement &e)
     const auto n = [](unsigned v) { return QString::number(v); };
     // Whether an element is solid is decided by its method alone.
     if (e.Method == u"Solid") {
-        return {e.Method,
-                e.FileName,
-                QStringLiteral("0"),
-                n(e.Color & 0xFFu),
-                n((e.Color >> 8) & 0xFFu),
-                n((e.Color >> 16) & 0xFFu),
+        return {e.Method,           pictureField(e),           QStringLiteral("0"),
+                n(e.Color & 0xFFu), n((e.Color >> 8) & 0xFFu), n((e.Color >> 16) & 0xFFu),
                 n(e.Alpha)};
     }
-    return {e.Method, e.FileName, n(e.Left), n(e.Top), n(e.Right), n(e.Bottom), n(e.Alpha)};
+    return {e.Method, pictureField(e), n(e.Left), n(e.Top), n(e.Right), n(e.Bottom), n(e.Alpha)};
 }
 
 QString EncodeElement(const TElement &element)

@@ -16,6 +16,17 @@ constexpr int SlotCount = 6;
 // The file name that stands for "no picture" in an element.
 constexpr QStringView NoPicture = u"none.png";
 
+// The part of an atlas picture a fragment element draws from. Kept as the
+// skin names it: the renderer clips it to the picture.
+struct FragmentRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const FragmentRect &, const FragmentRect &) = default;
+};
+
 // One decoded element descriptor: how one visual state of an object is drawn.
 struct TElement {
     QString FileName = NoPicture.toString();
@@ -27,9 +38,28 @@ struct TElement {
     std::uint16_t Top = 0;
     std::uint16_t Right = 0;
     std::uint16_t Bottom = 0;
+    // A fragment draws from a rectangle of FileName rather than all of it.
+    bool Fragment = false;
+    FragmentRect Part;
 
     friend bool operator==(const TElement &, const TElement &) = default;
 };
+
+// Inside a definition line a fragment's rectangle rides in the File field,
+// after the file name: "back.tga|0|50|7|20". "|" cannot stand in a Windows
+// file name, so no picture the host reads is taken for a fragment.
+constexpr QChar FragmentSeparator = u'|';
+
+// A fragment's file named with "%" ("back%.tga") is never read from disk:
+// the host draws it from a picture built into itself.
+bool isBuiltInPicture(QStringView fileName);
+
+// The File field of `element` as a line holds it.
+QString pictureField(const TElement &element);
+
+// Sets FileName, and the fragment when the field carries one, from a File
+// field. A field with "|" that is no fragment stays a plain (unreadable) name.
+void setPictureField(TElement &element, const QString &field);
 
 // A solid colour from its red, green and blue fields. Each channel keeps its
 // low byte, as a descriptor is written back and as Windows' RGB macro takes

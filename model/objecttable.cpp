@@ -1,8 +1,8 @@
 #include "model/objecttable.h"
 
 #include "model/catalogue.h"
-#include "model/tokenizer.h"
 #include "model/number.h"
+#include "model/tokenizer.h"
 #include "platform/errors.h"
 
 namespace ql {
@@ -57,7 +57,7 @@ TElement ReadFirstElement(const ObjectTable &table, const QString &objectName)
     parser.Parse(table.LineAt(firstElementLine(objectName)) + u',');
 
     TElement e;
-    e.FileName = parser.Item(4);
+    setPictureField(e, parser.Item(4));
     e.Method = parser.Item(3);
     e.Alpha = static_cast<std::uint16_t>(strToInt(parser.Item(9)));
     if (e.Method != u"Solid") {

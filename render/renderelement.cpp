@@ -88,14 +88,23 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
     const QString path = pictureFileIn(workFolder, element.FileName);
     if (path.isEmpty())
         return {}; // no such file in the work folder: keep the picture
-    QImage source;
-    switch (PictureCache::shared().read(path, source)) {
+    QImage picture;
+    switch (PictureCache::shared().read(path, picture)) {
     case PictureRead::Ok:
         break;
     case PictureRead::Missing:
         return {};
     case PictureRead::Unreadable:
         return failed(pictureReadError());
+    }
+    QImage source = picture;
+    if (element.Fragment) {
+        const QRect part = fragmentSource(element.Part, picture.size());
+        if (part.isEmpty()) // nothing to draw: transparent black, faded like an uncovered pixel
+            return shown(solidImage(size, Opacity(element.Alpha).apply(0), layout));
+        // A view into the atlas's rows, which `picture` keeps alive, not a copy.
+        source = QImage(picture.constScanLine(part.y()) + qsizetype(part.x()) * 4, part.width(), part.height(),
+                        picture.bytesPerLine(), QImage::Format_ARGB32);
     }
 
     const bool premultiply = layout == PixelLayout::Premultiplied;
@@ -124,7 +133,36 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
     return {RenderOutcome::Kind::Image, std::move(result), QString()};
 }
 
+QImage builtInPictureImage(QSize size, PixelLayout layout)
+{
+    QImage image = solidImage(size, qRgba(0x80, 0x80, 0x80, 0x30), layout);
+    if (image.isNull())
+        return image;
+    const QRgb line = layout == PixelLayout::Premultiplied ? qPremultiply(qRgba(0x50, 0x50, 0x60, 0xC0))
+                                                           : qRgba(0x50, 0x50, 0x60, 0xC0);
+    const int w = size.width();
+    const int h = size.height();
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1 || (x + y) % 6 == 0)
+                row[x] = line;
+    }
+    return image;
+}
+
 } // namespace
+
+QRect fragmentSource(const FragmentRect &part, QSize picture)
+{
+    if (part.x < 0 || part.y < 0 || part.width <= 0 || part.height <= 0)
+        return {};
+    const qint64 right = std::min<qint64>(qint64(part.x) + part.width, picture.width());
+    const qint64 bottom = std::min<qint64>(qint64(part.y) + part.height, picture.height());
+    if (right <= part.x || bottom <= part.y)
+        return {};
+    return QRect(part.x, part.y, int(right - part.x), int(bottom - part.y));
+}
 
 Drawing chooseDrawing(const TElement &element)
 {
@@ -185,8 +223,10 @@ RenderOutcome RenderElement(const TElement &element, QSize size, const QString &
         return {};
     if (drawing == Drawing::Solid)
         return shown(solidImage(size, elementArgb(element), layout));
-    return renderPicture(element, fitMethodFromName(element.Method).value_or(FitMethod::StretchBoth), size,
-                         workFolder, layout);
+    if (isBuiltInPicture(element.FileName))
+        return shown(builtInPictureImage(size, layout));
+    return renderPicture(element, fitMethodFromName(element.Method).value_or(FitMethod::StretchBoth), size, workFolder,
+                         layout);
 }
 
 QImage RenderSolidSwatch(const TElement &element)

@@ -32,12 +32,21 @@ Drawing chooseDrawing(const TElement &element);
 // Color is red, and only the low byte of Alpha counts.
 QRgb elementArgb(const TElement &element);
 
+// The rectangle of a picture of size `picture` that a fragment draws from:
+// the skin's rectangle cut at the picture's right and bottom edges, as the
+// host cuts it; empty when nothing of it lies in the picture, or when it
+// starts before the picture or has no extent.
+QRect fragmentSource(const FragmentRect &part, QSize picture);
+
 // How the image of an outcome holds its pixels: Format_ARGB32, or
 // Format_ARGB32_Premultiplied, which a control paints without converting.
 enum class PixelLayout { Straight, Premultiplied };
 
 // Draws `element` at `size` (the target's own), reading its picture from
-// `workFolder`, which ends with a separator. Pictures come from
+// `workFolder`, which ends with a separator. A fragment draws the part of
+// its picture its rectangle names as if that part were the whole picture.
+// A picture built into the host (isBuiltInPicture) is not read: the target
+// shows a hatched outline in its place. Pictures come from
 // PictureCache::shared(), so an unchanged file is decoded once. A missing
 // picture file, or a size that is empty or too large for an image, keeps the
 // target's picture.

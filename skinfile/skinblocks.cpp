@@ -34,6 +34,19 @@ QString glyphLine(const QString &glyphName, const Fields &f, int first)
 {
     if (at(f, first + Method) == kSolid)
         return glyphName + QStringLiteral("=sGlyph,Solid,") + join(f, first + Top, first + Alpha);
+    TElement picture;
+    setPictureField(picture, at(f, first + File));
+    if (picture.Fragment) {
+        const FragmentRect &r = picture.Part;
+        return glyphName +
+               QStringLiteral("=sGlyph,Fragment,%1,%2,%3,%4,%5,")
+                   .arg(picture.FileName)
+                   .arg(r.x)
+                   .arg(r.y)
+                   .arg(r.width)
+                   .arg(r.height) +
+               at(f, first + Method) + u',' + join(f, first + Left, first + Alpha);
+    }
     return glyphName + QStringLiteral("=sGlyph,Image,") + at(f, first + File) + u',' + at(f, first + Method) + u',' +
            join(f, first + Left, first + Alpha);
 }

@@ -1,5 +1,7 @@
 #include "skinfile/skinload.h"
 
+#include "model/number.h"
+#include "model/objectline.h"
 #include "platform/errors.h"
 #include "platform/filegate.h"
 #include "platform/folders.h"
@@ -57,6 +59,34 @@ SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderVa
     return package;
 }
 
+namespace {
+
+// The author would look for these pictures in the skin's folder in vain.
+void noteBuiltInPictures(LoadedSkin &skin)
+{
+    QStringList names;
+    for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it) {
+        const Fields fields = SplitFields(it.value());
+        for (int slot = 0; slot < elementCount(it.key()); ++slot) {
+            TElement e;
+            try {
+                e = readSlotElement(fields, it.key(), slot);
+            } catch (const ConversionError &) {
+                continue; // the design page tells of such a line
+            }
+            if (e.Method != u"Solid" && isBuiltInPicture(e.FileName) &&
+                !names.contains(e.FileName, Qt::CaseInsensitive))
+                names << e.FileName;
+        }
+    }
+    for (const QString &name : names)
+        skin.report.notes << QStringLiteral("Рисунок %1 встроен в Miranda: в папке скина его нет, на макете его "
+                                            "фрагменты заштрихованы. Строки с ним сохраняются как есть.")
+                                 .arg(name);
+}
+
+} // namespace
+
 LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress)
 {
     const auto phase = [&progress](LoadPhase which) -> std::function<void(int, int)> {
@@ -99,6 +129,7 @@ LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress)
         skin.objectLines.insert(index, line);
         skin.included[static_cast<size_t>(index)] = true;
     }
+    noteBuiltInPictures(skin);
     return skin;
 }
 

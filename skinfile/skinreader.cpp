@@ -1,6 +1,7 @@
 #include "skinfile/skinreader.h"
 
 #include "model/catalogue.h"
+#include "model/element.h"
 #include "model/fields.h"
 #include "model/number.h"
 #include "model/objecttable.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace ql {
@@ -62,19 +64,53 @@ struct Glyph {
     QString element; // in the definition line's order
 };
 
+// A number field as the host reads it, like C's atoi: leading white space,
+// a sign, then digits up to the first other character; none is 0.
+int atoiField(const QString &text)
+{
+    qsizetype k = 0;
+    while (k < text.size() && (text[k] == u' ' || (text[k] >= u'\t' && text[k] <= u'\r')))
+        ++k;
+    const bool negative = k < text.size() && text[k] == u'-';
+    if (k < text.size() && (text[k] == u'-' || text[k] == u'+'))
+        ++k;
+    qint64 n = 0;
+    for (; k < text.size() && text[k] >= u'0' && text[k] <= u'9'; ++k)
+        n = std::min<qint64>(n * 10 + (text[k].unicode() - u'0'), std::numeric_limits<int>::max());
+    return static_cast<int>(negative ? -n : n);
+}
+
+// A picture is looked up in the skin's own folder: a path would reach
+// outside it. "|" cannot be in a Windows file name, and inside a definition
+// line it starts a fragment's rectangle.
+bool safePictureName(const QString &name)
+{
+    return name.isEmpty() || (isBareName(name) && !name.contains(FragmentSeparator));
+}
+
 Glyph readGlyph(const QString &glyphLine)
 {
     const Fields f = SplitFields(glyphLine);
     if (same(f[1], u"Image")) {
-        // A picture is looked up in the skin's own folder: a path would reach outside it.
-        if (!f[2].isEmpty() && !isBareName(f[2]))
+        if (!safePictureName(f[2]))
             return {GlyphKind::Unsafe, {}};
         return {GlyphKind::Element, f[3] + u',' + f[2] + u',' + joinFields(f, 4, 8)};
     }
     if (same(f[1], u"Solid"))
         return {GlyphKind::Element, QStringLiteral("Solid,%1,0,").arg(NoPicture) + joinFields(f, 2, 5)};
-    if (same(f[1], u"Fragment"))
-        return {GlyphKind::Fragment, {}};
+    if (same(f[1], u"Fragment")) {
+        // FILE,X,Y,W,H,METHOD,L,T,R,B,ALPHA
+        if (f[2].isEmpty() || !safePictureName(f[2]))
+            return {GlyphKind::Unsafe, {}};
+        TElement e;
+        e.FileName = f[2];
+        e.Fragment = true;
+        e.Part = {atoiField(f[3]), atoiField(f[4]), atoiField(f[5]), atoiField(f[6])};
+        // The host would read before the picture's first pixel or row.
+        if (e.Part.x < 0 || e.Part.y < 0 || e.Part.width < 0 || e.Part.height < 0)
+            return {GlyphKind::Fragment, {}};
+        return {GlyphKind::Element, f[7] + u',' + pictureField(e) + u',' + joinFields(f, 8, 12)};
+    }
     // "Skip", "None" and any other type: the host draws nothing for it.
     if (same(f[0].mid(f[0].indexOf(u'=') + 1), u"sGlyph"))
         return {GlyphKind::Empty, {}};
@@ -644,7 +680,7 @@ QString dropReasonText(DropReason reason)
     case DropReason::UnsafeName:
         return QStringLiteral("небезопасное имя файла");
     case DropReason::Fragment:
-        return QStringLiteral("фрагменты атласа");
+        return QStringLiteral("фрагменты атласа с отрицательными координатами или размером");
     case DropReason::DrawsNothing:
         return QStringLiteral("глиф, который ничего не рисует (Skip, None)");
     case DropReason::Shadowed:
@@ -868,12 +904,15 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             } else if (const auto picks = glyphElements(index, names[place], GlyphRule::FirstLine); !picks.isEmpty()) {
                 element = picks.front().first;
                 used << lines.glyphAt[picks.front().second];
-            } else if (isSwitch) {
+            } else if (const DropReason why = index.whyNothing(names[place]);
+                       isSwitch && (why == DropReason::MissingGlyph || why == DropReason::DrawsNothing)) {
                 // The host shows a switch with a state it has no picture for.
                 element = DefaultDescriptor.toString();
                 defaulted << kSwitchStates[static_cast<size_t>(place)].toString();
             } else {
-                missing = index.whyNothing(names[place]);
+                // A glyph the host draws and the program cannot take: the
+                // button's lines are carried as they are, not emptied.
+                missing = why;
                 break;
             }
             line += element;

@@ -56,6 +56,7 @@ QString shown(const QString &path)
 QStringList picturesNamedBy(const QStringList &skinLines)
 {
     static const QString image = QStringLiteral("=sGlyph,Image,");
+    static const QString fragment = QStringLiteral("=sGlyph,Fragment,");
     QStringList names;
     QSet<QString> seen;
     // A description line is text, whatever it starts with.
@@ -65,12 +66,19 @@ QStringList picturesNamedBy(const QStringList &skinLines)
             continue;
         // Files from people indent their lines and space out their "="; the host reads past both.
         const QString line = skinLineAsRead(skinLines[k].trimmed());
-        const qsizetype at = line.indexOf(image, 0, Qt::CaseInsensitive);
+        qsizetype at = line.indexOf(image, 0, Qt::CaseInsensitive);
+        qsizetype type = image.size();
+        if (at < 0) {
+            at = line.indexOf(fragment, 0, Qt::CaseInsensitive);
+            type = fragment.size();
+        }
         if (!line.startsWith(u'$') || at < 0)
             continue;
-        const QString name = line.mid(at + image.size()).section(u',', 0, 0);
-        // "none.png" stands for no picture; the host draws nothing for it.
-        if (name.isEmpty() || name.compare(NoPicture, Qt::CaseInsensitive) == 0 || seen.contains(name))
+        const QString name = line.mid(at + type).section(u',', 0, 0);
+        // "none.png" stands for no picture; the host draws nothing for it,
+        // and a built-in picture is none of the skin's files.
+        if (name.isEmpty() || name.compare(NoPicture, Qt::CaseInsensitive) == 0 || isBuiltInPicture(name) ||
+            seen.contains(name))
             continue;
         seen.insert(name);
         names << name;

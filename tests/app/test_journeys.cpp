@@ -924,13 +924,13 @@ void TestJourneys::brokenPicturesAreToldOnce()
     QVERIFY(m_shown.isEmpty());
 }
 
-// The host's own default skins draw everything from atlas fragments: the
-// page would be empty, and the author is told why instead.
+// A skin of nothing the program can take: the page would be empty, and the
+// author is told why instead.
 void TestJourneys::skinWithoutObjectsSaysSo()
 {
     writeLines(root() + QStringLiteral("skins/Atlas.msf"),
                {"[Skin_Description_Section]", "Name=Atlas", "SkinFolder=MySkin", "[ModernSkin]",
-                "$bg=sGlyph,Fragment,atlas.tga,0,0,10,10,StretchBoth,0,0,0,0,255", "@0=s$bg:Main,ID=Background",
+                "$bg=sGlyph,Fragment,atlas.tga,-1,-1,10,10,StretchBoth,0,0,0,0,255", "@0=s$bg:Main,ID=Background",
                 "@1=s$row:CL,ID=Row,Type=Contact"});
     designLoadedSkin(root() + QStringLiteral("skins/Atlas.msf"));
     const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
@@ -939,7 +939,8 @@ void TestJourneys::skinWithoutObjectsSaysSo()
     QVERIFY2(text.contains(QStringLiteral("нет ни одного объекта")), qPrintable(text));
     // In the same box: the three lines not taken, grouped by why.
     QVERIFY2(text.contains(QStringLiteral("ничего не взято: 3")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("фрагменты атласа: 2")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("фрагменты атласа с отрицательными координатами или размером: 2")),
+             qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("нет подходящего правила: 1")), qPrintable(text));
 }
 

@@ -1,9 +1,9 @@
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "model/fields.h"
-#include "model/tokenizer.h"
 #include "model/number.h"
 #include "model/objecttable.h"
+#include "model/tokenizer.h"
 
 #include <QSet>
 #include <QtTest>
@@ -24,6 +24,13 @@ TElement Picture(const QString &method, const QString &file, int l, int t, int r
     e.Right = std::uint16_t(r);
     e.Bottom = std::uint16_t(b);
     e.Alpha = std::uint16_t(alpha);
+    return e;
+}
+
+TElement fragment(TElement e, FragmentRect part)
+{
+    e.Fragment = true;
+    e.Part = part;
     return e;
 }
 
@@ -305,6 +312,20 @@ void TestObjectTable::decode_data()
     QTest::newRow("default") << QString(DefaultDescriptor.toString()) << TElement();
     QTest::newRow("large-margins") << "TileBoth,x.png,65535,0,0,65535,0"
                                    << Picture("TileBoth", "x.png", 65535, 0, 0, 65535, 0);
+    QTest::newRow("fragment") << "TileVert,back.tga|7|50|0|20,3,2,3,2,150"
+                              << fragment(Picture("TileVert", "back.tga", 3, 2, 3, 2, 150), {7, 50, 0, 20});
+    QTest::newRow("fragment-off-the-picture")
+        << "StretchBoth,a.tga|-4|0|99999|1,0,0,0,0,255"
+        << fragment(Picture("StretchBoth", "a.tga", 0, 0, 0, 0, 255), {-4, 0, 99999, 1});
+    // Only a file name, a "|" and four integers make a fragment.
+    QTest::newRow("bar-in-a-name") << "StretchBoth,a|b.png,0,0,0,0,255"
+                                   << Picture("StretchBoth", "a|b.png", 0, 0, 0, 0, 255);
+    QTest::newRow("three-numbers") << "StretchBoth,a.tga|1|2|3,0,0,0,0,255"
+                                   << Picture("StretchBoth", "a.tga|1|2|3", 0, 0, 0, 0, 255);
+    QTest::newRow("no-name") << "StretchBoth,|1|2|3|4,0,0,0,0,255"
+                             << Picture("StretchBoth", "|1|2|3|4", 0, 0, 0, 0, 255);
+    QTest::newRow("blank-number") << "StretchBoth,a.tga|1| 2|3|4,0,0,0,0,255"
+                                  << Picture("StretchBoth", "a.tga|1| 2|3|4", 0, 0, 0, 0, 255);
 }
 
 void TestObjectTable::decode()
@@ -321,6 +342,11 @@ void TestObjectTable::decode()
     QCOMPARE(e.Top, expected.Top);
     QCOMPARE(e.Right, expected.Right);
     QCOMPARE(e.Bottom, expected.Bottom);
+    QCOMPARE(e.Fragment, expected.Fragment);
+    QVERIFY(e.Part == expected.Part);
+    // A picture element encodes back to the descriptor it came from.
+    if (e.Solid == 0)
+        QCOMPARE(EncodeElement(e), descriptor);
 
     // Decoded at an offset inside a split line, too.
     const Fields f = SplitFields(QStringLiteral("$h:CL,ID=Row,") + descriptor);
@@ -356,6 +382,8 @@ void TestObjectTable::encode_data()
     QTest::newRow("solid-keeps-file") << solidElement("pic.png", 0x00C08040, 255) << "Solid,pic.png,0,64,128,192,255";
     QTest::newRow("solid-ignores-high-byte") << solidElement("none.png", 0xFF000001, 7) << "Solid,none.png,0,1,0,0,7";
     QTest::newRow("default") << TElement() << QString(DefaultDescriptor.toString());
+    QTest::newRow("fragment") << fragment(Picture("StretchBoth", "back%.tga", 11, 24, 12, 12, 255), {0, 0, 100, 50})
+                              << "StretchBoth,back%.tga|0|0|100|50,11,24,12,12,255";
 }
 
 void TestObjectTable::encode()

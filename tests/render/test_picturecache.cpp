@@ -1,5 +1,7 @@
+#include "platform/folders.h"
 #include "render/picturecache.h"
 #include "render/renderelement.h"
+#include "tests/shared/tgawriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +73,7 @@ private slots:
     void editedFileIsDecodedAfresh_data();
     void editedFileIsDecodedAfresh();
     void recentlyChangedFileIsNotKept();
+    void atlasNamedInAnyCaseIsDecodedOnce();
     void leastRecentlyUsedGoFirst();
     void onlyRegularFilesAreRead();
     void nextPassDrawsTheEditedPicture();
@@ -164,6 +167,29 @@ void TestPictureCache::recentlyChangedFileIsNotKept()
     QCOMPARE(centre(picture), 0xFF0000FFu);
     QCOMPARE(cache.decodes(), 2);
     QCOMPARE(cache.bytes(), qint64(0));
+}
+
+// Every fragment of a skin names its atlas, often in more than one spelling;
+// the host decodes it once, and so must the drawing.
+void TestPictureCache::atlasNamedInAnyCaseIsDecodedOnce()
+{
+    QImage atlas(8, 6, QImage::Format_ARGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            atlas.setPixel(x, y, qRgba(30 * x, 40 * y, 200, 255 - 10 * x));
+    QFile file(path("Back.tga"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(qltest::tgaBytes(atlas));
+    file.close();
+    QThread::msleep(TickMs);
+    PictureCache cache(PictureCache::DefaultCapacity, 0);
+    const QString folder = m_dir->path() + u'/';
+    for (const char *name : {"back.tga", "BACK.TGA", "Back.tga", "back.TGA"}) {
+        QImage picture;
+        QCOMPARE(cache.read(pictureFileIn(folder, QString::fromLatin1(name)), picture), PictureRead::Ok);
+        QCOMPARE(picture, atlas);
+    }
+    QCOMPARE(cache.decodes(), 1);
 }
 
 void TestPictureCache::leastRecentlyUsedGoFirst()

@@ -2,6 +2,7 @@
 #include "render/renderelement.h"
 
 #include "firstdifference.h"
+#include "tests/shared/tgawriter.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -74,7 +75,6 @@ QImage expected(QSize size, const QList<Placement> &placements, int markers)
         put(image, p.rect, p.region, markers);
     return image;
 }
-
 
 TElement pictureElement(const QString &file, const QString &method, const QMargins &m, int alpha = 255)
 {
@@ -169,6 +169,9 @@ private slots:
     void pictureNamedInAnotherCaseIsDrawn();
     void onePixelTilesCoverTheTarget();
     void uncoveredPixelsAreTransparent();
+    void fragmentDrawsItsRectangleAsAWholePicture_data();
+    void fragmentDrawsItsRectangleAsAWholePicture();
+    void builtInPictureIsHatchedNotRead();
     void swatchIsAlways50x50();
     void drawsOnlyTheCurrentObject();
 
@@ -509,11 +512,11 @@ void TestRenderElement::onePixelTilesCoverTheTarget()
     const RenderOutcome out = draw(pictureElement("two.png", "TileBoth", QMargins()), target);
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     const QImage expected = ::expected(target,
-                                     {{QRect(0, 0, 299, 199), 4},
-                                      {QRect(299, 0, 1, 199), 5},
-                                      {QRect(0, 199, 299, 1), 7},
-                                      {QRect(299, 199, 1, 1), 8}},
-                                     NoMarkers);
+                                       {{QRect(0, 0, 299, 199), 4},
+                                        {QRect(299, 0, 1, 199), 5},
+                                        {QRect(0, 199, 299, 1), 7},
+                                        {QRect(299, 199, 1, 1), 8}},
+                                       NoMarkers);
     const QString difference = firstDifference(out.image, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -532,6 +535,94 @@ void TestRenderElement::uncoveredPixelsAreTransparent()
         if (!band)
             QCOMPARE(out.image.pixel(x, 20), 0u);
     }
+}
+
+// The nine-region picture sits in a larger TGA atlas whose other pixels are
+// a colour the picture never has. Its fragment must draw exactly what the
+// picture alone draws as an Image element: margins counted inside the
+// rectangle, the rectangle cut at the atlas's right and bottom edges only,
+// no atlas pixel outside it sampled.
+void TestRenderElement::fragmentDrawsItsRectangleAsAWholePicture_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QPoint>("at");         // where the 30 x 20 picture sits in the 50 x 40 atlas
+    QTest::addColumn<FragmentRect>("part"); // the rectangle the skin names
+    QTest::addColumn<bool>("drawsPicture"); // else nothing: every pixel transparent
+
+    for (const char *method : {"StretchBoth", "TileBoth", "TileHorz", "TileVert"}) {
+        const QString m = QString::fromLatin1(method);
+        QTest::addRow("%s-inside", method) << m << QPoint(7, 9) << FragmentRect{7, 9, 30, 20} << true;
+        QTest::addRow("%s-touching-right-and-bottom", method)
+            << m << QPoint(20, 20) << FragmentRect{20, 20, 30, 20} << true;
+    }
+    QTest::newRow("crossing-right") << "TileBoth" << QPoint(20, 5) << FragmentRect{20, 5, 45, 20} << true;
+    QTest::newRow("crossing-bottom") << "StretchBoth" << QPoint(3, 20) << FragmentRect{3, 20, 30, 99} << true;
+    QTest::newRow("crossing-both") << "TileVert" << QPoint(20, 20) << FragmentRect{20, 20, 1000, 1000} << true;
+    QTest::newRow("at-the-origin") << "TileHorz" << QPoint(0, 0) << FragmentRect{0, 0, 30, 20} << true;
+    QTest::newRow("width-zero") << "StretchBoth" << QPoint(7, 9) << FragmentRect{7, 9, 0, 20} << false;
+    QTest::newRow("height-zero") << "TileBoth" << QPoint(7, 9) << FragmentRect{7, 9, 30, 0} << false;
+    QTest::newRow("past-the-right-edge") << "StretchBoth" << QPoint(7, 9) << FragmentRect{50, 0, 10, 10} << false;
+    QTest::newRow("past-the-bottom-edge") << "StretchBoth" << QPoint(7, 9) << FragmentRect{0, 40, 10, 10} << false;
+    QTest::newRow("before-the-picture") << "StretchBoth" << QPoint(7, 9) << FragmentRect{-1, 9, 30, 20} << false;
+    QTest::newRow("overflowing-sum") << "StretchBoth" << QPoint(7, 9) << FragmentRect{2147483000, 0, 2147483000, 10}
+                                     << false;
+}
+
+void TestRenderElement::fragmentDrawsItsRectangleAsAWholePicture()
+{
+    QFETCH(QString, method);
+    QFETCH(QPoint, at);
+    QFETCH(FragmentRect, part);
+    QFETCH(bool, drawsPicture);
+
+    const QMargins cut(5, 4, 5, 3);
+    const QImage picture = nineRegionPicture(QSize(30, 20), cut, FirstRow | FirstColumn);
+    QImage atlas(50, 40, QImage::Format_ARGB32);
+    atlas.fill(qRgba(255, 0, 255, 255));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            atlas.setPixel(at.x() + x, at.y() + y, picture.pixel(x, y));
+    writeBytes(folder() + "atlas.tga", qltest::tgaBytes(atlas));
+    savePng(picture, folder() + "alone.png");
+
+    TElement fragment = pictureElement("ATLAS.TGA", method, cut, 200);
+    fragment.Fragment = true;
+    fragment.Part = part;
+    const QSize target(70, 50);
+    const RenderOutcome out = draw(fragment, target);
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QCOMPARE(out.image.size(), target);
+
+    QImage expected(target, QImage::Format_ARGB32);
+    expected.fill(0);
+    if (drawsPicture)
+        expected = draw(pictureElement("alone.png", method, cut, 200), target).image;
+    const QString difference = firstDifference(out.image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestRenderElement::builtInPictureIsHatchedNotRead()
+{
+    // A file of that name in the folder is not what the host draws.
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(qRgba(255, 0, 0, 255));
+    writeBytes(folder() + "back%.tga", qltest::tgaBytes(red));
+    TElement e = pictureElement("back%.tga", "StretchBoth", QMargins());
+    e.Fragment = true;
+    e.Part = {0, 0, 10, 10};
+    const RenderOutcome out = draw(e, QSize(20, 12));
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    QCOMPARE(out.image.size(), QSize(20, 12));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            colours.insert(out.image.pixel(x, y));
+    QVERIFY(!colours.contains(qRgba(255, 0, 0, 255)));
+    // An outline and a hatch: two colours, the outline on every edge pixel.
+    QCOMPARE(colours.size(), 2);
+    for (const QPoint p : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 11), QPoint(19, 11), QPoint(10, 0), QPoint(0, 6)})
+        QCOMPARE(out.image.pixel(p), out.image.pixel(0, 0));
+    QVERIFY(out.image.pixel(5, 5) != out.image.pixel(0, 0));
 }
 
 void TestRenderElement::swatchIsAlways50x50()

@@ -141,7 +141,7 @@ bool holdsBlock(const QStringList &lines, const QStringList &block)
 // Every picture a glyph line names, as an empty-ish file in `folder`.
 bool makePictures(const QStringList &lines, const QString &folder)
 {
-    static const QRegularExpression image(QStringLiteral("sGlyph\\s*,\\s*Image\\s*,\\s*([^,]+?)\\s*,"),
+    static const QRegularExpression image(QStringLiteral("sGlyph\\s*,\\s*(?:Image|Fragment)\\s*,\\s*([^,]+?)\\s*,"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (!QDir().mkpath(folder))
         return false;
@@ -227,13 +227,13 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
     QTest::newRow("foreign-glyphs-and-selectors")
         << skinFile({"$contactRow=sGlyph,Image,contact.png,StretchBoth,1,1,1,1,255",
                      "@5=s$contactRow:CL,ID=Row,Type=Contact", "@6=s$contactRow:CL,ID=Row,Type=*Contact,Hot=True",
-                     "$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
+                     "$atlas=sGlyph,Fragment,back.tga,-10,0,10,10,StretchBoth,0,0,0,0,255",
                      "@7=s$atlas:Main,ID=FrameCaption", "$odd=sGlyph,Image,odd.png,StretchBoth,0,0,0,0,255",
                      "@8=s$odd:Main,ID=Unknown", "@9=s$nowhere:Main,ID=EventArea", "$skip=sGlyph,Skip"})
         << QStringList{"$contactRow=sGlyph,Image,contact.png,StretchBoth,1,1,1,1,255",
                        "@5=s$contactRow:CL,ID=Row,Type=Contact",
                        "@6=s$contactRow:CL,ID=Row,Type=*Contact,Hot=True",
-                       "$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
+                       "$atlas=sGlyph,Fragment,back.tga,-10,0,10,10,StretchBoth,0,0,0,0,255",
                        "@7=s$atlas:Main,ID=FrameCaption",
                        "$odd=sGlyph,Image,odd.png,StretchBoth,0,0,0,0,255",
                        "@8=s$odd:Main,ID=Unknown",
@@ -381,7 +381,7 @@ void TestCarriedLines::realSkinsKeepTheirOtherLines_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("yieldsObjects");
     QTest::newRow("Freize") << QStringLiteral("Freize.msf") << true;
-    QTest::newRow("default-spaced") << QStringLiteral("default-spaced.msf") << false;
+    QTest::newRow("default-spaced") << QStringLiteral("default-spaced.msf") << true;
 }
 
 void TestCarriedLines::realSkinsKeepTheirOtherLines()
@@ -455,13 +455,18 @@ void TestCarriedLines::droppedLinesAndWhy_data()
         << QStringList{"@5=s$nothere:Main,ID=FrameCaption", "@5=s$gone:Main,ID=EventArea"}
         << Dropped{droppedAs("@5=s$nothere:Main,ID=FrameCaption", R::Repeated),
                    droppedAs("@5=s$gone:Main,ID=EventArea", R::MissingGlyph)};
-    QTest::newRow("fragment") << QStringList{"$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255"}
-                              << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
-                                                   R::Fragment)};
-    QTest::newRow("fragment-with-selector")
+    // A fragment is taken like a picture; one starting before its picture is not.
+    QTest::newRow("fragment-unused")
+        << QStringList{"$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255"}
+        << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255", R::NoRule)};
+    QTest::newRow("fragment-taken")
         << QStringList{"$atlas = sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255",
                        "@5=s$atlas:Main,ID=EventArea"}
-        << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,0,10,10,StretchBoth,0,0,0,0,255", R::Fragment),
+        << Dropped{};
+    QTest::newRow("fragment-before-its-picture")
+        << QStringList{"$atlas = sGlyph,Fragment,back.tga,0,-1,10,10,StretchBoth,0,0,0,0,255",
+                       "@5=s$atlas:Main,ID=EventArea"}
+        << Dropped{droppedAs("$atlas=sGlyph,Fragment,back.tga,0,-1,10,10,StretchBoth,0,0,0,0,255", R::Fragment),
                    droppedAs("@5=s$atlas:Main,ID=EventArea", R::Fragment)};
 }
 

@@ -663,8 +663,17 @@ void TestSkinReader::groupRows_data()
         << QStringList{rowLine(openHead, QStringLiteral("TileVert,other.png,0,0,0,0,255"), kDefault, kDefault), "", "",
                        ""}
         << QStringLiteral("1000");
-    QTest::newRow("glyph-of-another-type")
-        << QStringList{"$og=sGlyph,Fragment,back.tga,0,0,7,20,StretchBoth,3,2,3,2,255", openNormal} << kept << none;
+    QTest::newRow("glyph-of-another-type") << QStringList{"$og=sGlyph,Skip", openNormal} << kept << none;
+    // Numbers read like atoi: a blank before, junk after, a missing one is 0.
+    QTest::newRow("fragment-glyph")
+        << QStringList{"$og=sGlyph,fragment,back.tga, 7,50x,7,,TileVert,3,2,3,2,200", openNormal}
+        << QStringList{rowLine(openHead, QStringLiteral("TileVert,back.tga|7|50|7|0,3,2,3,2,200"), kDefault, kDefault),
+                       "", "", ""}
+        << QStringLiteral("1000");
+    QTest::newRow("fragment-before-the-picture")
+        << QStringList{"$og=sGlyph,Fragment,back.tga,-1,0,7,20,StretchBoth,3,2,3,2,255", openNormal} << kept << none;
+    QTest::newRow("fragment-of-a-path")
+        << QStringList{"$og=sGlyph,Fragment,..\\back.tga,0,0,7,20,StretchBoth,3,2,3,2,255", openNormal} << kept << none;
     QTest::newRow("contact-row") << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=*Contact,Hot=True"} << kept << none;
     QTest::newRow("blanks-inside-a-condition")
         << QStringList{openGlyph, "@0=s$og:CL,ID=Row,Type=Group,Open =\tTrue"}
@@ -916,6 +925,23 @@ void TestSkinReader::switchButtons_data()
                                                        .section(QStringLiteral(",TileBoth,off-n.png"), 0, 0) +
                                                    u',' + QStringList(3, kDefault).join(u',')}
                                     << QList<int>{21};
+    // Fragments are elements like pictures.
+    QStringList fragments = glyphs;
+    fragments[2] = "$BTNSoundOnPressed=sGlyph,Fragment,atlas.tga,10,20,30,40,TileVert,3,3,3,3,255";
+    QTest::newRow("fragment-state") << fragments + written + QStringList{button}
+                                    << QStringList{QString(complete).replace(
+                                           QStringLiteral("TileVert,on-p.png,"),
+                                           QStringLiteral("TileVert,atlas.tga|10|20|30|40,"))}
+                                    << QList<int>{21};
+    // A state glyph the host draws and the program cannot take: the switch
+    // is not loaded with an empty state; its lines stay as they are.
+    QStringList unmapped = glyphs;
+    unmapped[3] = "$BTNSoundOffNormal=sGlyph,Fragment,atlas.tga,-5,0,30,40,TileBoth,4,4,4,4,255";
+    QTest::newRow("unmapped-fragment-state")
+        << unmapped + written + QStringList{button} << QStringList{} << QList<int>{};
+    QStringList unsafe = glyphs;
+    unsafe[4] = "$BTNSoundOffFocused=sGlyph,Image,../off-f.png,StretchBoth,0,0,0,0,255";
+    QTest::newRow("unsafe-state") << unsafe + written + QStringList{button} << QStringList{} << QList<int>{};
     // On and off naming one glyph make a push button, which no catalogue object takes.
     QTest::newRow("on-and-off-share-a-glyph")
         << glyphs + QStringList{"$BTNSoundNormal=sGlyph,Image,n.png,StretchBoth,0,0,0,0,255", sOnP,  sOnF,
@@ -1100,16 +1126,34 @@ void TestSkinReader::defaultSpaced()
     QCOMPARE(ql::sourceSkinFolder(path, read.description.skinFolder),
              realSkin(QStringLiteral("default-spaced")) + u'/');
 
-    // The blank after "=" in every selector and button line leaves no name or
-    // ID that matches, the glyph types are not taken and "Open = True" is no
-    // row condition: nothing loads and nothing changes.
+    // Everything the host draws comes from fragments of its atlas; the
+    // objects of the program are found by exact glyph names with slashes.
     const QStringList file = ql::readLines(path);
-    const ql::SkinLines lines = ql::sortSkinLines(file);
-    QVERIFY(!lines.glyphs.isEmpty() && !lines.selectors.isEmpty() && !lines.buttons.isEmpty());
     const Loaded loaded = loadSkin(file);
-    QCOMPARE(loaded.rebuilt, QStringList{});
-    QCOMPARE(flags(loaded.rows), QStringLiteral("0000"));
-    QCOMPARE(loaded.table.lines(), ql::ObjectTable().lines());
+    QCOMPARE(flags(loaded.rows), QStringLiteral("1111"));
+    QMap<int, QString> objects;
+    for (const QString &line : loaded.rebuilt)
+        objects.insert(ql::loadedLineIndex(line), line);
+    for (int row = 0; row < ql::LoadedRowCount; ++row)
+        objects.insert(ql::loadedRowLine(row), loaded.table.LineAt(ql::loadedRowLine(row)));
+    // Window, status bar, frame caption, four scroll-bar parts, menu and
+    // minimize buttons, four group rows.
+    QCOMPARE(objects.keys(), (QList<int>{0, 1, 2, 6, 7, 8, 9, 10, 13, 23, 24, 25, 26}));
+    QCOMPARE(objects[0],
+             QStringLiteral("$$Window:Main,ID=Background,StretchBoth,back%.tga|0|0|100|50,11,24,12,12,255"));
+    QCOMPARE(objects[9], QStringLiteral("$$Scroll/Thumb:Main,ID=ScrollBar,Part=Thumb,StretchBoth,"
+                                        "back%.tga|24|50|7|22,3,4,2,5,150"));
+    // Normal, hovered, down: the hovered glyph is its own, not the one a
+    // longer name containing it would give.
+    QVERIFY(objects[10].endsWith(QStringLiteral(",Show main menu,StretchBoth,back%.tga|101|50|24|16,0,0,0,0,180,"
+                                                "StretchBoth,back%.tga|101|50|24|16,0,0,0,0,255,"
+                                                "StretchBoth,back%.tga|77|50|24|16,0,0,0,0,255")));
+    QCOMPARE(objects[23], QStringLiteral("$GroupOpen:CL,ID=Row,StretchBoth,back%.tga|0|50|7|20,3,2,3,2,255,"
+                                         "StretchBoth,back%.tga|7|50|7|20,3,2,3,2,255,"
+                                         "StretchBoth,back%.tga|7|50|7|20,3,2,3,2,255"));
+    QCOMPARE(objects[26], QStringLiteral("$SubGroupClosed:CL,ID=Row,StretchBoth,back%.tga|66|66|4|4,0,0,0,0,255,"
+                                         "StretchBoth,back%.tga|38|50|4|20,1,3,1,3,255,"
+                                         "StretchBoth,back%.tga|38|50|4|20,1,3,1,3,150"));
 }
 
 QTEST_GUILESS_MAIN(TestSkinReader)
