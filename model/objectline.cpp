@@ -91,6 +91,8 @@ QString pictureNameFault(const QString &name)
 {
     if (name.contains(u','))
         return QStringLiteral("в имени есть запятая «,», а запятая разделяет поля строки скина");
+    if (name.contains(FragmentSeparator))
+        return QStringLiteral("в имени есть символ «|», которого не бывает в именах файлов Windows");
     return skinFileNameFault(name);
 }
 

@@ -45,7 +45,8 @@ TElement readSlotElement(const Fields &fields, int index, int slotIndex);
 QString skinFileNameFault(const QString &name);
 
 // The same for a picture name, which must hold no "," either: that would
-// split its definition line and the glyph line written from it.
+// split its definition line and the glyph line written from it; nor "|",
+// which no Windows file name has and which starts a fragment's rectangle.
 QString pictureNameFault(const QString &name);
 
 } // namespace ql

@@ -133,20 +133,27 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
     return {RenderOutcome::Kind::Image, std::move(result), QString()};
 }
 
+// A light hatch inside a darker outline: the object's place shows, and the
+// captions the mock-up draws over it stay legible.
 QImage builtInPictureImage(QSize size, PixelLayout layout)
 {
-    QImage image = solidImage(size, qRgba(0x80, 0x80, 0x80, 0x30), layout);
+    QImage image = solidImage(size, qRgba(0x80, 0x80, 0x90, 0x20), layout);
     if (image.isNull())
         return image;
-    const QRgb line = layout == PixelLayout::Premultiplied ? qPremultiply(qRgba(0x50, 0x50, 0x60, 0xC0))
-                                                           : qRgba(0x50, 0x50, 0x60, 0xC0);
+    const bool premultiplied = layout == PixelLayout::Premultiplied;
+    const auto pixel = [premultiplied](QRgb argb) { return premultiplied ? qPremultiply(argb) : argb; };
+    const QRgb outline = pixel(qRgba(0x50, 0x50, 0x60, 0xC0));
+    const QRgb hatch = pixel(qRgba(0x60, 0x60, 0x70, 0x50));
     const int w = size.width();
     const int h = size.height();
     for (int y = 0; y < h; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1 || (x + y) % 6 == 0)
-                row[x] = line;
+        for (int x = 0; x < w; ++x) {
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                row[x] = outline;
+            else if ((x + y) % 6 == 0)
+                row[x] = hatch;
+        }
     }
     return image;
 }

@@ -7,7 +7,7 @@ set -uo pipefail
 
 build=${1:-build/fuzz}
 seconds=${FUZZ_SECONDS:-600}
-fuzzers=(${FUZZERS:-skinreader inifile objectline render gate tga})
+fuzzers=(${FUZZERS:-skinreader inifile objectline render gate tga fragment})
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 export QT_QPA_PLATFORM=offscreen

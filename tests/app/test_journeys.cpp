@@ -102,6 +102,7 @@ private slots:
     void journey();
     void brokenPicturesAreToldOnce();
     void skinWithoutObjectsSaysSo();
+    void hostsDefaultSkinLoadsFromItsBuiltInAtlas();
     void badSkinFile_data();
     void badSkinFile();
     void hostilePackage_data();
@@ -922,6 +923,25 @@ void TestJourneys::brokenPicturesAreToldOnce()
     // Its objects were placed, if without pictures.
     QVERIFY(!messages[0].args.value(1).contains(QStringLiteral("нет ни одного объекта")));
     QVERIFY(m_shown.isEmpty());
+}
+
+// The skin that comes with the host: its atlas is built into the host, so
+// the author is told so, not that its lines were dropped.
+void TestJourneys::hostsDefaultSkinLoadsFromItsBuiltInAtlas()
+{
+    writeLines(root() + QStringLiteral("skins/Default.msf"),
+               readLines(QStringLiteral(QL_TEST_FIXTURES "/default-spaced.msf")));
+    QVERIFY(QDir().mkpath(root() + QStringLiteral("skins/Default")));
+    designLoadedSkin(root() + QStringLiteral("skins/Default.msf"));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages[0].args.value(1);
+    QVERIFY2(text.contains(QStringLiteral("Рисунок back%.tga встроен в Miranda")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("фрагменты атласа")), qPrintable(text));
+    for (const char *box : {"CheckBox_StatusBarPanel", "CheckBox_FrameImg", "CheckBox_BTNMainMenu",
+                            "CheckBox_BTNMinimize", "CheckBox_OpenGroup", "CheckBox_CloseSubGroup"})
+        QVERIFY2(m_form->findChild<QAbstractButton *>(QLatin1String(box))->isChecked(), box);
+    QVERIFY(!m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNClose"))->isChecked());
 }
 
 // A skin of nothing the program can take: the page would be empty, and the

@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "platform/textfile.h"
 #include "tests/shared/authorroundtrip.h"
+#include "tests/shared/tgawriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -95,6 +96,7 @@ private slots:
     void roundtripKeepsWhatTheAuthorWrote();
     void roundtripWritesCharactersAsQuestionMarksOnlyWhenAsked();
     void renderDrawsTheMockup();
+    void hostsDefaultSkinDrawsFromItsAtlas();
     void failures_data();
     void failures();
     void hostilePackagesAndTargets_data();
@@ -110,7 +112,7 @@ void TestCommandLine::checkMatchesTheExpectedOutput_data()
     QTest::addColumn<int>("status");
     // The fixtures have no pictures: every picture an object names is missing.
     QTest::newRow("Freize") << QStringLiteral("Freize") << int(ql::ExitMissingPicture);
-    // Nothing loads from the host's default skin: no object, no picture to miss.
+    // The host's default skin: its atlas is built into the host, no picture to miss.
     QTest::newRow("default-spaced") << QStringLiteral("default-spaced") << int(ql::ExitOk);
 }
 
@@ -261,6 +263,80 @@ void TestCommandLine::renderDrawsTheMockup()
     after.remove(QStringLiteral("full.png"));
     after.remove(QStringLiteral("small.png"));
     QCOMPARE(after, before);
+}
+
+// The host's default skin, its atlas a TGA on disk instead of the built-in
+// one: the rectangles it names get colours of their own, the rest grey.
+void TestCommandLine::hostsDefaultSkinDrawsFromItsAtlas()
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    QStringList file = ql::readLines(kFixtures + QStringLiteral("/default-spaced.msf"));
+    file.replaceInStrings(QStringLiteral("back%.tga"), QStringLiteral("back.tga"));
+    const QString skin = source.filePath(QStringLiteral("default.msf"));
+    ql::writeLines(skin, file);
+    const QRgb window = qRgba(200, 40, 40, 255);
+    const QRgb statusBar = qRgba(40, 200, 40, 255);
+    const QRgb caption = qRgba(40, 40, 200, 255);
+    QImage atlas(128, 72, QImage::Format_ARGB32);
+    atlas.fill(qRgba(128, 128, 128, 255));
+    for (const auto &[rect, colour] :
+         {std::pair{QRect(0, 0, 100, 50), window}, std::pair{QRect(18, 50, 6, 20), statusBar},
+          std::pair{QRect(14, 50, 4, 20), caption}})
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                atlas.setPixel(x, y, colour);
+    QVERIFY(QDir(source.path()).mkdir(QStringLiteral("default")));
+    QFile tga(source.filePath(QStringLiteral("default/back.tga")));
+    QVERIFY(tga.open(QIODevice::WriteOnly));
+    tga.write(qltest::tgaBytes(atlas));
+    tga.close();
+    const auto before = snapshot(source.path());
+
+    const Run checked = run({QStringLiteral("check"), skin});
+    QCOMPARE(checked.status, int(ql::ExitOk));
+    QCOMPARE(objectLines(checked.out).size(), 13);
+    const QStringList fragments = linesOf(checked.out).filter(QRegularExpression(QStringLiteral("^fragment ")));
+    QVERIFY(fragments.contains(QStringLiteral("fragment 0 1 back.tga 0 0 100 50")));
+    QVERIFY(linesOf(checked.out).filter(QRegularExpression(QStringLiteral("^dropped fragment "))).isEmpty());
+
+    // A round trip writes Fragment lines that load to the same objects.
+    const Run saved = run({QStringLiteral("roundtrip"), skin, target.path()});
+    QVERIFY2(saved.status == int(ql::ExitOk), qPrintable(saved.err));
+    const QString written = target.filePath(QStringLiteral("default.msf"));
+    QVERIFY(ql::readLines(written).contains(
+        QStringLiteral("$$Window=sGlyph,Fragment,back.tga,0,0,100,50,StretchBoth,11,24,12,12,255")));
+    const Run again = run({QStringLiteral("check"), written});
+    QCOMPARE(again.status, int(ql::ExitOk));
+    QCOMPARE(objectLines(again.out), objectLines(checked.out));
+    QCOMPARE(linesOf(again.out).filter(QRegularExpression(QStringLiteral("^fragment "))), fragments);
+    QCOMPARE(snapshot(target.filePath(QStringLiteral("default"))),
+             snapshot(source.filePath(QStringLiteral("default"))));
+
+    const QString png = source.filePath(QStringLiteral("mockup.png"));
+    QCOMPARE(run({QStringLiteral("render"), skin, png}).status, int(ql::ExitOk));
+    const QImage image = QImage(png).convertToFormat(QImage::Format_ARGB32);
+    QFile::remove(png);
+    QCOMPARE(image.pixel(1, 1), window);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    QVERIFY(colours.contains(statusBar));
+    QVERIFY(colours.contains(caption));
+    QCOMPARE(snapshot(source.path()), before);
+
+    // With the host's own name the atlas on disk is not what the host draws.
+    const QString builtIn = source.filePath(QStringLiteral("builtin.msf"));
+    ql::writeLines(builtIn, ql::readLines(kFixtures + QStringLiteral("/default-spaced.msf")));
+    QVERIFY(QDir(source.path()).mkdir(QStringLiteral("builtin")));
+    QVERIFY(QFile::copy(source.filePath(QStringLiteral("default/back.tga")),
+                        source.filePath(QStringLiteral("builtin/back%.tga"))));
+    QCOMPARE(run({QStringLiteral("render"), builtIn, png}).status, int(ql::ExitOk));
+    const QImage hatched = QImage(png).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < hatched.height(); ++y)
+        for (int x = 0; x < hatched.width(); ++x)
+            QVERIFY(hatched.pixel(x, y) != window);
 }
 
 void TestCommandLine::failures_data()

@@ -618,11 +618,16 @@ void TestRenderElement::builtInPictureIsHatchedNotRead()
         for (int x = 0; x < 20; ++x)
             colours.insert(out.image.pixel(x, y));
     QVERIFY(!colours.contains(qRgba(255, 0, 0, 255)));
-    // An outline and a hatch: two colours, the outline on every edge pixel.
-    QCOMPARE(colours.size(), 2);
-    for (const QPoint p : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 11), QPoint(19, 11), QPoint(10, 0), QPoint(0, 6)})
-        QCOMPARE(out.image.pixel(p), out.image.pixel(0, 0));
-    QVERIFY(out.image.pixel(5, 5) != out.image.pixel(0, 0));
+    // An outline on every edge pixel around a hatch of two other colours.
+    QCOMPARE(colours.size(), 3);
+    const QRgb outline = out.image.pixel(0, 0);
+    for (const QPoint p : {QPoint(19, 0), QPoint(0, 11), QPoint(19, 11), QPoint(10, 0), QPoint(0, 6)})
+        QCOMPARE(out.image.pixel(p), outline);
+    QSet<QRgb> inside;
+    for (int x = 1; x < 19; ++x)
+        inside.insert(out.image.pixel(x, 5));
+    QCOMPARE(inside.size(), 2);
+    QVERIFY(!inside.contains(outline));
 }
 
 void TestRenderElement::swatchIsAlways50x50()
