@@ -15,7 +15,9 @@ QString droppedPictureFile(const QMimeData *data)
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
     const QFileInfo file(urls.front().toLocalFile());
-    if (!file.isFile() || file.suffix().compare(u"png", Qt::CaseInsensitive) != 0)
+    const QString suffix = file.suffix();
+    if (!file.isFile() ||
+        (suffix.compare(u"png", Qt::CaseInsensitive) != 0 && suffix.compare(u"tga", Qt::CaseInsensitive) != 0))
         return {};
     return file.absoluteFilePath();
 }

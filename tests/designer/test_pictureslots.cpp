@@ -7,6 +7,7 @@
 #include "designer/elementinfopanel.h"
 #include "designer/slotspanel.h"
 #include "tests/shared/dropfiles.h"
+#include "tests/shared/tgawriter.h"
 
 #include <QAction>
 #include <QDir>
@@ -362,6 +363,11 @@ void TestPictureSlots::slotShowsPictureSwatchOrNothing_data()
     QTest::newRow("solid-with-file-name") << "Solid,wide.png,0,0,255,0,255" << QSize(50, 50) << qRgb(0, 255, 0);
     QTest::newRow("missing-file") << Picture("gone.png") << QSize(0, 0) << QRgb(0);
     QTest::newRow("none") << kNone << QSize(0, 0) << QRgb(0);
+    // A fragment shows its part of the atlas, cut at the atlas's edges.
+    QTest::newRow("fragment") << "TileBoth,Atlas.TGA|10|5|30|20,1,1,1,1,255" << QSize(30, 20) << qRgb(0, 255, 0);
+    QTest::newRow("fragment-crossing-the-edges")
+        << "StretchBoth,atlas.tga|90|30|40|40,0,0,0,0,255" << QSize(10, 10) << qRgb(255, 255, 0);
+    QTest::newRow("built-in-picture") << "StretchBoth,back%.tga|0|0|10|10,0,0,0,0,255" << QSize(50, 50) << QRgb(0);
 }
 
 void TestPictureSlots::slotShowsPictureSwatchOrNothing()
@@ -372,11 +378,26 @@ void TestPictureSlots::slotShowsPictureSwatchOrNothing()
 
     Page p;
     writePng(p.dir.filePath("wide.png"), QSize(100, 40), Qt::blue);
+    QImage atlas(100, 40, QImage::Format_ARGB32);
+    atlas.fill(Qt::red);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (x >= 90 && y >= 30)
+                atlas.setPixel(x, y, qRgb(255, 255, 0));
+            else if (QRect(10, 5, 30, 20).contains(x, y))
+                atlas.setPixel(x, y, qRgb(0, 255, 0));
+    QFile tga(p.dir.filePath("atlas.tga"));
+    QVERIFY(tga.open(QIODevice::WriteOnly));
+    tga.write(qltest::tgaBytes(atlas));
+    tga.close();
     p.table.PutLine(indexOfKey(u"Close"), closeLine(element, kNone, kNone));
     p.tick("BTNClose");
     SlotPicture *slot = slotAt(p, 1);
     QCOMPARE(slot->picture().size(), picture);
-    if (picture.isEmpty())
+    if (element.contains(u'|'))
+        QCOMPARE(info(p).first(), element.contains(u'%') ? QStringLiteral("рисунок, встроенный в Miranda.")
+                                                         : QStringLiteral("фрагмент рисунка."));
+    if (picture.isEmpty() || centre == 0)
         return;
     // Larger pictures are scaled down into the slot, keeping their proportions.
     const QImage shown = slot->grab().toImage();
@@ -397,6 +418,7 @@ void TestPictureSlots::droppedPictureOpensItsSlot_data()
     QTest::addColumn<bool>("opens");
     QTest::newRow("picture-slot-1") << true << 1 << QStringList{"pic.png"} << "" << true << true;
     QTest::newRow("picture-slot-3") << true << 3 << QStringList{"Pic.PNG"} << "" << true << true;
+    QTest::newRow("tga-picture") << true << 1 << QStringList{"atlas.Tga"} << "" << true << true;
     QTest::newRow("slot-out-of-use") << true << 5 << QStringList{"pic.png"} << "" << false << false;
     QTest::newRow("no-object") << false << 1 << QStringList{"pic.png"} << "" << true << false;
     QTest::newRow("two-pictures") << true << 1 << QStringList{"a.png", "b.png"} << "" << false << false;
