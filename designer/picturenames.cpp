@@ -20,8 +20,12 @@ QStringList pictureNamesInUse(const ObjectTable &table, const EditorState &state
         const int first = layoutOf(index).firstElement;
         for (int k = 0; k < elementCount(index); ++k) {
             const int field = first + 7 * k + 1;
-            if (field < MaxFields)
-                names << fields[static_cast<size_t>(field)];
+            if (field >= MaxFields)
+                continue;
+            // A fragment's field names its atlas with a rectangle after it.
+            TElement named;
+            setPictureField(named, fields[static_cast<size_t>(field)]);
+            names << named.FileName;
         }
     }
     names.removeAll(NoPicture.toString());

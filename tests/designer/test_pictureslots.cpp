@@ -310,6 +310,18 @@ void TestPictureSlots::resetKeepsPictureNamedElsewhere_data()
     QTest::newRow("carried-line-other-picture") << ""
                                                 << "c.png"
                                                 << "c.png" << kNone << "" << QStringList{"other.png"} << false;
+    // An atlas is named by every fragment of it, each with its own rectangle.
+    QTest::newRow("fragment-only-this-slot") << ""
+                                             << "atlas.tga|0|0|4|4"
+                                             << "atlas.tga" << kNone << "" << QStringList{} << false;
+    QTest::newRow("fragment-same-object-other-slot")
+        << ""
+        << "atlas.tga|0|0|4|4"
+        << "atlas.tga" << Picture("Atlas.TGA|1|1|2|2") << "" << QStringList{} << true;
+    QTest::newRow("fragment-other-object-stored")
+        << ""
+        << "atlas.tga|0|0|4|4"
+        << "atlas.tga" << kNone << Picture("atlas.tga|4|0|4|4") << QStringList{} << true;
 }
 
 void TestPictureSlots::resetKeepsPictureNamedElsewhere()
