@@ -137,7 +137,7 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
 // captions the mock-up draws over it stay legible.
 QImage builtInPictureImage(QSize size, PixelLayout layout)
 {
-    QImage image = solidImage(size, qRgba(0x80, 0x80, 0x90, 0x20), layout);
+    QImage image = solidImage(size, qRgba(0x70, 0x78, 0x90, 0x60), layout);
     if (image.isNull())
         return image;
     const bool premultiplied = layout == PixelLayout::Premultiplied;
