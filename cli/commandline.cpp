@@ -4,8 +4,6 @@
 #include "designer/loadedlayout.h"
 #include "document/skindocument.h"
 #include "model/catalogue.h"
-#include "model/number.h"
-#include "model/objectline.h"
 #include "platform/ansicodepage.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/errors.h"
@@ -126,27 +124,19 @@ QStringList missingPictures(const LoadedSkin &skin)
 QStringList fragmentLines(const LoadedSkin &skin)
 {
     QStringList lines;
-    for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it) {
-        const Fields fields = SplitFields(it.value());
-        for (int slot = 0; slot < elementCount(it.key()); ++slot) {
-            TElement e;
-            try {
-                e = readSlotElement(fields, it.key(), slot);
-            } catch (const ConversionError &) {
-                continue;
-            }
-            if (!e.Fragment || e.Method == u"Solid")
-                continue;
-            lines << QStringLiteral("fragment %1 %2 %3 %4 %5 %6 %7%8")
-                         .arg(it.key())
-                         .arg(slot + 1)
-                         .arg(e.FileName)
-                         .arg(e.Part.x)
-                         .arg(e.Part.y)
-                         .arg(e.Part.width)
-                         .arg(e.Part.height)
-                         .arg(isBuiltInPicture(e.FileName) ? QStringLiteral(" built-in") : QString());
-        }
+    for (const LoadedElement &loaded : loadedElements(skin)) {
+        const TElement &e = loaded.element;
+        if (!e.Fragment || e.Method == u"Solid")
+            continue;
+        lines << QStringLiteral("fragment %1 %2 %3 %4 %5 %6 %7%8")
+                     .arg(loaded.object)
+                     .arg(loaded.slot + 1)
+                     .arg(e.FileName)
+                     .arg(e.Part.x)
+                     .arg(e.Part.y)
+                     .arg(e.Part.width)
+                     .arg(e.Part.height)
+                     .arg(isBuiltInPicture(e.FileName) ? QStringLiteral(" built-in") : QString());
     }
     return lines;
 }

@@ -65,19 +65,10 @@ namespace {
 void noteBuiltInPictures(LoadedSkin &skin)
 {
     QStringList names;
-    for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it) {
-        const Fields fields = SplitFields(it.value());
-        for (int slot = 0; slot < elementCount(it.key()); ++slot) {
-            TElement e;
-            try {
-                e = readSlotElement(fields, it.key(), slot);
-            } catch (const ConversionError &) {
-                continue; // the design page tells of such a line
-            }
-            if (e.Method != u"Solid" && isBuiltInPicture(e.FileName) &&
-                !names.contains(e.FileName, Qt::CaseInsensitive))
-                names << e.FileName;
-        }
+    for (const LoadedElement &loaded : loadedElements(skin)) {
+        const TElement &e = loaded.element;
+        if (e.Method != u"Solid" && isBuiltInPicture(e.FileName) && !names.contains(e.FileName, Qt::CaseInsensitive))
+            names << e.FileName;
     }
     for (const QString &name : names)
         skin.report.notes << QStringLiteral("Рисунок %1 встроен в Miranda: в папке скина его нет, на макете его "
@@ -131,6 +122,22 @@ LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress)
     }
     noteBuiltInPictures(skin);
     return skin;
+}
+
+QList<LoadedElement> loadedElements(const LoadedSkin &skin)
+{
+    QList<LoadedElement> elements;
+    for (auto it = skin.objectLines.cbegin(); it != skin.objectLines.cend(); ++it) {
+        const Fields fields = SplitFields(it.value());
+        for (int slot = 0; slot < elementCount(it.key()); ++slot) {
+            try {
+                elements.append({it.key(), slot, readSlotElement(fields, it.key(), slot)});
+            } catch (const ConversionError &) {
+                continue;
+            }
+        }
+    }
+    return elements;
 }
 
 SkinWriterInput writerInputFor(const LoadedSkin &skin, const QDateTime &clock)

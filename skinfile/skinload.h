@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/catalogue.h"
+#include "model/element.h"
 #include "model/objecttable.h"
 #include "skinfile/savetransaction.h"
 #include "skinfile/skinreader.h"
@@ -53,6 +54,16 @@ struct LoadedSkin {
     ReadReport report;
     LoadedFile file;
 };
+
+// One element of a loaded object's line.
+struct LoadedElement {
+    int object = 0; // table index
+    int slot = 0;   // from 0
+    TElement element;
+};
+// Every element of the lines loading puts into the table, in table order;
+// one whose numbers do not read is left out (the design page tells of it).
+QList<LoadedElement> loadedElements(const LoadedSkin &skin);
 
 // The stages of a load, for a progress bar.
 enum class LoadPhase { Lines, Objects, Buttons };
