@@ -15,7 +15,9 @@ QString droppedPictureFile(const QMimeData *data)
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
     const QFileInfo file(urls.front().toLocalFile());
-    if (!file.isFile() || file.suffix().compare(u"png", Qt::CaseInsensitive) != 0)
+    const bool picture = file.suffix().compare(u"png", Qt::CaseInsensitive) == 0 ||
+                         file.suffix().compare(u"tga", Qt::CaseInsensitive) == 0;
+    if (!file.isFile() || !picture)
         return {};
     return file.absoluteFilePath();
 }
