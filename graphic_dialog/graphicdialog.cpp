@@ -77,6 +77,8 @@ GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
     buildLayout();
     connectEvents();
     nameForAccessibility(this);
+    // Measured with room for it, shown only for a fragment.
+    m_fragmentPanel->hide();
     applyGraphType(0);
 }
 
@@ -120,7 +122,7 @@ QWidget *GraphicDialog::buildProperties()
     grid->addWidget(fieldCaption(QStringLiteral("Тип графики:"), m_graphType, group), 0, 0);
     grid->addWidget(m_graphType, 0, 1);
     grid->addWidget(apply, 0, 2);
-    grid->addWidget(cancel, 7, 2);
+    grid->addWidget(cancel, 8, 2);
 
     m_solidColor = new ColorButton("SolidColor", group);
     m_alpha = new SpinField("Alpha", 0, 255, 255, group);
@@ -159,9 +161,10 @@ QWidget *GraphicDialog::buildProperties()
 
     widenComboPopup(m_graphType);
     widenComboPopup(m_method);
-    grid->addWidget(buildMarginPanel(), 4, 0, 1, 3);
-    grid->addWidget(buildSample(), 5, 0, 1, 3);
-    grid->setRowStretch(6, 1);
+    grid->addWidget(buildFragmentPanel(), 4, 0, 1, 3);
+    grid->addWidget(buildMarginPanel(), 5, 0, 1, 3);
+    grid->addWidget(buildSample(), 6, 0, 1, 3);
+    grid->setRowStretch(7, 1);
     grid->setColumnStretch(1, 1);
     return group;
 }
@@ -203,6 +206,36 @@ QWidget *GraphicDialog::buildMarginPanel()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return m_marginPanel;
+}
+
+QWidget *GraphicDialog::buildFragmentPanel()
+{
+    m_fragmentPanel = new QGroupBox(QStringLiteral("Фрагмент рисунка:"));
+    m_fragmentPanel->setObjectName(QStringLiteral("FragmentGroup"));
+    auto *grid = new QGridLayout(m_fragmentPanel);
+    grid->setContentsMargins(4, 3, 4, 3);
+    grid->setVerticalSpacing(3);
+    // Kept as the skin names it, also past the atlas: the host cuts it there.
+    const auto field = [this](const char *name, const char *accessible) {
+        auto *f = new SpinField(name, 0, 32767, 0, m_fragmentPanel);
+        f->setAccessibleName(QString::fromUtf8(accessible));
+        return f;
+    };
+    m_partX = field("FragmentLeft", "Фрагмент: X");
+    m_partY = field("FragmentTop", "Фрагмент: Y");
+    m_partWidth = field("FragmentWidth", "Фрагмент: ширина");
+    m_partHeight = field("FragmentHeight", "Фрагмент: высота");
+    grid->addWidget(fieldCaption(QStringLiteral("X:"), m_partX, m_fragmentPanel), 0, 0);
+    grid->addWidget(m_partX, 0, 1);
+    grid->addWidget(fieldCaption(QStringLiteral("Y:"), m_partY, m_fragmentPanel), 0, 2);
+    grid->addWidget(m_partY, 0, 3);
+    grid->addWidget(fieldCaption(QStringLiteral("Ширина:"), m_partWidth, m_fragmentPanel), 1, 0);
+    grid->addWidget(m_partWidth, 1, 1);
+    grid->addWidget(fieldCaption(QStringLiteral("Высота:"), m_partHeight, m_fragmentPanel), 1, 2);
+    grid->addWidget(m_partHeight, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return m_fragmentPanel;
 }
 
 QWidget *GraphicDialog::buildSample()
@@ -258,6 +291,13 @@ QWidget *GraphicDialog::buildPictureArea()
     QWidget *canvas = m_pane->canvas();
     m_picture = new PictureView("Image1", PictureView::Mode::Natural, canvas);
     m_picture->setNaturalSize(QSize(PictureAreaWidth, PictureAreaHeight));
+    m_frame = new FragmentFrame("FragmentFrame", canvas);
+    m_builtInNote = new QLabel(QStringLiteral("Этот рисунок встроен в Miranda и с диска не читается: "
+                                              "здесь видна только рамка фрагмента."),
+                               canvas);
+    m_builtInNote->setObjectName(QStringLiteral("BuiltInNote"));
+    m_builtInNote->setWordWrap(true);
+    m_builtInNote->setGeometry(6, 6, PictureAreaWidth - 12, m_builtInNote->heightForWidth(PictureAreaWidth - 12));
     struct Guide {
         PictureGuideSide side;
         const char *name;
@@ -270,6 +310,8 @@ QWidget *GraphicDialog::buildPictureArea()
         m_guides[static_cast<size_t>(g.side)] = new GuideLine(g.name, g.side, canvas);
     sizeGuides();
     placeGuidesAtEdges();
+    m_frame->hide();
+    m_builtInNote->hide();
     column->resize(column->sizeHint());
     return column;
 }
@@ -290,6 +332,11 @@ void GraphicDialog::connectEvents()
         connect(line, &GuideLine::moved, this, guarded(this, &GraphicDialog::guideMouseMove));
         connect(line, &GuideLine::released, this, guarded([this] { guideMouseUp(); }));
     }
+    for (SpinField *field : {m_partX, m_partY, m_partWidth, m_partHeight})
+        connect(field, &QSpinBox::valueChanged, this, guarded([this] { fragmentChanged(); }));
+    connect(m_frame, &FragmentFrame::pressed, this, guarded(this, &GraphicDialog::frameEdgePressed));
+    connect(m_frame, &FragmentFrame::moved, this, guarded(this, &GraphicDialog::frameEdgeMoved));
+    connect(m_frame, &FragmentFrame::released, this, guarded([this] { m_draggedEdge = FragmentFrame::Edge::None; }));
     connect(m_sampleFixed, &QCheckBox::toggled, this, guarded([this] { toggleFixedSampleSize(); }));
     connect(m_sampleHeight, &QSpinBox::valueChanged, this, guarded([this] { sampleSizeChanged(); }));
     connect(m_sampleWidth, &QSpinBox::valueChanged, this, guarded([this] { sampleSizeChanged(); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphic_dialog/fragmentframe.h"
 #include "graphic_dialog/guides.h"
 #include "model/element.h"
 
@@ -102,6 +103,7 @@ private:
     void buildLayout();
     QWidget *buildProperties();
     QWidget *buildMarginPanel();
+    QWidget *buildFragmentPanel();
     QWidget *buildSample();
     QWidget *buildPictureArea();
     QWidget *buildZoomBar();
@@ -127,10 +129,26 @@ private:
     void guideMouseMove(GuideLine *guide, QPoint pos);
     void guideMouseUp();
 
+    // A fragment: its rectangle over the whole atlas.
+    void showFragment(bool fragment);
+    // The fragment's fields and frame, and the note on a built-in picture,
+    // as the element and its graph type call for them.
+    void showPictureMarks();
+    void layGuides();
+    FragmentRect fragmentFields() const;
+    void setFragmentFields(const FragmentRect &part);
+    // The rectangle the margins count in, in picture pixels: the fragment's,
+    // cut at the atlas's edges as the host cuts it; else the whole area.
+    QRect marginArea() const;
+    void fragmentChanged();
+    void frameEdgePressed(FragmentFrame::Edge edge, QPoint canvasPos);
+    void frameEdgeMoved(QPoint canvasPos);
+
     // Margins and guides.
     SpinField *marginField(PictureGuideSide side) const;
     GuideLine *guide(PictureGuideSide side) const;
     int pictureExtent(PictureGuideSide side) const;
+    int guideOrigin(PictureGuideSide side) const;
     void placeGuide(PictureGuideSide side);
     void placeGuidesAtEdges();
     void sizeGuides();
@@ -173,6 +191,10 @@ private:
     GuideLine *m_dragged = nullptr; // the guide being dragged
     QPoint m_pressPos;
     QString m_reportedPicture; // the picture whose read error was shown last
+    bool m_fragment = false;   // the element draws a rectangle of its picture
+    FragmentFrame::Edge m_draggedEdge = FragmentFrame::Edge::None;
+    QPoint m_edgePressPos; // on the canvas
+    QRect m_edgePressRect; // the rectangle when its edge was pressed
 
     TElement m_element;
     QImage m_slotPicture;
@@ -188,6 +210,11 @@ private:
     QComboBox *m_method = nullptr;          // StretchMethod
     QFrame *m_marginPanel = nullptr;        // sPanel1
     std::array<SpinField *, 4> m_margins{}; // by PictureGuideSide
+    QGroupBox *m_fragmentPanel = nullptr;   // FragmentGroup
+    SpinField *m_partX = nullptr;           // FragmentLeft
+    SpinField *m_partY = nullptr;           // FragmentTop
+    SpinField *m_partWidth = nullptr;       // FragmentWidth
+    SpinField *m_partHeight = nullptr;      // FragmentHeight
     QWidget *m_sampleHolder = nullptr;      // the 290 x 230 room of the sample
     PictureView *m_sample = nullptr;        // Image2
     QCheckBox *m_sampleFixed = nullptr;     // sCheckBox1
@@ -195,6 +222,8 @@ private:
     SpinField *m_sampleWidth = nullptr;     // sSpinEdit2
     PicturePane *m_pane = nullptr;          // sScrollBox1
     PictureView *m_picture = nullptr;       // Image1
+    FragmentFrame *m_frame = nullptr;       // FragmentFrame
+    QLabel *m_builtInNote = nullptr;        // BuiltInNote
     std::array<GuideLine *, 4> m_guides{};  // by PictureGuideSide
     QToolButton *m_zoomOut = nullptr;       // ZoomOut
     QLabel *m_zoomLabel = nullptr;          // ZoomLabel

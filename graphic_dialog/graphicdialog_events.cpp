@@ -58,9 +58,6 @@ int graphTypeOf(const TElement &e)
     return -1;
 }
 
-constexpr std::array<PictureGuideSide, 4> AllSides{PictureGuideSide::Left, PictureGuideSide::Top,
-                                                   PictureGuideSide::Right, PictureGuideSide::Bottom};
-
 } // namespace
 
 void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize objectSize)
@@ -77,6 +74,8 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
     m_picture->clearPicture();
     m_picture->setNaturalSize(QSize(250, 500));
     m_fileName->setText(start.FileName);
+    setFragmentFields(start.Part);
+    m_fragment = start.Fragment;
     marginField(PictureGuideSide::Left)->setValue(start.Left);
     marginField(PictureGuideSide::Top)->setValue(start.Top);
     marginField(PictureGuideSide::Right)->setValue(start.Right);
@@ -87,6 +86,7 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
         m_graphType->setCurrentIndex(type);
     }
     graphTypeChanged();
+    showPictureMarks();
     m_alpha->setValue(start.Alpha);
     const int method = methodIndex(start.Method);
     if (method >= 0)
@@ -165,9 +165,7 @@ void GraphicDialog::showSteps()
     fitPictureArea();
     setSampleSizeFromObject();
     placeGuidesAtEdges();
-    sizeGuides();
-    for (PictureGuideSide side : AllSides)
-        placeGuide(side);
+    layGuides();
     m_sampleReady = true;
     // The size fields may have changed while the flag was clear.
     setSampleSize(sampleSize());
@@ -182,11 +180,15 @@ void GraphicDialog::setSampleSizeFromObject()
 
 bool GraphicDialog::loadPictureArea(const QString &fileName)
 {
+    // A picture built into the host is never read, even when a file of
+    // that name lies in the work folder.
+    if (fileName == NoPicture || isBuiltInPicture(fileName))
+        return false;
     const QString path = pictureFileIn(m_workFolder, fileName);
-    if (fileName == NoPicture || path.isEmpty())
+    if (path.isEmpty())
         return false;
     QImage picture;
-    switch (readPictureFile(path, picture)) {
+    switch (PictureCache::shared().read(path, picture)) {
     case PictureRead::Ok:
         m_picture->setPicture(picture);
         return true;
@@ -212,6 +214,7 @@ void GraphicDialog::applyGraphType(int type)
                        static_cast<QWidget *>(m_method), static_cast<QWidget *>(m_marginPanel)})
         w->setEnabled(picture);
     setFixedWidth((picture ? WideWidth : NarrowWidth) + m_extraWidth);
+    showPictureMarks();
     if (type == NoGraphics) {
         m_picture->clearPicture();
         m_sample->clearPicture();
@@ -264,6 +267,8 @@ TElement GraphicDialog::sampleElement() const
     e.Top = std::uint16_t(marginField(PictureGuideSide::Top)->value());
     e.Right = std::uint16_t(marginField(PictureGuideSide::Right)->value());
     e.Bottom = std::uint16_t(marginField(PictureGuideSide::Bottom)->value());
+    e.Fragment = m_fragment;
+    e.Part = fragmentFields();
     if (m_graphType->currentIndex() == SolidFill) {
         e.Solid = 1;
         e.Method = QStringLiteral("Solid");
@@ -338,8 +343,13 @@ void GraphicDialog::commit()
     if (type == Picture) {
         const bool fixedObject =
             m_objectIndex < 0 || m_objectIndex >= ObjectCount || !catalogueAt(m_objectIndex).movable;
+        // A fragment's button takes the size of its rectangle, not the atlas's.
         if (!fixedObject)
-            m_objectResize = m_picture->naturalSize();
+            m_objectResize = m_fragment ? marginArea().size() : m_picture->naturalSize();
+        if (m_fragment) {
+            e.Fragment = true;
+            e.Part = fragmentFields();
+        }
         e.Method = methodNames()[static_cast<size_t>(qMax(0, m_method->currentIndex()))];
     } else {
         e.Left = e.Top = e.Right = e.Bottom = 0;
@@ -354,7 +364,14 @@ void GraphicDialog::commit()
     }
     e.Alpha = std::uint16_t(m_alpha->value());
     m_element = e;
-    m_slotPicture = type == Picture ? m_picture->picture() : m_sample->picture();
+    if (type != Picture)
+        m_slotPicture = m_sample->picture();
+    else if (m_fragment && !m_picture->picture().isNull())
+        m_slotPicture = m_picture->picture().copy(marginArea());
+    else if (m_fragment)
+        m_slotPicture = m_sample->picture(); // built in: the hatched outline
+    else
+        m_slotPicture = m_picture->picture();
 }
 
 } // namespace ql

@@ -1,38 +1,46 @@
+#include "graphic_dialog/graphicdialog.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/picturepane.h"
-#include "graphic_dialog/picturezoom.h"
 #include "graphic_dialog/pictureview.h"
+#include "graphic_dialog/picturezoom.h"
 #include "graphic_dialog/spinfield.h"
-#include "graphic_dialog/graphicdialog.h"
 
 namespace ql {
 
+// Guides lie on the area the margins count in: a fragment's rectangle, or
+// the whole picture area. Positions stay in the area's picture pixels.
 int GraphicDialog::pictureExtent(PictureGuideSide side) const
 {
-    const QSize area = m_picture->naturalSize();
+    const QRect area = marginArea();
     return isVertical(side) ? area.width() : area.height();
+}
+
+int GraphicDialog::guideOrigin(PictureGuideSide side) const
+{
+    const QRect area = marginArea();
+    return isVertical(side) ? area.x() : area.y();
 }
 
 void GraphicDialog::placeGuide(PictureGuideSide side)
 {
-    guide(side)->setPosition(guideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
+    guide(side)->setPosition(guideOrigin(side) +
+                             guideFromMargin(side, marginField(side)->value(), pictureExtent(side)));
 }
 
 void GraphicDialog::placeGuidesAtEdges()
 {
-    guide(PictureGuideSide::Left)->setPosition(0);
-    guide(PictureGuideSide::Top)->setPosition(0);
-    guide(PictureGuideSide::Right)->setPosition(pictureExtent(PictureGuideSide::Right) - PictureGuideThickness);
-    guide(PictureGuideSide::Bottom)->setPosition(pictureExtent(PictureGuideSide::Bottom) - PictureGuideThickness);
+    for (PictureGuideSide side :
+         {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom})
+        guide(side)->setPosition(guideOrigin(side) + guideFromMargin(side, 0, pictureExtent(side)));
 }
 
 void GraphicDialog::sizeGuides()
 {
-    const QSize area = m_picture->naturalSize();
-    guide(PictureGuideSide::Left)->setLength(area.height());
-    guide(PictureGuideSide::Right)->setLength(area.height());
-    guide(PictureGuideSide::Top)->setLength(area.width());
-    guide(PictureGuideSide::Bottom)->setLength(area.width());
+    const QRect area = marginArea();
+    guide(PictureGuideSide::Left)->setSpan(area.y(), area.height());
+    guide(PictureGuideSide::Right)->setSpan(area.y(), area.height());
+    guide(PictureGuideSide::Top)->setSpan(area.x(), area.width());
+    guide(PictureGuideSide::Bottom)->setSpan(area.x(), area.width());
 }
 
 void GraphicDialog::marginFieldChanged(PictureGuideSide side)
@@ -72,8 +80,10 @@ void GraphicDialog::guideMouseMove(GuideLine *line, QPoint pos)
     const int screenDelta = isVertical(side) ? pos.x() - m_pressPos.x() : pos.y() - m_pressPos.y();
     const int delta = pictureDelta(screenDelta, m_pane->zoom());
     const int extent = pictureExtent(side);
-    const int position = dragGuide(side, line->position(), guide(partnerOf(side))->position(), delta, extent);
-    line->setPosition(position);
+    const int origin = guideOrigin(side);
+    const int position =
+        dragGuide(side, line->position() - origin, guide(partnerOf(side))->position() - origin, delta, extent);
+    line->setPosition(origin + position);
     // The field clamps; a changed value places the guide again from it.
     marginField(side)->setValue(marginFromGuide(side, position, extent));
 }

@@ -33,11 +33,14 @@ void GraphicDialog::resetPicture(const QString &keep)
         beforeChange(QFileInfo(pictureFileIn(m_workFolder, name)).fileName());
     deleteUnusedPicture(workGate(), m_workFolder, m_fileName->text(), m_namesInUse, keep);
     m_fileName->setText(NoPicture.toString());
+    // Another picture, or none, is no longer the atlas the rectangle was of.
+    showFragment(false);
     m_reportedPicture.clear();
     for (PictureGuideSide side :
          {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom})
         marginField(side)->setValue(0);
     m_picture->clearPicture();
+    layGuides();
     // The sample would otherwise go on showing the picture just removed.
     drawSample();
 }
@@ -45,7 +48,9 @@ void GraphicDialog::resetPicture(const QString &keep)
 void GraphicDialog::choosePictureFile()
 {
     const QString picked = m_desktop.openPicture(this, QStringLiteral("Открыть"), QString(),
-                                                 {QStringLiteral("Portable Network Graphics (*.png)")});
+                                                 {QStringLiteral("Рисунки PNG и TGA (*.png *.tga)"),
+                                                  QStringLiteral("Portable Network Graphics (*.png)"),
+                                                  QStringLiteral("Truevision TGA (*.tga)")});
     if (!picked.isEmpty())
         importPicture(picked);
 }
@@ -63,9 +68,17 @@ bool GraphicDialog::importPicture(const QString &picked)
     }
     // A picture that cannot be decoded changes nothing, not even the
     // element's current picture.
+    if (const QString refusal = tgaRefusal(picked); !refusal.isEmpty()) {
+        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
+                              QStringLiteral("Рисунок «%1» не взят: %2.\nСохраните его как 32-битный TGA и выберите "
+                                             "снова.")
+                                  .arg(pickedName, refusal),
+                              Desktop::Icon::Error);
+        return false;
+    }
     {
         QImage probe;
-        if (readPictureFile(picked, probe) != PictureRead::Ok) {
+        if (PictureCache::shared().read(picked, probe) != PictureRead::Ok) {
             m_desktop.showMessage(this, QStringLiteral("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
             return false;
         }
@@ -103,7 +116,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     }
 
     QImage picture;
-    if (readPictureFile(m_workFolder + name, picture) != PictureRead::Ok) {
+    if (PictureCache::shared().read(m_workFolder + name, picture) != PictureRead::Ok) {
         reportPictureError(name);
         return false;
     }
@@ -122,6 +135,7 @@ bool GraphicDialog::importPicture(const QString &picked)
         guide(PictureGuideSide::Right)->setPosition(width - 1);
     if (marginField(PictureGuideSide::Bottom)->value() == 0)
         guide(PictureGuideSide::Bottom)->setPosition(height - 1);
+    showPictureMarks();
     drawSample();
     return true;
 }

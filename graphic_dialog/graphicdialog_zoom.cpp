@@ -83,6 +83,7 @@ void GraphicDialog::applyZoom(int zoom)
     m_picture->setZoom(zoom);
     for (GuideLine *line : m_guides)
         line->setZoom(zoom);
+    m_frame->setZoom(zoom);
     m_zoomLabel->setText(zoomText(zoom));
     m_zoomOut->setEnabled(zoom > MinZoom);
     m_zoomIn->setEnabled(zoom < MaxZoom);

@@ -17,8 +17,9 @@ void GuideLine::setPosition(int position)
     place();
 }
 
-void GuideLine::setLength(int length)
+void GuideLine::setSpan(int start, int length)
 {
+    m_start = start;
     m_length = length;
     place();
 }
@@ -33,10 +34,11 @@ void GuideLine::place()
 {
     const int along = m_position * m_zoom;
     const int thickness = PictureGuideThickness * m_zoom;
+    const int across = m_start * m_zoom;
     if (isVertical(m_side))
-        setGeometry(along, 0, thickness, m_length * m_zoom);
+        setGeometry(along, across, thickness, m_length * m_zoom);
     else
-        setGeometry(0, along, m_length * m_zoom, thickness);
+        setGeometry(across, along, m_length * m_zoom, thickness);
 }
 
 void GuideLine::paintEvent(QPaintEvent *)

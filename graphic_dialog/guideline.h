@@ -18,8 +18,10 @@ public:
     // x for the left and right guides, y for the others.
     int position() const { return m_position; }
     void setPosition(int position);
-    // The guide's length across the picture: its height or its width.
-    void setLength(int length);
+    // Where the guide starts across the picture (y for the left and right
+    // guides, x for the others) and how long it is: a fragment's guides
+    // cross only its rectangle.
+    void setSpan(int start, int length);
     void setZoom(int zoom);
 
 signals:
@@ -38,6 +40,7 @@ private:
 
     PictureGuideSide m_side;
     int m_position = 0;
+    int m_start = 0;
     int m_length = 0;
     int m_zoom = 1;
 };

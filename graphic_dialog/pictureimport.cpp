@@ -12,7 +12,6 @@
 
 namespace ql {
 
-
 namespace {
 
 constexpr std::array<unsigned char, 8> PngSignature{137, 80, 78, 71, 13, 10, 26, 10};
@@ -20,6 +19,21 @@ constexpr std::array<unsigned char, 8> PngSignature{137, 80, 78, 71, 13, 10, 26,
 int bigEndian16(const QByteArray &bytes, int offset)
 {
     return int(static_cast<unsigned char>(bytes[offset])) << 8 | int(static_cast<unsigned char>(bytes[offset + 1]));
+}
+
+constexpr int TgaHeaderBytes = 18;
+
+int littleEndian16(const QByteArray &bytes, int offset)
+{
+    return int(static_cast<unsigned char>(bytes[offset])) | int(static_cast<unsigned char>(bytes[offset + 1])) << 8;
+}
+
+QByteArray readHead(const QString &path, int bytes)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(bytes);
 }
 
 } // namespace
@@ -57,6 +71,42 @@ QSize ReadPngSize(const QString &path)
     return {bigEndian16(head, 18), bigEndian16(head, 22)};
 }
 
+bool isTgaName(QStringView name)
+{
+    return name.endsWith(u".tga", Qt::CaseInsensitive);
+}
+
+QSize ReadTgaSize(const QString &path)
+{
+    const QByteArray head = readHead(path, TgaHeaderBytes);
+    if (head.size() < TgaHeaderBytes)
+        return {0, 0};
+    return {littleEndian16(head, 12), littleEndian16(head, 14)};
+}
+
+QSize ReadPictureSize(const QString &path)
+{
+    return isTgaName(path) ? ReadTgaSize(path) : ReadPngSize(path);
+}
+
+QString tgaRefusal(const QString &path)
+{
+    if (!isTgaName(path))
+        return {};
+    const QByteArray head = readHead(path, TgaHeaderBytes);
+    if (head.size() < TgaHeaderBytes)
+        return QStringLiteral("файл короче заголовка TGA");
+    const int type = static_cast<unsigned char>(head[2]);
+    if (type != 2 && type != 10)
+        return QStringLiteral("TGA типа %1, а Miranda читает только типы 2 и 10 (цветной рисунок без сжатия или "
+                              "со сжатием RLE)")
+            .arg(type);
+    const int bits = static_cast<unsigned char>(head[16]);
+    if (bits != 32)
+        return QStringLiteral("в нём %1 бит на точку, а Miranda читает только 32-битные TGA с прозрачностью").arg(bits);
+    return {};
+}
+
 qint64 QueryFileSize(const QString &path)
 {
     const QFileInfo info(path);
@@ -73,8 +123,8 @@ QString pixelSizeText(QSize size)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-void deleteUnusedPicture(const FileGate &gate, const QString &workFolder, const QString &name, const QStringList &namesInUse,
-                         const QString &keep)
+void deleteUnusedPicture(const FileGate &gate, const QString &workFolder, const QString &name,
+                         const QStringList &namesInUse, const QString &keep)
 {
     if (name == NoPicture || !isBareName(name) || namesInUse.contains(name, Qt::CaseInsensitive))
         return;

@@ -1,8 +1,8 @@
 #include "graphic_dialog/renamepicturedialog.h"
 
-#include "platform/desktop/accessiblenames.h"
 #include "graphic_dialog/pictureimport.h"
 #include "model/objectline.h"
+#include "platform/desktop/accessiblenames.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errorroute.h"
 #include "platform/folders.h"
@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,11 +40,11 @@ QLabel *value(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
-QString nameWithExtension(const QString &typed)
+QString nameWithExtension(const QString &typed, const QString &extension)
 {
     if (typed.isEmpty() || typed.contains(u'.'))
         return typed;
-    return typed + QStringLiteral(".png");
+    return typed + u'.' + extension;
 }
 
 RenamePictureDialog::RenamePictureDialog(Desktop &desktop, QWidget *parent)
@@ -153,7 +154,7 @@ void RenamePictureDialog::showEvent(QShowEvent *event)
     showWorkFolder();
     const QString path = m_workFolder + m_fileName->text();
     m_fileSize->setText(fileSizeText(QueryFileSize(path)));
-    m_size->setText(pixelSizeText(ReadPngSize(path)));
+    m_size->setText(pixelSizeText(ReadPictureSize(path)));
 }
 
 void RenamePictureDialog::resizeEvent(QResizeEvent *event)
@@ -179,22 +180,23 @@ void RenamePictureDialog::showWorkFolder()
 
 void RenamePictureDialog::acceptNewName()
 {
-    const QString name = nameWithExtension(m_newEdit->text());
+    const QString suffix = QFileInfo(m_fileName->text()).suffix();
+    const QString name = nameWithExtension(m_newEdit->text(), suffix.isEmpty() ? QStringLiteral("png") : suffix);
     if (!name.isEmpty()) {
         if (!isBareName(name)) {
             m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
-                                             "Файл не переименован.")
-                                  .arg(name),
-                              Desktop::Icon::Error);
+                                  QStringLiteral("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
+                                                 "Файл не переименован.")
+                                      .arg(name),
+                                  Desktop::Icon::Error);
             return;
         }
         if (name.compare(NoPicture, Qt::CaseInsensitive) == 0) {
             m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Имя «%1» означает «нет рисунка» и не может быть именем файла. "
-                                             "Файл не переименован.")
-                                  .arg(name),
-                              Desktop::Icon::Error);
+                                  QStringLiteral("Имя «%1» означает «нет рисунка» и не может быть именем файла. "
+                                                 "Файл не переименован.")
+                                      .arg(name),
+                                  Desktop::Icon::Error);
             return;
         }
         if (const QString fault = pictureNameFault(name); !fault.isEmpty()) {

@@ -26,7 +26,8 @@ public:
     void setShowPropertiesDialog(bool show);
     bool showPropertiesDialog() const { return m_showPropertiesDialog; }
 
-    // The name "Ok" gave, ".png" added when it had no extension; empty when
+    // The name "Ok" gave, the copied file's extension added when it had
+    // none; empty when
     // the name stays (an empty field, or closed with the close box).
     QString newName() const { return m_newName; }
 
@@ -55,8 +56,9 @@ private:
     QCheckBox *m_dontShow = nullptr; // ShowThisDialogCheckBox
 };
 
-// The name a typed new name becomes: ".png" appended when it has no
-// extension (no "." at all); empty stays empty.
-QString nameWithExtension(const QString &typed);
+// The name a typed new name becomes: "." and `extension` appended when it
+// has no extension (no "." at all), so that a picture keeps the format its
+// name tells the renderer; empty stays empty.
+QString nameWithExtension(const QString &typed, const QString &extension = QStringLiteral("png"));
 
 } // namespace ql

@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "platform/desktop/fakedesktop.h"
+#include "tests/shared/tgawriter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,11 +34,34 @@ inline QString writePng(const QString &folder, const QString &name, int width, i
     return path;
 }
 
+// A picture whose every pixel tells where it lies, so that a drawing shows
+// which part of it was taken.
+inline QImage atlasPicture(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, (x * y) % 256, 255));
+    return picture;
+}
+
 inline QString writeBytes(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Writes atlasPicture as a PNG or, named ".tga", as a 32-bit TGA.
+inline QString writeAtlas(const QString &folder, const QString &name, QSize size)
+{
+    const QImage picture = atlasPicture(size);
+    if (name.endsWith(u".tga"))
+        return writeBytes(folder, name, qltest::tgaBytes(picture));
+    const QString path = QDir(folder).filePath(name);
+    if (!picture.save(path, "PNG"))
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -141,6 +165,14 @@ inline ql::TElement pictureElement(const QString &file, const QString &method = 
     ql::TElement e;
     e.FileName = file;
     e.Method = method;
+    return e;
+}
+
+inline ql::TElement fragmentElement(const QString &file, ql::FragmentRect part)
+{
+    ql::TElement e = pictureElement(file);
+    e.Fragment = true;
+    e.Part = part;
     return e;
 }
 

@@ -2,14 +2,15 @@
 
 #include "graphic_dialog/colorbutton.h"
 #include "graphic_dialog/pictureview.h"
+#include "render/renderelement.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace ql;
 using namespace testing;
@@ -64,6 +65,12 @@ private slots:
     void pixelGridFromFourTimes_data();
     void pixelGridFromFourTimes();
     void everyControlHasAnAccessibleName();
+    void fragmentOpensOnTheWholeAtlas_data();
+    void fragmentOpensOnTheWholeAtlas();
+    void fieldsAndEdgesEditTheFragment_data();
+    void fieldsAndEdgesEditTheFragment();
+    void builtInPictureShowsANote();
+    void resetClearsTheFragment();
 };
 
 void TestGraphicDialog::startsAsDesigned()
@@ -430,8 +437,8 @@ void TestGraphicDialog::draggingRightGuideOntoLeft()
     QWidget *right = d.find("Image5");
     QCOMPARE(d.guideAt("Image5"), 98);
 
-    const int grip = zoom / 2;        // inside the guide's first picture pixel
-    const int off = (zoom - 1) / 2;   // less than half a picture pixel
+    const int grip = zoom / 2;      // inside the guide's first picture pixel
+    const int off = (zoom - 1) / 2; // less than half a picture pixel
     QTest::mousePress(right, Qt::LeftButton, {}, QPoint(grip, 20));
     QTest::mouseMove(right, QPoint(grip - 90 * zoom + off, 20)); // onto x 8, past the left guide
     QCOMPARE(d.guideAt("Image5"), 8);
@@ -681,7 +688,12 @@ void TestGraphicDialog::keysWheelAndButtonsZoom()
         {"plus-past-the-top", [&] { press(Qt::Key_Plus, 5); }, 16},
         {"ctrl-wheel-down", [&] { wheel(-120, Qt::ControlModifier); }, 15},
         {"plain-wheel-scrolls", [&] { wheel(-120, Qt::NoModifier); }, 15},
-        {"ctrl-wheel-half-notches", [&] { wheel(60, Qt::ControlModifier); wheel(60, Qt::ControlModifier); }, 16},
+        {"ctrl-wheel-half-notches",
+         [&] {
+             wheel(60, Qt::ControlModifier);
+             wheel(60, Qt::ControlModifier);
+         },
+         16},
         {"minus-past-the-bottom", [&] { press(Qt::Key_Minus, 20); }, 1},
         {"zoom-in-button", [&] { QTest::mouseClick(d.find("ZoomIn"), Qt::LeftButton); }, 2},
         {"plus-typed-into-a-field",
@@ -751,6 +763,204 @@ void TestGraphicDialog::everyControlHasAnAccessibleName()
     }
     QCOMPARE(d.find("sButton1")->accessibleName(), QStringLiteral("Применить"));
     QCOMPARE(d.find("ChangeAllButton")->accessibleName(), d.find("ChangeAllButton")->toolTip());
+}
+
+namespace {
+
+constexpr QSize AtlasSize(60, 40); // shown at 4 x in the pane
+
+// What the margins of a fragment count in: its rectangle cut at the atlas.
+QRect cutToAtlas(const QRect &part)
+{
+    return part.intersected(QRect(QPoint(0, 0), AtlasSize));
+}
+
+FragmentRect fragmentOf(const QRect &r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+TElement withMargins(TElement e)
+{
+    e.Left = 2;
+    e.Top = 3;
+    e.Right = 4;
+    e.Bottom = 1;
+    return e;
+}
+
+// The four guides of margins 2, 3, 4, 1 inside `area`, in picture pixels.
+void compareGuidesInside(Dialog &d, const QRect &area)
+{
+    QCOMPARE(d.inPicture("Image6"), QRect(area.x() + 2, area.y(), 2, area.height()));
+    QCOMPARE(d.inPicture("Image4"), QRect(area.x(), area.y() + 3, area.width(), 2));
+    QCOMPARE(d.inPicture("Image5"), QRect(area.x() + area.width() - 4 - 2, area.y(), 2, area.height()));
+    QCOMPARE(d.inPicture("Image3"), QRect(area.x(), area.y() + area.height() - 1 - 2, area.width(), 2));
+}
+
+} // namespace
+
+void TestGraphicDialog::fragmentOpensOnTheWholeAtlas_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fragment");
+    QTest::addColumn<QRect>("part");
+    QTest::newRow("png-inside") << "atlas.png" << true << QRect(10, 8, 20, 12);
+    QTest::newRow("tga-inside") << "atlas.tga" << true << QRect(10, 8, 20, 12);
+    QTest::newRow("top-left-corner") << "atlas.png" << true << QRect(0, 0, 16, 10);
+    QTest::newRow("past-the-atlas-kept-as-named") << "atlas.png" << true << QRect(50, 30, 30, 30);
+    QTest::newRow("image-element") << "atlas.png" << false << QRect(0, 0, 60, 40);
+}
+
+void TestGraphicDialog::fragmentOpensOnTheWholeAtlas()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, fragment);
+    QFETCH(QRect, part);
+    Dialog d;
+    writeAtlas(d.work.path(), file, AtlasSize);
+    TElement e = withMargins(pictureElement(file));
+    if (fragment)
+        e = withMargins(fragmentElement(file, fragmentOf(part)));
+    d.open(e, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+
+    QVERIFY(d.messages().isEmpty());
+    QCOMPARE(view(d, "Image1")->picture(), atlasPicture(AtlasSize));
+    QCOMPARE(d.zoom(), 4);
+    QCOMPARE(d.find("FragmentGroup")->isVisible(), fragment);
+    QCOMPARE(d.find("FragmentFrame")->isVisible(), fragment);
+    QVERIFY(!d.find("BuiltInNote")->isVisible());
+    if (fragment) {
+        QCOMPARE(d.field("FragmentLeft")->value(), part.x());
+        QCOMPARE(d.field("FragmentTop")->value(), part.y());
+        QCOMPARE(d.field("FragmentWidth")->value(), part.width());
+        QCOMPARE(d.field("FragmentHeight")->value(), part.height());
+    }
+    const QRect area = cutToAtlas(part);
+    compareGuidesInside(d, area);
+
+    // Inside the rectangle the atlas shows as it is; around it, changed.
+    const int z = d.zoom();
+    const QImage shown = d.pane()->canvas()->grab().toImage();
+    const QImage atlas = atlasPicture(AtlasSize);
+    const auto at = [&](QPoint p) { return shown.pixel(p * z + QPoint(z / 2, z / 2)); };
+    const QPoint inside = area.topLeft() + QPoint(1, 6); // clear of the guides
+    QCOMPARE(at(inside), atlas.pixel(inside));
+    const QPoint outside(area.x() >= 30 ? 5 : 57, area.y() >= 20 ? 5 : 36);
+    QCOMPARE(at(outside) == atlas.pixel(outside), !fragment);
+    // The line just right of the rectangle stands out from the rest of the
+    // same atlas pixel.
+    const int right = area.x() + area.width();
+    if (fragment && right < AtlasSize.width())
+        QVERIFY(shown.pixel(right * z, inside.y() * z) != shown.pixel(right * z + 2, inside.y() * z));
+
+    d.apply();
+    QCOMPARE(d.form.element(), e);
+}
+
+void TestGraphicDialog::fieldsAndEdgesEditTheFragment_data()
+{
+    QTest::addColumn<QString>("control"); // a field typed into, or the edge dragged
+    QTest::addColumn<int>("amount");      // the value typed, or picture pixels dragged
+    QTest::addColumn<QRect>("part");      // the rectangle the element comes back with
+    QTest::newRow("type-x") << "FragmentLeft" << 14 << QRect(14, 8, 20, 12);
+    QTest::newRow("type-y") << "FragmentTop" << 2 << QRect(10, 2, 20, 12);
+    QTest::newRow("type-width") << "FragmentWidth" << 25 << QRect(10, 8, 25, 12);
+    QTest::newRow("type-height") << "FragmentHeight" << 6 << QRect(10, 8, 20, 6);
+    QTest::newRow("drag-left-out") << "left" << -4 << QRect(6, 8, 24, 12);
+    QTest::newRow("drag-left-in") << "left" << 5 << QRect(15, 8, 15, 12);
+    QTest::newRow("drag-left-past-right") << "left" << 40 << QRect(29, 8, 1, 12);
+    QTest::newRow("drag-right") << "right" << 7 << QRect(10, 8, 27, 12);
+    QTest::newRow("drag-right-past-atlas") << "right" << 33 << QRect(10, 8, 50, 12);
+    QTest::newRow("drag-top-to-atlas-edge") << "top" << -12 << QRect(10, 0, 20, 20);
+    QTest::newRow("drag-bottom") << "bottom" << 3 << QRect(10, 8, 20, 15);
+}
+
+void TestGraphicDialog::fieldsAndEdgesEditTheFragment()
+{
+    QFETCH(QString, control);
+    QFETCH(int, amount);
+    QFETCH(QRect, part);
+    Dialog d;
+    writeAtlas(d.work.path(), "atlas.png", AtlasSize);
+    const TElement start = withMargins(fragmentElement("atlas.png", {10, 8, 20, 12}));
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    const QImage sampleBefore = view(d, "Image2")->picture();
+    QVERIFY(!sampleBefore.isNull());
+
+    if (control.startsWith(u"Fragment")) {
+        typeInto(d.field(qPrintable(control)), QString::number(amount));
+    } else {
+        // Pressed one screen pixel outside the edge, clear of the guides.
+        const int z = d.zoom();
+        const QPoint press = control == u"left"    ? QPoint(10 * z - 1, 14 * z)
+                             : control == u"right" ? QPoint(30 * z, 14 * z)
+                             : control == u"top"   ? QPoint(20 * z, 8 * z - 1)
+                                                   : QPoint(20 * z, 20 * z);
+        const bool acrossX = control == u"left" || control == u"right";
+        const QPoint to = press + (acrossX ? QPoint(amount * z, 0) : QPoint(0, amount * z));
+        QWidget *frame = d.find("FragmentFrame");
+        QTest::mousePress(frame, Qt::LeftButton, {}, press);
+        QTest::mouseMove(frame, to);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, to);
+    }
+    QCOMPARE(d.field("FragmentLeft")->value(), part.x());
+    QCOMPARE(d.field("FragmentWidth")->value(), part.width());
+    compareGuidesInside(d, cutToAtlas(part));
+
+    TElement expected = start;
+    expected.Part = fragmentOf(part);
+    PictureView *sample = view(d, "Image2");
+    QVERIFY(sample->picture() != sampleBefore);
+    QCOMPARE(sample->picture(), RenderElement(expected, sample->size(), d.workFolder()).image);
+
+    d.apply();
+    QCOMPARE(d.form.element(), expected);
+    // A fragment's button takes the size of the part it draws.
+    QCOMPARE(*d.form.objectSize(), cutToAtlas(part).size());
+    QCOMPARE(d.form.slotPicture(), atlasPicture(AtlasSize).copy(cutToAtlas(part)));
+}
+
+void TestGraphicDialog::builtInPictureShowsANote()
+{
+    Dialog d;
+    // A file of the name is there, yet the host never reads it.
+    writeAtlas(d.work.path(), "back%.tga", AtlasSize);
+    const TElement start = withMargins(fragmentElement("back%.tga", {4, 4, 20, 10}));
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    QVERIFY(view(d, "Image1")->picture().isNull());
+    QVERIFY(d.find("BuiltInNote")->isVisible());
+    QVERIFY(d.find<QLabel>("BuiltInNote")->text().contains(u"встроен в Miranda"));
+    QVERIFY(d.find("FragmentGroup")->isVisible());
+    QVERIFY(d.messages().isEmpty());
+    compareGuidesInside(d, QRect(4, 4, 20, 10));
+
+    // The fields still edit the rectangle, and the sample shows its outline.
+    typeInto(d.field("FragmentWidth"), QStringLiteral("30"));
+    compareGuidesInside(d, QRect(4, 4, 30, 10));
+    TElement expected = start;
+    expected.Part.width = 30;
+    PictureView *sample = view(d, "Image2");
+    QVERIFY(!sample->picture().isNull());
+    QCOMPARE(sample->picture(), RenderElement(expected, sample->size(), d.workFolder()).image);
+    d.apply();
+    QCOMPARE(d.form.element(), expected);
+}
+
+void TestGraphicDialog::resetClearsTheFragment()
+{
+    Dialog d;
+    writeAtlas(d.work.path(), "atlas.png", AtlasSize);
+    d.open(withMargins(fragmentElement("atlas.png", {10, 8, 20, 12})), 1, QStringLiteral("BTNClose"), QSize(25, 25),
+           {QStringLiteral("atlas.png")});
+    QTest::mouseClick(d.find("ResetButton"), Qt::LeftButton);
+    QVERIFY(!d.find("FragmentGroup")->isVisible());
+    QVERIFY(!d.find("FragmentFrame")->isVisible());
+    QCOMPARE(d.inPicture("Image6"), QRect(0, 0, 2, AtlasSize.height()));
+    d.apply();
+    QCOMPARE(d.form.element().Fragment, false);
+    QCOMPARE(d.form.element().FileName, QStringLiteral("none.png"));
+    QVERIFY(QFile::exists(d.workFolder() + "atlas.png"));
 }
 
 QTEST_MAIN(TestGraphicDialog)

@@ -4,6 +4,7 @@
 #include "graphic_dialog/pictureview.h"
 #include "graphic_dialog/renamepicturedialog.h"
 #include "tests/shared/dropfiles.h"
+#include "tests/shared/filetree.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,6 +33,17 @@ protected:
         return false;
     }
 };
+
+// A TGA header the host refuses, with pixel bytes enough for its size.
+QByteArray refusedTga(int type, int bits)
+{
+    QByteArray out(18, '\0');
+    out[2] = char(type);
+    out[12] = 8;
+    out[14] = 8;
+    out[16] = char(bits);
+    return out + QByteArray(8 * 8 * qMax(1, bits / 8), '\x40');
+}
 
 QImage Picture(const QString &path)
 {
@@ -132,6 +144,10 @@ private slots:
     void droppedPictureIsTakenAsPicked();
     void refusedDropChangesNothing_data();
     void refusedDropChangesNothing();
+    void importOverAFragmentGivesAnImage_data();
+    void importOverAFragmentGivesAnImage();
+    void refusedTgaChangesNothing_data();
+    void refusedTgaChangesNothing();
 };
 
 void TestPictureImport::fileUrlToPath_data()
@@ -259,21 +275,37 @@ void TestPictureImport::openWorkDirButton()
 
 void TestPictureImport::importCopiesAndRenames_data()
 {
+    QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("no-extension") << "logo"
+    QTest::newRow("no-extension") << "pic.png"
+                                  << "logo"
                                   << "logo.png";
-    QTest::newRow("other-extension") << "logo.gif"
+    QTest::newRow("other-extension") << "pic.png"
+                                     << "logo.gif"
                                      << "logo.gif";
-    QTest::newRow("empty-keeps-name") << ""
+    QTest::newRow("empty-keeps-name") << "pic.png"
+                                      << ""
                                       << "pic.png";
+    QTest::newRow("tga-no-extension-stays-tga") << "pic.tga"
+                                                << "logo"
+                                                << "logo.tga";
+    QTest::newRow("tga-upper-case") << "PIC.TGA"
+                                    << "logo"
+                                    << "logo.TGA";
+    QTest::newRow("tga-empty-keeps-name") << "pic.tga"
+                                          << ""
+                                          << "pic.tga";
 }
 
 void TestPictureImport::importCopiesAndRenames()
 {
+    QFETCH(QString, picked);
     QFETCH(QString, typed);
     QFETCH(QString, name);
     Import d;
+    if (picked != u"pic.png")
+        d.picked = writeBytes(d.outside.path(), picked, qltest::tgaBytes(atlasPicture(QSize(48, 32))));
     QStringList shown;
     whenModal<RenamePictureDialog>([&](RenamePictureDialog *dialog) {
         shown << child<QLabel>(dialog, "FileNameLabel")->text() << child<QLabel>(dialog, "SizeLabel")->text();
@@ -284,12 +316,15 @@ void TestPictureImport::importCopiesAndRenames()
     d.run();
 
     const QStringList call = d.desktop.callsOf("OpenPicture").first().args;
-    QCOMPARE(call.last(), QStringLiteral("Portable Network Graphics (*.png)"));
-    QCOMPARE(shown.mid(0, 2), QStringList({"pic.png", "48 x 32"}));
+    QCOMPARE(call.mid(2), QStringList({QStringLiteral("Рисунки PNG и TGA (*.png *.tga)"),
+                                       QStringLiteral("Portable Network Graphics (*.png)"),
+                                       QStringLiteral("Truevision TGA (*.tga)")}));
+    QCOMPARE(shown.mid(0, 2), QStringList({picked, "48 x 32"}));
     QCOMPARE(shown.last(), typed.isEmpty() ? QString() : name);
     QCOMPARE(d.caption(), name);
     QVERIFY(QFile::exists(d.workFolder() + name));
-    QCOMPARE(QFile::exists(d.workFolder() + "pic.png"), name == "pic.png");
+    QCOMPARE(QFile::exists(d.workFolder() + picked), name == picked);
+    QCOMPARE(bytesOf(d.workFolder() + name), bytesOf(d.picked));
     QVERIFY(QFile::exists(d.picked));
     QCOMPARE(d.area(), QSize(48, 32));
     QVERIFY(!d.find<PictureView>("Image2")->picture().isNull());
@@ -698,6 +733,10 @@ void TestPictureImport::refusedDropChangesNothing_data()
     QTest::newRow("remote-url") << QStringList{} << "http://example.org/pic.png" << false << "";
     QTest::newRow("no-such-file") << QStringList{} << "file:///no/such/pic.png" << false << "";
     QTest::newRow("png-name-no-picture") << QStringList{"fake.png"} << "" << true << "Ошибка чтения изображения!";
+    QTest::newRow("tga-24-bit")
+        << QStringList{"flat.tga"} << "" << true
+        << "Рисунок «flat.tga» не взят: в нём 24 бит на точку, а Miranda читает только 32-битные TGA с "
+           "прозрачностью.\nСохраните его как 32-битный TGA и выберите снова.";
 }
 
 void TestPictureImport::refusedDropChangesNothing()
@@ -717,6 +756,8 @@ void TestPictureImport::refusedDropChangesNothing()
         if (name.endsWith(u'/')) {
             QVERIFY(QDir(d.outside.path()).mkdir(name.chopped(1)));
             urls << QUrl::fromLocalFile(d.outside.filePath(name.chopped(1)));
+        } else if (name.endsWith(u".tga")) {
+            urls << QUrl::fromLocalFile(writeBytes(d.outside.path(), name, refusedTga(2, 24)));
         } else if (name.endsWith(u".png") && name != u"fake.png") {
             urls << QUrl::fromLocalFile(writePng(d.outside.path(), name, 12, 12));
         } else {
@@ -737,6 +778,76 @@ void TestPictureImport::refusedDropChangesNothing()
     QCOMPARE(droptest::folderSnapshot(d.work.path()), workBefore);
     QCOMPARE(droptest::folderSnapshot(d.outside.path()), outsideBefore);
     QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("old.png"));
+    d.apply();
+    QCOMPARE(d.form.element(), start);
+}
+
+void TestPictureImport::importOverAFragmentGivesAnImage_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("png") << "pic.png";
+    QTest::newRow("tga") << "pic.tga";
+}
+
+void TestPictureImport::importOverAFragmentGivesAnImage()
+{
+    QFETCH(QString, picked);
+    Dialog d;
+    writeAtlas(d.work.path(), "atlas.png", QSize(60, 40));
+    TElement start = fragmentElement("atlas.png", {10, 8, 20, 12});
+    start.Left = 2;
+    d.form.setShowPropertiesDialog(false);
+    // Other elements draw from the atlas too: it stays.
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25), {QStringLiteral("atlas.png")});
+    const QImage picture = atlasPicture(QSize(48, 32));
+    d.desktop.fileAnswers << writeAtlas(d.outside.path(), picked, picture.size());
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QVERIFY(d.messages().isEmpty());
+    QVERIFY(!d.find("FragmentGroup")->isVisible());
+    QVERIFY(!d.find("FragmentFrame")->isVisible());
+    QCOMPARE(d.find<PictureView>("Image1")->picture(), picture);
+    QCOMPARE(d.inPicture("Image6"), QRect(0, 0, 2, 32)); // the guides cross the whole picture again
+    QCOMPARE(d.inPicture("Image4"), QRect(0, 0, 48, 2));
+    d.apply();
+    QCOMPARE(d.form.element().FileName, picked);
+    QCOMPARE(d.form.element().Fragment, false);
+    QCOMPARE(d.form.element().Part, FragmentRect());
+    QCOMPARE(*d.form.objectSize(), picture.size());
+    QCOMPARE(d.form.slotPicture(), picture);
+    QVERIFY(QFile::exists(d.workFolder() + "atlas.png"));
+}
+
+void TestPictureImport::refusedTgaChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("24-bit") << refusedTga(2, 24) << "в нём 24 бит на точку";
+    QTest::newRow("24-bit-run-length") << refusedTga(10, 24) << "в нём 24 бит на точку";
+    QTest::newRow("grey") << refusedTga(3, 8) << "TGA типа 3";
+    QTest::newRow("colour-mapped") << refusedTga(1, 32) << "TGA типа 1";
+    QTest::newRow("shorter-than-a-header") << QByteArray(10, '\0') << "файл короче заголовка TGA";
+}
+
+void TestPictureImport::refusedTgaChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    Dialog d;
+    writeAtlas(d.work.path(), "atlas.png", QSize(60, 40));
+    const TElement start = fragmentElement("atlas.png", {10, 8, 20, 12});
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    const qltest::Snapshot before = qltest::snapshot(d.work.path());
+    d.desktop.fileAnswers << writeBytes(d.outside.path(), "flat.tga", bytes);
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+
+    QCOMPARE(d.messages().size(), 1);
+    const QString text = d.messages().first().args.at(1);
+    QVERIFY2(text.startsWith(QStringLiteral("Рисунок «flat.tga» не взят: ") + why), qPrintable(text));
+    QVERIFY(text.contains(u"32-битный TGA"));
+    QCOMPARE(qltest::snapshot(d.work.path()), before);
+    QCOMPARE(d.find<QLabel>("FileName")->text(), QStringLiteral("atlas.png"));
+    QVERIFY(d.find("FragmentGroup")->isVisible());
     d.apply();
     QCOMPARE(d.form.element(), start);
 }
