@@ -77,8 +77,9 @@ GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
     buildLayout();
     connectEvents();
     nameForAccessibility(this);
-    // Measured with room for it, shown only for a fragment.
+    // Shown only for a fragment; the form grows to hold it.
     m_fragmentPanel->hide();
+    fitHeight();
     applyGraphType(0);
 }
 
@@ -91,10 +92,18 @@ void GraphicDialog::buildLayout()
     if (captionsCutAt(properties, PropertiesWidth))
         m_extraWidth = qMax(0, properties->minimumSizeHint().width() - PropertiesWidth);
     properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, properties->sizeHint().height());
+    m_properties = properties;
     QWidget *area = buildPictureArea();
     area->move(PictureAreaX + m_extraWidth, 5);
-    const int height = qMax(510, qMax(properties->height() + 4, area->geometry().bottom() + 6));
-    properties->resize(PropertiesWidth + m_extraWidth, height - 4);
+    m_areaBottom = area->geometry().bottom();
+    fitHeight();
+}
+
+void GraphicDialog::fitHeight()
+{
+    m_properties->layout()->activate();
+    const int height = qMax(510, qMax(m_properties->sizeHint().height() + 6, m_areaBottom + 6));
+    m_properties->resize(PropertiesWidth + m_extraWidth, height - 4);
     setFixedHeight(height);
 }
 
@@ -297,7 +306,9 @@ QWidget *GraphicDialog::buildPictureArea()
                                canvas);
     m_builtInNote->setObjectName(QStringLiteral("BuiltInNote"));
     m_builtInNote->setWordWrap(true);
-    m_builtInNote->setGeometry(6, 6, PictureAreaWidth - 12, m_builtInNote->heightForWidth(PictureAreaWidth - 12));
+    // At the foot of the area: the frames of an atlas's fragments sit near its top.
+    const int noteHeight = m_builtInNote->heightForWidth(PictureAreaWidth - 12);
+    m_builtInNote->setGeometry(6, PictureAreaHeight - noteHeight - 6, PictureAreaWidth - 12, noteHeight);
     struct Guide {
         PictureGuideSide side;
         const char *name;

@@ -134,6 +134,8 @@ private:
     // The fragment's fields and frame, and the note on a built-in picture,
     // as the element and its graph type call for them.
     void showPictureMarks();
+    // The form's height for what the properties show now.
+    void fitHeight();
     void layGuides();
     FragmentRect fragmentFields() const;
     void setFragmentFields(const FragmentRect &part);
@@ -211,6 +213,8 @@ private:
     QFrame *m_marginPanel = nullptr;        // sPanel1
     std::array<SpinField *, 4> m_margins{}; // by PictureGuideSide
     QGroupBox *m_fragmentPanel = nullptr;   // FragmentGroup
+    QWidget *m_properties = nullptr;        // sGroupBox1
+    int m_areaBottom = 0;                   // where the picture area and its zoom bar end
     SpinField *m_partX = nullptr;           // FragmentLeft
     SpinField *m_partY = nullptr;           // FragmentTop
     SpinField *m_partWidth = nullptr;       // FragmentWidth

@@ -28,7 +28,10 @@ void GraphicDialog::showFragment(bool fragment)
 void GraphicDialog::showPictureMarks()
 {
     const bool picture = m_graphType->currentIndex() == PictureGraphType;
-    m_fragmentPanel->setVisible(picture && m_fragment);
+    if (m_fragmentPanel->isVisibleTo(this) != (picture && m_fragment)) {
+        m_fragmentPanel->setVisible(picture && m_fragment);
+        fitHeight();
+    }
     m_frame->setVisible(picture && m_fragment);
     m_builtInNote->setVisible(picture && isBuiltInPicture(m_fileName->text()));
 }
