@@ -390,6 +390,9 @@ void TestPictureImport::importRefusesNamesTheSkinFileCannotHold_data()
     QTest::addColumn<QString>("named"); // what the message points at
     QTest::newRow("comma") << "a,b.png"
                            << "«,»";
+    // It would make the element a fragment in its line.
+    QTest::newRow("bar") << "a|1|2|3|4.png"
+                         << "«|»";
     QTest::newRow("not-in-windows-1251") << "лого★.png"
                                          << "«★»";
     QTest::newRow("leading-blank") << " logo.png"
