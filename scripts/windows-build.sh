@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 what=${1:-package}
 
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
+spng=$(bash scripts/windows-spng.sh | tail -n 1)
 build=build/windows
 host=x86_64-w64-mingw32
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -27,6 +28,7 @@ if [ ! -f "$build/build.ninja" ]; then
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DSPNG_INCLUDE_DIR="$spng/include" -DSPNG_LIBRARY="$spng/lib/libspng.a" \
     -DQL_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" "${launcher[@]}"
 fi
 
