@@ -47,7 +47,8 @@ package)
   rm -rf "$build/package"
   mkdir -p "$stage/platforms" "$stage/styles" "$stage/imageformats" "$stage/translations"
   cp "$build/quiverleaf.exe" "$build/quiverleaf-cli.exe" "$stage/"
-  cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+  # quiverleaf-cli draws its mock-up offscreen, never on a screen.
+  cp "$qt/plugins/platforms/qwindows.dll" "$qt/plugins/platforms/qoffscreen.dll" "$stage/platforms/"
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
   cp "$qt/plugins/imageformats/qjpeg.dll" "$stage/imageformats/"
   cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
