@@ -10,7 +10,7 @@ JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX    ?= /usr/local
 
-.PHONY: deps run build install test bench fuzz fuzz-build fuzz-smoke clean
+.PHONY: deps run build install test bench fuzz fuzz-build fuzz-smoke windows test-windows clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -52,6 +52,14 @@ bench: deps
 	@if ls $(BENCH_DIR)/bench/bench_* >/dev/null 2>&1; then \
 	  for b in $(BENCH_DIR)/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done; \
 	else echo "No benchmarks yet."; fi
+
+# The Windows package, cross-built with MinGW-w64 against a Qt built once
+# from Debian's source (cached under ~/.cache/quiverleaf), and its tests under Wine.
+windows:
+	JOBS=$(JOBS) bash scripts/windows-build.sh package
+
+test-windows:
+	JOBS=$(JOBS) bash scripts/windows-build.sh test
 
 clean:
 	rm -rf build

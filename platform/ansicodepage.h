@@ -14,6 +14,10 @@ QString ansiDecode(const QByteArray &bytes);
 // Characters the code page lacks become "?".
 QByteArray ansiEncode(const QString &text);
 
+// One byte of windows-1251 from the program's own table, which stands in
+// where the system has no converter for it.
+char16_t windows1251Character(unsigned char byte);
+
 // The first character of `text` the code page lacks (two code units for one
 // outside the basic plane); empty when it has them all.
 QString firstCharacterAnsiLacks(const QString &text);

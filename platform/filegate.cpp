@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <utility>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <algorithm>
+#include <string>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -23,6 +29,19 @@ namespace ql {
 
 EntryKind entryKind(const QString &path)
 {
+#ifdef Q_OS_WIN
+    // A name Windows takes for a device or another entry is no plain file.
+    if (isNameWindowsRefuses(QDir::fromNativeSeparators(path).section(u'/', -1)))
+        return EntryKind::Special;
+    const DWORD attributes = GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return EntryKind::Missing;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return EntryKind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EntryKind::Folder;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) ? EntryKind::Special : EntryKind::File;
+#else
     const QFileInfo info(path);
     if (info.isSymLink() || info.isJunction())
         return EntryKind::Link;
@@ -33,6 +52,7 @@ EntryKind entryKind(const QString &path)
     if (info.isFile())
         return EntryKind::File;
     return EntryKind::Special;
+#endif
 }
 
 QString parentFolderOf(const QString &path)
@@ -94,8 +114,15 @@ std::optional<QStringList> partsBelow(const QString &path, const QString &root, 
         return std::nullopt;
     const QString absolute = withTrailingSlash(QDir::cleanPath(QFileInfo(text).absoluteFilePath()));
     for (const QString &prefix : {root, given}) {
-        if (!prefix.isEmpty() && absolute.startsWith(prefix))
-            return absolute.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
+        if (prefix.isEmpty() || !absolute.startsWith(prefix, pathCase()))
+            continue;
+        QStringList parts = absolute.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
+#ifdef Q_OS_WIN
+        // A device, a stream or a name Windows would shorten is never an entry of the root.
+        if (std::any_of(parts.cbegin(), parts.cend(), [](const QString &p) { return isNameWindowsRefuses(p); }))
+            return std::nullopt;
+#endif
+        return parts;
     }
     return std::nullopt;
 }
@@ -464,21 +491,121 @@ bool FileGate::writeFile(const QString &path, const QByteArray &bytes, Write mod
 
 #undef QL_LEAF
 
-#else // Windows: the same rules with Qt's calls, every part of the way checked for links and junctions.
+#else // Windows: the same rules with the system's own calls. There is no
+      // walk by handles, so every part of the way is looked at before a call.
 
 namespace {
 
-bool wayIsPlain(const QString &root, const QStringList &parts, qsizetype count)
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+GateError errorOf(DWORD code)
+{
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return GateError::NoSpace;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return GateError::NoPermission;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_NOT_SAME_DEVICE:
+    case ERROR_DIRECTORY:
+    case ERROR_CANT_ACCESS_FILE:
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return GateError::Refused;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return GateError::NotFound;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_DIR_NOT_EMPTY:
+        return GateError::Exists;
+    default:
+        return GateError::Io;
+    }
+}
+
+DWORD attributesOf(const QString &path)
+{
+    return GetFileAttributesW(native(path).c_str());
+}
+
+// Junctions, mount points and every other reparse point count as links.
+EntryKind kindOfAttributes(DWORD attributes)
+{
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return EntryKind::Missing;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return EntryKind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return EntryKind::Folder;
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
+        return EntryKind::Special;
+    return EntryKind::File;
+}
+
+// Whether the first `count` parts below the root are plain folders (or, with
+// `missingOk`, not there yet).
+bool wayIsPlain(const QString &root, const QStringList &parts, qsizetype count, bool missingOk = false)
 {
     QString path = root;
     for (qsizetype i = 0; i < count; ++i) {
         path += parts[i];
-        const QFileInfo info(path);
-        if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isDir()))
+        const EntryKind k = kindOfAttributes(attributesOf(path));
+        if (k != EntryKind::Folder && !(missingOk && k == EntryKind::Missing))
             return false;
         path += u'/';
     }
     return true;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE h) : m_h(h) {}
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    ~Handle()
+    {
+        if (valid())
+            CloseHandle(m_h);
+    }
+    bool valid() const { return m_h != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return m_h; }
+    void close()
+    {
+        if (valid())
+            CloseHandle(m_h);
+        m_h = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_h;
+};
+
+bool writeAll(HANDLE file, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.constData() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+QString temporaryName()
+{
+    return QStringLiteral(".ql-") + QString::number(QRandomGenerator::global()->generate64(), 16) +
+           QStringLiteral(".tmp");
 }
 
 } // namespace
@@ -488,15 +615,20 @@ EntryKind FileGate::kind(const QString &path) const
     const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
     if (!parts)
         return EntryKind::Missing;
-    if (!wayIsPlain(m_root, *parts, parts->size() - 1))
+    if (parts->isEmpty())
+        return EntryKind::Folder;
+    if (!wayIsPlain(m_root, *parts, parts->size() - 1, true))
         return EntryKind::Link;
-    return entryKind(m_root + parts->join(u'/'));
+    return kindOfAttributes(attributesOf(m_root + parts->join(u'/')));
 }
 
 #define QL_PLAIN(var, path)                                                                                            \
     const std::optional<QStringList> var##Parts = partsBelow(path, m_root, m_given);                                   \
-    if (!var##Parts || var##Parts->isEmpty() || !wayIsPlain(m_root, *var##Parts, var##Parts->size() - 1))              \
+    if (!var##Parts || var##Parts->isEmpty())                                                                          \
         return fail(GateError::Refused);                                                                               \
+    if (!wayIsPlain(m_root, *var##Parts, var##Parts->size() - 1, true))                                                \
+        return fail(wayIsPlain(m_root, *var##Parts, var##Parts->size() - 1) ? GateError::NotFound                      \
+                                                                            : GateError::Refused);                     \
     const QString var = m_root + var##Parts->join(u'/');
 
 std::optional<QList<GateEntry>> FileGate::list(const QString &folder) const
@@ -507,85 +639,166 @@ std::optional<QList<GateEntry>> FileGate::list(const QString &folder) const
         return std::nullopt;
     }
     const QString path = m_root + parts->join(u'/');
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(native(withTrailingSlash(path) + u'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        fail(errorOf(GetLastError()));
+        return std::nullopt;
+    }
     QList<GateEntry> entries;
-    for (const QString &name :
-         QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        entries.append({name, entryKind(withTrailingSlash(path) + name)});
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (name != u"." && name != u"..")
+            entries.append({name, kindOfAttributes(found.dwFileAttributes)});
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
     return entries;
 }
 
 bool FileGate::removeFile(const QString &path) const
 {
     QL_PLAIN(target, path)
-    const EntryKind k = entryKind(target);
+    const DWORD attributes = attributesOf(target);
+    const EntryKind k = kindOfAttributes(attributes);
     if (k != EntryKind::File && k != EntryKind::Link)
-        return fail(GateError::Refused);
-    return QFile::remove(target) || fail(GateError::Io);
+        return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    // A junction is a folder to the system: it goes as one, its target stays.
+    const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(native(target).c_str())
+                                                                 : DeleteFileW(native(target).c_str());
+    return removed || fail(errorOf(GetLastError()));
 }
 
 bool FileGate::removeEmptyFolder(const QString &path) const
 {
     QL_PLAIN(target, path)
-    return (entryKind(target) == EntryKind::Folder && QDir().rmdir(target)) || fail(GateError::Refused);
+    const EntryKind k = kindOfAttributes(attributesOf(target));
+    if (k != EntryKind::Folder)
+        return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    return RemoveDirectoryW(native(target).c_str()) || fail(errorOf(GetLastError()));
 }
 
 bool FileGate::rename(const QString &from, const QString &to) const
 {
     QL_PLAIN(source, from)
     QL_PLAIN(target, to)
-    const EntryKind k = entryKind(source);
-    if ((k != EntryKind::File && k != EntryKind::Folder) || entryKind(target) != EntryKind::Missing)
-        return fail(GateError::Refused);
-    return (k == EntryKind::File ? QFile::rename(source, target) : QDir().rename(source, target)) ||
-           fail(GateError::Io);
+    const EntryKind k = kindOfAttributes(attributesOf(source));
+    if (k != EntryKind::File && k != EntryKind::Folder)
+        return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    if (kindOfAttributes(attributesOf(target)) != EntryKind::Missing)
+        return fail(GateError::Exists);
+    // Without MOVEFILE_REPLACE_EXISTING the system never replaces `to`.
+    return MoveFileExW(native(source).c_str(), native(target).c_str(), MOVEFILE_WRITE_THROUGH) ||
+           fail(errorOf(GetLastError()));
 }
 
 bool FileGate::replace(const QString &from, const QString &to) const
 {
     QL_PLAIN(source, from)
     QL_PLAIN(target, to)
-    const EntryKind old = entryKind(target);
-    if (entryKind(source) != EntryKind::File || (old != EntryKind::File && old != EntryKind::Missing))
+    if (kindOfAttributes(attributesOf(source)) != EntryKind::File)
         return fail(GateError::Refused);
-    if (old == EntryKind::File && !QFile::remove(target))
-        return fail(GateError::NoPermission);
-    return QFile::rename(source, target) || fail(GateError::Io);
+    const EntryKind old = kindOfAttributes(attributesOf(target));
+    if (old != EntryKind::File && old != EntryKind::Missing)
+        return fail(GateError::Refused);
+    return MoveFileExW(native(source).c_str(), native(target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           fail(errorOf(GetLastError()));
 }
 
 bool FileGate::makeFolder(const QString &path) const
 {
     const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
-    if (!parts || !wayIsPlain(m_root, *parts, parts->size()))
+    if (!parts)
         return fail(GateError::Refused);
-    return QDir().mkpath(m_root + parts->join(u'/')) || fail(GateError::Io);
+    QStringList made;
+    QString folder = m_root;
+    for (const QString &part : *parts) {
+        folder += part;
+        const EntryKind k = kindOfAttributes(attributesOf(folder));
+        GateError error = GateError::None;
+        if (k == EntryKind::Missing) {
+            if (CreateDirectoryW(native(folder).c_str(), nullptr))
+                made.prepend(folder);
+            else
+                error = errorOf(GetLastError());
+        } else if (k != EntryKind::Folder) {
+            error = GateError::Refused;
+        }
+        if (error != GateError::None) {
+            // A refused call leaves none of the folders it made on the way.
+            for (const QString &m : made)
+                RemoveDirectoryW(native(m).c_str());
+            return fail(error);
+        }
+        folder += u'/';
+    }
+    return true;
 }
 
 std::optional<QByteArray> FileGate::readFile(const QString &path) const
 {
     const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
-    if (!parts || parts->isEmpty() || !wayIsPlain(m_root, *parts, parts->size() - 1) ||
-        entryKind(m_root + parts->join(u'/')) != EntryKind::File) {
+    if (!parts || parts->isEmpty() || !wayIsPlain(m_root, *parts, parts->size() - 1)) {
         fail(GateError::Refused);
         return std::nullopt;
     }
-    QFile file(m_root + parts->join(u'/'));
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(GateError::NoPermission);
+    const QString target = m_root + parts->join(u'/');
+    // Checked before opening: opening a device may already act on it.
+    const EntryKind k = kindOfAttributes(attributesOf(target));
+    if (k != EntryKind::File) {
+        fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
         return std::nullopt;
     }
-    return file.readAll();
+    const Handle file(CreateFileW(native(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.valid()) {
+        fail(errorOf(GetLastError()));
+        return std::nullopt;
+    }
+    // What was opened, not what the name said a moment before.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        fail(GateError::Refused);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr)) {
+            fail(errorOf(GetLastError()));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    return bytes;
 }
 
 bool FileGate::writeFile(const QString &path, const QByteArray &bytes, Write mode) const
 {
     QL_PLAIN(target, path)
-    const EntryKind old = entryKind(target);
-    if ((old != EntryKind::File || mode == Write::NewOnly) && old != EntryKind::Missing)
-        return fail(GateError::Refused);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(GateError::Io);
-    return true;
+    const EntryKind old = kindOfAttributes(attributesOf(target));
+    if (old != EntryKind::Missing && (mode == Write::NewOnly || old != EntryKind::File))
+        return fail(mode == Write::NewOnly ? GateError::Exists : GateError::Refused);
+    const QString temporary = parentFolderOf(target) + temporaryName();
+    Handle file(
+        CreateFileW(native(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid())
+        return fail(errorOf(GetLastError()));
+    bool written = writeAll(file.get(), bytes) && (mode == Write::Scratch || FlushFileBuffers(file.get()));
+    DWORD error = written ? 0 : GetLastError();
+    file.close();
+    const DWORD flags =
+        mode == Write::NewOnly ? MOVEFILE_WRITE_THROUGH : MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (written && MoveFileExW(native(temporary).c_str(), native(target).c_str(), flags))
+        return true;
+    if (written)
+        error = GetLastError();
+    DeleteFileW(native(temporary).c_str());
+    return fail(errorOf(error));
 }
 
 #undef QL_PLAIN

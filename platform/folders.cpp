@@ -112,7 +112,34 @@ bool isBareName(const QString &name)
         return false;
     if (name.size() >= 2 && name[1] == u':' && name[0].isLetter())
         return false;
+#ifdef Q_OS_WIN
+    if (isNameWindowsRefuses(name))
+        return false;
+#endif
     return true;
+}
+
+bool isNameWindowsRefuses(const QString &name)
+{
+    if (name.endsWith(u'.') || name.endsWith(u' '))
+        return true;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"<>:\"/\\|?*").contains(c))
+            return true;
+    }
+    // A device name stays one before any extension and blanks.
+    QString stem = name.section(u'.', 0, 0).toUpper();
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    static const QStringList devices = {QStringLiteral("CON"), QStringLiteral("PRN"),    QStringLiteral("AUX"),
+                                        QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (devices.contains(stem))
+        return true;
+    if (stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT"))) {
+        const QChar n = stem[3];
+        return (n >= u'1' && n <= u'9') || n == u'\u00B9' || n == u'\u00B2' || n == u'\u00B3';
+    }
+    return false;
 }
 
 QString pictureFileIn(const QString &folder, const QString &name)
@@ -133,7 +160,7 @@ QString pictureFileIn(const QString &folder, const QString &name)
 bool sameFile(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(QFileInfo(b).canonicalFilePath(), pathCase()) == 0;
 }
 
 bool sameContent(const QString &a, const QString &b)
@@ -156,7 +183,7 @@ bool isStrictlyInside(const QString &path, const QString &root)
     const QString pathCanonical = QFileInfo(path).canonicalFilePath();
     if (rootCanonical.isEmpty() || pathCanonical.isEmpty())
         return false;
-    return pathCanonical.startsWith(withTrailingSlash(rootCanonical)) &&
+    return pathCanonical.startsWith(withTrailingSlash(rootCanonical), pathCase()) &&
            pathCanonical.size() > rootCanonical.size() + 1;
 }
 

@@ -27,8 +27,26 @@ QString defaultEditorPathIn(const QString &systemFolder);
 QString calculatorPathIn(const QString &systemFolder);
 
 // A name that becomes one component of a path: not empty, no "/" or "\",
-// not "." or "..", no drive prefix such as "C:".
+// not "." or "..", no drive prefix such as "C:"; on Windows also none that
+// isNameWindowsRefuses.
 bool isBareName(const QString &name);
+
+// Whether Windows would take `name` for something else than a plain entry of
+// its folder, or not take it at all: a device (CON, PRN, AUX, NUL, COM1-COM9,
+// LPT1-LPT9, with any extension), a name ending in a dot or blank (Windows
+// drops them, so it names another entry), a ":" (an alternate data stream),
+// or a character Windows forbids in names.
+bool isNameWindowsRefuses(const QString &name);
+
+// How paths compare on this system's disks.
+constexpr Qt::CaseSensitivity pathCase()
+{
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
 
 // The file `name` of `folder` (which ends with a separator), also when the
 // disk spells it in another case, as skins made where case does not count

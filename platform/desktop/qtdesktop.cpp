@@ -1,5 +1,7 @@
 #include "platform/desktop/qtdesktop.h"
 
+#include "platform/folders.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +11,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#endif
 
 #ifdef Q_OS_LINUX
 #include <QDBusConnection>
@@ -61,7 +68,35 @@ QString withPlainBreaks(const QString &text)
     return shown;
 }
 
+#ifdef Q_OS_WIN
+bool runShell(const ShellCall &call)
+{
+    const std::wstring file = call.file.toStdWString();
+    const std::wstring parameters = call.parameters.toStdWString();
+    const std::wstring folder = call.folder.toStdWString();
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
+                      folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL));
+    // The shell's own convention: above 32 is success.
+    return result > 32;
+}
+#endif
+
 } // namespace
+
+ShellCall shellStart(const QString &program, const QString &argument)
+{
+    return {QDir::toNativeSeparators(program),
+            argument.isEmpty() ? QString() : u'"' + QDir::toNativeSeparators(argument) + u'"', QString()};
+}
+
+ShellCall shellSelect(const QString &file)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(file));
+    // The space after the comma is Explorer's own form of the switch.
+    return {QStringLiteral("explorer.exe"), QStringLiteral("/select, ") + info.fileName(),
+            QDir::toNativeSeparators(withTrailingSlash(info.absolutePath()))};
+}
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &title, const QString &text,
                                             Desktop::Icon icon)
@@ -133,18 +168,28 @@ std::optional<QString> QtDesktop::askText(QWidget *parent, const QString &title,
 
 bool QtDesktop::startProgram(const QString &program, const QString &argument)
 {
+#ifdef Q_OS_WIN
+    return runShell(shellStart(program, argument));
+#else
     return QProcess::startDetached(program, argument.isEmpty() ? QStringList() : QStringList{argument});
+#endif
 }
 
 bool QtDesktop::openFolder(const QString &folder)
 {
+#ifdef Q_OS_WIN
+    return runShell({QDir::toNativeSeparators(folder), QString(), QString()});
+#else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+#endif
 }
 
 bool QtDesktop::showFileInFileManager(const QString &file)
 {
     const QFileInfo info(file);
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_WIN
+    return info.exists() && runShell(shellSelect(file));
+#elif defined(Q_OS_LINUX)
     // The freedesktop file manager interface selects the file. The call is
     // not waited for: a file manager that has to start first may take
     // seconds. When no file manager answers, the folder is opened instead.

@@ -33,4 +33,19 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &titl
 // Whether `url` is an absolute http or https address.
 bool isWebAddress(const QString &url);
 
+// One start through the Windows shell with the verb "open", shown normally.
+struct ShellCall {
+    QString file;       // a program, folder or document
+    QString parameters; // empty: none
+    QString folder;     // working folder; empty: the caller's
+
+    friend bool operator==(const ShellCall &, const ShellCall &) = default;
+};
+
+// A program started with one argument, a path, in double quotes as Windows
+// programs take a path with blanks; no parameters when it is empty.
+ShellCall shellStart(const QString &program, const QString &argument);
+// Explorer started in the file's folder with the file selected.
+ShellCall shellSelect(const QString &file);
+
 } // namespace ql

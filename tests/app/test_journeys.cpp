@@ -852,6 +852,8 @@ void TestJourneys::hostilePackage_data()
         }();
         return t->root() + QStringLiteral("skins/Linked.msf");
     }) << noFolder << QStringList{ops, "skins/Linked.msf", "skins/Private"};
+#ifdef Q_OS_UNIX
+    // Windows has no FIFOs.
     QTest::newRow("package-with-link-and-fifo") << std::function([](T *t) {
         const QString package = t->root() + QStringLiteral("skins/MySkin/");
         [&] {
@@ -870,6 +872,7 @@ void TestJourneys::hostilePackage_data()
                                                                "out/My Skin.msf",
                                                                "out/MySkin/",
                                                                "out/MySkin/bar.png"};
+#endif
 }
 
 // A PNG whose header claims `width` x `height` and whose data stops there.

@@ -271,8 +271,11 @@ void TestSettings::hostileSettingsFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("refused"); // the end's write is refused and told
+#ifdef Q_OS_UNIX
+    // Windows has neither: a link there is a shortcut file, a plain file.
     QTest::newRow("link-to-a-user-file") << "link" << true;
     QTest::newRow("fifo") << "fifo" << true;
+#endif
     QTest::newRow("folder") << "folder" << true;
     QTest::newRow("garbage") << "garbage" << false;
     QTest::newRow("utf16") << "utf16" << false;
@@ -288,8 +291,10 @@ void TestSettings::hostileSettingsFile()
     QVERIFY(writeBytes(user, notes));
     if (kind == u"link") {
         QVERIFY(QFile::link(user, opsPath()));
+#ifdef Q_OS_UNIX
     } else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(qPrintable(opsPath()), 0600), 0);
+#endif
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkpath(opsPath()));
     } else if (kind == u"garbage") {

@@ -20,6 +20,8 @@ patterns=(
   '\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\b'
   'std::(filesystem|ofstream|fstream)\b'
   '\.save\(\s*[^&)[:space:]]'
+  '\b(DeleteFile|MoveFile|MoveFileEx|CopyFile|CopyFileEx|CreateDirectory|CreateDirectoryEx|RemoveDirectory|ReplaceFile|CreateHardLink|CreateSymbolicLink|SHFileOperation)[AW]?\s*\('
+  '\b(GENERIC_WRITE|FILE_GENERIC_WRITE|CREATE_ALWAYS|CREATE_NEW|TRUNCATE_EXISTING)\b'
 )
 
 found=0

@@ -4,6 +4,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <iconv.h>
+#endif
+
 class TestAnsiCodePage : public QObject {
     Q_OBJECT
 
@@ -13,11 +19,38 @@ private slots:
     void missingCharacters_data();
     void missingCharacters();
     void everyByteSurvivesDecodeAndEncode();
+    void ownTableAgreesWithTheSystem();
     void linesWithLackingCharacters_data();
     void linesWithLackingCharacters();
 };
 
 namespace {
+
+// The system's own windows-1251 for one byte; the byte's own value when it
+// has none for it.
+char16_t systemWindows1251(unsigned char byte)
+{
+    const char in = static_cast<char>(byte);
+#ifdef Q_OS_WIN
+    wchar_t out[2] = {};
+    if (MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, &in, 1, out, 2) == 1)
+        return static_cast<char16_t>(out[0]);
+#else
+    iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1251");
+    unsigned char out[4] = {};
+    char *inPtr = const_cast<char *>(&in);
+    char *outPtr = reinterpret_cast<char *>(out);
+    size_t inLeft = 1;
+    size_t outLeft = sizeof out;
+    const bool ok = cd != reinterpret_cast<iconv_t>(-1) &&
+                    iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && outLeft == 2;
+    if (cd != reinterpret_cast<iconv_t>(-1))
+        iconv_close(cd);
+    if (ok)
+        return static_cast<char16_t>(out[0] | (out[1] << 8));
+#endif
+    return byte;
+}
 
 QByteArray byteRange(int first, int last)
 {
@@ -83,6 +116,16 @@ void TestAnsiCodePage::everyByteSurvivesDecodeAndEncode()
     const QString text = ql::ansiDecode(all);
     QCOMPARE(text.size(), all.size());
     QCOMPARE(ql::ansiEncode(text), all);
+}
+
+// The table the program carries for systems without a converter is the
+// system's own windows-1251, byte for byte.
+void TestAnsiCodePage::ownTableAgreesWithTheSystem()
+{
+    for (int b = 0; b < 256; ++b)
+        QVERIFY2(ql::windows1251Character(static_cast<unsigned char>(b)) ==
+                     systemWindows1251(static_cast<unsigned char>(b)),
+                 qPrintable(QString::number(b, 16)));
 }
 
 void TestAnsiCodePage::linesWithLackingCharacters_data()

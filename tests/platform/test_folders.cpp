@@ -22,6 +22,8 @@ private slots:
 
     void isBareName_data();
     void isBareName();
+    void isNameWindowsRefuses_data();
+    void isNameWindowsRefuses();
     void withTrailingSlash_data();
     void withTrailingSlash();
     void isStrictlyInside_data();
@@ -70,6 +72,15 @@ void TestFolders::isBareName_data()
     QTest::newRow("leading-backslash") << "\\a" << false;
     QTest::newRow("drive") << "C:" << false;
     QTest::newRow("drive-relative") << "c:x" << false;
+    // Names Windows would take for a device, a stream or another entry.
+    constexpr bool elsewhere = ql::pathCase() == Qt::CaseSensitive;
+    QTest::newRow("device") << "CON" << elsewhere;
+    QTest::newRow("device-with-extension") << "nul.png" << elsewhere;
+    QTest::newRow("port-with-extension") << "Com1.tga" << elsewhere;
+    QTest::newRow("trailing-dot") << "a.png." << elsewhere;
+    QTest::newRow("trailing-blank") << "a.png " << elsewhere;
+    QTest::newRow("stream") << "a.png:evil" << elsewhere;
+    QTest::newRow("wildcard") << "a*.png" << elsewhere;
 }
 
 void TestFolders::isBareName()
@@ -77,6 +88,49 @@ void TestFolders::isBareName()
     QFETCH(QString, name);
     QFETCH(bool, bare);
     QCOMPARE(ql::isBareName(name), bare);
+}
+
+void TestFolders::isNameWindowsRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("plain") << "none.png" << false;
+    QTest::newRow("cyrillic") << QStringLiteral("Кнопка.png") << false;
+    QTest::newRow("device-in-longer-name") << "CONSOLE.png" << false;
+    QTest::newRow("device-after-start") << "xcon.png" << false;
+    QTest::newRow("port-zero") << "COM0.png" << false;
+    QTest::newRow("port-ten") << "LPT10" << false;
+    QTest::newRow("leading-dot") << ".hidden" << false;
+    QTest::newRow("inner-blank-and-dots") << "a b..c.png" << false;
+    QTest::newRow("con") << "CON" << true;
+    QTest::newRow("prn-lower") << "prn" << true;
+    QTest::newRow("aux-extension") << "AUX.png" << true;
+    QTest::newRow("nul-two-extensions") << "Nul.tar.gz" << true;
+    QTest::newRow("device-blank-extension") << "con .png" << true;
+    QTest::newRow("com1") << "COM1" << true;
+    QTest::newRow("com9-extension") << "com9.bmp" << true;
+    QTest::newRow("lpt1-extension") << "LPT1.png" << true;
+    QTest::newRow("superscript-port") << QStringLiteral("COM\u00B9.png") << true;
+    QTest::newRow("console-input") << "CONIN$" << true;
+    QTest::newRow("trailing-dot") << "a.png." << true;
+    QTest::newRow("only-dots") << "..." << true;
+    QTest::newRow("trailing-blank") << "a.png " << true;
+    QTest::newRow("stream") << "a.png:Zone.Identifier" << true;
+    QTest::newRow("default-stream") << "a.png::$DATA" << true;
+    QTest::newRow("question-mark") << "a?.png" << true;
+    QTest::newRow("angle") << "a<b" << true;
+    QTest::newRow("pipe") << "a|b" << true;
+    QTest::newRow("quote") << "a\"b" << true;
+    QTest::newRow("control") << QStringLiteral("a\tb") << true;
+    QTest::newRow("nul-character") << QString(QChar(u'\0')) + QStringLiteral("x") << true;
+}
+
+void TestFolders::isNameWindowsRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    QCOMPARE(ql::isNameWindowsRefuses(name), refused);
 }
 
 void TestFolders::withTrailingSlash_data()

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Qt for MinGW-w64, built once from Debian's own qt6-base source (the same
+# version as the host Qt, whose tools moc, rcc and uic the cross build borrows)
+# into a cache outside the tree. Prints the install folder on its last line.
+# A second run with the same version and options only prints it again.
+set -euo pipefail
+
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/quiverleaf
+host=x86_64-w64-mingw32
+
+packages=(
+  mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
+  dpkg-dev cmake ninja-build perl python3 xvfb xauth zip
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}" >&2
+  if [ "$(id -u)" -eq 0 ]; then
+    SUDO=()
+  elif command -v sudo >/dev/null 2>&1; then
+    SUDO=(sudo)
+  else
+    echo "error: run as root or install these yourself: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${SUDO[@]}" apt-get update -qq
+  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+# The source must match the host tools exactly, so the version comes from them.
+qt_deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_version=${qt_deb_version%%+*}
+qt_version=${qt_version%%-*}
+
+# Anything that changes the result belongs here: it keys the cache folder.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_opengl=ON
+  -DFEATURE_testlib=ON
+  -DFEATURE_png=ON
+  -DFEATURE_jpeg=ON
+  -DFEATURE_system_zlib=ON
+  # Debian's source lacks the tablet header wintab.h.
+  -DFEATURE_tabletevent=OFF
+)
+compiler_version=$($host-g++-posix -dumpfullversion)
+key=$( (echo "$qt_deb_version $compiler_version"; printf '%s\n' "${qt_options[@]}") | sha256sum | cut -c1-12)
+prefix=$cache_root/qt-$qt_version-mingw-$key
+
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work=$cache_root/work-$key
+mkdir -p "$work"
+cd "$work"
+
+# Source: a private apt configuration with deb-src twins of the machine's
+# Debian entries. The system's own sources and lists stay untouched.
+if [ ! -d qtbase-src ]; then
+  apt_dir=$work/apt
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  : >"$apt_dir/sources.list"
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    grep -E '^[[:space:]]*deb[[:space:]].*debian' "$f" | sed -E 's/^[[:space:]]*deb[[:space:]]/deb-src /' \
+      >>"$apt_dir/sources.list" || true
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    # deb822 stanzas: keep the Debian ones, turn "deb" into "deb-src".
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /URIs:[^\n]*debian/ && /Types:[^\n]*deb/ {
+           gsub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" \
+      >"$apt_dir/sources.list.d/$(basename "$f")"
+  done
+  apt_opts=(
+    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
+    -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache"
+    -o "Dir::Cache::pkgcache="
+    -o "Dir::Cache::srcpkgcache="
+    -o "Debug::NoLocking=1"
+  )
+  echo "Fetching qt6-base $qt_deb_version source" >&2
+  apt-get "${apt_opts[@]}" update -qq >&2
+  rm -rf src-download && mkdir src-download
+  (cd src-download && apt-get "${apt_opts[@]}" source -qq "qt6-base=$qt_deb_version" >&2)
+  src=$(find src-download -mindepth 1 -maxdepth 1 -type d | head -n1)
+  mv "$src" qtbase-src
+  rm -rf src-download
+fi
+
+cat >toolchain.cmake <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER $host-gcc-posix)
+set(CMAKE_CXX_COMPILER $host-g++-posix)
+set(CMAKE_RC_COMPILER $host-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/$host)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+if [ ! -f build/build.ninja ]; then
+  echo "Configuring Qt $qt_version for $host" >&2
+  cmake -S qtbase-src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" "${qt_options[@]}" >configure.log 2>&1 || {
+    tail -n 40 configure.log >&2
+    exit 1
+  }
+fi
+if [ "${QL_QT_CONFIGURE_ONLY:-0}" = 1 ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+echo "Building Qt $qt_version for $host (about 45 minutes on two cores, once)" >&2
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+nice -n 19 cmake --build build -j "$jobs" >build.log 2>&1 || {
+  tail -n 40 build.log >&2
+  exit 1
+}
+cmake --install build >install.log 2>&1
+touch "$prefix/.complete"
+echo "$prefix"
