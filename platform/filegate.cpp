@@ -109,6 +109,12 @@ std::optional<QStringList> partsBelow(const QString &path, const QString &root, 
     if (root.isEmpty() || path.isEmpty() || path.contains(QChar(u'\0')))
         return std::nullopt;
     const QString text = QDir::fromNativeSeparators(path);
+#ifdef Q_OS_WIN
+    // Device and long-path forms skip the system's own checks of names.
+    const QString spelled = QString(path).replace(u'\\', u'/');
+    if (spelled.startsWith(u"//?/") || spelled.startsWith(u"//./") || spelled.startsWith(u"/??/"))
+        return std::nullopt;
+#endif
     const QStringList raw = text.split(u'/');
     if (raw.contains(QStringLiteral(".")) || raw.contains(QStringLiteral("..")))
         return std::nullopt;

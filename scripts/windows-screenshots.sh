@@ -8,7 +8,8 @@ version=$(sed -n 's/^project(Quiverleaf VERSION \([0-9.]*\).*/\1/p' CMakeLists.t
 zip=build/windows/Quiverleaf-$version-win64.zip
 [ -f "$zip" ] || make windows
 wine=${WINE:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
-export WINEPREFIX=${QL_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quiverleaf/wine}
+# A Wine of its own: a Wine already running for the tests would show the windows on its own X display.
+export WINEPREFIX=${QL_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quiverleaf/wine-shots}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Nothing of the build's Qt on the way: the package must bring its own.
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM

@@ -62,7 +62,6 @@ void TestFolders::isBareName_data()
     QTest::newRow("cyrillic") << QStringLiteral("Зима") << true;
     QTest::newRow("dots-then-letter") << "..a" << true;
     QTest::newRow("file-name") << "none.png" << true;
-    QTest::newRow("digit-colon") << "1:" << true;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("dot") << "." << false;
     QTest::newRow("dot-dot") << ".." << false;
@@ -81,6 +80,7 @@ void TestFolders::isBareName_data()
     QTest::newRow("trailing-blank") << "a.png " << elsewhere;
     QTest::newRow("stream") << "a.png:evil" << elsewhere;
     QTest::newRow("wildcard") << "a*.png" << elsewhere;
+    QTest::newRow("digit-colon") << "1:" << elsewhere;
 }
 
 void TestFolders::isBareName()
