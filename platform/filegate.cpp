@@ -27,20 +27,33 @@
 
 namespace ql {
 
-EntryKind entryKind(const QString &path)
-{
 #ifdef Q_OS_WIN
-    // A name Windows takes for a device or another entry is no plain file.
-    if (isNameWindowsRefuses(QDir::fromNativeSeparators(path).section(u'/', -1)))
-        return EntryKind::Special;
-    const DWORD attributes = GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+namespace {
+
+// Junctions, mount points and every other reparse point count as links.
+EntryKind kindOfAttributes(DWORD attributes)
+{
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return EntryKind::Missing;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
         return EntryKind::Link;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return EntryKind::Folder;
-    return (attributes & FILE_ATTRIBUTE_DEVICE) ? EntryKind::Special : EntryKind::File;
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
+        return EntryKind::Special;
+    return EntryKind::File;
+}
+
+} // namespace
+#endif
+
+EntryKind entryKind(const QString &path)
+{
+#ifdef Q_OS_WIN
+    // A name Windows takes for a device or another entry is no plain file.
+    if (isNameWindowsRefuses(QDir::fromNativeSeparators(path).section(u'/', -1)))
+        return EntryKind::Special;
+    return kindOfAttributes(GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str()));
 #else
     const QFileInfo info(path);
     if (info.isSymLink() || info.isJunction())
@@ -541,20 +554,6 @@ GateError errorOf(DWORD code)
 DWORD attributesOf(const QString &path)
 {
     return GetFileAttributesW(native(path).c_str());
-}
-
-// Junctions, mount points and every other reparse point count as links.
-EntryKind kindOfAttributes(DWORD attributes)
-{
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return EntryKind::Missing;
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return EntryKind::Link;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return EntryKind::Folder;
-    if (attributes & FILE_ATTRIBUTE_DEVICE)
-        return EntryKind::Special;
-    return EntryKind::File;
 }
 
 // Whether the first `count` parts below the root are plain folders (or, with

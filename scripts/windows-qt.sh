@@ -5,6 +5,7 @@
 # A second run with the same version and options only prints it again.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/quiverleaf
 host=x86_64-w64-mingw32
 
@@ -76,41 +77,10 @@ work=$cache_root/work-$key
 mkdir -p "$work"
 cd "$work"
 
-# Source: a private apt configuration with deb-src twins of the machine's
-# Debian entries. The system's own sources and lists stay untouched.
+# Source: fetched through a private apt configuration; the system's own
+# sources and lists stay untouched.
 if [ ! -d qtbase-src ]; then
-  apt_dir=$work/apt
-  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-  : >"$apt_dir/sources.list"
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    grep -E '^[[:space:]]*deb[[:space:]].*debian' "$f" | sed -E 's/^[[:space:]]*deb[[:space:]]/deb-src /' \
-      >>"$apt_dir/sources.list" || true
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    # deb822 stanzas: keep the Debian ones, turn "deb" into "deb-src".
-    awk 'BEGIN { RS = ""; ORS = "\n\n" }
-         /URIs:[^\n]*debian/ && /Types:[^\n]*deb/ {
-           gsub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" \
-      >"$apt_dir/sources.list.d/$(basename "$f")"
-  done
-  apt_opts=(
-    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
-    -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::Cache=$apt_dir/cache"
-    -o "Dir::Cache::pkgcache="
-    -o "Dir::Cache::srcpkgcache="
-    -o "Debug::NoLocking=1"
-  )
-  echo "Fetching qt6-base $qt_deb_version source" >&2
-  apt-get "${apt_opts[@]}" update -qq >&2
-  rm -rf src-download && mkdir src-download
-  (cd src-download && apt-get "${apt_opts[@]}" source -qq "qt6-base=$qt_deb_version" >&2)
-  src=$(find src-download -mindepth 1 -maxdepth 1 -type d | head -n1)
-  mv "$src" qtbase-src
-  rm -rf src-download
+  bash "$here/debian-source.sh" "qt6-base=$qt_deb_version" "$work/qtbase-src" "$work"
 fi
 
 cat >toolchain.cmake <<EOF
