@@ -28,6 +28,8 @@ struct Settings {
     bool showPropertiesDialog = true;
     bool renderGroupIcons = false;
     bool renderSelectedObjectIcons = false;
+    // "ru" or "en"; empty follows the system's locale.
+    QString language;
     // The skins last loaded or saved, newest first; at most RecentSkinCount.
     QStringList recentSkins;
 };

@@ -11,6 +11,7 @@
 #include "app/savepage.h"
 #include "app/settingsdialog.h"
 #include "app/settingsfile.h"
+#include "app/translations.h"
 #include "app/workfolder.h"
 #include "app/workingsettrimmer.h"
 #include "designer/designpage.h"
@@ -126,6 +127,7 @@ void MainWindow::formCreate()
     s.settings.editorPath = defaultEditorPathIn(s.env.systemFolder);
     s.settings = readSettings(settingsPath(), s.settings);
     applyAppearance(s.settings.appearance);
+    applyLanguage(chosenLanguage(s.settings.language));
 
     initWorkFolder(s);
     s.document->table().FillDefaultTable();

@@ -19,6 +19,10 @@ const QString kSelectedIcons = QStringLiteral("Render Selected Object Icons");
 
 const QString kRecentSection = QStringLiteral("Recent");
 
+// The program's own keys, kept out of "Main" so the six keys stay as they are.
+const QString kProgramSection = QStringLiteral("Quiverleaf");
+const QString kLanguage = QStringLiteral("Language");
+
 QString recentKey(int k)
 {
     return QStringLiteral("Skin%1").arg(k + 1);
@@ -40,6 +44,7 @@ Settings readSettings(const QString &path, const Settings &start)
     s.showPropertiesDialog = ini.readBool(kSection, kShowPD, true);
     s.renderGroupIcons = ini.readBool(kSection, kGroupIcons, false);
     s.renderSelectedObjectIcons = ini.readBool(kSection, kSelectedIcons, false);
+    s.language = ini.readString(kProgramSection, kLanguage, start.language);
     s.recentSkins.clear();
     for (int k = 0; k < RecentSkinCount; ++k) {
         const QString skin = QDir::fromNativeSeparators(ini.readString(kRecentSection, recentKey(k), QString()));
@@ -58,6 +63,8 @@ void writeSettings(const QString &path, const Settings &s, const QString &workFo
     ini.writeBool(kSection, kShowPD, s.showPropertiesDialog);
     ini.writeBool(kSection, kGroupIcons, s.renderGroupIcons);
     ini.writeBool(kSection, kSelectedIcons, s.renderSelectedObjectIcons);
+    if (!s.language.isEmpty() || ini.hasKey(kProgramSection, kLanguage))
+        ini.writeString(kProgramSection, kLanguage, s.language);
     // A key past the list's end is emptied, not left naming a skin the list dropped.
     for (int k = 0; k < RecentSkinCount; ++k)
         if (k < s.recentSkins.size() || ini.hasKey(kRecentSection, recentKey(k)))

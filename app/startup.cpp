@@ -3,7 +3,6 @@
 #include "app/errorhandler.h"
 #include "app/exitwhenshown.h"
 #include "app/mainwindow.h"
-#include "app/translations.h"
 #include "app/visibletexts.h"
 #include "platform/desktop/qtdesktop.h"
 #include "platform/errorroute.h"
@@ -20,7 +19,6 @@ int Startup(int &argc, char **argv)
     QuiverleafApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiverleaf"));
     QApplication::setOrganizationName(QStringLiteral("Quiverleaf"));
-    installQtTranslations(app);
     startVisibleTextsDumpIfAsked();
     ExitWhenShown::installIfAsked();
 

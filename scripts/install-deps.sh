@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n qt6-l10n-tools
   libbenchmark-dev libspng-dev
   xvfb xauth xdotool imagemagick x11-apps
   fonts-dejavu-core python3 desktop-file-utils shared-mime-info

@@ -87,7 +87,7 @@ private slots:
     void clearKeepsSubfolders();
     void clearRefusesFoldersOutsideTheWorkRoot();
 
-    void standardDialogsSpeakRussian();
+    void standardDialogsFollowTheLanguage();
     void topLevelHandler_data();
     void topLevelHandler();
 
@@ -472,14 +472,18 @@ void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
     QVERIFY(QFileInfo(s.workRoot).isDir());
 }
 
-void TestApp::standardDialogsSpeakRussian()
+void TestApp::standardDialogsFollowTheLanguage()
 {
-    QTranslator *qtbase = installQtTranslations(*qApp);
-    QVERIFY2(qtbase, "Qt's Russian translations (qtbase_ru.qm) are not installed");
+    applyLanguage(RussianLanguage);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QStringLiteral("Открыть"));
-    QCoreApplication::removeTranslator(qtbase);
-    delete qtbase;
+    QCOMPARE(QLocale().language(), QLocale::Russian);
+    applyLanguage(EnglishLanguage);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QLocale().language(), QLocale::English);
+    applyLanguage(RussianLanguage);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QCOMPARE(currentLanguage(), RussianLanguage);
 }
 
 void TestApp::topLevelHandler_data()
