@@ -59,7 +59,7 @@ public:
     // The local time a save stamps into the skin file.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
-    // "WelcomPage", "DescriptionPage", "DevPage" or "SavePage".
+    // "WelcomPage", "InfoPage", "DevPage" or "SavePage".
     QString activePageName() const;
 
     // The close handler's work; runs once.

@@ -1,5 +1,7 @@
 #include "platform/desktop/qtdesktop.h"
 
+#include "platform/desktop/filelistmodel.h"
+
 #include "platform/folders.h"
 
 #include <QDesktopServices>
@@ -28,9 +30,22 @@ namespace ql {
 
 namespace {
 
+// The chosen path, empty when cancelled. Qt's own dialog (not the system's)
+// gets the list model that speaks the program's language.
+QString runFileDialog(QFileDialog &dialog)
+{
+    dialog.setProxyModel(new FileListModel(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 QString pick(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
-    return QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(parent, title, folder, filters.join(QStringLiteral(";;")));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return runFileDialog(dialog);
 }
 
 QMessageBox::Icon boxIcon(Desktop::Icon icon)
@@ -128,7 +143,10 @@ QString QtDesktop::openPicture(QWidget *parent, const QString &title, const QStr
 
 QString QtDesktop::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(parent, title, folder);
+    QFileDialog dialog(parent, title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runFileDialog(dialog);
 }
 
 void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon)

@@ -19,8 +19,8 @@
 
 // Shows every window and page of the program one after the other, each as a
 // user meets it, and hands it to `visit` with a short name ("main-welcome",
-// "graphic-picture", "about-history", ...). The main window must be shown and
-// on its welcome page.
+// "graphic-picture", "about-history", ...). The main window must be shown, on
+// its welcome page or, for a second tour, on its description page.
 using WindowVisit = std::function<void(QWidget *window, const QString &name)>;
 
 inline void settle(QWidget *window)
@@ -46,8 +46,11 @@ inline void clickButton(QWidget *root, const char *name)
 
 inline void tourEveryWindow(ql::MainWindow *form, const WindowVisit &visit)
 {
-    showAndVisit(form, QStringLiteral("main-welcome"), visit);
-    clickButton(form, "CreateSkinButton");
+    // A second tour starts from the description page: the wizard has no way back to the welcome page.
+    if (form->activePageName() == QStringLiteral("WelcomPage")) {
+        showAndVisit(form, QStringLiteral("main-welcome"), visit);
+        clickButton(form, "CreateSkinButton");
+    }
     showAndVisit(form, QStringLiteral("main-description"), visit);
     clickButton(form, "NextButton");
     QCOMPARE(form->activePageName(), QStringLiteral("DevPage"));
