@@ -1,4 +1,5 @@
 #include "app/appearance.h"
+#include "app/translations.h"
 #include "mainwindowtest.h"
 #include "windowtour.h"
 
@@ -263,23 +264,28 @@ void TestClipping::cleanup()
     stopMainWindow();
     QApplication::setFont(m_font);
     applyAppearance(appearanceNames().first());
+    applyLanguage(RussianLanguage);
 }
 
 void TestClipping::nothingClipped_data()
 {
     QTest::addColumn<QString>("look");
     QTest::addColumn<double>("scale");
-    for (const QString &look : appearanceNames())
-        for (double scale : {1.0, 1.25})
-            QTest::addRow("%s %d%%", qPrintable(look), int(scale * 100)) << look << scale;
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languageCodes())
+        for (const QString &look : appearanceNames())
+            for (double scale : {1.0, 1.25})
+                QTest::addRow("%s %s %d%%", qPrintable(language), qPrintable(look), int(scale * 100))
+                    << look << scale << language;
 }
 
 void TestClipping::nothingClipped()
 {
     QFETCH(QString, look);
     QFETCH(double, scale);
+    QFETCH(QString, language);
 
-    // The look comes from the settings file and the font is set before the
+    // The look and the language come from the settings file and the font is set before the
     // first window, as on a desktop with larger letters.
     QFont font = m_font;
     font.setPointSizeF(m_font.pointSizeF() * scale);
@@ -287,7 +293,8 @@ void TestClipping::nothingClipped()
     makeProgramFolder();
     QFile settings(programFolder() + QStringLiteral("Settings.ops"));
     QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Main]\r\nSkin name=" + look.toLatin1() + "\r\n");
+    settings.write("[Main]\r\nSkin name=" + look.toLatin1() + "\r\n[Quiverleaf]\r\nLanguage=" + language.toLatin1() +
+                   "\r\n");
     // The welcome page lists recent skins: a long name, and one gone since.
     const QString skin = m_dir->path() + QStringLiteral("/Очень длинное название скина для проверки.msf");
     QFile file(skin);
@@ -302,7 +309,9 @@ void TestClipping::nothingClipped()
 
     // QL_SCREENSHOTS names a folder that receives a picture of every window.
     const QString shots = qEnvironmentVariable("QL_SCREENSHOTS");
-    const QString lookTag = look == appearanceNames().first() ? QStringLiteral("standard") : QStringLiteral("office");
+    QString lookTag = look == appearanceNames().first() ? QStringLiteral("standard") : QStringLiteral("office");
+    if (language != RussianLanguage)
+        lookTag = language + u'-' + lookTag;
 
     QStringList faults;
     tourEveryWindow(m_form.get(), [&](QWidget *window, const QString &name) {
