@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
-    <name>FileListModel</name>
+    <name>ql::FileListModel</name>
     <message>
         <source>Папка</source>
         <translation>Folder</translation>
