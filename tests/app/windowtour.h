@@ -100,7 +100,7 @@ inline void tourEveryWindow(ql::MainWindow *form, const WindowVisit &visit)
     progress->showProgress();
     progress->setMaximum(10);
     progress->setPosition(4);
-    progress->setLabelText(QStringLiteral("Загрузка элемента: CLUI"));
+    progress->setLabelText(ql::MainWindow::tr("Загрузка основных элементов окна…"));
     QVERIFY(QTest::qWaitForWindowExposed(progress));
     showAndVisit(progress, QStringLiteral("progress"), visit);
     progress->hide();
