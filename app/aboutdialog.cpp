@@ -2,11 +2,12 @@
 
 #include "app/reflection.h"
 #include "app/windowplacement.h"
-#include "platform/desktop/accessiblenames.h"
-#include "platform/desktop/textfit.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/textfit.h"
 #include "platform/errorroute.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,60 +27,62 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quiverleaf v.0.7.1 Beta");
 
-const char16_t kChangeHistory[] = u"QVL 0.7.1 Beta\n"
-                                  u"\n"
-                                  u" Вторая публичная версия.\n"
-                                  u"\n"
-                                  u"Изменения:\n"
-                                  u"\n"
-                                  u"        Кардинальные изменения интерфейса программы.\n"
-                                  u"        Кардинальные улучшения в работе программы.\n"
-                                  u"        Теперь поддерживаются 4 метода растяжения изображений:\n"
-                                  u"                        1.StretchBoth\n"
-                                  u"                        2.TileHorz\n"
-                                  u"                        3.TileVert\n"
-                                  u"                        4.TileBoth\n"
-                                  u"                и 1 метод цветовой заливки: Solid.\n"
-                                  u"\n"
-                                  u"Добавлено:\n"
-                                  u"\n"
-                                  u"        Визуальный индикатор загрузки скина.\n"
-                                  u"        Визуальный просмотр элементов объектов.\n"
-                                  u"        Возможность привязки объекта к центру.\n"
-                                  u"        Возможность работы с параметрами каждого элемента объекта.\n"
-                                  u"        Возможность работы с элементом Selected.\n"
-                                  u"        Возможность работы с элементом EventArea.\n"
-                                  u"        Возможность работы с элементом Background.\n"
-                                  u"        Возможность изменять прозрачность для любого элемента\n"
-                                  u"        любого объекта.\n"
-                                  u"        Возможность сплошной заливки цветом элемента.\n"
-                                  u"\n"
-                                  u"Исправления:\n"
-                                  u"\n"
-                                  u"        Проблемы связанные с Unicode (Не тестировалось).\n"
-                                  u"        Параметр кнопок - сервисный вызов.\n"
-                                  u"        Проблемы с кнопками: \"DB++\" и \"О программе...\"\n"
-                                  u"        Большое количество ошибок загрузки скина.\n"
-                                  u"        Большое количество ошибок сохранения скина.\n"
-                                  u"        Ошибки из-за неправильного создания элементов.\n"
-                                  u"        Проблемы с неправильной прорисовкой элементов\n"
-                                  u"        программы при определенных визуальных стилях ОС.\n"
-                                  u"        Рабочую папку теперь можно изменять. =)\n"
-                                  u"        Все проблемы возникавшие с изменением пространства\n"
-                                  u"        списка контактов.\n"
-                                  u"        Проблема не визуальной потери фокуса у компонента.\n"
-                                  u"\n"
-                                  u"Удалено:\n"
-                                  u"\n"
-                                  u"        Возможность редактировать объект контакт и всё, что с ним\n"
-                                  u"        связано (будет реализовано в будущей версии).\n"
-                                  u"\n"
-                                  u"*************************************************************\n"
-                                  u"\n"
-                                  u"QVL 0.6.4 Beta\n"
-                                  u"\n"
-                                  u" Первая публичная версия.\n"
-                                  u" Реализованы основные функции.";
+// Read where it is shown, so that it follows the language.
+const char kChangeHistory[] =
+    QT_TRANSLATE_NOOP("ql::AboutDialog", "QVL 0.7.1 Beta\n"
+                                         "\n"
+                                         " Вторая публичная версия.\n"
+                                         "\n"
+                                         "Изменения:\n"
+                                         "\n"
+                                         "        Кардинальные изменения интерфейса программы.\n"
+                                         "        Кардинальные улучшения в работе программы.\n"
+                                         "        Теперь поддерживаются 4 метода растяжения изображений:\n"
+                                         "                        1.StretchBoth\n"
+                                         "                        2.TileHorz\n"
+                                         "                        3.TileVert\n"
+                                         "                        4.TileBoth\n"
+                                         "                и 1 метод цветовой заливки: Solid.\n"
+                                         "\n"
+                                         "Добавлено:\n"
+                                         "\n"
+                                         "        Визуальный индикатор загрузки скина.\n"
+                                         "        Визуальный просмотр элементов объектов.\n"
+                                         "        Возможность привязки объекта к центру.\n"
+                                         "        Возможность работы с параметрами каждого элемента объекта.\n"
+                                         "        Возможность работы с элементом Selected.\n"
+                                         "        Возможность работы с элементом EventArea.\n"
+                                         "        Возможность работы с элементом Background.\n"
+                                         "        Возможность изменять прозрачность для любого элемента\n"
+                                         "        любого объекта.\n"
+                                         "        Возможность сплошной заливки цветом элемента.\n"
+                                         "\n"
+                                         "Исправления:\n"
+                                         "\n"
+                                         "        Проблемы связанные с Unicode (Не тестировалось).\n"
+                                         "        Параметр кнопок - сервисный вызов.\n"
+                                         "        Проблемы с кнопками: \"DB++\" и \"О программе...\"\n"
+                                         "        Большое количество ошибок загрузки скина.\n"
+                                         "        Большое количество ошибок сохранения скина.\n"
+                                         "        Ошибки из-за неправильного создания элементов.\n"
+                                         "        Проблемы с неправильной прорисовкой элементов\n"
+                                         "        программы при определенных визуальных стилях ОС.\n"
+                                         "        Рабочую папку теперь можно изменять. =)\n"
+                                         "        Все проблемы возникавшие с изменением пространства\n"
+                                         "        списка контактов.\n"
+                                         "        Проблема не визуальной потери фокуса у компонента.\n"
+                                         "\n"
+                                         "Удалено:\n"
+                                         "\n"
+                                         "        Возможность редактировать объект контакт и всё, что с ним\n"
+                                         "        связано (будет реализовано в будущей версии).\n"
+                                         "\n"
+                                         "*************************************************************\n"
+                                         "\n"
+                                         "QVL 0.6.4 Beta\n"
+                                         "\n"
+                                         " Первая публичная версия.\n"
+                                         " Реализованы основные функции.");
 
 const QColor kTitleColour(0x2b, 0x4f, 0x7e);
 
@@ -116,16 +120,16 @@ QImage leafPicture()
     return image;
 }
 
-QGroupBox *centredGroup(const QString &title, QWidget *parent)
+QGroupBox *centredGroup(QWidget *parent)
 {
-    auto *group = new QGroupBox(title, parent);
+    auto *group = new QGroupBox(parent);
     group->setAlignment(Qt::AlignHCenter);
     return group;
 }
 
-QLabel *centredText(const char *objectName, const QString &text, QWidget *parent)
+QLabel *centredText(const char *objectName, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(objectName));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -141,8 +145,6 @@ AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
       m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("О программе..."));
-    setAccessibleName(windowTitle());
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
 
@@ -159,14 +161,51 @@ AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     QWidget *buttons = buildButtons();
     // The title and its reflection take what the pages and buttons leave.
     const QMargins margins = layout->contentsMargins();
-    const int titleRoom = ClientHeight - margins.top() - margins.bottom() - 2 * layout->spacing() -
-                          m_pages->height() - buttons->sizeHint().height();
+    const int titleRoom = ClientHeight - margins.top() - margins.bottom() - 2 * layout->spacing() - m_pages->height() -
+                          buttons->sizeHint().height();
     layout->addWidget(buildTitle(QSize(ClientWidth - margins.left() - margins.right(), titleRoom)));
     layout->addWidget(m_pages, 0, Qt::AlignHCenter);
     layout->addWidget(buttons);
     for (QGroupBox *group : m_pages->findChildren<QGroupBox *>())
         keepCaptionWhole(group);
-    nameForAccessibility(this);
+    retranslate();
+}
+
+void AboutDialog::retranslate()
+{
+    setWindowTitle(tr("О программе..."));
+    setAccessibleName(windowTitle());
+    m_authorGroup->setTitle(tr("Автор программы:"));
+    m_authorName->setText(tr("Команда Quiverleaf"));
+    m_testersGroup->setTitle(tr("Группа тестеров:"));
+    m_testers->setAccessibleName(m_testersGroup->title());
+    m_testers->setPlainText(tr("Команда Quiverleaf"));
+    m_thanksGroup->setTitle(tr("Отдельное СПАСИБО за помощь:"));
+    m_thanks->setText(tr("Авторам скинов для Miranda IM,\n\n"
+                         "а также всем тем людям которые принимали участие в поиске ошибок и недочётов."));
+    m_history->setAccessibleName(tr("История изменений"));
+    m_history->setPlainText(tr(kChangeHistory));
+    m_supportGroup->setTitle(tr("Добровальная финансовая поддержка проекта QVL:"));
+    m_supportText->setText(tr("Как поддержать проект, рассказано на его странице. "
+                              "Щёлкните картинку, чтобы открыть страницу в браузере:\n\n") +
+                           ProjectPage);
+    m_peopleButton->setText(tr("Участники проекта..."));
+    m_historyButton->setText(tr("История изменений ..."));
+    m_supportButton->setText(tr("Поддержка ..."));
+    fitButtons();
+    // The captions are fitted to their room on a resize: a new text is fitted so too.
+    for (QGroupBox *group : m_pages->findChildren<QGroupBox *>()) {
+        QResizeEvent resize(group->size(), group->size());
+        QCoreApplication::sendEvent(group, &resize);
+    }
+    m_naming.name(this);
+}
+
+void AboutDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 QWidget *AboutDialog::buildTitle(QSize room)
@@ -195,30 +234,26 @@ QWidget *AboutDialog::buildPeoplePage()
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("PeoplePage"));
 
-    QGroupBox *author = centredGroup(QStringLiteral("Автор программы:"), page);
+    QGroupBox *author = m_authorGroup = centredGroup(page);
     auto *authorLayout = new QVBoxLayout(author);
     authorLayout->setContentsMargins(6, 2, 6, 4);
-    authorLayout->addWidget(centredText("AuthorName", QStringLiteral("Команда Quiverleaf"), author));
+    m_authorName = centredText("AuthorName", author);
+    authorLayout->addWidget(m_authorName);
 
-    QGroupBox *testers = centredGroup(QStringLiteral("Группа тестеров:"), page);
-    auto *testersList = new QPlainTextEdit(testers);
+    QGroupBox *testers = m_testersGroup = centredGroup(page);
+    auto *testersList = m_testers = new QPlainTextEdit(testers);
     testersList->setObjectName(QStringLiteral("TestersMemo"));
-    testersList->setAccessibleName(testers->title());
     testersList->setReadOnly(true);
     testersList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    testersList->setPlainText(QStringLiteral("Команда Quiverleaf"));
     auto *testersLayout = new QVBoxLayout(testers);
     testersLayout->setContentsMargins(6, 2, 6, 6);
     testersLayout->addWidget(testersList);
 
-    QGroupBox *thanks = centredGroup(QStringLiteral("Отдельное СПАСИБО за помощь:"), page);
+    QGroupBox *thanks = m_thanksGroup = centredGroup(page);
     auto *thanksLayout = new QVBoxLayout(thanks);
     thanksLayout->setContentsMargins(6, 2, 6, 6);
-    thanksLayout->addWidget(
-        centredText("ThanksText",
-                    QStringLiteral("Авторам скинов для Miranda IM,\n\n"
-                                   "а также всем тем людям которые принимали участие в поиске ошибок и недочётов."),
-                    thanks));
+    m_thanks = centredText("ThanksText", thanks);
+    thanksLayout->addWidget(m_thanks);
 
     auto *lower = new QHBoxLayout;
     lower->setSpacing(6);
@@ -236,26 +271,20 @@ QWidget *AboutDialog::buildPeoplePage()
 
 QWidget *AboutDialog::buildHistoryPage()
 {
-    auto *history = new QPlainTextEdit(this);
-    history->setObjectName(QStringLiteral("HistoryMemo"));
-    history->setAccessibleName(QStringLiteral("История изменений"));
-    history->setReadOnly(true);
-    history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    history->setPlainText(QString::fromUtf16(kChangeHistory));
-    return history;
+    m_history = new QPlainTextEdit(this);
+    m_history->setObjectName(QStringLiteral("HistoryMemo"));
+    m_history->setReadOnly(true);
+    m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return m_history;
 }
 
 QWidget *AboutDialog::buildSupportPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("SupportPage"));
-    QGroupBox *group = centredGroup(QStringLiteral("Добровальная финансовая поддержка проекта QVL:"), page);
+    QGroupBox *group = m_supportGroup = centredGroup(page);
 
-    QLabel *text = centredText("SupportText",
-                               QStringLiteral("Как поддержать проект, рассказано на его странице. "
-                                              "Щёлкните картинку, чтобы открыть страницу в браузере:\n\n") +
-                                   ProjectPage,
-                               group);
+    QLabel *text = m_supportText = centredText("SupportText", group);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const QImage leaf = leafPicture();
@@ -280,51 +309,57 @@ QWidget *AboutDialog::buildSupportPage()
 
 QWidget *AboutDialog::buildButtons()
 {
-    auto *bar = new QWidget(this);
-    // The four captions are long for the box's width: smaller letters, and
-    // page buttons just wide enough for their text; Ok takes what is left.
-    QFont font = bar->font();
+    m_buttonBar = new QWidget(this);
+    QFont font = m_buttonBar->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
-    bar->setFont(font);
-    auto *row = new QHBoxLayout(bar);
+    m_buttonBar->setFont(font);
+    auto *row = new QHBoxLayout(m_buttonBar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    // With a larger desktop font the four captions may still not fit.
-    const QStringList captions = {QStringLiteral("Участники проекта..."), QStringLiteral("История изменений ..."),
-                                  QStringLiteral("Поддержка ..."), QStringLiteral("Ok")};
-    const int room = ClientWidth - 16 - 3 * row->spacing();
-    const auto needed = [&captions](const QFont &f) {
-        int sum = 0;
-        for (const QString &caption : captions)
-            sum += QFontMetrics(f).horizontalAdvance(caption) + 14;
-        return sum;
-    };
-    while (needed(font) > room && font.pointSizeF() > 5)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    bar->setFont(font);
-    const auto button = [&](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, bar);
+    const auto button = [&](const char *name) {
+        auto *b = new QPushButton(m_buttonBar);
         b->setObjectName(QLatin1String(name));
         row->addWidget(b);
         return b;
     };
-    const auto fitted = [&](const char *name, const QString &text) {
-        QPushButton *b = button(name, text);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(text) + 12);
-        return b;
-    };
-    QPushButton *people = fitted("sButton2", QStringLiteral("Участники проекта..."));
-    QPushButton *history = fitted("sButton3", QStringLiteral("История изменений ..."));
-    QPushButton *support = fitted("sButton4", QStringLiteral("Поддержка ..."));
-    QPushButton *ok = button("sButton1", QStringLiteral("Ok"));
+    m_peopleButton = button("sButton2");
+    m_historyButton = button("sButton3");
+    m_supportButton = button("sButton4");
+    QPushButton *ok = button("sButton1");
+    ok->setText(QStringLiteral("Ok"));
     ok->setMinimumWidth(40);
     ok->setDefault(true);
 
-    connect(people, &QPushButton::clicked, this, guarded([this] { showPage(1); }));
-    connect(history, &QPushButton::clicked, this, guarded([this] { showPage(2); }));
-    connect(support, &QPushButton::clicked, this, guarded([this] { showPage(3); }));
+    connect(m_peopleButton, &QPushButton::clicked, this, guarded([this] { showPage(1); }));
+    connect(m_historyButton, &QPushButton::clicked, this, guarded([this] { showPage(2); }));
+    connect(m_supportButton, &QPushButton::clicked, this, guarded([this] { showPage(3); }));
     connect(ok, &QPushButton::clicked, this, guarded([this] { accept(); }));
-    return bar;
+    return m_buttonBar;
+}
+
+// The four captions are long for the box's width: smaller letters, and page
+// buttons just wide enough for their text; Ok takes what is left.
+void AboutDialog::fitButtons()
+{
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    const QList<QPushButton *> pageButtons = {m_peopleButton, m_historyButton, m_supportButton};
+    // With a larger desktop font or a longer language the four captions may still not fit.
+    const int room = ClientWidth - 16 - 3 * m_buttonBar->layout()->spacing();
+    const auto needed = [&pageButtons](const QFont &f) {
+        int sum = QFontMetrics(f).horizontalAdvance(QStringLiteral("Ok")) + 14;
+        for (const QPushButton *b : pageButtons)
+            sum += QFontMetrics(f).horizontalAdvance(b->text()) + 14;
+        return sum;
+    };
+    while (needed(font) > room && font.pointSizeF() > 5)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    // On each button too: under a style sheet a made button does not take its parent's new font.
+    m_buttonBar->setFont(font);
+    for (QPushButton *b : m_buttonBar->findChildren<QPushButton *>())
+        b->setFont(font);
+    for (QPushButton *b : pageButtons)
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
 }
 
 void AboutDialog::open()

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "app/accessiblerenaming.h"
+
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 class QStackedWidget;
 
 namespace ql {
@@ -31,7 +37,12 @@ public:
 
     void openProjectPage();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+    void fitButtons();
     QWidget *buildTitle(QSize room);
     QWidget *buildPeoplePage();
     QWidget *buildHistoryPage();
@@ -40,6 +51,20 @@ private:
 
     Desktop &m_desktop;
     QStackedWidget *m_pages = nullptr;
+    QGroupBox *m_authorGroup = nullptr;
+    QLabel *m_authorName = nullptr;
+    QGroupBox *m_testersGroup = nullptr;
+    QPlainTextEdit *m_testers = nullptr;
+    QGroupBox *m_thanksGroup = nullptr;
+    QLabel *m_thanks = nullptr;
+    QPlainTextEdit *m_history = nullptr;
+    QGroupBox *m_supportGroup = nullptr;
+    QLabel *m_supportText = nullptr;
+    QWidget *m_buttonBar = nullptr;
+    QPushButton *m_peopleButton = nullptr;
+    QPushButton *m_historyButton = nullptr;
+    QPushButton *m_supportButton = nullptr;
+    AccessibleRenaming m_naming;
 };
 
 } // namespace ql

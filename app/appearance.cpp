@@ -15,7 +15,8 @@ void greyDisabled(QPalette &p, const QColor &surface, const QColor &text)
 {
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::AlternateBase})
         p.setColor(QPalette::Disabled, role, surface);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
         p.setColor(QPalette::Disabled, role, text);
     p.setColor(QPalette::Disabled, QPalette::Light, surface);
     p.setColor(QPalette::Disabled, QPalette::Highlight, text);

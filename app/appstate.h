@@ -57,8 +57,8 @@ struct AppState {
     // Group rows a loaded skin put into the table: open group, closed group,
     // open subgroup, closed subgroup. Never cleared during the run.
     std::array<bool, 4> loadedRows{};
-    QString previewName; // file name recorded under "Preview"; empty when none
-    QString previewPath; // chosen preview picture; empty when none
+    QString previewName;        // file name recorded under "Preview"; empty when none
+    QString previewPath;        // chosen preview picture; empty when none
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
     QString newSkinWorkFolder;  // the work folder a new skin's pictures went into; empty when none
     QString savedSkinFolder;    // the picture folder of the last save that was checked; empty when none

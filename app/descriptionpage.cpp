@@ -1,8 +1,11 @@
 #include "app/descriptionpage.h"
 
 #include "app/picturebutton.h"
+#include "platform/desktop/accessiblenames.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +21,28 @@
 
 namespace ql {
 
-const QString DescriptionPage::StandardWorkDirText = QStringLiteral("Стандартная рабочая папка (Qvl Folder\\WorkDir)");
+namespace {
+
+// The description fields in their order, with what the author sees beside them.
+const char *const kFieldLabels[] = {
+    QT_TRANSLATE_NOOP("ql::DescriptionPage", "Имя скина:"), QT_TRANSLATE_NOOP("ql::DescriptionPage", "Стиль:"),
+    QT_TRANSLATE_NOOP("ql::DescriptionPage", "Автор:"),     QT_TRANSLATE_NOOP("ql::DescriptionPage", "Email:"),
+    QT_TRANSLATE_NOOP("ql::DescriptionPage", "URL:"),
+};
+const char kPictureFolderCaption[] = QT_TRANSLATE_NOOP("ql::DescriptionPage", "Имя папки с ресурсами скина:");
+const char kDescriptionCaption[] = QT_TRANSLATE_NOOP("ql::DescriptionPage", "Описание:");
+
+// The field an edit names in the history: its caption without the colon, in
+// the program's own words, so that the history can be shown in any language.
+QString fieldSource(const char *caption)
+{
+    return QString::fromUtf8(caption).chopped(1);
+}
+
+} // namespace
+
+const QString DescriptionPage::StandardWorkDirText =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ql::DescriptionPage", "Стандартная рабочая папка (Qvl Folder\\WorkDir)"));
 
 QString skinInfoText(const QString &name, const QString &description, const QString &author, const QString &email,
                      const QString &url)
@@ -28,13 +52,18 @@ QString skinInfoText(const QString &name, const QString &description, const QStr
         QString(),
         description,
         QString(),
-        QStringLiteral("Автор(ы):       ") + author,
+        QCoreApplication::translate("ql::DescriptionPage", "Автор(ы):       ") + author,
         QStringLiteral("Email:") + email,
         QStringLiteral("URL:") + url,
         QString(),
-        QStringLiteral("Имя файла"),
+        QCoreApplication::translate("ql::DescriptionPage", "Имя файла"),
     };
     return parts.join(QStringLiteral("\n\r"));
+}
+
+QString DescriptionPage::fieldName(const QString &field)
+{
+    return captionAsName(tr((field + u':').toUtf8().constData()));
 }
 
 DescriptionPage::DescriptionPage(QWidget *parent) : QWidget(parent)
@@ -43,6 +72,7 @@ DescriptionPage::DescriptionPage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildDescription(), 1);
     layout->addWidget(buildTechnical());
+    retranslate();
 }
 
 QWidget *DescriptionPage::buildDescription()
@@ -55,104 +85,133 @@ QWidget *DescriptionPage::buildDescription()
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *fields = new QGroupBox(QStringLiteral("Описание:"), left);
-    fields->setAccessibleName(fields->title());
-    auto *form = new QFormLayout(fields);
+    m_fieldsGroup = new QGroupBox(left);
+    auto *form = new QFormLayout(m_fieldsGroup);
     int which = 0;
-    const auto told = [this](QLineEdit *edit, const QString &label, int k) {
-        connect(edit, &QLineEdit::textChanged, this, [this, label, k] {
+    const auto told = [this](QWidget *edit, const QString &field, int k) {
+        const auto tell = [this, field, k] {
             if (!m_setting)
-                emit edited(label, k);
-        });
+                emit edited(field, k);
+        };
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            connect(line, &QLineEdit::textChanged, this, tell);
+        else
+            connect(static_cast<QPlainTextEdit *>(edit), &QPlainTextEdit::textChanged, this, tell);
     };
-    const auto field = [&](QLineEdit *&edit, const char *name, const QString &label) {
-        edit = new QLineEdit(fields);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAccessibleName(label);
-        form->addRow(new QLabel(label, fields), edit);
-        told(edit, label.chopped(1), ++which);
-    };
-    field(m_nameEdit, "Edit1", QStringLiteral("Имя скина:"));
-    field(m_styleEdit, "Edit2", QStringLiteral("Стиль:"));
-    field(m_authorEdit, "Edit3", QStringLiteral("Автор:"));
-    field(m_contactEdit, "Edit4", QStringLiteral("Email:"));
-    field(m_urlEdit, "Edit5", QStringLiteral("URL:"));
-    leftLayout->addWidget(fields);
+    QLineEdit **edits[] = {&m_nameEdit, &m_styleEdit, &m_authorEdit, &m_contactEdit, &m_urlEdit};
+    const char *names[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
+    for (int k = 0; k < 5; ++k) {
+        QLineEdit *&edit = *edits[k];
+        edit = new QLineEdit(m_fieldsGroup);
+        edit->setObjectName(QLatin1String(names[k]));
+        m_fieldLabels[k] = new QLabel(m_fieldsGroup);
+        form->addRow(m_fieldLabels[k], edit);
+        told(edit, fieldSource(kFieldLabels[k]), ++which);
+    }
+    leftLayout->addWidget(m_fieldsGroup);
 
-    auto *folder = new QGroupBox(QStringLiteral("Имя папки с ресурсами скина:"), left);
-    folder->setAccessibleName(folder->title());
-    m_pictureFolderEdit = new QLineEdit(folder);
+    m_folderGroup = new QGroupBox(left);
+    m_pictureFolderEdit = new QLineEdit(m_folderGroup);
     m_pictureFolderEdit->setObjectName(QStringLiteral("SkinFolderPach"));
-    m_pictureFolderEdit->setAccessibleName(folder->title());
-    told(m_pictureFolderEdit, QStringLiteral("Имя папки с ресурсами скина"), ++which);
-    (new QVBoxLayout(folder))->addWidget(m_pictureFolderEdit);
-    leftLayout->addWidget(folder);
+    told(m_pictureFolderEdit, fieldSource(kPictureFolderCaption), ++which);
+    (new QVBoxLayout(m_folderGroup))->addWidget(m_pictureFolderEdit);
+    leftLayout->addWidget(m_folderGroup);
 
-    auto *skinInfo = new QPushButton(QStringLiteral("Пример информационного окна"), left);
-    skinInfo->setObjectName(QStringLiteral("SkinInfoButton"));
-    skinInfo->setAccessibleName(skinInfo->text());
-    connect(skinInfo, &QPushButton::clicked, this, &DescriptionPage::skinInfoRequested);
-    leftLayout->addWidget(skinInfo);
+    m_skinInfoButton = new QPushButton(left);
+    m_skinInfoButton->setObjectName(QStringLiteral("SkinInfoButton"));
+    connect(m_skinInfoButton, &QPushButton::clicked, this, &DescriptionPage::skinInfoRequested);
+    leftLayout->addWidget(m_skinInfoButton);
     leftLayout->addStretch();
 
-    auto *right = new QGroupBox(QStringLiteral("Описание:"), row);
-    right->setAccessibleName(right->title());
-    m_descriptionEdit = new QPlainTextEdit(right);
+    m_descriptionGroup = new QGroupBox(row);
+    m_descriptionEdit = new QPlainTextEdit(m_descriptionGroup);
     m_descriptionEdit->setObjectName(QStringLiteral("Memo1"));
-    m_descriptionEdit->setAccessibleName(right->title());
-    connect(m_descriptionEdit, &QPlainTextEdit::textChanged, this, [this, k = ++which] {
-        if (!m_setting)
-            emit edited(QStringLiteral("Описание"), k);
-    });
-    (new QVBoxLayout(right))->addWidget(m_descriptionEdit);
+    told(m_descriptionEdit, fieldSource(kDescriptionCaption), ++which);
+    (new QVBoxLayout(m_descriptionGroup))->addWidget(m_descriptionEdit);
 
     rowLayout->addWidget(left, 1);
-    rowLayout->addWidget(right, 1);
+    rowLayout->addWidget(m_descriptionGroup, 1);
     return row;
 }
 
 QWidget *DescriptionPage::buildTechnical()
 {
-    auto *technical = new QGroupBox(QStringLiteral("Техническая информация скина:"), this);
-    technical->setAccessibleName(technical->title());
-    auto *techLayout = new QVBoxLayout(technical);
+    m_technicalGroup = new QGroupBox(this);
+    auto *techLayout = new QVBoxLayout(m_technicalGroup);
 
-    auto *work = new QGroupBox(QStringLiteral("Рабочая папка:"), technical);
-    work->setAccessibleName(work->title());
-    auto *workLayout = new QVBoxLayout(work);
-    auto *caption = new QLabel(QStringLiteral("Эта папка будет служить буфером для элементов скина."), work);
-    workLayout->addWidget(caption);
+    m_workGroup = new QGroupBox(m_technicalGroup);
+    auto *workLayout = new QVBoxLayout(m_workGroup);
+    m_workCaption = new QLabel(m_workGroup);
+    workLayout->addWidget(m_workCaption);
 
     auto *line = new QHBoxLayout;
-    m_workFolderEdit = new QLineEdit(StandardWorkDirText, work);
+    m_workFolderEdit = new QLineEdit(m_workGroup);
     m_workFolderEdit->setObjectName(QStringLiteral("WorkDirEdit"));
     m_workFolderEdit->setReadOnly(true);
-    m_workFolderEdit->setAccessibleName(work->title());
     line->addWidget(m_workFolderEdit, 1);
-    QToolButton *show = makePictureButton(work, "ShowWorkDirButton", QStringLiteral("Открыть Рабочую папку …"),
-                                          style()->standardIcon(QStyle::SP_DirOpenIcon));
-    QToolButton *reset = makePictureButton(work, "ResetWorkDirButton",
-                                           QStringLiteral("Произвести сброс текущих настроек Рабочей папки…"),
-                                           style()->standardIcon(QStyle::SP_BrowserReload));
-    QToolButton *change = makePictureButton(work, "ChangeWorkDirButton", QStringLiteral("Изменить Рабочую папку …"),
-                                            style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    connect(show, &QToolButton::clicked, this, &DescriptionPage::showWorkFolderRequested);
-    connect(reset, &QToolButton::clicked, this, &DescriptionPage::resetWorkFolderRequested);
-    line->addWidget(show);
-    line->addWidget(reset);
-    line->addWidget(change);
+    m_showWorkFolder =
+        makePictureButton(m_workGroup, "ShowWorkDirButton", QString(), style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_resetWorkFolder = makePictureButton(m_workGroup, "ResetWorkDirButton", QString(),
+                                          style()->standardIcon(QStyle::SP_BrowserReload));
+    m_changeWorkFolder = makePictureButton(m_workGroup, "ChangeWorkDirButton", QString(),
+                                           style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    connect(m_showWorkFolder, &QToolButton::clicked, this, &DescriptionPage::showWorkFolderRequested);
+    connect(m_resetWorkFolder, &QToolButton::clicked, this, &DescriptionPage::resetWorkFolderRequested);
+    line->addWidget(m_showWorkFolder);
+    line->addWidget(m_resetWorkFolder);
+    line->addWidget(m_changeWorkFolder);
     workLayout->addLayout(line);
 
-    auto *warning = new QLabel(QStringLiteral("ВНИМАНИЕ! ПРИ РАБОТЕ С ПРОГРАММОЙ РАБОЧАЯ ПАПКА БУДЕТ ПЕРЕОДИЧЕСКИ "
-                                              "ОЧИЩАТЬСЯ (ПЕРЕСОЗДАВАТЬСЯ) ПОЛНОСТЬЮ!"),
-                               work);
-    warning->setObjectName(QStringLiteral("WorkDirWarning"));
-    warning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    warning->setWordWrap(true);
-    workLayout->addWidget(warning);
+    m_workWarning = new QLabel(m_workGroup);
+    m_workWarning->setObjectName(QStringLiteral("WorkDirWarning"));
+    m_workWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    m_workWarning->setWordWrap(true);
+    workLayout->addWidget(m_workWarning);
 
-    techLayout->addWidget(work);
-    return technical;
+    techLayout->addWidget(m_workGroup);
+    return m_technicalGroup;
+}
+
+void DescriptionPage::retranslate()
+{
+    const auto titled = [](QGroupBox *group, const QString &title) {
+        group->setTitle(title);
+        group->setAccessibleName(title);
+    };
+    titled(m_fieldsGroup, tr(kDescriptionCaption));
+    QLineEdit *edits[] = {m_nameEdit, m_styleEdit, m_authorEdit, m_contactEdit, m_urlEdit};
+    for (int k = 0; k < 5; ++k) {
+        m_fieldLabels[k]->setText(tr(kFieldLabels[k]));
+        edits[k]->setAccessibleName(m_fieldLabels[k]->text());
+    }
+    titled(m_folderGroup, tr(kPictureFolderCaption));
+    m_pictureFolderEdit->setAccessibleName(m_folderGroup->title());
+    m_skinInfoButton->setText(tr("Пример информационного окна"));
+    m_skinInfoButton->setAccessibleName(m_skinInfoButton->text());
+    titled(m_descriptionGroup, tr(kDescriptionCaption));
+    m_descriptionEdit->setAccessibleName(m_descriptionGroup->title());
+
+    titled(m_technicalGroup, tr("Техническая информация скина:"));
+    titled(m_workGroup, tr("Рабочая папка:"));
+    m_workCaption->setText(tr("Эта папка будет служить буфером для элементов скина."));
+    m_workFolderEdit->setAccessibleName(m_workGroup->title());
+    resetWorkFolderText();
+    const auto hint = [](QToolButton *button, const QString &text) {
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+    };
+    hint(m_showWorkFolder, tr("Открыть Рабочую папку …"));
+    hint(m_resetWorkFolder, tr("Произвести сброс текущих настроек Рабочей папки…"));
+    hint(m_changeWorkFolder, tr("Изменить Рабочую папку …"));
+    m_workWarning->setText(tr("ВНИМАНИЕ! ПРИ РАБОТЕ С ПРОГРАММОЙ РАБОЧАЯ ПАПКА БУДЕТ ПЕРЕОДИЧЕСКИ "
+                              "ОЧИЩАТЬСЯ (ПЕРЕСОЗДАВАТЬСЯ) ПОЛНОСТЬЮ!"));
+}
+
+void DescriptionPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 SkinDescription DescriptionPage::description() const
@@ -199,7 +258,7 @@ void DescriptionPage::setDescriptionText(const QString &text)
 
 void DescriptionPage::resetWorkFolderText()
 {
-    m_workFolderEdit->setText(StandardWorkDirText);
+    m_workFolderEdit->setText(tr(StandardWorkDirText.toUtf8().constData()));
 }
 
 void DescriptionPage::requireDescriptionReadBack() const
@@ -209,11 +268,11 @@ void DescriptionPage::requireDescriptionReadBack() const
         return;
     const QString line = misread->line.trimmed();
     if (misread->key.isEmpty())
-        throw Error(QStringLiteral("Строка описания «%1» начинается с «[»: Miranda прочтёт её как начало нового "
-                                   "раздела. Измените строку.")
+        throw Error(tr("Строка описания «%1» начинается с «[»: Miranda прочтёт её как начало нового "
+                       "раздела. Измените строку.")
                         .arg(line));
-    throw Error(QStringLiteral("Строка описания «%1» начинается с ключа «%2=»: Miranda прочтёт её как этот ключ, а не "
-                               "как описание. Измените строку.")
+    throw Error(tr("Строка описания «%1» начинается с ключа «%2=»: Miranda прочтёт её как этот ключ, а не "
+                   "как описание. Измените строку.")
                     .arg(line, misread->key));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,19 +36,40 @@ public:
     // read as a new section or as another key, and why.
     void requireDescriptionReadBack() const;
 
+    // The Russian source of the standard work folder's text.
     static const QString StandardWorkDirText;
+    // A field as edited() names it, in the language shown now.
+    static QString fieldName(const QString &field);
 
 signals:
     void skinInfoRequested();
     void showWorkFolderRequested();
     void resetWorkFolderRequested();
-    // The author changed field `field` ("Имя скина", ...); `which` tells the
-    // fields apart. Not sent for text the program sets.
+    // The author changed field `field` ("Имя скина", ..., in the program's
+    // own words: fieldName() shows it); `which` tells the fields apart. Not
+    // sent for text the program sets.
     void edited(const QString &field, int which);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildDescription();
     QWidget *buildTechnical();
+    void retranslate();
+
+    QGroupBox *m_fieldsGroup = nullptr;
+    QLabel *m_fieldLabels[5] = {};
+    QGroupBox *m_folderGroup = nullptr;
+    QPushButton *m_skinInfoButton = nullptr;
+    QGroupBox *m_descriptionGroup = nullptr;
+    QGroupBox *m_technicalGroup = nullptr;
+    QGroupBox *m_workGroup = nullptr;
+    QLabel *m_workCaption = nullptr;
+    QToolButton *m_showWorkFolder = nullptr;
+    QToolButton *m_resetWorkFolder = nullptr;
+    QToolButton *m_changeWorkFolder = nullptr;
+    QLabel *m_workWarning = nullptr;
 
     QLineEdit *m_nameEdit = nullptr;             // Edit1
     QLineEdit *m_styleEdit = nullptr;            // Edit2

@@ -3,6 +3,7 @@
 #include "app/windowplacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,13 +15,11 @@ LoadProgressDialog::LoadProgressDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("EventForm"));
-    setWindowTitle(QStringLiteral("Пожалуйста подождите, выполняется загрузка …"));
-    setAccessibleName(windowTitle());
     setFixedSize(482, 96);
     setModal(false);
 
-    auto *current = new QGroupBox(QStringLiteral("Текущий элемент:"), this);
-    current->setAccessibleName(current->title());
+    m_current = new QGroupBox(this);
+    QGroupBox *current = m_current;
     m_label = new QLabel(QStringLiteral("..."), current);
     m_label->setObjectName(QStringLiteral("EventLabel"));
     m_label->setAlignment(Qt::AlignCenter);
@@ -28,11 +27,10 @@ LoadProgressDialog::LoadProgressDialog(QWidget *parent)
     currentLayout->setContentsMargins(6, 2, 6, 2);
     currentLayout->addWidget(m_label);
 
-    auto *overall = new QGroupBox(QStringLiteral("Общий ход выполнения операции:"), this);
-    overall->setAccessibleName(overall->title());
+    m_overall = new QGroupBox(this);
+    QGroupBox *overall = m_overall;
     m_bar = new QProgressBar(overall);
     m_bar->setObjectName(QStringLiteral("EventProgress"));
-    m_bar->setAccessibleName(overall->title());
     auto *overallLayout = new QVBoxLayout(overall);
     overallLayout->setContentsMargins(6, 2, 6, 2);
     overallLayout->addWidget(m_bar);
@@ -42,6 +40,25 @@ LoadProgressDialog::LoadProgressDialog(QWidget *parent)
     layout->setSpacing(2);
     layout->addWidget(current);
     layout->addWidget(overall);
+    retranslate();
+}
+
+void LoadProgressDialog::retranslate()
+{
+    setWindowTitle(tr("Пожалуйста подождите, выполняется загрузка …"));
+    setAccessibleName(windowTitle());
+    m_current->setTitle(tr("Текущий элемент:"));
+    m_current->setAccessibleName(m_current->title());
+    m_overall->setTitle(tr("Общий ход выполнения операции:"));
+    m_overall->setAccessibleName(m_overall->title());
+    m_bar->setAccessibleName(m_overall->title());
+}
+
+void LoadProgressDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void LoadProgressDialog::showProgress()

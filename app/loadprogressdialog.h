@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 
@@ -26,7 +27,14 @@ public:
     int position() const;
     int maximum() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
+    QGroupBox *m_current = nullptr;
+    QGroupBox *m_overall = nullptr;
     QLabel *m_label = nullptr;
     QProgressBar *m_bar = nullptr;
     static constexpr int RepaintMs = 16;

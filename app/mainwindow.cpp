@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,43 +49,48 @@ namespace ql {
 
 namespace {
 
-const QStringList kWelcomeLines = {
-    QStringLiteral("Пошаговый мастер поможет Вам создать в визуальном режиме"),
-    QStringLiteral("полноценный скин для Miranda IM (CLModern)"),
-    QString(),
-    QString(),
-    QStringLiteral("Для создания нового скина нажмите кнопку \"Создать!\"..."),
-    QString(),
-    QStringLiteral("Для редактирования уже созданного скина нажмите кнопку \"Загрузить!\"..."),
+// The names edits are committed under, in the program's own words. The
+// history shows them in the language of the moment, so that it follows a
+// switch; the field of a description edit is named by the page.
+const char *const kCommandNames[] = {
+    QT_TRANSLATE_NOOP("ql::MainWindow", "правка поля «%1»"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "правка %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "графические параметры %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "включение %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "исключение %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "имя %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "подсказка %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "перемещение %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "сброс рисунка %1"),
+    QT_TRANSLATE_NOOP("ql::MainWindow", "изменение отступов"),
 };
+const char *const kFieldEdit = kCommandNames[0];
+const char *const kObjectEdit = kCommandNames[1];
+const char *const kGraphicEdit = kCommandNames[2];
 
-QWidget *buildWelcomePage(QWidget *parent)
+// A name made in another language, or none of these, is shown as it is.
+QString shownCommandName(const QString &name)
 {
-    auto *page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("WelcomPage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->addStretch(2);
-
-    auto *title = new QLabel(QStringLiteral("Добро пожаловать в Quiverleaf!"), page);
-    title->setObjectName(QStringLiteral("WelcomeTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 2.4);
-    font.setBold(true);
-    title->setFont(font);
-    title->setStyleSheet(QStringLiteral("color: #2b4f7e;"));
-    layout->addWidget(title);
-    layout->addSpacing(24);
-
-    auto *text = new QLabel(kWelcomeLines.join(u'\n'), page);
-    text->setObjectName(QStringLiteral("WelcomeText"));
-    text->setAlignment(Qt::AlignCenter);
-    QFont textFont = text->font();
-    textFont.setPointSizeF(textFont.pointSizeF() * 1.15);
-    text->setFont(textFont);
-    layout->addWidget(text);
-    layout->addStretch(3);
-    return page;
+    for (const char *source : kCommandNames) {
+        const QString pattern = QString::fromUtf8(source);
+        const qsizetype at = pattern.indexOf(u"%1");
+        if (at < 0) {
+            if (name == pattern)
+                return MainWindow::tr(source);
+            continue;
+        }
+        const QString before = pattern.left(at);
+        const QString after = pattern.mid(at + 2);
+        if (name.size() <= before.size() + after.size() || !name.startsWith(before) || !name.endsWith(after))
+            continue;
+        QString what = name.mid(before.size(), name.size() - before.size() - after.size());
+        if (source == kFieldEdit)
+            what = DescriptionPage::fieldName(what);
+        return MainWindow::tr(source).arg(what);
+    }
+    return name;
 }
 
 } // namespace
@@ -106,7 +112,74 @@ MainWindow::MainWindow(const Environment &env, Desktop &desktop, QWidget *parent
     setAccessibleName(windowTitle());
     setFixedSize(ClientWidth, ClientHeight);
     centreOnScreen();
+    retranslate();
     setActivePage(m_welcomePage);
+}
+
+void MainWindow::retranslate()
+{
+    m_welcomeTitle->setText(tr("Добро пожаловать в Quiverleaf!"));
+    m_welcomeText->setText(tr("Пошаговый мастер поможет Вам создать в визуальном режиме\n"
+                              "полноценный скин для Miranda IM (CLModern)\n"
+                              "\n"
+                              "\n"
+                              "Для создания нового скина нажмите кнопку \"Создать!\"...\n"
+                              "\n"
+                              "Для редактирования уже созданного скина нажмите кнопку \"Загрузить!\"..."));
+    m_recentTitle->setText(tr("Недавние скины:"));
+    const auto hint = [](QToolButton *button, const QString &text) {
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+    };
+    hint(m_settingsButton, tr("Настройки"));
+    hint(m_aboutButton, tr("О программе..."));
+    hint(m_createSkinButton, tr("Создать!"));
+    hint(m_returnButton, tr("Перейти к предыдущему шагу создания скина…"));
+    hint(m_loadSkinButton, tr("Загрузить!"));
+    hint(m_nextButton, tr("Перейти к следующему шагу создания скина…"));
+    hint(m_saveButton, tr("Сохранить скин…"));
+    hint(m_closeButton, tr("Выход из программы."));
+    m_fileNameLabel->setText(tr("Имя файла:"));
+    showUndoState();
+    showRecentSkins();
+    if (m_notebook->currentWidget())
+        showPageStatus();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QWidget *MainWindow::buildWelcomePage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("WelcomPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addStretch(2);
+
+    auto *title = m_welcomeTitle = new QLabel(page);
+    title->setObjectName(QStringLiteral("WelcomeTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 2.4);
+    font.setBold(true);
+    title->setFont(font);
+    title->setStyleSheet(QStringLiteral("color: #2b4f7e;"));
+    layout->addWidget(title);
+    layout->addSpacing(24);
+
+    auto *text = m_welcomeText = new QLabel(page);
+    text->setObjectName(QStringLiteral("WelcomeText"));
+    text->setAlignment(Qt::AlignCenter);
+    QFont textFont = text->font();
+    textFont.setPointSizeF(textFont.pointSizeF() * 1.15);
+    text->setFont(textFont);
+    layout->addWidget(text);
+    layout->addStretch(3);
+    return page;
 }
 
 MainWindow::~MainWindow()
@@ -178,7 +251,7 @@ DescriptionPage *MainWindow::descriptionPage()
                 guarded(this, &MainWindow::resetWorkFolder));
         connect(m_descriptionPage, &DescriptionPage::edited, this, guarded([this](const QString &field, int which) {
                     m_state.document->setDescription(m_descriptionPage->description());
-                    m_state.document->commit(QStringLiteral("правка поля «%1»").arg(field), -1, -1000 - which);
+                    m_state.document->commit(QString::fromUtf8(kFieldEdit).arg(field), -1, -1000 - which);
                 }));
     }
     return m_descriptionPage;
@@ -291,31 +364,29 @@ void MainWindow::buildCommandBar()
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(4);
 
-    const auto button = [&](const char *name, const QString &hint, CommandIcon icon) {
-        QToolButton *b = makePictureButton(bar, name, hint, makeCommandIcon(icon));
+    const auto button = [&](const char *name, CommandIcon icon) {
+        QToolButton *b = makePictureButton(bar, name, QString(), makeCommandIcon(icon));
         b->setFixedSize(32, 32);
         return b;
     };
-    m_settingsButton = button("SettingsButton", QStringLiteral("Настройки"), CommandIcon::Settings);
-    m_aboutButton = button("AboutButton", QStringLiteral("О программе..."), CommandIcon::About);
+    m_settingsButton = button("SettingsButton", CommandIcon::Settings);
+    m_aboutButton = button("AboutButton", CommandIcon::About);
     m_statusLabel = new QLabel(bar);
     m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    m_fileNameLabel = new QLabel(QStringLiteral("Имя файла:"), bar);
+    m_fileNameLabel = new QLabel(bar);
     m_fileNameLabel->setObjectName(QStringLiteral("sLabel13"));
     m_saveSkinName = new QLineEdit(QStringLiteral("My New Skin"), bar);
     m_saveSkinName->setObjectName(QStringLiteral("SaveSkinName"));
-    m_saveSkinName->setAccessibleName(m_fileNameLabel->text());
     m_saveSkinName->setFixedWidth(200);
     m_fileNameLabel->setBuddy(m_saveSkinName);
-    m_createSkinButton = button("CreateSkinButton", QStringLiteral("Создать!"), CommandIcon::Create);
-    m_returnButton =
-        button("ReturnButton", QStringLiteral("Перейти к предыдущему шагу создания скина…"), CommandIcon::Return);
-    m_loadSkinButton = button("LoadSkinButton", QStringLiteral("Загрузить!"), CommandIcon::loadSkin);
-    m_nextButton = button("NextButton", QStringLiteral("Перейти к следующему шагу создания скина…"), CommandIcon::Next);
-    m_saveButton = button("SaveButton", QStringLiteral("Сохранить скин…"), CommandIcon::savePng);
-    m_closeButton = button("CloseButton", QStringLiteral("Выход из программы."), CommandIcon::Close);
-    m_undoButton = button("UndoButton", QStringLiteral("Отменить"), CommandIcon::Undo);
-    m_redoButton = button("RedoButton", QStringLiteral("Повторить"), CommandIcon::Redo);
+    m_createSkinButton = button("CreateSkinButton", CommandIcon::Create);
+    m_returnButton = button("ReturnButton", CommandIcon::Return);
+    m_loadSkinButton = button("LoadSkinButton", CommandIcon::loadSkin);
+    m_nextButton = button("NextButton", CommandIcon::Next);
+    m_saveButton = button("SaveButton", CommandIcon::savePng);
+    m_closeButton = button("CloseButton", CommandIcon::Close);
+    m_undoButton = button("UndoButton", CommandIcon::Undo);
+    m_redoButton = button("RedoButton", CommandIcon::Redo);
 
     layout->addWidget(m_settingsButton);
     layout->addWidget(m_aboutButton);
@@ -363,7 +434,6 @@ void MainWindow::buildCommandBar()
     const QUndoStack *stack = m_state.document->undoStack();
     connect(stack, &QUndoStack::indexChanged, this, [this] { showUndoState(); });
     connect(stack, &QUndoStack::cleanChanged, this, [this] { showUndoState(); });
-    showUndoState();
 }
 
 void MainWindow::showUndoState()
@@ -371,18 +441,19 @@ void MainWindow::showUndoState()
     const QUndoStack *stack = m_state.document->undoStack();
     const auto show = [](QToolButton *button, bool can, const QString &verb, const QString &what) {
         button->setEnabled(can);
-        button->setToolTip(can ? QStringLiteral("%1: %2").arg(verb, what) : verb);
+        //: The undo and redo buttons' hint: "Undo: moving BTNClose"
+        button->setToolTip(can ? tr("%1: %2").arg(verb, shownCommandName(what)) : verb);
         button->setAccessibleName(verb);
         button->setAccessibleDescription(button->toolTip());
     };
-    show(m_undoButton, stack->canUndo(), QStringLiteral("Отменить"), stack->undoText());
-    show(m_redoButton, stack->canRedo(), QStringLiteral("Повторить"), stack->redoText());
+    show(m_undoButton, stack->canUndo(), tr("Отменить"), stack->undoText());
+    show(m_redoButton, stack->canRedo(), tr("Повторить"), stack->redoText());
 }
 
 void MainWindow::commitPendingEdit()
 {
     if (m_designPage && m_notebook->currentWidget() == m_designPage)
-        m_designPage->commitEdit(QStringLiteral("правка %1").arg(m_designPage->currentObjectName()));
+        m_designPage->commitEdit(QString::fromUtf8(kObjectEdit).arg(m_designPage->currentObjectName()));
 }
 
 // Undo works where the skin is edited: on the description and design pages.
@@ -436,26 +507,34 @@ void MainWindow::applyPageState()
         w->hide();
 
     QWidget *page = m_notebook->currentWidget();
-    QString status;
     QList<QWidget *> shown;
     if (page == m_welcomePage) {
         showRecentSkins();
-        status = QStringLiteral("Этап: Создания / загрузки скина ...");
         shown = {m_loadSkinButton, m_createSkinButton};
-    } else if (page == m_descriptionPage) {
-        status = QStringLiteral("Этап: Описания ...");
-        shown = {m_undoButton, m_redoButton, m_returnButton, m_nextButton};
-    } else if (page == m_designPage) {
-        status = QStringLiteral("Этап: Создания дизайна ...");
+    } else if (page == m_descriptionPage || page == m_designPage) {
         shown = {m_undoButton, m_redoButton, m_returnButton, m_nextButton};
     } else {
-        status = QStringLiteral("Этап: Сохранения скина ...");
         shown = {m_fileNameLabel, m_saveSkinName, m_saveButton, m_returnButton};
     }
-    m_statusLabel->setText(status);
-    m_statusLabel->setAccessibleName(status);
+    showPageStatus();
     for (QWidget *w : shown)
         w->show();
+}
+
+void MainWindow::showPageStatus()
+{
+    QWidget *page = m_notebook->currentWidget();
+    QString status;
+    if (page == m_welcomePage)
+        status = tr("Этап: Создания / загрузки скина ...");
+    else if (page == m_descriptionPage)
+        status = tr("Этап: Описания ...");
+    else if (page == m_designPage)
+        status = tr("Этап: Создания дизайна ...");
+    else
+        status = tr("Этап: Сохранения скина ...");
+    m_statusLabel->setText(status);
+    m_statusLabel->setAccessibleName(status);
 }
 
 void MainWindow::buildRecentSkins()
@@ -465,7 +544,7 @@ void MainWindow::buildRecentSkins()
     auto *layout = new QVBoxLayout(m_recentSkins);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *title = new QLabel(QStringLiteral("Недавние скины:"), m_recentSkins);
+    auto *title = m_recentTitle = new QLabel(m_recentSkins);
     title->setObjectName(QStringLiteral("RecentSkinsTitle"));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
@@ -502,8 +581,8 @@ void MainWindow::showRecentSkins()
         const bool there = file.isFile();
         button->setText(file.fileName());
         button->setEnabled(there);
-        button->setToolTip(there ? where : QStringLiteral("Файл скина не найден: %1").arg(where));
-        button->setAccessibleName(QStringLiteral("Недавний скин %1").arg(file.fileName()));
+        button->setToolTip(there ? where : tr("Файл скина не найден: %1").arg(where));
+        button->setAccessibleName(tr("Недавний скин %1").arg(file.fileName()));
         button->setAccessibleDescription(button->toolTip());
     }
 }
@@ -605,8 +684,8 @@ QString missingPicturesQuestion(const QStringList &missing)
     constexpr int shownNames = 10;
     QString names = missing.mid(0, shownNames).join(QStringLiteral(", "));
     if (missing.size() > shownNames)
-        names += QStringLiteral(" и ещё: %1").arg(missing.size() - shownNames);
-    return QStringLiteral("В папке рисунков скина нет рисунков, которые он называет: %1.\nСохранить скин без них?")
+        names += MainWindow::tr(" и ещё: %1").arg(missing.size() - shownNames);
+    return MainWindow::tr("В папке рисунков скина нет рисунков, которые он называет: %1.\nСохранить скин без них?")
         .arg(names);
 }
 
@@ -616,7 +695,7 @@ QString ansiLossQuestion(const QList<AnsiLossLine> &lossy)
 {
     constexpr int shownLines = 10;
     constexpr qsizetype shownLength = 80;
-    QString text = QStringLiteral("В файле скина есть символы, которых нет в кодировке windows-1251; они будут "
+    QString text = MainWindow::tr("В файле скина есть символы, которых нет в кодировке windows-1251; они будут "
                                   "записаны как «?»:");
     for (const AnsiLossLine &line : lossy.mid(0, shownLines)) {
         QString shown = line.text;
@@ -625,11 +704,11 @@ QString ansiLossQuestion(const QList<AnsiLossLine> &lossy)
             shown.truncate(shown[shownLength - 1].isHighSurrogate() ? shownLength - 1 : shownLength);
             shown += u'…';
         }
-        text += QStringLiteral("\n строка %1: «%2» — %3").arg(line.number).arg(shown, line.characters.join(u' '));
+        text += MainWindow::tr("\n строка %1: «%2» — %3").arg(line.number).arg(shown, line.characters.join(u' '));
     }
     if (lossy.size() > shownLines)
-        text += QStringLiteral("\n и ещё строк: %1").arg(lossy.size() - shownLines);
-    return text + QStringLiteral("\nСохранить так?");
+        text += MainWindow::tr("\n и ещё строк: %1").arg(lossy.size() - shownLines);
+    return text + MainWindow::tr("\nСохранить так?");
 }
 
 } // namespace
@@ -651,25 +730,23 @@ void MainWindow::saveSkin()
     const SkinFileText text = buildSkinFile(input);
     // The skin file is windows-1251: what it cannot hold is lost only if the author agrees.
     if (const QList<AnsiLossLine> lossy = linesAnsiLacks(text.lines);
-        !lossy.isEmpty() &&
-        m_desktop.AskWithButtons(this, windowTitle(), ansiLossQuestion(lossy), QStringLiteral("Сохранить"),
-                                 QStringLiteral("Отмена")) != Desktop::Answer::First)
+        !lossy.isEmpty() && m_desktop.AskWithButtons(this, windowTitle(), ansiLossQuestion(lossy), tr("Сохранить"),
+                                                     tr("Отмена")) != Desktop::Answer::First)
         return;
     // A skin downloaded without some of its pictures is saved without them only if the author agrees.
     QStringList leftOut;
     for (const QString &name : picturesMissingIn(text.lines, m_state.workFolder))
         if (pictureFileIn(paths.skinFolder, name).isEmpty())
             leftOut << name;
-    if (!leftOut.isEmpty() &&
-        m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut), QStringLiteral("Сохранить"),
-                                 QStringLiteral("Отмена")) != Desktop::Answer::First)
+    if (!leftOut.isEmpty() && m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut),
+                                                       tr("Сохранить"), tr("Отмена")) != Desktop::Answer::First)
         return;
     // Replacing another skin's file is the author's decision, not a side effect.
     if (QFileInfo(paths.skinFile).isFile() &&
         m_desktop.AskWithButtons(
             this, windowTitle(),
-            QStringLiteral("Файл скина \"%1\" уже есть. Заменить его?").arg(QDir::toNativeSeparators(paths.skinFile)),
-            QStringLiteral("Заменить"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+            tr("Файл скина \"%1\" уже есть. Заменить его?").arg(QDir::toNativeSeparators(paths.skinFile)),
+            tr("Заменить"), tr("Отмена")) != Desktop::Answer::First)
         return;
     // Pictures another skin of the folder names are the author's to give up.
     if (const QList<OtherSkinPictures> others =
@@ -677,14 +754,14 @@ void MainWindow::saveSkin()
         !others.isEmpty()) {
         QStringList named;
         for (const OtherSkinPictures &other : others)
-            named << QStringLiteral("«%1»: %2")
-                         .arg(QFileInfo(other.skinFile).fileName(), other.pictures.join(QStringLiteral(", ")));
+            named
+                << tr("«%1»: %2").arg(QFileInfo(other.skinFile).fileName(), other.pictures.join(QStringLiteral(", ")));
         if (m_desktop.AskWithButtons(this, windowTitle(),
-                                     QStringLiteral("В папке \"%1\" есть другой скин с той же папкой рисунков. "
-                                                    "Сохранение заменит рисунки, которые он использует:\n%2\n"
-                                                    "Заменить их?")
+                                     tr("В папке \"%1\" есть другой скин с той же папкой рисунков. "
+                                        "Сохранение заменит рисунки, которые он использует:\n%2\n"
+                                        "Заменить их?")
                                          .arg(QDir::toNativeSeparators(paths.skinFolder), named.join(u'\n')),
-                                     QStringLiteral("Заменить"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+                                     tr("Заменить"), tr("Отмена")) != Desktop::Answer::First)
             return;
     }
     // A failed save raises here: no question follows and nothing is cleared.
@@ -775,7 +852,7 @@ void MainWindow::openGraphicDialog(int slot, const QString &dropped)
     }
     m_designPage->ShowElementInfo(element);
     m_designPage->redrawCurrentObject();
-    m_designPage->commitEdit(QStringLiteral("графические параметры %1").arg(object));
+    m_designPage->commitEdit(QString::fromUtf8(kGraphicEdit).arg(object));
 }
 
 void MainWindow::centreOnScreen()
@@ -826,8 +903,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Only a close that really ends the program runs the end-of-run work.
     if (!m_shutDown && hasUnsavedDesign() &&
         m_desktop.AskWithButtons(this, windowTitle(),
-                                 QStringLiteral("Изменения скина не сохранены. Выйти из программы без сохранения?"),
-                                 QStringLiteral("Выйти"), QStringLiteral("Остаться")) != Desktop::Answer::First) {
+                                 tr("Изменения скина не сохранены. Выйти из программы без сохранения?"), tr("Выйти"),
+                                 tr("Остаться")) != Desktop::Answer::First) {
         event->ignore();
         return;
     }

@@ -86,9 +86,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void formCreate();
+    void retranslate();
+    QWidget *buildWelcomePage(QWidget *parent);
+    // The command bar's line naming the page shown.
+    void showPageStatus();
     void buildPages();
     void addPage(QWidget *page);
     void buildCommandBar();
@@ -129,6 +134,9 @@ private:
     DesignPage *m_designPage = nullptr;
     SavePage *m_savePage = nullptr;
 
+    QLabel *m_welcomeTitle = nullptr;
+    QLabel *m_welcomeText = nullptr;
+    QLabel *m_recentTitle = nullptr;
     QWidget *m_recentSkins = nullptr;
     QList<QToolButton *> m_recentButtons;
     QLabel *m_statusLabel = nullptr;

@@ -98,7 +98,7 @@ QString missingSkinFolderMessage(const QString &skinFileName, const QString &sou
 
 void MainWindow::chooseSkinToLoad()
 {
-    const QString path = m_desktop.openFile(this, QStringLiteral("Открыть"), QString(), SkinFileFilters);
+    const QString path = m_desktop.openFile(this, tr("Открыть"), QString(), SkinFileFilters);
     if (!path.isEmpty())
         openSkin(path);
 }
@@ -106,7 +106,7 @@ void MainWindow::chooseSkinToLoad()
 void MainWindow::openSkin(const QString &path)
 {
     if (QFileInfo(path).suffix().compare(QStringLiteral("msf"), Qt::CaseInsensitive) != 0)
-        throw Error(QStringLiteral("Файл не является файлом скина (*.msf): %1").arg(QDir::toNativeSeparators(path)));
+        throw Error(tr("Файл не является файлом скина (*.msf): %1").arg(QDir::toNativeSeparators(path)));
     // Read before anything changes: a file that cannot be read leaves the pages as they were.
     LoadedDescription loaded = readSkinDescription(path);
     keepForeignPreview(loaded);
@@ -138,15 +138,14 @@ void MainWindow::openSkin(const QString &path)
         return;
     }
     if (package.state == PackageState::Link)
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("При загрузке скина: %1\n\nПапка с ресурсами скина \"%2\" — ссылка или "
-                                             "особый файл. Программа не берёт рисунки через ссылки: так чужой скин мог "
-                                             "бы унести ваши файлы. Скин не загружен, ничего не изменено.")
+        m_desktop.showMessage(this, tr("Ошибка!"),
+                              tr("При загрузке скина: %1\n\nПапка с ресурсами скина \"%2\" — ссылка или "
+                                 "особый файл. Программа не берёт рисунки через ссылки: так чужой скин мог "
+                                 "бы унести ваши файлы. Скин не загружен, ничего не изменено.")
                                   .arg(file.fileName(), QDir::toNativeSeparators(package.sourceFolder)),
                               Desktop::Icon::Warning);
     else
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder),
+        m_desktop.showMessage(this, tr("Ошибка!"), missingSkinFolderMessage(file.fileName(), m_state.sourceSkinFolder),
                               Desktop::Icon::Information);
     m_state.loadedSkinPath.clear();
     descriptionPage()->clear();
@@ -171,7 +170,7 @@ void MainWindow::runLoadSequence()
 
     progress.showProgress();
     progress.setMaximum(300);
-    progress.setLabelText(QStringLiteral("Подготовка к загрузке..."));
+    progress.setLabelText(tr("Подготовка к загрузке..."));
     // Each phase's bar starts where the last one ended.
     std::optional<LoadPhase> shown;
     int phaseStart = 0;
@@ -180,9 +179,9 @@ void MainWindow::runLoadSequence()
             shown = phase;
             phaseStart = phase == LoadPhase::Lines ? 0 : progress.position();
             if (phase == LoadPhase::Objects)
-                progress.setLabelText(QStringLiteral("Загрузка основных элементов окна…"));
+                progress.setLabelText(tr("Загрузка основных элементов окна…"));
             else if (phase == LoadPhase::Buttons)
-                progress.setLabelText(QStringLiteral("Загрузка кнопок…"));
+                progress.setLabelText(tr("Загрузка кнопок…"));
         }
         PhaseBar{progress, phaseStart}(i, n);
     });
@@ -194,7 +193,7 @@ void MainWindow::runLoadSequence()
         m_state.loadedRows[row] = m_state.loadedRows[row] || skin.rows[row];
     document.setLoadedFile(skin.file);
     progress.setPosition(300);
-    progress.setLabelText(QStringLiteral("Загрузка завершена!"));
+    progress.setLabelText(tr("Загрузка завершена!"));
     progress.close();
 
     const QStringList notCopied = enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
@@ -203,9 +202,9 @@ void MainWindow::runLoadSequence()
     const auto report = qScopeGuard([this, &notCopied, &anyObject, &read] {
         QStringList problems;
         if (!anyObject)
-            problems << QStringLiteral("В файле скина нет ни одного объекта, который программа умеет показывать "
-                                       "(например, скин рисует всё фрагментами атласа .tga). Страница дизайна "
-                                       "пуста; объекты можно добавить заново.");
+            problems << tr("В файле скина нет ни одного объекта, который программа умеет показывать "
+                           "(например, скин рисует всё фрагментами атласа .tga). Страница дизайна "
+                           "пуста; объекты можно добавить заново.");
         if (!m_recoveredSaves.isEmpty())
             problems << m_recoveredSaves;
         problems += badMarginNotes(m_state.badMargins, m_state.loadedSkinPath);
@@ -213,12 +212,12 @@ void MainWindow::runLoadSequence()
         if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
             problems << dropped;
         for (const QString &path : notCopied)
-            problems << QStringLiteral("Не взят из папки скина (ссылка, особый файл или нечитаемый файл): %1")
+            problems << tr("Не взят из папки скина (ссылка, особый файл или нечитаемый файл): %1")
                             .arg(QDir::toNativeSeparators(path));
         problems += m_designPage->takeProblems();
         if (!problems.isEmpty())
-            m_desktop.showMessage(this, QStringLiteral("Загрузка скина"),
-                                  QStringLiteral("При загрузке скина замечено:\n\n") + problems.join(u'\n'),
+            m_desktop.showMessage(this, tr("Загрузка скина"),
+                                  tr("При загрузке скина замечено:\n\n%1").arg(problems.join(u'\n')),
                                   Desktop::Icon::Warning);
     });
 
@@ -226,13 +225,13 @@ void MainWindow::runLoadSequence()
     const int count = static_cast<int>(rebuilt.size());
     progress.showProgress();
     progress.setMaximum(count);
-    progress.setLabelText(QStringLiteral("Построение объектов..."));
+    progress.setLabelText(tr("Построение объектов..."));
     anyObject = layOutLoadedSkin(*m_designPage, document.table(), skin, [&](int k) {
         progress.setPosition(k);
         progress.setLabelText(GetField(rebuilt[k], 1));
     });
     const QStringList rowControls = loadedRowControls(m_state.loadedRows);
-    progress.setLabelText(QStringLiteral("Загрузка завершена!"));
+    progress.setLabelText(tr("Загрузка завершена!"));
     progress.close();
     m_designPage->finishLoadedSkin(rowControls);
 }

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -57,25 +58,23 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup
       m_desktop(desktop), m_mockup(std::move(mockup))
 {
     setObjectName(QStringLiteral("PrevEdit"));
-    setWindowTitle(QStringLiteral("Добавление пред. просмотра"));
-    setAccessibleName(windowTitle());
     setFixedSize(352, 284);
 
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setAccessibleName(QStringLiteral("Изображение для пред. просмотра"));
     m_image->setGeometry(QRect(QPoint(8, 8), kPreviewSize));
     m_image->setAlignment(Qt::AlignCenter);
     m_image->setFrameShape(QFrame::StyledPanel);
 
-    auto *box = new QGroupBox(QStringLiteral("Информация о скине:"), this);
+    m_infoBox = new QGroupBox(this);
+    QGroupBox *box = m_infoBox;
     box->setObjectName(QStringLiteral("sGroupBox1"));
-    box->setAccessibleName(box->title());
     box->setGeometry(162, 8, 185, 81);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(6, 2, 6, 2);
     boxLayout->setSpacing(0);
-    auto *nameLabel = new QLabel(QStringLiteral("Название:"), box);
+    m_nameLabel = new QLabel(box);
+    QLabel *nameLabel = m_nameLabel;
     nameLabel->setObjectName(QStringLiteral("sLabel1"));
     m_title = new QLabel(box);
     m_title->setObjectName(QStringLiteral("sLabel3"));
@@ -87,17 +86,17 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup
     boxLayout->addWidget(m_title);
     boxLayout->addWidget(empty);
 
-    auto *rule = new QLabel(QStringLiteral("Изображение для пред. просмотра должно быть размером 148х270"), this);
+    m_rule = new QLabel(this);
+    QLabel *rule = m_rule;
     rule->setObjectName(QStringLiteral("sLabel5"));
     rule->setWordWrap(true);
     // Bottom-aligned in all the room above the buttons, for larger letters.
     rule->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     rule->setGeometry(166, 96, 178, 144);
 
-    auto *snapshot = new QPushButton(QStringLiteral("Снимок макета"), this);
+    m_snapshot = new QPushButton(this);
+    QPushButton *snapshot = m_snapshot;
     snapshot->setObjectName(QStringLiteral("MockupSnapshotButton"));
-    snapshot->setToolTip(QStringLiteral("Сделать изображение для пред. просмотра из макета окна скина (148х270); "
-                                        "оно сохраняется в рабочую папку скина"));
     snapshot->setGeometry(166, 120, 177, 28);
     snapshot->setEnabled(m_mockup.render && m_mockup.workFolder);
 
@@ -105,15 +104,15 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup
     panel->setObjectName(QStringLiteral("sPanel1"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(162, 246, 185, 32);
-    const auto button = [&](const char *name, const QString &hint, CommandIcon icon, int x) {
-        QToolButton *b = makePictureButton(panel, name, hint, makeCommandIcon(icon));
+    const auto button = [&](const char *name, CommandIcon icon, int x) {
+        QToolButton *b = makePictureButton(panel, name, QString(), makeCommandIcon(icon));
         b->setIconSize(QSize(20, 20));
         b->setGeometry(x, 4, 24, 24);
         return b;
     };
-    QToolButton *choose = button("sBitBtn2", QStringLiteral("Выбрать изображение…"), CommandIcon::loadSkin, 9);
-    QToolButton *apply = button("sBitBtn3", QStringLiteral("Применить"), CommandIcon::savePng, 46);
-    QToolButton *leave = button("sBitBtn1", QStringLiteral("Выход"), CommandIcon::Close, 152);
+    QToolButton *choose = m_choose = button("sBitBtn2", CommandIcon::loadSkin, 9);
+    QToolButton *apply = m_apply = button("sBitBtn3", CommandIcon::savePng, 46);
+    QToolButton *leave = m_leave = button("sBitBtn1", CommandIcon::Close, 152);
     for (int x : {39, 145}) {
         auto *line = new QFrame(panel);
         line->setFrameShape(QFrame::VLine);
@@ -125,6 +124,35 @@ PreviewPictureDialog::PreviewPictureDialog(Desktop &desktop, MockupSource mockup
     connect(snapshot, &QPushButton::clicked, this, guarded(this, &PreviewPictureDialog::takeMockupPicture));
     connect(apply, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::applyChosenPicture));
     connect(leave, &QToolButton::clicked, this, guarded(this, &PreviewPictureDialog::leaveWithoutPreview));
+    retranslate();
+}
+
+void PreviewPictureDialog::retranslate()
+{
+    setWindowTitle(tr("Добавление пред. просмотра"));
+    setAccessibleName(windowTitle());
+    m_image->setAccessibleName(tr("Изображение для пред. просмотра"));
+    m_infoBox->setTitle(tr("Информация о скине:"));
+    m_infoBox->setAccessibleName(m_infoBox->title());
+    m_nameLabel->setText(tr("Название:"));
+    m_rule->setText(tr("Изображение для пред. просмотра должно быть размером 148х270"));
+    m_snapshot->setText(tr("Снимок макета"));
+    m_snapshot->setToolTip(tr("Сделать изображение для пред. просмотра из макета окна скина (148х270); "
+                              "оно сохраняется в рабочую папку скина"));
+    const auto hint = [](QToolButton *button, const QString &text) {
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+    };
+    hint(m_choose, tr("Выбрать изображение…"));
+    hint(m_apply, tr("Применить"));
+    hint(m_leave, tr("Выход"));
+}
+
+void PreviewPictureDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void PreviewPictureDialog::prepare(const QString &previewFolder, const QString &savedSkinPath,
@@ -179,10 +207,9 @@ void PreviewPictureDialog::takeMockupPicture()
     const bool written = !picture.isNull() && buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") &&
                          gate.writeFile(path, bytes, FileGate::Write::NewOnly);
     if (!written) {
-        m_desktop.showMessage(
-            this, windowTitle(),
-            QStringLiteral("Не удалось записать снимок макета: %1").arg(QDir::toNativeSeparators(path)),
-            Desktop::Icon::Error);
+        m_desktop.showMessage(this, windowTitle(),
+                              tr("Не удалось записать снимок макета: %1").arg(QDir::toNativeSeparators(path)),
+                              Desktop::Icon::Error);
         return;
     }
     emit mockupPictureTaken(path);
@@ -192,7 +219,7 @@ void PreviewPictureDialog::takeMockupPicture()
 bool PreviewPictureDialog::usePicture(const QString &path)
 {
     if (!showPicture(path)) {
-        m_desktop.showMessage(this, windowTitle(), QStringLiteral("Ошибка чтения изображения!"), Desktop::Icon::Error);
+        m_desktop.showMessage(this, windowTitle(), tr("Ошибка чтения изображения!"), Desktop::Icon::Error);
         return false;
     }
     m_previewPath = path;

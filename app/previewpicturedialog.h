@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace ql {
@@ -49,6 +51,9 @@ public:
     // Every way of closing ends here: the buttons, the close box and Escape.
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     // A mock-up picture was written at `path`, in the work folder.
     void mockupPictureTaken(const QString &path);
@@ -57,6 +62,7 @@ signals:
     void closed();
 
 private:
+    void retranslate();
     // Shows the picture and makes it the one applied; false, with a message, when it does not decode.
     bool usePicture(const QString &path);
 
@@ -64,6 +70,13 @@ private:
     MockupSource m_mockup;
     QLabel *m_image = nullptr;
     QLabel *m_title = nullptr;
+    QGroupBox *m_infoBox = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_rule = nullptr;
+    QPushButton *m_snapshot = nullptr;
+    QToolButton *m_choose = nullptr;
+    QToolButton *m_apply = nullptr;
+    QToolButton *m_leave = nullptr;
     QString m_previewFolder;
     QString m_savedSkinPath;
     QString m_previewName;

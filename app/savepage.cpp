@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -25,18 +26,14 @@ SavePage::SavePage(Desktop &desktop, QWidget *parent) : QWidget(parent), m_deskt
     setObjectName(QStringLiteral("SavePage"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *group = new QGroupBox(QStringLiteral("Папка для сохранения скина:"), this);
-    group->setAccessibleName(group->title());
+    m_group = new QGroupBox(this);
+    QGroupBox *group = m_group;
     auto *groupLayout = new QVBoxLayout(group);
 
     m_path = new QLineEdit(group);
     m_path->setObjectName(QStringLiteral("ShellComboBox1"));
-    m_path->setAccessibleName(group->title());
-    m_path->setPlaceholderText(QStringLiteral("Выберите папку в дереве или введите её путь"));
-    m_newFolder = new QPushButton(QStringLiteral("Новая папка"), group);
+    m_newFolder = new QPushButton(group);
     m_newFolder->setObjectName(QStringLiteral("NewFolderButton"));
-    m_newFolder->setAccessibleName(m_newFolder->text());
-    m_newFolder->setToolTip(QStringLiteral("Создать папку в папке, выбранной в дереве"));
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(m_newFolder);
@@ -48,7 +45,6 @@ SavePage::SavePage(Desktop &desktop, QWidget *parent) : QWidget(parent), m_deskt
 
     m_tree = new QTreeView(group);
     m_tree->setObjectName(QStringLiteral("ShellTreeView1"));
-    m_tree->setAccessibleName(group->title());
     m_tree->setModel(m_model);
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_tree->hideColumn(column);
@@ -67,6 +63,26 @@ SavePage::SavePage(Desktop &desktop, QWidget *parent) : QWidget(parent), m_deskt
     connect(m_newFolder, &QPushButton::clicked, this, guarded(this, &SavePage::createFolder));
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             guarded(this, &SavePage::folderSelected));
+    retranslate();
+}
+
+void SavePage::retranslate()
+{
+    m_group->setTitle(tr("Папка для сохранения скина:"));
+    m_group->setAccessibleName(m_group->title());
+    m_path->setAccessibleName(m_group->title());
+    m_path->setPlaceholderText(tr("Выберите папку в дереве или введите её путь"));
+    m_newFolder->setText(tr("Новая папка"));
+    m_newFolder->setAccessibleName(m_newFolder->text());
+    m_newFolder->setToolTip(tr("Создать папку в папке, выбранной в дереве"));
+    m_tree->setAccessibleName(m_group->title());
+}
+
+void SavePage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QString SavePage::typedPath() const
@@ -83,8 +99,8 @@ QString SavePage::selectedFolder() const
     if (typed.isEmpty() || typed == QDir::cleanPath(m_selected))
         return typed.isEmpty() ? QString() : m_selected;
     if (!QFileInfo(typed).isDir())
-        throw Error(QStringLiteral("Папка \"%1\" не найдена.\nВведите путь существующей папки или выберите её в "
-                                   "дереве папок.")
+        throw Error(tr("Папка \"%1\" не найдена.\nВведите путь существующей папки или выберите её в "
+                       "дереве папок.")
                         .arg(QDir::toNativeSeparators(typed)));
     return QFileInfo(typed).absoluteFilePath();
 }
@@ -97,13 +113,13 @@ std::optional<QString> SavePage::folderForSave()
         return selectedFolder();
     // A relative path would land wherever the program happened to start.
     if (QDir::isRelativePath(typed))
-        throw Error(QStringLiteral("Папка \"%1\" не найдена.\nВведите полный путь папки или выберите её в дереве "
-                                   "папок.")
+        throw Error(tr("Папка \"%1\" не найдена.\nВведите полный путь папки или выберите её в дереве "
+                       "папок.")
                         .arg(QDir::toNativeSeparators(typed)));
     const QString shown = QDir::toNativeSeparators(typed);
-    if (m_desktop.AskWithButtons(this, QStringLiteral("Сохранение скина"),
-                                 QStringLiteral("Папки \"%1\" нет. Создать её и сохранить скин в неё?").arg(shown),
-                                 QStringLiteral("Создать"), QStringLiteral("Отмена")) != Desktop::Answer::First)
+    if (m_desktop.AskWithButtons(this, tr("Сохранение скина"),
+                                 tr("Папки \"%1\" нет. Создать её и сохранить скин в неё?").arg(shown), tr("Создать"),
+                                 tr("Отмена")) != Desktop::Answer::First)
         return std::nullopt;
     // The gate's root is the deepest part of the path that exists, so a
     // creation that fails part-way leaves none of the new folders behind.
@@ -114,7 +130,7 @@ std::optional<QString> SavePage::folderForSave()
         existing = QFileInfo(existing).absolutePath();
     }
     if (!FileGate(existing).makeFolder(typed))
-        throw Error(QStringLiteral("Не удалось создать папку \"%1\".\nПроверьте путь и права на запись.").arg(shown));
+        throw Error(tr("Не удалось создать папку \"%1\".\nПроверьте путь и права на запись.").arg(shown));
     m_madeUnder = existing;
     m_madeForSave = made;
     selectFolder(typed);
@@ -151,22 +167,22 @@ void SavePage::createFolder()
     // Under the folder the path box shows, as a save would use it.
     const QString parent = selectedFolder();
     if (parent.isEmpty() || !QFileInfo(parent).isDir())
-        throw Error(QStringLiteral("Не выбрана папка, в которой создать новую.\nВыберите её в дереве папок."));
-    const std::optional<QString> answer = m_desktop.askText(
-        this, QStringLiteral("Новая папка"), QStringLiteral("Имя новой папки:"), QStringLiteral("Новая папка"));
+        throw Error(tr("Не выбрана папка, в которой создать новую.\nВыберите её в дереве папок."));
+    const std::optional<QString> answer =
+        m_desktop.askText(this, tr("Новая папка"), tr("Имя новой папки:"), tr("Новая папка"));
     if (!answer)
         return;
     const QString name = answer->trimmed();
     if (!isBareName(name))
-        throw Error(QStringLiteral("Недопустимое имя папки: \"%1\".\nВ имени не должно быть символов \"/\" и \"\\\" "
-                                   "и имени диска, и оно не может быть пустым, \".\" или \"..\".")
+        throw Error(tr("Недопустимое имя папки: \"%1\".\nВ имени не должно быть символов \"/\" и \"\\\" "
+                       "и имени диска, и оно не может быть пустым, \".\" или \"..\".")
                         .arg(name));
     const QString folder = withTrailingSlash(parent) + name;
     const QString shown = QDir::toNativeSeparators(folder);
     if (entryKind(folder) != EntryKind::Missing)
-        throw Error(QStringLiteral("Такое имя уже занято: \"%1\".\nВведите другое имя папки.").arg(shown));
+        throw Error(tr("Такое имя уже занято: \"%1\".\nВведите другое имя папки.").arg(shown));
     if (!FileGate(parent).makeFolder(folder))
-        throw Error(QStringLiteral("Не удалось создать папку \"%1\".\nПроверьте права на запись в \"%2\".")
+        throw Error(tr("Не удалось создать папку \"%1\".\nПроверьте права на запись в \"%2\".")
                         .arg(shown, QDir::toNativeSeparators(parent)));
     selectFolder(folder);
 }

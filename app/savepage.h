@@ -5,6 +5,7 @@
 #include <optional>
 
 class QFileSystemModel;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
@@ -40,13 +41,18 @@ public:
     // be made.
     void createFolder();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void pathEntered();
     void folderSelected();
     // The path box's text as a clean path, empty when blank.
     QString typedPath() const;
 
     Desktop &m_desktop;
+    QGroupBox *m_group = nullptr;
     QFileSystemModel *m_model = nullptr;
     QTreeView *m_tree = nullptr;
     QLineEdit *m_path = nullptr;

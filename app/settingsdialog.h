@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/accessiblerenaming.h"
+
 #include <QDialog>
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -20,8 +24,6 @@ class SettingsDialog : public QDialog {
 public:
     SettingsDialog(AppState &state, Desktop &desktop, QWidget *parent = nullptr);
 
-    static const QString StandardEditorText;
-
     // Fills the controls from the application state.
     void formShow();
 
@@ -32,22 +34,31 @@ signals:
     // One of the two icon settings was ticked or cleared.
     void iconsChanged();
 
-public:
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void showEditor();
+    void chooseLanguage(int item);
     QString standardEditor() const;
 
     AppState &m_state;
     Desktop &m_desktop;
 
-    QLineEdit *m_editorEdit = nullptr;       // GraphEditorEdit
+    QGroupBox *m_editorGroup = nullptr;
+    QLineEdit *m_editorEdit = nullptr; // GraphEditorEdit
+    QToolButton *m_resetEditor = nullptr;
+    QToolButton *m_changeEditor = nullptr;
     QCheckBox *m_showRenameDialog = nullptr; // ShowPropertiesDialog
     QCheckBox *m_groupIcons = nullptr;       // ShowGroupsIcons
     QCheckBox *m_selectionIcons = nullptr;   // SelectedObjectIcons
-    QComboBox *m_appearance = nullptr;       // sComboBox1
+    QLabel *m_appearanceLabel = nullptr;
+    QComboBox *m_appearance = nullptr; // sComboBox1
+    QLabel *m_languageLabel = nullptr;
+    QComboBox *m_language = nullptr;
+    AccessibleRenaming m_naming;
 };
 
 } // namespace ql

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "skinfile/savenames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +28,9 @@ void requireWorkFolderName(const AppState &state, const QString &name)
     requireBareName(name, PictureFolderWhat);
     const EntryKind kind = entryKind(state.workRoot + name);
     if (kind != EntryKind::Folder && kind != EntryKind::Missing)
-        throw Error(QStringLiteral("Рабочая папка \"%1\" не папка, а ссылка или особый файл; с ней программа не "
-                                   "работает.\nУдалите или переименуйте её.")
+        throw Error(QCoreApplication::translate("ql::WorkFolder",
+                                                "Рабочая папка \"%1\" не папка, а ссылка или особый файл; с ней "
+                                                "программа не работает.\nУдалите или переименуйте её.")
                         .arg(shown(state.workRoot + name)));
 }
 

@@ -1,26 +1,34 @@
 // The settings dialog: it works on the application state at once and what it
 // set reaches Settings.ops when the program closes.
 
+#include "../platform/filehelpers.h"
 #include "app/appearance.h"
 #include "app/errorhandler.h"
 #include "app/mainwindow.h"
 #include "app/settingsdialog.h"
 #include "app/settingsfile.h"
+#include "app/translations.h"
+#include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "platform/desktop/fakedesktop.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
-#include "../platform/filehelpers.h"
+#include "windowtour.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -36,11 +44,87 @@ void tick(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
 }
 
+// The app windows' own English, answering only while English is the chosen
+// language, so that the tests hold whatever the program's catalogue holds.
+class AppWindowsEnglish : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        return currentLanguage() == EnglishLanguage ? QTranslator::translate(context, source, disambiguation, n)
+                                                    : QString();
+    }
+};
+
+// Picked in the box as a user does, with the keyboard: only that reaches the program.
+void chooseItem(QComboBox *box, const QString &text)
+{
+    const int wanted = box->findText(text);
+    QVERIFY2(wanted >= 0, qPrintable(text));
+    box->setFocus();
+    while (box->currentIndex() != wanted)
+        QTest::keyClick(box, box->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    // The windows hear of a new language through posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The design page and the graphic dialog are other windows' business and
+// checked by their own tests; the progress line names the step of a load
+// as the load sets it.
+bool checkedElsewhere(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<const DesignPage *>(p) || qobject_cast<const GraphicDialog *>(p))
+            return true;
+    return w->objectName() == u"EventLabel";
+}
+
+// Every text a person reads or hears in the main window, its pages (shown
+// or not) and the windows it owns, one "where kind: text" line each.
+QStringList windowTexts(QWidget *root)
+{
+    QStringList texts;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (checkedElsewhere(w))
+            continue;
+        const QString where = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+        const auto add = [&](const char *kind, const QString &text) {
+            if (!text.isEmpty())
+                texts << QStringLiteral("%1 %2: %3").arg(where, QLatin1String(kind), text);
+        };
+        if (w->isWindow())
+            add("title", w->windowTitle());
+        add("name", w->accessibleName());
+        add("description", w->accessibleDescription());
+        add("tip", w->toolTip());
+        if (const auto *label = qobject_cast<QLabel *>(w))
+            add("text", label->text());
+        if (const auto *button = qobject_cast<QAbstractButton *>(w))
+            add("text", button->text());
+        if (const auto *group = qobject_cast<QGroupBox *>(w))
+            add("title", group->title());
+        if (const auto *line = qobject_cast<QLineEdit *>(w)) {
+            add("text", line->text());
+            add("placeholder", line->placeholderText());
+        }
+        if (const auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            add("text", memo->toPlainText());
+        if (const auto *box = qobject_cast<QComboBox *>(w))
+            for (int k = 0; k < box->count(); ++k)
+                add("item", box->itemText(k));
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestSettings : public QObject, private MainWindowTest {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -55,11 +139,30 @@ private slots:
     void startSettingsReachPagesBuiltLater();
     void hostileSettingsFile_data();
     void hostileSettingsFile();
+    void languageSwitchesEveryWindowAtOnce();
+    void languageChoiceKeptForTheNextStart_data();
+    void languageChoiceKeptForTheNextStart();
+    void standardEditorShownByName_data();
+    void standardEditorShownByName();
 
 private:
     SettingsDialog &Dialog() const { return *m_form->settingsDialog(); }
     QString opsPath() const { return programFolder() + QStringLiteral("Settings.ops"); }
+    QComboBox *languageBox() const { return Dialog().findChild<QComboBox *>("LanguageBox"); }
+
+    AppWindowsEnglish m_english;
 };
+
+void TestSettings::initTestCase()
+{
+    QVERIFY(m_english.load(QStringLiteral(QL_APP_QM)));
+    QCoreApplication::installTranslator(&m_english);
+}
+
+void TestSettings::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_english);
+}
 
 void TestSettings::init()
 {
@@ -70,6 +173,7 @@ void TestSettings::cleanup()
 {
     stopMainWindow();
     applyAppearance(appearanceNames().first());
+    applyLanguage(RussianLanguage);
 }
 
 void TestSettings::openedByTheCommandBarShowingTheState()
@@ -334,6 +438,128 @@ void TestSettings::hostileSettingsFile()
     }
 }
 
+// Every page walked and every window made, then English chosen in the
+// settings: no Russian is left anywhere, and Russian brings back each text.
+void TestSettings::languageSwitchesEveryWindowAtOnce()
+{
+    startMainWindow();
+    tourEveryWindow(m_form.get(), [](QWidget *, const QString &) {});
+    const QStringList russian = windowTexts(m_form.get());
+    QVERIFY(russian.contains(QStringLiteral("QToolButton/SettingsButton tip: Настройки")));
+
+    Dialog().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Dialog()));
+    QVERIFY(languageBox());
+    QCOMPARE(languageBox()->currentText(), QStringLiteral("Русский"));
+    chooseItem(languageBox(), QStringLiteral("English"));
+    QCOMPARE(currentLanguage(), EnglishLanguage);
+    QCOMPARE(m_form->state().settings.language, EnglishLanguage);
+    const QStringList english = windowTexts(m_form.get());
+    QCOMPARE(english.size(), russian.size());
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    for (const QString &text : english)
+        // Each language keeps its own name in the box, for a reader of that language.
+        if (!text.startsWith(u"QComboBox/LanguageBox item"))
+            QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+
+    chooseItem(languageBox(), QStringLiteral("Русский"));
+    QCOMPARE(currentLanguage(), RussianLanguage);
+    QCOMPARE(windowTexts(m_form.get()), russian);
+}
+
+void TestSettings::languageChoiceKeptForTheNextStart_data()
+{
+    QTest::addColumn<QString>("stored"); // Settings.ops before the start, "" for none
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("english") << ""
+                             << "English"
+                             << "en";
+    QTest::newRow("back to russian") << "en"
+                                     << "Русский"
+                                     << "ru";
+}
+
+void TestSettings::languageChoiceKeptForTheNextStart()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, chosen);
+    QFETCH(QString, code);
+    const QString section = QStringLiteral("Quiverleaf");
+    const QString key = QStringLiteral("Language");
+    if (!stored.isEmpty())
+        IniFile(opsPath()).writeString(section, key, stored);
+    startMainWindow();
+    QCOMPARE(currentLanguage(), chosenLanguage(stored));
+    Dialog().show();
+    QVERIFY(languageBox());
+    QCOMPARE(languageBox()->currentData().toString(), currentLanguage());
+    chooseItem(languageBox(), chosen);
+    QCOMPARE(currentLanguage(), code);
+    Dialog().close();
+    m_form->close();
+    QCOMPARE(IniFile(opsPath()).readString(section, key, QString()), code);
+
+    // The next start, from a program still in the other language.
+    m_form.reset();
+    applyLanguage(code == EnglishLanguage ? RussianLanguage : EnglishLanguage);
+    startMainWindow();
+    QCOMPARE(currentLanguage(), code);
+    QCOMPARE(m_form->findChild<QAbstractButton *>("SettingsButton")->toolTip(),
+             code == EnglishLanguage ? QStringLiteral("Settings") : QStringLiteral("Настройки"));
+    Dialog().show();
+    QCOMPARE(languageBox()->currentText(), chosen);
+}
+
+void TestSettings::standardEditorShownByName_data()
+{
+    const QString standard = defaultEditorPathIn(QStringLiteral("/usr/bin"));
+    QTest::addColumn<QString>("stored"); // Graphic Editor in Settings.ops, "" for none
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("editor"); // the setting the program keeps
+    QTest::newRow("none stored") << ""
+                                 << "ru"
+                                 << "Стандартный редактор системы" << standard;
+    QTest::newRow("the standard stored") << standard << "ru"
+                                         << "Стандартный редактор системы" << standard;
+    QTest::newRow("in english") << standard << "en"
+                                << "The system's standard editor" << standard;
+    QTest::newRow("a chosen editor") << "/opt/paint/bin/paint"
+                                     << "ru"
+                                     << "/opt/paint/bin/paint"
+                                     << "/opt/paint/bin/paint";
+    QTest::newRow("a chosen editor in english") << "/opt/p"
+                                                << "en"
+                                                << "/opt/p"
+                                                << "/opt/p";
+}
+
+void TestSettings::standardEditorShownByName()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QFETCH(QString, editor);
+    if (!stored.isEmpty())
+        IniFile(opsPath()).writeString(QStringLiteral("Main"), QStringLiteral("Graphic Editor"), stored);
+    startMainWindow();
+    applyLanguage(language);
+    Dialog().show();
+    auto *field = Dialog().findChild<QLineEdit *>("GraphEditorEdit");
+    QCOMPARE(field->text(), shown);
+    // The name stands for the path; the path is what is kept and hinted.
+    QCOMPARE(field->toolTip(), QDir::toNativeSeparators(editor));
+    QCOMPARE(m_form->state().settings.editorPath, editor);
+
+    // A choice shows its path, and the reset the name again.
+    m_desktop.fileAnswers = {QStringLiteral("/opt/other/draw")};
+    QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ChangeImageEditorButton"), Qt::LeftButton);
+    QCOMPARE(field->text(), QStringLiteral("/opt/other/draw"));
+    QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ResetImageEditorButton"), Qt::LeftButton);
+    QCOMPARE(m_form->state().settings.editorPath, defaultEditorPathIn(QStringLiteral("/usr/bin")));
+    QCOMPARE(field->text(), QCoreApplication::translate("ql::SettingsDialog", "Стандартный редактор системы"));
+}
 
 int main(int argc, char **argv)
 {
