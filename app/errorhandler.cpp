@@ -1,9 +1,12 @@
 #include "app/errorhandler.h"
 
+#include "app/errortexts.h"
 #include "model/number.h"
+#include "platform/desktop/qtdesktop.h"
 #include "platform/errorroute.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <typeinfo>
@@ -18,18 +21,23 @@ bool handleTopLevelError(std::exception_ptr error, const ErrorSink &sink)
     } catch (const std::exception &e) {
         if (typeid(e) == typeid(ConversionError) || typeid(e) == typeid(OsError))
             return false;
-        message = QString::fromUtf8(e.what());
+        message = errorText(e);
     } catch (...) {
-        message = QStringLiteral("Неизвестная ошибка.");
+        message = QCoreApplication::translate("ErrorTexts", "Неизвестная ошибка.");
     }
     if (sink)
         sink(message);
     return true;
 }
 
+std::unique_ptr<QMessageBox> makeErrorBox(const QString &message)
+{
+    return makeMessageBox(QApplication::activeWindow(), QApplication::applicationName(), message, Desktop::Icon::Error);
+}
+
 void showErrorBox(const QString &message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+    makeErrorBox(message)->exec();
 }
 
 QuiverleafApplication::QuiverleafApplication(int &argc, char **argv) : QApplication(argc, argv), m_sink(showErrorBox)

@@ -4,13 +4,16 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace ql {
 
 // Shows one error message to the user.
 using ErrorSink = std::function<void(const QString &message)>;
 
-// The top-level rule: the error's message goes to the sink, except a failed
+// The top-level rule: the error's message, worded by errorText, goes to the sink, except a failed
 // number conversion and an operating-system error (those exact kinds, not
 // kinds derived from them), which are dropped without a word. Returns true
 // when the message was shown.
@@ -33,7 +36,8 @@ private:
     ErrorSink m_sink;
 };
 
-// The platform's standard error box.
+// The program's error box, ready to be shown, and showing it.
+std::unique_ptr<QMessageBox> makeErrorBox(const QString &message);
 void showErrorBox(const QString &message);
 
 } // namespace ql

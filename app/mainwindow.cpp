@@ -11,6 +11,7 @@
 #include "app/savepage.h"
 #include "app/settingsdialog.h"
 #include "app/settingsfile.h"
+#include "app/skinloadtexts.h"
 #include "app/translations.h"
 #include "app/workfolder.h"
 #include "app/workingsettrimmer.h"
@@ -775,7 +776,8 @@ void MainWindow::saveSkin()
     m_state.savedSkinFolder = saved.paths.skinFolder;
     rememberRecentSkin(saved.paths.skinFile);
 
-    const ClosingQuestion question = chooseClosingQuestion(m_state.newSkin, m_state.previewName, m_state.previewPath);
+    const ClosingQuestion question =
+        closingQuestion(chooseClosingOffer(m_state.newSkin, m_state.previewName, m_state.previewPath));
     const Desktop::Answer answer =
         m_desktop.AskWithButtons(this, QString(), question.text, question.firstButton, question.secondButton);
     if (answer == Desktop::Answer::First) {

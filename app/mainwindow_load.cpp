@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
-#include <map>
 #include <optional>
 
 namespace ql {
@@ -59,22 +58,6 @@ QString recoveredSavesText(const QList<Recovered> &recovered)
     return lines.join(u'\n');
 }
 
-// One paragraph: how many lines gave nothing, grouped by why.
-QString droppedLinesSummary(const QList<DroppedLine> &dropped)
-{
-    if (dropped.isEmpty())
-        return QString();
-    std::map<DropReason, int> byReason;
-    for (const DroppedLine &line : dropped)
-        ++byReason[line.reason];
-    QString text = QStringLiteral("Строк файла, из которых ничего не взято: %1. Причины:").arg(dropped.size());
-    for (const auto &[reason, count] : byReason)
-        text += QStringLiteral("\n  — %1: %2").arg(dropReasonText(reason)).arg(count);
-    text += QStringLiteral("\nПри сохранении такие строки переносятся в файл скина без изменений, если программа "
-                           "не пишет строку с тем же именем.");
-    return text;
-}
-
 QStringList badMarginNotes(const QList<BadMargin> &bad, const QString &skinPath)
 {
     QStringList notes;
@@ -85,16 +68,6 @@ QStringList badMarginNotes(const QList<BadMargin> &bad, const QString &skinPath)
 }
 
 } // namespace
-
-const QStringList SkinFileFilters = {QStringLiteral("Miranda Skin File (*.msf)")};
-
-QString missingSkinFolderMessage(const QString &skinFileName, const QString &sourceFolder)
-{
-    const QString lfcr = QStringLiteral("\n\r");
-    return QStringLiteral("При загрузке скина: ") + skinFileName + lfcr + lfcr +
-           QStringLiteral("Папка с ресурсами не была найдена!") + lfcr +
-           QStringLiteral("Описание папки ресурсов в скине:") + lfcr + QDir::toNativeSeparators(sourceFolder);
-}
 
 void MainWindow::chooseSkinToLoad()
 {
@@ -208,7 +181,8 @@ void MainWindow::runLoadSequence()
         if (!m_recoveredSaves.isEmpty())
             problems << m_recoveredSaves;
         problems += badMarginNotes(m_state.badMargins, m_state.loadedSkinPath);
-        problems += read.notes;
+        for (const LoadNote &note : read.notes)
+            problems << loadNoteText(note);
         if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
             problems << dropped;
         for (const QString &path : notCopied)

@@ -10,6 +10,7 @@
 // Being put off the processor by other work still does not count.
 
 #include "app/errorhandler.h"
+#include "app/errortexts.h"
 #include "app/mainwindow.h"
 #include "cli/commandline.h"
 #include "designer/designpage.h"
@@ -91,7 +92,7 @@ struct LargeSkin {
         const QString pictures = dir.path() + u'/' + folderName + u'/';
         const ql::FileGate gate(dir.path());
         if (!gate.makeFolder(pictures))
-            die(ql::unableToWrite(pictures, gate.lastError()));
+            die(ql::errorText(ql::Error(ql::ErrorCode::WriteFailed, {pictures}, gate.lastError())));
 
         ql::SkinWriterInput input;
         input.newSkin = true;
@@ -107,7 +108,7 @@ struct LargeSkin {
             for (int state = 0; state < ql::elementCount(i); ++state) {
                 const QString name = QStringLiteral("o%1s%2.png").arg(i).arg(state);
                 if (!gate.writeFile(pictures + name, noisePng(size, seed++)))
-                    die(ql::unableToWrite(pictures + name, gate.lastError()));
+                    die(ql::errorText(ql::Error(ql::ErrorCode::WriteFailed, {pictures + name}, gate.lastError())));
                 line += QStringLiteral(",StretchBoth,%1,2,2,2,2,255").arg(name);
             }
             input.tableLines[i] = line;
@@ -144,7 +145,7 @@ double timeLoad(const QString &skin)
     const QString programFolder = programDir.path() + QStringLiteral("/E/");
     const ql::FileGate gate(programDir.path());
     if (!gate.makeFolder(programFolder))
-        die(ql::unableToWrite(programFolder, gate.lastError()));
+        die(ql::errorText(ql::Error(ql::ErrorCode::WriteFailed, {programFolder}, gate.lastError())));
     QStringList shown;
     static_cast<ql::QuiverleafApplication *>(qApp)->setErrorSink([&shown](const QString &m) { shown << m; });
     ql::FakeDesktop desktop;

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "app/errortexts.h"
 #include "designer/designpage.h"
 #include "designer/loadedlayout.h"
 #include "document/skindocument.h"
@@ -13,6 +14,7 @@
 #include "skinfile/skinsave.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -26,38 +28,53 @@ namespace ql {
 
 namespace {
 
-const QString kUsage = QStringLiteral("Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
-                                      "  check ФАЙЛ.msf                       что даст загрузка скина\n"
-                                      "  roundtrip ФАЙЛ.msf ПАПКА [--lossy]   загрузить скин и сохранить его в ПАПКУ\n"
-                                      "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
-                                      "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
+QString usage()
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "Использование: quiverleaf-cli КОМАНДА [АРГУМЕНТЫ]\n"
+                                       "  check ФАЙЛ.msf                       что даст загрузка скина\n"
+                                       "  roundtrip ФАЙЛ.msf ПАПКА [--lossy]   загрузить скин и сохранить его в ПАПКУ\n"
+                                       "  render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]  нарисовать макет 250 x 500\n"
+                                       "quiverleaf-cli КОМАНДА --help — справка по команде.\n");
+}
 
-const QString kCheckHelp = QStringLiteral(
-    "quiverleaf-cli check ФАЙЛ.msf\n"
-    "Печатает, по пункту в строке: name, substyle, author, contact, url, preview, skinfolder,\n"
-    "description (первая строка); margins T L R B (0 — не прочитано); bad-margin КЛЮЧ ТЕКСТ для\n"
-    "отступа, который не число (в margins он 0); object N СТРОКА для каждой\n"
-    "строки таблицы объектов, которую заменит загрузка; fragment N СОСТОЯНИЕ ФАЙЛ X Y Ш В для каждого\n"
-    "фрагмента атласа в них (built-in в конце — рисунок встроен в Miranda); dropped ПРИЧИНА СТРОКА для строк, из\n"
-    "которых ничего не взято (no-rule, missing-glyph, incomplete-button, not-in-catalogue,\n"
-    "unsafe-name, fragment); missing-picture ИМЯ для рисунков, которых нет в папке скина;\n"
-    "kept N — сколько строк сохранение перенесёт без изменений.\n"
-    "Код выхода: 0 — прочитан, 1 — не хватает рисунка, 2 — не удалось прочитать, 4 — неверные аргументы.\n");
+QString checkHelp()
+{
+    return QCoreApplication::translate(
+        "CommandLine",
+        "quiverleaf-cli check ФАЙЛ.msf\n"
+        "Печатает, по пункту в строке: name, substyle, author, contact, url, preview, skinfolder,\n"
+        "description (первая строка); margins T L R B (0 — не прочитано); bad-margin КЛЮЧ ТЕКСТ для\n"
+        "отступа, который не число (в margins он 0); object N СТРОКА для каждой\n"
+        "строки таблицы объектов, которую заменит загрузка; fragment N СОСТОЯНИЕ ФАЙЛ X Y Ш В для каждого\n"
+        "фрагмента атласа в них (built-in в конце — рисунок встроен в Miranda); dropped ПРИЧИНА СТРОКА для строк, из\n"
+        "которых ничего не взято (no-rule, missing-glyph, incomplete-button, not-in-catalogue,\n"
+        "unsafe-name, fragment); missing-picture ИМЯ для рисунков, которых нет в папке скина;\n"
+        "kept N — сколько строк сохранение перенесёт без изменений.\n"
+        "Код выхода: 0 — прочитан, 1 — не хватает рисунка, 2 — не удалось прочитать, 4 — неверные аргументы.\n");
+}
 
-const QString kRoundtripHelp = QStringLiteral(
-    "quiverleaf-cli roundtrip ФАЙЛ.msf ПАПКА [--lossy]\n"
-    "Загружает скин, как программа, и сохраняет его в ПАПКУ как изменённый скин вместе с папкой\n"
-    "рисунков; печатает путь записанного файла. Существующий файл скина не заменяется.\n"
-    "Строки с символами, которых нет в windows-1251, перечисляются в stderr (line N: characters X\n"
-    "not in windows-1251), и ничего не записывается; с --lossy такие символы записываются как «?».\n"
-    "Код выхода: 0 — сохранён, 2 — не удалось прочитать, 3 — не удалось сохранить, 4 — неверные аргументы.\n");
+QString roundtripHelp()
+{
+    return QCoreApplication::translate(
+        "CommandLine",
+        "quiverleaf-cli roundtrip ФАЙЛ.msf ПАПКА [--lossy]\n"
+        "Загружает скин, как программа, и сохраняет его в ПАПКУ как изменённый скин вместе с папкой\n"
+        "рисунков; печатает путь записанного файла. Существующий файл скина не заменяется.\n"
+        "Строки с символами, которых нет в windows-1251, перечисляются в stderr (line N: characters X\n"
+        "not in windows-1251), и ничего не записывается; с --lossy такие символы записываются как «?».\n"
+        "Код выхода: 0 — сохранён, 2 — не удалось прочитать, 3 — не удалось сохранить, 4 — неверные аргументы.\n");
+}
 
-const QString kRenderHelp =
-    QStringLiteral("quiverleaf-cli render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]\n"
-                   "Рисует макет 250 x 500 загруженного скина, как его показывает страница дизайна, в PNG;\n"
-                   "с --size — в размер Ш x В (148x270 — размер картинки предпросмотра).\n"
-                   "Код выхода: 0 — нарисован, 1 — не хватает рисунка, 2 — не удалось прочитать,\n"
-                   "3 — не удалось записать картинку, 4 — неверные аргументы.\n");
+QString renderHelp()
+{
+    return QCoreApplication::translate(
+        "CommandLine", "quiverleaf-cli render ФАЙЛ.msf КАРТИНКА.png [--size ШxВ]\n"
+                       "Рисует макет 250 x 500 загруженного скина, как его показывает страница дизайна, в PNG;\n"
+                       "с --size — в размер Ш x В (148x270 — размер картинки предпросмотра).\n"
+                       "Код выхода: 0 — нарисован, 1 — не хватает рисунка, 2 — не удалось прочитать,\n"
+                       "3 — не удалось записать картинку, 4 — неверные аргументы.\n");
+}
 
 // An error in one line, as scripts read it.
 int fail(QTextStream &err, int status, const QString &message)
@@ -78,14 +95,16 @@ void requirePictureFolder(const LoadedSkin &skin)
     case PackageState::Ok:
         return;
     case PackageState::BadName:
-        throw Error(QStringLiteral("Недопустимое имя папки с ресурсами скина: %1").arg(folder));
-    case PackageState::Link:
         throw Error(
-            QStringLiteral("Папка с ресурсами скина — ссылка или особый файл, рисунки не берутся: %1").arg(folder));
+            QCoreApplication::translate("CommandLine", "Недопустимое имя папки с ресурсами скина: %1").arg(folder));
+    case PackageState::Link:
+        throw Error(QCoreApplication::translate(
+                        "CommandLine", "Папка с ресурсами скина — ссылка или особый файл, рисунки не берутся: %1")
+                        .arg(folder));
     case PackageState::Missing:
         break;
     }
-    throw Error(QStringLiteral("Папка с ресурсами не была найдена: %1").arg(folder));
+    throw Error(QCoreApplication::translate("CommandLine", "Папка с ресурсами не была найдена: %1").arg(folder));
 }
 
 // What opening the skin's folder finished or rolled back, one line each.
@@ -107,7 +126,7 @@ std::optional<LoadedSkin> loadWithPictures(const QString &path, QTextStream &err
         requirePictureFolder(skin);
         return skin;
     } catch (const std::exception &e) {
-        fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
+        fail(err, ExitUnreadable, errorText(e));
         return std::nullopt;
     }
 }
@@ -144,7 +163,9 @@ QStringList fragmentLines(const LoadedSkin &skin)
 int check(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.size() != 1)
-        return fail(err, ExitUsage, QStringLiteral("check ждёт один файл скина; см. quiverleaf-cli check --help"));
+        return fail(
+            err, ExitUsage,
+            QCoreApplication::translate("CommandLine", "check ждёт один файл скина; см. quiverleaf-cli check --help"));
     LoadedSkin skin;
     try {
         skin = loadSkinFile(args[0]);
@@ -153,7 +174,7 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
         if (skin.package.state != PackageState::Missing)
             requirePictureFolder(skin);
     } catch (const std::exception &e) {
-        return fail(err, ExitUnreadable, QString::fromUtf8(e.what()));
+        return fail(err, ExitUnreadable, errorText(e));
     }
     const SkinDescription &d = skin.read.description;
     const QString preview = skin.read.previewName.isEmpty() ? d.keptPreview : skin.read.previewName;
@@ -193,7 +214,8 @@ int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
     const bool lossy = args.removeAll(QStringLiteral("--lossy")) > 0;
     if (args.size() != 2)
         return fail(err, ExitUsage,
-                    QStringLiteral("roundtrip ждёт файл скина и папку; см. quiverleaf-cli roundtrip --help"));
+                    QCoreApplication::translate(
+                        "CommandLine", "roundtrip ждёт файл скина и папку; см. quiverleaf-cli roundtrip --help"));
     const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err);
     if (!loaded)
         return ExitUnreadable;
@@ -215,20 +237,22 @@ int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
         const SkinSavePaths paths = savePathsFor(args[1], skinName, input.description.skinFolder);
         // The author's file is never the one written over.
         if (QFileInfo::exists(paths.skinFile))
-            throw Error(QStringLiteral("Файл скина уже есть, он не заменяется: %1")
+            throw Error(QCoreApplication::translate("CommandLine", "Файл скина уже есть, он не заменяется: %1")
                             .arg(QDir::toNativeSeparators(paths.skinFile)));
         if (!QFileInfo(args[1]).isDir())
-            throw Error(QStringLiteral("Нет такой папки: %1").arg(QDir::toNativeSeparators(args[1])));
+            throw Error(QCoreApplication::translate("CommandLine", "Нет такой папки: %1")
+                            .arg(QDir::toNativeSeparators(args[1])));
         // Another skin's pictures are never replaced behind its back.
         for (const OtherSkinPictures &other :
              otherSkinsPictures(args[1], skinName, input.description.skinFolder, skin.sourceFolder))
-            throw Error(QStringLiteral("Сохранение заменило бы рисунки другого скина %1: %2")
-                            .arg(QDir::toNativeSeparators(other.skinFile), other.pictures.join(QStringLiteral(", "))));
+            throw Error(
+                QCoreApplication::translate("CommandLine", "Сохранение заменило бы рисунки другого скина %1: %2")
+                    .arg(QDir::toNativeSeparators(other.skinFile), other.pictures.join(QStringLiteral(", "))));
         const SavedSkin saved = WriteSkinFile(args[1], skinName, skin.sourceFolder, input);
         out << QDir::toNativeSeparators(QFileInfo(saved.paths.skinFile).absoluteFilePath()) << '\n';
         out.flush();
     } catch (const std::exception &e) {
-        return fail(err, ExitNotWritten, QString::fromUtf8(e.what()));
+        return fail(err, ExitNotWritten, errorText(e));
     }
     return ExitOk;
 }
@@ -241,13 +265,15 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
         static const QRegularExpression form(QStringLiteral("^([0-9]{1,4})[xX]([0-9]{1,4})$"));
         const QRegularExpressionMatch match = form.match(args.value(at + 1));
         if (!match.hasMatch() || match.captured(1).toInt() == 0 || match.captured(2).toInt() == 0)
-            return fail(err, ExitUsage, QStringLiteral("--size ждёт ШИРИНАxВЫСОТА, например 148x270"));
+            return fail(err, ExitUsage,
+                        QCoreApplication::translate("CommandLine", "--size ждёт ШИРИНАxВЫСОТА, например 148x270"));
         size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
         args.remove(at, 2);
     }
     if (args.size() != 2)
         return fail(err, ExitUsage,
-                    QStringLiteral("render ждёт файл скина и файл картинки; см. quiverleaf-cli render --help"));
+                    QCoreApplication::translate(
+                        "CommandLine", "render ждёт файл скина и файл картинки; см. quiverleaf-cli render --help"));
     const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err);
     if (!loaded)
         return ExitUnreadable;
@@ -257,7 +283,8 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     // own folder is ever touched.
     QTemporaryDir work;
     if (!work.isValid())
-        return fail(err, ExitNotWritten, QStringLiteral("Не удалось создать временную папку"));
+        return fail(err, ExitNotWritten,
+                    QCoreApplication::translate("CommandLine", "Не удалось создать временную папку"));
     const QString workFolder = work.path() + u'/';
     CopyFolderTree(FileGate(QFileInfo(skin.path).absolutePath()), skin.sourceFolder, FileGate(workFolder), workFolder,
                    FileGate::Write::Scratch);
@@ -276,7 +303,8 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
     const FileGate output(parentFolderOf(args[1]));
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || !output.writeFile(args[1], png))
         return fail(err, ExitNotWritten,
-                    QStringLiteral("Не удалось записать картинку: %1").arg(QDir::toNativeSeparators(args[1])));
+                    QCoreApplication::translate("CommandLine", "Не удалось записать картинку: %1")
+                        .arg(QDir::toNativeSeparators(args[1])));
     out.flush();
     return missingPictures(skin).isEmpty() ? ExitOk : ExitMissingPicture;
 }
@@ -288,28 +316,30 @@ int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &
     const QString command = arguments.value(0);
     const QStringList args = arguments.mid(1);
     if (command.isEmpty() || command == u"--help" || command == u"-h" || command == u"help") {
-        out << kUsage;
+        out << usage();
         out.flush();
         return command.isEmpty() ? ExitUsage : ExitOk;
     }
     struct Command {
         QStringView name;
-        const QString &help;
+        QString (*help)();
         int (*run)(const QStringList &, QTextStream &, QTextStream &);
     };
     const Command commands[] = {
-        {u"check", kCheckHelp, check}, {u"roundtrip", kRoundtripHelp, roundtrip}, {u"render", kRenderHelp, render}};
+        {u"check", checkHelp, check}, {u"roundtrip", roundtripHelp, roundtrip}, {u"render", renderHelp, render}};
     for (const Command &c : commands) {
         if (command != c.name)
             continue;
         if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-            out << c.help;
+            out << c.help();
             out.flush();
             return ExitOk;
         }
         return c.run(args, out, err);
     }
-    return fail(err, ExitUsage, QStringLiteral("неизвестная команда \"%1\"; см. quiverleaf-cli --help").arg(command));
+    return fail(err, ExitUsage,
+                QCoreApplication::translate("CommandLine", "неизвестная команда \"%1\"; см. quiverleaf-cli --help")
+                    .arg(command));
 }
 
 } // namespace ql

@@ -1,6 +1,7 @@
 // quiverleaf-cli: the program's reader, writer and mock-up for skin authors'
 // scripts, without a window.
 
+#include "app/translations.h"
 #include "cli/commandline.h"
 #include "platform/programarguments.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    ql::applyLanguage(ql::systemLanguage());
     QTextStream out(stdout);
     QTextStream err(stderr);
     return ql::runCommandLine(ql::programArguments(argc, argv), out, err);

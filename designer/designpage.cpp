@@ -3,6 +3,7 @@
 
 #include "platform/errorroute.h"
 
+#include "app/errortexts.h"
 #include "designer/editorpanel.h"
 #include "designer/elementinfopanel.h"
 #include "designer/elementlist.h"
@@ -155,7 +156,7 @@ void DesignPage::connectHelp()
 
 void DesignPage::nameControlsForAccessibility()
 {
-    ql::nameForAccessibility(this);
+    ql::nameForAccessibility(this, helpButtonName);
 }
 
 void DesignPage::SelectCurrentObject()
@@ -413,11 +414,11 @@ void DesignPage::drawSlot(PictureControl *target, int slot, bool quiet)
         break;
     case RenderOutcome::Kind::Error:
         if (m_collecting) {
-            const QString problem = QStringLiteral("%1: %2").arg(slotElement(slot).FileName, outcome.error);
+            const QString problem = QStringLiteral("%1: %2").arg(slotElement(slot).FileName, pictureReadError());
             if (!m_problems.contains(problem))
                 m_problems << problem;
         } else if (!quiet) {
-            m_desktop.showMessage(this, QStringLiteral("Quiverleaf"), outcome.error, Desktop::Icon::Error);
+            m_desktop.showMessage(this, QStringLiteral("Quiverleaf"), pictureReadError(), Desktop::Icon::Error);
         }
         break;
     }

@@ -1,5 +1,6 @@
 #include "designer/editorpanel.h"
 
+#include "app/errortexts.h"
 #include "designer/charfilter.h"
 #include "model/catalogue.h"
 #include "platform/desktop/accessiblenames.h"

@@ -1,5 +1,6 @@
 #include "designer/slotspanel.h"
 
+#include "app/errortexts.h"
 #include "designer/editorpanel.h"
 #include "platform/desktop/accessiblenames.h"
 #include "platform/droppedfile.h"

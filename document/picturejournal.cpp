@@ -41,8 +41,7 @@ void PictureJournal::keep(const QString &workFolder, const QString &name)
         const std::optional<QByteArray> bytes = gate.readFile(workFolder + name);
         if (!bytes || !gate.makeFolder(m_aside.chopped(1)) ||
             !gate.writeFile(asidePath(k, QStringLiteral("before")), *bytes))
-            throw Error(QStringLiteral("Не удалось сохранить копию рисунка \"%1\" для отмены: %2. Рисунок не изменён.")
-                            .arg(name, causeText(gate.lastError())));
+            throw Error(ErrorCode::UndoCopyFailed, {name}, gate.lastError());
     }
     m_names << name;
 }
@@ -60,8 +59,7 @@ void PictureJournal::seal(const QString &workFolder)
         const std::optional<QByteArray> bytes = gate.readFile(path);
         if (!bytes || !gate.makeFolder(m_aside.chopped(1)) ||
             !gate.writeFile(asidePath(k, QStringLiteral("after")), *bytes))
-            throw Error(QStringLiteral("Не удалось сохранить копию рисунка \"%1\" для повтора: %2.")
-                            .arg(m_names[k], causeText(gate.lastError())));
+            throw Error(ErrorCode::RedoCopyFailed, {m_names[k]}, gate.lastError());
     }
 }
 
@@ -89,7 +87,7 @@ void PictureJournal::put(const QString &workFolder, const QString &suffix) const
             done = gate.removeFile(target);
         }
         if (!done)
-            throw Error(unableToWrite(QDir::toNativeSeparators(target), gate.lastError()));
+            throw Error(ErrorCode::WriteFailed, {target}, gate.lastError());
     }
 }
 

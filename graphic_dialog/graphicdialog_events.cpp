@@ -1,4 +1,5 @@
 #include "graphic_dialog/colorbutton.h"
+#include "app/errortexts.h"
 #include "graphic_dialog/graphicdialog.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureimport.h"

@@ -1,4 +1,5 @@
 #include "graphic_dialog/graphicdialog.h"
+#include "app/errortexts.h"
 #include "graphic_dialog/guideline.h"
 #include "graphic_dialog/pictureimport.h"
 #include "graphic_dialog/pictureview.h"
@@ -59,11 +60,11 @@ bool GraphicDialog::importPicture(const QString &picked)
 {
     // The name goes into the skin file as spelled: refused before any copy.
     const QString pickedName = QFileInfo(picked).fileName();
-    if (const QString fault = pictureNameFault(pickedName); !fault.isEmpty()) {
-        m_desktop.showMessage(
-            this, QStringLiteral("Ошибка!"),
-            QStringLiteral("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.").arg(pickedName, fault),
-            Desktop::Icon::Error);
+    if (const NameFault fault = pictureNameFault(pickedName)) {
+        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
+                              QStringLiteral("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.")
+                                  .arg(pickedName, nameFaultText(fault)),
+                              Desktop::Icon::Error);
         return false;
     }
     // A picture that cannot be decoded changes nothing, not even the

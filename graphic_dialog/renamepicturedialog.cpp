@@ -1,5 +1,6 @@
 #include "graphic_dialog/renamepicturedialog.h"
 
+#include "app/errortexts.h"
 #include "graphic_dialog/pictureimport.h"
 #include "model/objectline.h"
 #include "platform/desktop/accessiblenames.h"
@@ -199,10 +200,11 @@ void RenamePictureDialog::acceptNewName()
                                   Desktop::Icon::Error);
             return;
         }
-        if (const QString fault = pictureNameFault(name); !fault.isEmpty()) {
-            m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                                  QStringLiteral("Имя «%1» не подходит: %2. Файл не переименован.").arg(name, fault),
-                                  Desktop::Icon::Error);
+        if (const NameFault fault = pictureNameFault(name)) {
+            m_desktop.showMessage(
+                this, QStringLiteral("Ошибка!"),
+                QStringLiteral("Имя «%1» не подходит: %2. Файл не переименован.").arg(name, nameFaultText(fault)),
+                Desktop::Icon::Error);
             return;
         }
         m_newEdit->setText(name);

@@ -76,23 +76,21 @@ bool isBlank(QChar c)
 
 } // namespace
 
-QString skinFileNameFault(const QString &name)
+NameFault skinFileNameFault(const QString &name)
 {
     if (!name.isEmpty() && (isBlank(name.front()) || isBlank(name.back())))
-        return QStringLiteral("имя начинается или кончается пробелом, а при чтении скина пробелы по краям "
-                              "отбрасываются");
+        return {NameFault::Kind::EdgeBlank, {}};
     if (const QString lacking = firstCharacterAnsiLacks(name); !lacking.isEmpty())
-        return QStringLiteral("символа «%1» нет в кодировке windows-1251, в которой записывается файл скина")
-            .arg(lacking);
+        return {NameFault::Kind::NotInAnsi, lacking};
     return {};
 }
 
-QString pictureNameFault(const QString &name)
+NameFault pictureNameFault(const QString &name)
 {
     if (name.contains(u','))
-        return QStringLiteral("в имени есть запятая «,», а запятая разделяет поля строки скина");
+        return {NameFault::Kind::Comma, {}};
     if (name.contains(FragmentSeparator))
-        return QStringLiteral("в имени есть символ «|», которого не бывает в именах файлов Windows");
+        return {NameFault::Kind::Bar, {}};
     return skinFileNameFault(name);
 }
 

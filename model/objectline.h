@@ -3,6 +3,7 @@
 #include "model/catalogue.h"
 #include "model/element.h"
 #include "model/fields.h"
+#include "platform/errors.h"
 
 #include <QString>
 
@@ -38,15 +39,15 @@ QString buildStoreLine(int index, const StoreInput &input, const std::array<TEle
 // Element `slotIndex` (0-based) of a loaded line.
 TElement readSlotElement(const Fields &fields, int index, int slotIndex);
 
-// Why a name written into the skin file would not read back as spelled, as a
-// Russian clause for a message; empty when it would. The file is written in
+// Why a name written into the skin file would not read back as spelled; no
+// fault when it would. The file is written in
 // windows-1251 (a character it lacks becomes "?"), and its readers drop
 // blanks at either end of a value or a field.
-QString skinFileNameFault(const QString &name);
+NameFault skinFileNameFault(const QString &name);
 
 // The same for a picture name, which must hold no "," either: that would
 // split its definition line and the glyph line written from it; nor "|",
 // which no Windows file name has and which starts a fragment's rectangle.
-QString pictureNameFault(const QString &name);
+NameFault pictureNameFault(const QString &name);
 
 } // namespace ql

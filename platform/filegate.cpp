@@ -73,31 +73,6 @@ QString parentFolderOf(const QString &path)
     return withTrailingSlash(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
 }
 
-QString causeText(GateError error)
-{
-    switch (error) {
-    case GateError::NoSpace:
-        return QStringLiteral("нет места на диске");
-    case GateError::NoPermission:
-        return QStringLiteral("нет прав на запись");
-    case GateError::Refused:
-        return QStringLiteral("на его месте или на пути к нему папка, ссылка или особый файл");
-    case GateError::Exists:
-        return QStringLiteral("такое имя уже занято");
-    case GateError::NotFound:
-        return QStringLiteral("папка или файл не найдены");
-    case GateError::None:
-    case GateError::Io:
-        break;
-    }
-    return QStringLiteral("ошибка чтения или записи на диске");
-}
-
-QString unableToWrite(const QString &path, GateError error)
-{
-    return QStringLiteral("Не удалось записать файл \"%1\": %2.").arg(QDir::toNativeSeparators(path), causeText(error));
-}
-
 FileGate::FileGate(const QString &root)
 {
     const QString canonical = QFileInfo(root).canonicalFilePath();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/errors.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,17 +13,6 @@ namespace ql {
 // What a path names, without following a link at its end.
 enum class EntryKind { Missing, File, Folder, Link, Special };
 EntryKind entryKind(const QString &path);
-
-// Why a gate call did not act.
-enum class GateError {
-    None,
-    Refused,      // outside the root, a link or special file on the way, or not the kind asked for
-    Exists,       // the new name is taken
-    NotFound,     // nothing of that name
-    NoSpace,      // the disk or the user's quota is full
-    NoPermission, // no right to read or write there
-    Io,           // any other failure of the system
-};
 
 struct GateEntry {
     QString name;
@@ -85,12 +76,6 @@ private:
     QString m_given; // the root as written, made absolute, ends with "/"
     mutable GateError m_error = GateError::None;
 };
-
-// The cause in words, for a message: "нет места на диске", ...
-QString causeText(GateError error);
-
-// "Не удалось записать файл "<path>": <cause>."
-QString unableToWrite(const QString &path, GateError error);
 
 // The folder part of a path, ending with "/".
 QString parentFolderOf(const QString &path);

@@ -162,7 +162,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
             content = readTextFile(m_path);
         } catch (const std::exception &) {
             // Rewriting a file we cannot read would lose it.
-            throw Error(unableToWrite(m_path, GateError::Refused));
+            throw Error(ErrorCode::WriteFailed, {m_path}, GateError::Refused);
         }
     }
 

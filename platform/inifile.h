@@ -13,7 +13,7 @@ namespace ql {
 //
 // Every write reaches the disk at once, written beside the file and renamed
 // over it, so a refused write leaves the previous file intact and raises
-// ql::Error unableToWrite(path, cause).
+// ql::Error WriteFailed with the path and the cause.
 class IniFile {
 public:
     explicit IniFile(QString path);

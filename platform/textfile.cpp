@@ -65,11 +65,11 @@ TextContent readTextFile(const QString &path)
     const EntryKind kind = entryKind(path);
     if ((kind != EntryKind::File && kind != EntryKind::Link) || !QFileInfo(path).isFile() ||
         !file.open(QIODevice::ReadOnly)) {
-        const QString cause = !QFileInfo::exists(path) ? QStringLiteral("файла нет")
-                              : !QFileInfo(path).isFile() ? QStringLiteral("это не файл, а папка или особый файл")
-                              : file.error() == QFileDevice::PermissionsError ? QStringLiteral("нет прав на чтение")
-                                                                              : QStringLiteral("ошибка чтения");
-        throw Error(QStringLiteral("Не удаётся открыть файл \"%1\": %2.").arg(QDir::toNativeSeparators(path), cause));
+        const GateError cause = !QFileInfo::exists(path)                        ? GateError::NotFound
+                                : !QFileInfo(path).isFile()                     ? GateError::Refused
+                                : file.error() == QFileDevice::PermissionsError ? GateError::NoPermission
+                                                                                : GateError::Io;
+        throw Error(ErrorCode::OpenFailed, {path}, cause);
     }
     return decodeText(file.readAll());
 }
@@ -104,7 +104,7 @@ void writeTextFile(const QString &path, const QStringList &lines, TextEncoding e
     // Written beside the file and renamed over it; a link is never written through.
     const FileGate gate(parentFolderOf(path));
     if (!gate.writeFile(path, encodeTextFile(lines, encoding)))
-        throw Error(unableToWrite(path, gate.isValid() ? gate.lastError() : GateError::NotFound));
+        throw Error(ErrorCode::WriteFailed, {path}, gate.isValid() ? gate.lastError() : GateError::NotFound);
 }
 
 void writeLines(const QString &path, const QStringList &lines)

@@ -27,7 +27,7 @@ QByteArray encodeTextFile(const QStringList &lines, TextEncoding encoding);
 
 // Creates or replaces the file with encodeTextFile's bytes. Written beside
 // it and renamed over it: if anything fails the previous file is left as it
-// was and ql::Error unableToWrite(path, cause) is raised.
+// was and ql::Error WriteFailed with the path and the cause is raised.
 void writeTextFile(const QString &path, const QStringList &lines, TextEncoding encoding);
 
 // ANSI code page, no byte-order mark; characters it lacks become "?".

@@ -33,15 +33,10 @@ QImage thirtyTwoBit(const QImage &image)
 
 } // namespace
 
-QString pictureReadError()
-{
-    return QStringLiteral("Ошибка чтения изображения!");
-}
-
 ColourAndMask SplitAlphaMask(const QImage &source)
 {
     if (source.isNull())
-        throw Error(pictureReadError());
+        throw Error(ErrorCode::PictureUnreadable);
     const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
     ColourAndMask out{QImage(argb.size(), QImage::Format_RGB32), QImage(argb.size(), QImage::Format_Indexed8)};
     out.mask.setColorTable(greyRamp());

@@ -5,9 +5,6 @@
 
 namespace ql {
 
-// The message for a picture file that cannot be read or decoded.
-QString pictureReadError();
-
 // A picture taken apart into its colour and its alpha.
 struct ColourAndMask {
     QImage colour; // Format_RGB32: the red, green and blue of every pixel
@@ -15,7 +12,7 @@ struct ColourAndMask {
 };
 
 // Splits `source` read as unpremultiplied ARGB. A null source raises
-// ql::Error with pictureReadError().
+// ql::Error PictureUnreadable.
 ColourAndMask SplitAlphaMask(const QImage &source);
 
 // A Format_ARGB32 image of the colour image's size: the colour's red, green

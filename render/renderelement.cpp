@@ -20,16 +20,16 @@ namespace {
 // Far above any picture a skin uses, and above what the decoder accepts.
 constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
-RenderOutcome failed(const QString &message)
+RenderOutcome failed()
 {
-    return {RenderOutcome::Kind::Error, QImage(), message};
+    return {RenderOutcome::Kind::Error, QImage()};
 }
 
 RenderOutcome shown(QImage image)
 {
     if (image.isNull()) // too large to allocate: nothing to show
         return {};
-    return {RenderOutcome::Kind::Image, std::move(image), QString()};
+    return {RenderOutcome::Kind::Image, std::move(image)};
 }
 
 QImage solidImage(QSize size, QRgb argb, PixelLayout layout = PixelLayout::Straight)
@@ -95,7 +95,7 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
     case PictureRead::Missing:
         return {};
     case PictureRead::Unreadable:
-        return failed(pictureReadError());
+        return failed();
     }
     QImage source = picture;
     if (element.Fragment) {
@@ -130,7 +130,7 @@ RenderOutcome renderPicture(const TElement &element, FitMethod method, QSize siz
         forEachRegion(method, source.size(), margins, size, [&](const Region &region) { painter.paint(region); });
     else
         painter.paint(std::span<const Region>(regions.data(), std::size_t(regions.size())));
-    return {RenderOutcome::Kind::Image, std::move(result), QString()};
+    return {RenderOutcome::Kind::Image, std::move(result)};
 }
 
 // A light hatch inside a darker outline: the object's place shows, and the
@@ -225,7 +225,7 @@ RenderOutcome RenderElement(const TElement &element, QSize size, const QString &
 {
     const Drawing drawing = chooseDrawing(element);
     if (drawing == Drawing::Clear)
-        return {RenderOutcome::Kind::Clear, QImage(), QString()};
+        return {RenderOutcome::Kind::Clear, QImage()};
     if (size.isEmpty())
         return {};
     if (drawing == Drawing::Solid)

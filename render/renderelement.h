@@ -15,12 +15,11 @@ struct RenderOutcome {
         Keep,  // leave the target's picture as it is
         Clear, // remove the target's picture
         Image, // show `image` instead
-        Error, // leave the picture and show `error` to the user
+        Error, // leave the picture and tell the user its file cannot be read
     };
 
     Kind kind = Kind::Keep;
-    QImage image;  // Image: the target's size, in the layout asked for
-    QString error; // Error: the message for the user
+    QImage image; // Image: the target's size, in the layout asked for
 };
 
 // How an element is drawn, decided by its fields alone.

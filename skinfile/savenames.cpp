@@ -6,22 +6,19 @@
 
 namespace ql {
 
-const QString PreviewNameWhat = QStringLiteral("имя изображения для пред. просмотра");
-const QString PictureFolderWhat = QStringLiteral("имя папки с ресурсами скина");
-
-void requireBareName(const QString &name, const QString &what)
+void requireBareName(const QString &name, SaveName which)
 {
-    if (!isBareName(name))
-        throw Error(QStringLiteral("Недопустимое %1: \"%2\".\n"
-                                   "Имя становится частью пути, поэтому в нём не должно быть символов \"/\" и "
-                                   "\"\\\" и имени диска, и оно не может быть \".\" или \"..\".")
-                        .arg(what, name));
+    if (!isBareName(name)) {
+        const ErrorCode code = which == SaveName::Skin            ? ErrorCode::BadSkinName
+                               : which == SaveName::PictureFolder ? ErrorCode::BadPictureFolderName
+                                                                  : ErrorCode::BadPreviewName;
+        throw Error(code, {name});
+    }
     // The picture folder's name is also recorded in the skin file (SkinFolder=):
     // refused rather than trimmed or turned into "?", so that it loads back.
-    if (what == PictureFolderWhat) {
-        if (const QString fault = skinFileNameFault(name); !fault.isEmpty())
-            throw Error(QStringLiteral("Недопустимое %1: \"%2\".\nВ файле скина оно не сохранится как есть: %3.")
-                            .arg(what, name, fault));
+    if (which == SaveName::PictureFolder) {
+        if (const NameFault fault = skinFileNameFault(name))
+            throw Error(ErrorCode::UnsavablePictureFolderName, {name}, fault);
     }
 }
 
@@ -29,15 +26,14 @@ void checkSaveNames(const QString &targetFolder, const QString &skinName, const 
                     const QString &previewName)
 {
     if (targetFolder.trimmed().isEmpty())
-        throw Error(QStringLiteral("Не выбрана папка для сохранения скина.\n"
-                                   "Выберите папку в дереве папок и нажмите \"Сохранить скин…\" ещё раз."));
+        throw Error(ErrorCode::NoSaveFolder);
     if (skinName.isEmpty())
-        throw Error(QStringLiteral("Не указано имя скина. Введите имя, под которым сохранить скин."));
-    requireBareName(skinName, QStringLiteral("имя скина"));
+        throw Error(ErrorCode::NoSkinName);
+    requireBareName(skinName, SaveName::Skin);
     if (!pictureFolderName.isEmpty())
-        requireBareName(pictureFolderName, PictureFolderWhat);
+        requireBareName(pictureFolderName, SaveName::PictureFolder);
     if (!previewName.isEmpty())
-        requireBareName(previewName, PreviewNameWhat);
+        requireBareName(previewName, SaveName::Preview);
 }
 
 } // namespace ql

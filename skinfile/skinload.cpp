@@ -71,9 +71,7 @@ void noteBuiltInPictures(LoadedSkin &skin)
             names << e.FileName;
     }
     for (const QString &name : names)
-        skin.report.notes << QStringLiteral("Рисунок %1 встроен в Miranda: в папке скина его нет, на макете его "
-                                            "фрагменты заштрихованы. Строки с ним сохраняются как есть.")
-                                 .arg(name);
+        skin.report.notes << LoadNote{LoadNote::Kind::BuiltInPicture, name, {}};
 }
 
 } // namespace

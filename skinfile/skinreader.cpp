@@ -253,7 +253,7 @@ int pushPlace(const SelectorFields &f)
 LoadedDescription readSkinDescription(const QString &skinPath)
 {
     if (!QFileInfo(skinPath).isFile())
-        throw Error(QStringLiteral("Файл скина не найден: %1").arg(skinPath));
+        throw Error(ErrorCode::SkinFileNotFound, {skinPath});
     const IniFile ini = IniFile::snapshot(skinPath);
     const auto read = [&ini](const char *key) {
         return ini.readString(kDescriptionSection, QString::fromLatin1(key), QString());
@@ -666,33 +666,6 @@ QString dropReasonWord(DropReason reason)
     return QString();
 }
 
-QString dropReasonText(DropReason reason)
-{
-    switch (reason) {
-    case DropReason::NoRule:
-        return QStringLiteral("нет подходящего правила");
-    case DropReason::MissingGlyph:
-        return QStringLiteral("нет глифа, который называет строка");
-    case DropReason::IncompleteButton:
-        return QStringLiteral("неполная кнопка");
-    case DropReason::NotInCatalogue:
-        return QStringLiteral("не объект программы");
-    case DropReason::UnsafeName:
-        return QStringLiteral("небезопасное имя файла");
-    case DropReason::Fragment:
-        return QStringLiteral("фрагменты атласа с отрицательными координатами или размером");
-    case DropReason::DrawsNothing:
-        return QStringLiteral("глиф, который ничего не рисует (Skip, None)");
-    case DropReason::Shadowed:
-        return QStringLiteral("правило, до которого Miranda не доходит: объект уже задан правилом выше");
-    case DropReason::Replaced:
-        return QStringLiteral("глиф, вместо которого взят другой глиф того же объекта");
-    case DropReason::Repeated:
-        return QStringLiteral("правило, вместо которого Miranda берёт более позднюю строку с тем же номером");
-    }
-    return QString();
-}
-
 int loadedRowLine(int row)
 {
     return kRowLines.at(static_cast<size_t>(row));
@@ -816,10 +789,6 @@ std::optional<std::array<int, 3>> pushPlaces(const SkinLineIndex &index, const Q
     return byPlace;
 }
 
-// A switch's states as the user sees them in the slots, in definition-line order.
-const std::array<QStringView, 6> kSwitchStates = {u"«включена»",  u"«включена, под мышью»",  u"«включена, нажата»",
-                                                  u"«выключена»", u"«выключена, под мышью»", u"«выключена, нажата»"};
-
 bool isPushLine(const QString &buttonLine)
 {
     const QString head = GetField(buttonLine, 0);
@@ -892,7 +861,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
         QList<int> used = {at};
         for (const int s : found)
             used << lines.selectorAt[s];
-        QStringList defaulted;
+        QList<int> defaulted;
         std::optional<DropReason> missing;
         int elements = 0;
         for (int place = 0; place < count; ++place) {
@@ -900,7 +869,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             if (names[place].isEmpty()) {
                 element = DefaultDescriptor.toString();
                 if (partSwitch)
-                    defaulted << kSwitchStates[static_cast<size_t>(place)].toString();
+                    defaulted << place;
             } else if (const auto picks = glyphElements(index, names[place], GlyphRule::FirstLine); !picks.isEmpty()) {
                 element = picks.front().first;
                 used << lines.glyphAt[picks.front().second];
@@ -908,7 +877,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
                        isSwitch && (why == DropReason::MissingGlyph || why == DropReason::DrawsNothing)) {
                 // The host shows a switch with a state it has no picture for.
                 element = DefaultDescriptor.toString();
-                defaulted << kSwitchStates[static_cast<size_t>(place)].toString();
+                defaulted << place;
             } else {
                 // A glyph the host draws and the program cannot take: the
                 // button's lines are carried as they are, not emptied.
@@ -926,8 +895,7 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             rec.sources.resize(rebuilt.size() - 1);
             rec.sources << used;
             if (!defaulted.isEmpty())
-                rec.notes << QStringLiteral("Кнопка %1: нет картинок для состояний %2; они показаны пустыми.")
-                                 .arg(id, defaulted.join(QStringLiteral(", ")));
+                rec.notes << LoadNote{LoadNote::Kind::SwitchStatesEmpty, id, defaulted};
             continue;
         }
         const DropReason reason = missing                                                 ? *missing

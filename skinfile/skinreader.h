@@ -111,8 +111,6 @@ enum class DropReason {
 };
 // The word the command line prints: "no-rule", "missing-glyph", ...
 QString dropReasonWord(DropReason reason);
-// The Russian phrase the load message groups lines by.
-QString dropReasonText(DropReason reason);
 
 struct DroppedLine {
     int fileLine = 0; // from 0
@@ -120,18 +118,32 @@ struct DroppedLine {
     DropReason reason = DropReason::NoRule;
 };
 
+// What the user is told beside the dropped lines.
+struct LoadNote {
+    enum class Kind {
+        SwitchStatesEmpty, // a switch button without pictures for some states: shown empty
+        BuiltInPicture,    // a picture the host carries in itself: none in the skin's folder
+    };
+    Kind kind = Kind::SwitchStatesEmpty;
+    QString name;      // the button's ID, or the picture's file name
+    QList<int> states; // SwitchStatesEmpty: the places of the empty states, in definition-line order
+                       // (on; on, hovered; on, pressed; off; off, hovered; off, pressed)
+
+    friend bool operator==(const LoadNote &, const LoadNote &) = default;
+};
+
 // What the phases learnt about the file's lines on their way.
 struct ReadRecord {
     QList<QList<int>> sources;     // parallel to the rebuilt lines: the file lines each was made from
     QList<int> rowSources;         // file lines of the group rows put into the table
     QHash<int, DropReason> failed; // file line -> why it gave nothing; the first reason stays
-    QStringList notes;             // what the user is told beside the dropped lines
+    QList<LoadNote> notes;
 };
 
 struct ReadReport {
     QList<DroppedLine> dropped; // in file order
     QList<bool> taken;          // per file line: something of the design came from it
-    QStringList notes;
+    QList<LoadNote> notes;
 };
 
 // After both phases: which "$", "@" and "#" lines gave something that lands

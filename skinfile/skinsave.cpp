@@ -28,10 +28,7 @@ void requireOutsideWorkRoot(const SkinSavePaths &paths, const QString &workRoot)
     const QString folder = QFileInfo(paths.skinFile).absolutePath();
     for (const QString &path : {folder, paths.skinFolder}) {
         if (sameFile(path, workRoot) || isStrictlyInside(path, workRoot))
-            throw Error(QStringLiteral("Скин нельзя сохранить в рабочую папку программы \"%1\" или внутрь неё: "
-                                       "при очистке рабочей папки он был бы потерян.\n"
-                                       "Выберите другую папку для сохранения скина.")
-                            .arg(QDir::toNativeSeparators(workRoot)));
+            throw Error(ErrorCode::SaveIntoWorkFolder, {workRoot});
     }
 }
 
@@ -43,15 +40,6 @@ QStringList picturesMissingIn(const QStringList &skinLines, const QString &folde
             missing << name;
     return missing;
 }
-
-namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-} // namespace
 
 QStringList picturesNamedBy(const QStringList &skinLines)
 {
@@ -148,7 +136,7 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
         existing = QFileInfo(existing).absolutePath();
     const FileGate parent(existing);
     if (existing != target && !parent.makeFolder(target))
-        throw Error(QStringLiteral("Папка \"%1\" не найдена и не создана. Скин не сохранён.").arg(shown(target)));
+        throw Error(ErrorCode::SaveFolderNotMade, {target});
     auto unmake = qScopeGuard([&] {
         for (QString folder = target; folder != existing && folder.size() > existing.size();
              folder = QFileInfo(folder).absolutePath())
@@ -156,20 +144,16 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
     });
     const FileGate gate(target);
     if (!gate.isValid())
-        throw Error(QStringLiteral("Папка \"%1\" не найдена. Скин не сохранён.").arg(shown(target)));
+        throw Error(ErrorCode::SaveFolderMissing, {target});
     recoverInterruptedSaves(gate);
 
     const QString folderName = QDir(saved.paths.skinFolder).dirName();
     const EntryKind folderKind = gate.kind(saved.paths.skinFolder);
     if (folderKind != EntryKind::Folder && folderKind != EntryKind::Missing)
-        throw Error(QStringLiteral("Папка скина \"%1\" — ссылка или не папка; программа не пишет через неё. "
-                                   "Скин не сохранён, ничего не изменено.")
-                        .arg(shown(saved.paths.skinFolder)));
+        throw Error(ErrorCode::SkinFolderNotFolder, {saved.paths.skinFolder});
     const EntryKind fileKind = gate.kind(saved.paths.skinFile);
     if (fileKind != EntryKind::File && fileKind != EntryKind::Missing)
-        throw Error(QStringLiteral("Файл скина \"%1\" — ссылка, папка или особый файл; программа его не заменяет. "
-                                   "Скин не сохранён, ничего не изменено.")
-                        .arg(shown(saved.paths.skinFile)));
+        throw Error(ErrorCode::SkinFileNotFile, {saved.paths.skinFile});
 
     const SkinFileText text = buildSkinFile(input);
     const FileGate work(workFolder);
@@ -186,21 +170,15 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
             if (pictureFileIn(saved.paths.skinFolder, name).isEmpty() && !leftOut.contains(name, Qt::CaseInsensitive))
                 missing << name;
         if (!missing.isEmpty())
-            throw Error(QStringLiteral("В папке скина \"%1\" нет рисунков, которые называет скин: %2.\n"
-                                       "Скин не сохранён, ничего не изменено.")
-                            .arg(shown(saved.paths.skinFolder), missing.join(QStringLiteral(", "))));
+            throw Error(ErrorCode::PicturesMissing, {saved.paths.skinFolder, missing.join(QStringLiteral(", "))});
     });
     if (failure) {
-        QString message = QStringLiteral("Не удалось сохранить скин: \"%1\" — %2.\n")
-                              .arg(shown(failure->what), causeText(failure->cause));
         if (failure->notRestored.isEmpty())
-            message += QStringLiteral("Скин не сохранён; файлы в папке \"%1\" остались как были.").arg(shown(target));
-        else
-            message += QStringLiteral("Скин не сохранён. Не удалось вернуть на место старые рисунки: %1; они лежат в "
-                                      "папке \"%2\" и будут возвращены при следующем сохранении или загрузке.")
-                           .arg(failure->notRestored.join(QStringLiteral(", ")),
-                                shown(gate.root() + stagingFolderName(save.skinFileName)));
-        throw Error(message);
+            throw Error(ErrorCode::SaveFailed, {failure->what, target}, failure->cause);
+        throw Error(ErrorCode::SaveFailedNotRestored,
+                    {failure->what, failure->notRestored.join(QStringLiteral(", ")),
+                     gate.root() + stagingFolderName(save.skinFileName)},
+                    failure->cause);
     }
     unmake.dismiss();
     saved.memo = text.memo;

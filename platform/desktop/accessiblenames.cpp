@@ -47,12 +47,7 @@ QString captionAsName(const QString &caption)
     return name.trimmed();
 }
 
-QString helpButtonName(const QString &subject)
-{
-    return QStringLiteral("Справка: ") + captionAsName(subject);
-}
-
-void nameForAccessibility(QWidget *root)
+void nameForAccessibility(QWidget *root, const std::function<QString(const QString &subject)> &helpName)
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
@@ -77,9 +72,9 @@ void nameForAccessibility(QWidget *root)
         if (auto *label = qobject_cast<QLabel *>(w); label != nullptr && !label->text().isEmpty())
             continue;
         QString name;
-        if (isHelpButton(w) && w->toolTip().isEmpty()) {
+        if (helpName && isHelpButton(w) && w->toolTip().isEmpty()) {
             if (const QString group = enclosingGroupTitle(w); !group.isEmpty())
-                name = helpButtonName(group);
+                name = helpName(group);
         }
         if (name.isEmpty())
             name = captionAsName(visibleText(w));

@@ -113,10 +113,19 @@ ShellCall shellSelect(const QString &file)
             QDir::toNativeSeparators(withTrailingSlash(info.absolutePath()))};
 }
 
+QString boxAccessibleName(const QString &title, const QString &text)
+{
+    for (const QString &line : withPlainBreaks(text).split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    return title;
+}
+
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &title, const QString &text,
                                             Desktop::Icon icon)
 {
     auto box = std::make_unique<QMessageBox>(boxIcon(icon), title, withPlainBreaks(text), QMessageBox::Ok, parent);
+    box->setAccessibleName(boxAccessibleName(title, text));
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
@@ -157,21 +166,31 @@ void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString
 Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text,
                                           const QString &firstButton, const QString &secondButton)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QPushButton *first = box.addButton(firstButton, QMessageBox::AcceptRole);
-    QPushButton *second = box.addButton(secondButton, QMessageBox::RejectRole);
-    box.setDefaultButton(first);
+    const QuestionBox question = makeQuestionBox(parent, title, text, firstButton, secondButton);
+    question.box->exec();
+    if (question.box->clickedButton() == question.first)
+        return Answer::First;
+    if (question.box->clickedButton() == question.second)
+        return Answer::Second;
+    return Answer::Dismissed;
+}
+
+QuestionBox makeQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
+                            const QString &secondButton)
+{
+    QuestionBox question;
+    question.box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QMessageBox &box = *question.box;
+    box.setAccessibleName(boxAccessibleName(title, text));
+    question.first = box.addButton(firstButton, QMessageBox::AcceptRole);
+    question.second = box.addButton(secondButton, QMessageBox::RejectRole);
+    box.setDefaultButton(question.first);
     // Escape and the title bar's close are neither answer: a hidden button
     // takes them, so they do not count as the second one.
     QPushButton *dismiss = box.addButton(QMessageBox::Cancel);
     dismiss->hide();
     box.setEscapeButton(dismiss);
-    box.exec();
-    if (box.clickedButton() == first)
-        return Answer::First;
-    if (box.clickedButton() == second)
-        return Answer::Second;
-    return Answer::Dismissed;
+    return question;
 }
 
 std::optional<QString> QtDesktop::askText(QWidget *parent, const QString &title, const QString &label,

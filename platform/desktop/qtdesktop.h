@@ -5,6 +5,7 @@
 #include <memory>
 
 class QMessageBox;
+class QPushButton;
 
 namespace ql {
 
@@ -29,6 +30,19 @@ public:
 // The box behind QtDesktop::showMessage, ready to be shown.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &title, const QString &text,
                                             Desktop::Icon icon);
+
+// The box behind QtDesktop::AskWithButtons, ready to be shown.
+struct QuestionBox {
+    std::unique_ptr<QMessageBox> box;
+    QPushButton *first = nullptr;
+    QPushButton *second = nullptr;
+};
+QuestionBox makeQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
+                            const QString &secondButton);
+
+// What a screen reader calls a box: the first line of its text, or its
+// title when the text has none (a question is often asked without one).
+QString boxAccessibleName(const QString &title, const QString &text);
 
 // Whether `url` is an absolute http or https address.
 bool isWebAddress(const QString &url);

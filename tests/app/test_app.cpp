@@ -1,5 +1,6 @@
 #include "../platform/filehelpers.h"
 #include "app/errorhandler.h"
+#include "app/errortexts.h"
 #include "app/mainwindow.h"
 #include "app/settingsfile.h"
 #include "app/translations.h"
@@ -242,7 +243,8 @@ void TestApp::refusedSettingsWriteIsReported()
         MainWindow form(env(), m_desktop);
         form.Shutdown();
     }
-    QCOMPARE(m_shown, QStringList{ql::unableToWrite(path, ql::GateError::Refused)});
+    QCOMPARE(m_shown,
+             QStringList{ql::errorText(ql::Error(ql::ErrorCode::WriteFailed, {path}, ql::GateError::Refused))});
     QVERIFY(QFileInfo(path).isDir());
 }
 
@@ -313,9 +315,10 @@ void TestApp::refusedFolderNames()
         EnterDesignPageWorkFolder(s, name);
         QFAIL("the name was accepted");
     } catch (const Error &e) {
-        QVERIFY(e.message().startsWith(QStringLiteral("Недопустимое имя папки с ресурсами скина")));
-        QVERIFY(e.message().contains(u'"' + name + u'"'));
-        QVERIFY2(e.message().contains(named), qPrintable(e.message()));
+        const QString message = errorText(e);
+        QVERIFY(message.startsWith(QStringLiteral("Недопустимое имя папки с ресурсами скина")));
+        QVERIFY(message.contains(u'"' + name + u'"'));
+        QVERIFY2(message.contains(named), qPrintable(message));
     }
     QCOMPARE(s.workFolder, before);
     QCOMPARE(QDir(s.workRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), rootBefore);

@@ -964,7 +964,9 @@ void TestJourneys::skinWithoutObjectsSaysSo()
     QVERIFY2(text.contains(QStringLiteral("ничего не взято: 3")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("фрагменты атласа с отрицательными координатами или размером: 2")),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("нет подходящего правила: 1")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("в программе нет объекта для такой строки: она сохранится в скине без "
+                                          "изменений, править её можно в самом файле скина: 1")),
+             qPrintable(text));
 }
 
 void TestJourneys::badSkinFile_data()

@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 #include "tests/shared/authorroundtrip.h"
 #include "tests/shared/tgawriter.h"
+#include "tests/shared/tstranslator.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -102,6 +103,8 @@ private slots:
     void hostilePackagesAndTargets_data();
     void hostilePackagesAndTargets();
     void helpOnEveryCommand();
+    void englishForPeopleMachineWordsUnchanged_data();
+    void englishForPeopleMachineWordsUnchanged();
     void argumentsLikeQtOptionsReachTheCommand_data();
     void argumentsLikeQtOptionsReachTheCommand();
 };
@@ -517,6 +520,42 @@ void TestCommandLine::argumentsLikeQtOptionsReachTheCommand()
     QFile expected(kFixtures + QStringLiteral("/default-spaced.check"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(linesOf(QString::fromUtf8(cli.readAllStandardOutput())), linesOf(QString::fromUtf8(expected.readAll())));
+}
+
+void TestCommandLine::englishForPeopleMachineWordsUnchanged_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString freize = kFixtures + QStringLiteral("/Freize.msf");
+    QTest::newRow("usage") << QStringList{"--help"};
+    QTest::newRow("check-help") << QStringList{"check", "--help"};
+    QTest::newRow("roundtrip-help") << QStringList{"roundtrip", "--help"};
+    QTest::newRow("render-help") << QStringList{"render", "--help"};
+    QTest::newRow("unknown-command") << QStringList{"lint", freize};
+    QTest::newRow("missing-file") << QStringList{"check", "/nonexistent/x.msf"};
+    QTest::newRow("no-picture-folder") << QStringList{"roundtrip", freize, QDir::tempPath()};
+    QTest::newRow("bad-size") << QStringList{"render", freize, "x.png", "--size", "big"};
+    QTest::newRow("check") << QStringList{"check", freize};
+}
+
+// Help and errors are for people and follow the language; what check
+// prints is for scripts and stays the same words in every language.
+void TestCommandLine::englishForPeopleMachineWordsUnchanged()
+{
+    QFETCH(QStringList, arguments);
+    const std::unique_ptr<QTranslator> english =
+        qltest::tsTranslator(QStringLiteral(QL_LRELEASE), QStringLiteral(QL_LOWER_TS));
+    QVERIFY(english);
+    const Run russian = run(arguments);
+    QVERIFY(QCoreApplication::installTranslator(english.get()));
+    const Run translated = run(arguments);
+    QCoreApplication::removeTranslator(english.get());
+
+    QCOMPARE(translated.status, russian.status);
+    QVERIFY2(!qltest::hasCyrillic(translated.out + translated.err), qPrintable(translated.out + translated.err));
+    if (QTest::currentDataTag() == QByteArrayView("check"))
+        QCOMPARE(translated.out, russian.out);
+    else
+        QVERIFY(translated.out + translated.err != russian.out + russian.err);
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -35,22 +35,30 @@ inline QStringList entryNames(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// The message of the ql::Error that `action` raises, or nothing.
-template <typename Action> std::optional<QString> errorOf(Action action)
+// The ql::Error that `action` raises, or nothing.
+template <typename Action> std::optional<ql::Error> errorOf(Action action)
 {
     try {
         action();
     } catch (const ql::Error &error) {
-        return error.message();
+        return error;
     }
     return std::nullopt;
 }
 
-// The message of a refused write; a parent that is a file is not found, a
-// file-size limit is a full disk.
+// What an error says (its code, names and cause), or "(no error)": the two
+// sides of a comparison print readably.
+inline QString factsOf(const std::optional<ql::Error> &error)
+{
+    return error ? QString::fromUtf8(error->what()) : QStringLiteral("(no error)");
+}
+
+// A refused write; a parent that is a file is not found, a file-size limit
+// is a full disk.
 inline QString unableToWrite(const QString &path, bool parentIsFile)
 {
-    return ql::unableToWrite(path, parentIsFile ? ql::GateError::NotFound : ql::GateError::NoSpace);
+    return factsOf(
+        ql::Error(ql::ErrorCode::WriteFailed, {path}, parentIsFile ? ql::GateError::NotFound : ql::GateError::NoSpace));
 }
 
 #ifdef Q_OS_UNIX

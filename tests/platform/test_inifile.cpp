@@ -329,7 +329,7 @@ void TestIniFile::refusedWrite()
     const QString path = parentIsFile ? existing + QStringLiteral("/Settings.ops") : existing;
     QVERIFY(writeBytes(existing, old));
 
-    std::optional<QString> error;
+    std::optional<ql::Error> error;
     {
 #ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
@@ -340,7 +340,7 @@ void TestIniFile::refusedWrite()
 #endif
         error = errorOf([&] { IniFile(path).writeString("Skin_Description_Section", "Preview", "a.png"); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path, parentIsFile));
+    QCOMPARE(factsOf(error), unableToWrite(path, parentIsFile));
     QCOMPARE(readBytes(existing), old);
     QCOMPARE(entryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
 }

@@ -14,6 +14,8 @@ private slots:
     void lineBreaks();
     void webAddresses_data();
     void webAddresses();
+    void boxesAreNamedForScreenReaders_data();
+    void boxesAreNamedForScreenReaders();
 };
 
 void TestMessageBox::singleFocusedOkButtonClosesOnEnter()
@@ -92,6 +94,42 @@ void TestMessageBox::webAddresses()
     QCOMPARE(isWebAddress(url), web);
     if (!web) // refused before anything is opened
         QVERIFY(!QtDesktop().openUrl(url));
+}
+
+void TestMessageBox::boxesAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("first-line") << "Ошибка!"
+                                << "Файл не найден.\nВыберите другой."
+                                << "Файл не найден.";
+    QTest::newRow("blank-lines-skipped") << "Загрузка скина"
+                                         << "\n\r  \n\rСтрока 1\n\rСтрока 2"
+                                         << "Строка 1";
+    QTest::newRow("cr-lf") << "t"
+                           << "Вопрос?\r\nещё"
+                           << "Вопрос?";
+    QTest::newRow("no-text-gives-the-title") << "Справка ..."
+                                             << ""
+                                             << "Справка ...";
+    QTest::newRow("question-without-title") << ""
+                                            << "Сохранить?"
+                                            << "Сохранить?";
+}
+
+void TestMessageBox::boxesAreNamedForScreenReaders()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, title, text, Desktop::Icon::Warning);
+    QCOMPARE(box->accessibleName(), name);
+    const QuestionBox question = makeQuestionBox(nullptr, title, text, QStringLiteral("Да"), QStringLiteral("Нет"));
+    QCOMPARE(question.box->accessibleName(), name);
+    QCOMPARE(question.box->defaultButton(), question.first);
 }
 
 QTEST_MAIN(TestMessageBox)

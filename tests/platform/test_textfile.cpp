@@ -111,9 +111,8 @@ void TestTextFile::read()
 void TestTextFile::readMissingFileRaises()
 {
     const QString path = file(QStringLiteral("missing.msf"));
-    const std::optional<QString> error = errorOf([&] { ql::readLines(path); });
-    QVERIFY(error);
-    QVERIFY2(error->contains(QDir::toNativeSeparators(path)), qPrintable(*error));
+    const std::optional<ql::Error> error = errorOf([&] { ql::readLines(path); });
+    QCOMPARE(factsOf(error), factsOf(ql::Error(ql::ErrorCode::OpenFailed, {path}, ql::GateError::NotFound)));
 }
 
 void TestTextFile::writeLines_data()
@@ -218,7 +217,7 @@ void TestTextFile::refusedWrite()
     const QString path = parentIsFile ? existing + QStringLiteral("/skin.msf") : existing;
     QVERIFY(writeBytes(existing, old));
 
-    std::optional<QString> error;
+    std::optional<ql::Error> error;
     {
 #ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
@@ -229,7 +228,7 @@ void TestTextFile::refusedWrite()
 #endif
         error = errorOf([&] { ql::writeLines(path, {"new", "longer text"}); });
     }
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(path, parentIsFile));
+    QCOMPARE(factsOf(error), unableToWrite(path, parentIsFile));
     QCOMPARE(readBytes(existing), old);
     QCOMPARE(entryNames(m_dir->path()), QStringList{QFileInfo(existing).fileName()});
 }

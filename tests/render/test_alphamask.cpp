@@ -20,12 +20,13 @@ QImage argb(int width, int height)
     return image;
 }
 
+// What the error `call` raises says: its code, and the text of a text error.
 QString thrown(const std::function<void()> &call)
 {
     try {
         call();
     } catch (const Error &e) {
-        return e.message();
+        return e.code() == ErrorCode::Text ? e.name() : QStringLiteral("code %1").arg(static_cast<int>(e.code()));
     }
     return {};
 }
@@ -130,7 +131,8 @@ void TestAlphaMask::mergeLeavesPixelsOutsideTheMaskTransparent()
 void TestAlphaMask::missingImagesAreReported()
 {
     const QImage some = argb(2, 2);
-    QCOMPARE(thrown([] { SplitAlphaMask(QImage()); }), QStringLiteral("Ошибка чтения изображения!"));
+    QCOMPARE(thrown([] { SplitAlphaMask(QImage()); }),
+             QStringLiteral("code %1").arg(static_cast<int>(ErrorCode::PictureUnreadable)));
     QCOMPARE(thrown([&] { MergeAlphaMask(QImage(), some); }), QStringLiteral("No Bitmap assigned"));
     QCOMPARE(thrown([] { MergeAlphaMask(QImage(), QImage()); }), QStringLiteral("No Bitmap assigned"));
     QCOMPARE(thrown([&] { MergeAlphaMask(some, QImage()); }), QStringLiteral("No Mask assigned"));

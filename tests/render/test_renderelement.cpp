@@ -384,26 +384,25 @@ void TestRenderElement::outcomesThatLeaveNoImage_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<RenderOutcome::Kind>("kind");
-    QTest::addColumn<QString>("error");
 
     using Kind = RenderOutcome::Kind;
     const QSize size(20, 10);
     QTest::newRow("default-clears-even-with-none-png-present") << "none.png"
-                                                               << "StretchBoth" << size << Kind::Clear << "";
+                                                               << "StretchBoth" << size << Kind::Clear;
     QTest::newRow("missing-file-keeps") << "absent.png"
-                                        << "TileVert" << size << Kind::Keep << "";
+                                        << "TileVert" << size << Kind::Keep;
     QTest::newRow("outside-the-work-folder-keeps") << "sub/../good.png"
-                                                   << "StretchBoth" << size << Kind::Keep << "";
+                                                   << "StretchBoth" << size << Kind::Keep;
     QTest::newRow("folder-is-no-picture") << "folder.png"
-                                          << "StretchBoth" << size << Kind::Keep << "";
+                                          << "StretchBoth" << size << Kind::Keep;
     QTest::newRow("empty-size-keeps") << "good.png"
-                                      << "StretchBoth" << QSize(0, 10) << Kind::Keep << "";
+                                      << "StretchBoth" << QSize(0, 10) << Kind::Keep;
     QTest::newRow("garbage") << "garbage.png"
-                             << "TileBoth" << size << Kind::Error << "Ошибка чтения изображения!";
+                             << "TileBoth" << size << Kind::Error;
     QTest::newRow("empty-file") << "empty.png"
-                                << "StretchBoth" << size << Kind::Error << "Ошибка чтения изображения!";
+                                << "StretchBoth" << size << Kind::Error;
     QTest::newRow("refused-for-size") << "huge.png"
-                                      << "StretchBoth" << size << Kind::Error << "Ошибка чтения изображения!";
+                                      << "StretchBoth" << size << Kind::Error;
 }
 
 void TestRenderElement::outcomesThatLeaveNoImage()
@@ -412,7 +411,6 @@ void TestRenderElement::outcomesThatLeaveNoImage()
     QFETCH(QString, method);
     QFETCH(QSize, size);
     QFETCH(RenderOutcome::Kind, kind);
-    QFETCH(QString, error);
 
     savePng(nineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "none.png");
     savePng(nineRegionPicture(QSize(30, 20), QMargins(), NoMarkers), folder() + "good.png");
@@ -426,7 +424,6 @@ void TestRenderElement::outcomesThatLeaveNoImage()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("allocation limit"));
     const RenderOutcome out = draw(pictureElement(file, method, QMargins()), size);
     QCOMPARE(out.kind, kind);
-    QCOMPARE(out.error, error);
     QVERIFY(out.image.isNull());
 }
 

@@ -512,14 +512,10 @@ void TestCarriedLines::switchWithMissingStatesIsNoted()
 
     QVERIFY(skin.objectLines.contains(21));
     QVERIFY(skin.report.dropped.isEmpty());
+    // The two "off" states the file gives no picture for: places 4 and 5.
+    const ql::LoadNote expected{ql::LoadNote::Kind::SwitchStatesEmpty, QStringLiteral("soundonoff"), {4, 5}};
     QCOMPARE(skin.report.notes.size(), 1);
-    const QString note = skin.report.notes.first();
-    QVERIFY(note.contains(QStringLiteral("soundonoff")));
-    for (const QString &missing : {QStringLiteral("«выключена, под мышью»"), QStringLiteral("«выключена, нажата»")})
-        QVERIFY2(note.contains(missing), qPrintable(note));
-    for (const QString &present : {QStringLiteral("«включена»"), QStringLiteral("«включена, под мышью»"),
-                                   QStringLiteral("«включена, нажата»"), QStringLiteral("«выключена»")})
-        QVERIFY2(!note.contains(present), qPrintable(note));
+    QVERIFY(skin.report.notes.first() == expected);
 }
 
 QTEST_GUILESS_MAIN(TestCarriedLines)

@@ -12,6 +12,8 @@
 
 using namespace qltest;
 
+Q_DECLARE_METATYPE(ql::ClosingOffer)
+
 namespace {
 
 // A saved skin whose description runs over two lines and that already has a preview.
@@ -176,8 +178,7 @@ void TestPreviewKey::refusedPreviewName()
     QVERIFY(writeBytes(path("evil.png"), "evil"));
     const auto error =
         errorOf([&] { ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("../evil.png"), path("evil.png")); });
-    QVERIFY(error.has_value());
-    QVERIFY2(error->contains(QStringLiteral("\"../evil.png\"")), qPrintable(*error));
+    QCOMPARE(factsOf(error), factsOf(ql::Error(ql::ErrorCode::BadPreviewName, {QStringLiteral("../evil.png")})));
     QCOMPARE(readBytes(m_skinFile), kSkin);
     QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
 }
@@ -189,7 +190,7 @@ void TestPreviewKey::failedWriteCopiesNothing()
     QVERIFY(writeBytes(chosen, "shot"));
 
     const auto error = errorOf([&] { ql::applyPreview(skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen); });
-    QCOMPARE(error.value_or(QStringLiteral("(no error)")), unableToWrite(skinFile, true));
+    QCOMPARE(factsOf(error), unableToWrite(skinFile, true));
     QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
     QCOMPARE(readBytes(m_skinFile), kSkin);
 }
@@ -199,24 +200,15 @@ void TestPreviewKey::closingQuestion_data()
     QTest::addColumn<bool>("newSkin");
     QTest::addColumn<QString>("previewName");
     QTest::addColumn<bool>("pictureExists");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("first");
+    QTest::addColumn<ql::ClosingOffer>("offer");
 
-    const QString added = QStringLiteral("Сохранение скина успешно завершено, хотели бы Вы добавить изображение для "
-                                         "пред. просмотра?");
-    const QString modifiedAdd = QStringLiteral("Сохранение модифицированного скина успешно завершено, хотели бы Вы "
-                                               "добавить изображение для пред. просмотра?");
-    const QString modifiedChange =
-        QStringLiteral("Сохранение модифицированного скина успешно завершено, он уже имеет изображение для пред. "
-                       "просмотра, хоти просмотреть/заменить его?");
-    const QString add = QStringLiteral("Добавить");
-    const QString change = QStringLiteral("Изменить");
-
-    QTest::newRow("new-skin") << true << QString() << false << added << add;
-    QTest::newRow("new-skin-with-preview") << true << QStringLiteral("old.png") << true << added << add;
-    QTest::newRow("modified-with-preview") << false << QStringLiteral("old.png") << true << modifiedChange << change;
-    QTest::newRow("modified-preview-missing") << false << QStringLiteral("old.png") << false << modifiedAdd << add;
-    QTest::newRow("modified-no-preview-name") << false << QString() << true << modifiedAdd << add;
+    using ql::ClosingOffer;
+    QTest::newRow("new-skin") << true << QString() << false << ClosingOffer::AddToNewSkin;
+    QTest::newRow("new-skin-with-preview") << true << QStringLiteral("old.png") << true << ClosingOffer::AddToNewSkin;
+    QTest::newRow("modified-with-preview") << false << QStringLiteral("old.png") << true << ClosingOffer::ChangePreview;
+    QTest::newRow("modified-preview-missing")
+        << false << QStringLiteral("old.png") << false << ClosingOffer::AddToModifiedSkin;
+    QTest::newRow("modified-no-preview-name") << false << QString() << true << ClosingOffer::AddToModifiedSkin;
 }
 
 void TestPreviewKey::closingQuestion()
@@ -224,14 +216,10 @@ void TestPreviewKey::closingQuestion()
     QFETCH(bool, newSkin);
     QFETCH(QString, previewName);
     QFETCH(bool, pictureExists);
-    QFETCH(QString, text);
-    QFETCH(QString, first);
+    QFETCH(ql::ClosingOffer, offer);
 
     const QString previewPath = m_skinFolder + (pictureExists ? "old.png" : "gone.png");
-    const ql::ClosingQuestion question = ql::chooseClosingQuestion(newSkin, previewName, previewPath);
-    QCOMPARE(question.text, text);
-    QCOMPARE(question.firstButton, first);
-    QCOMPARE(question.secondButton, QStringLiteral("Выход"));
+    QCOMPARE(ql::chooseClosingOffer(newSkin, previewName, previewPath), offer);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewKey)

@@ -168,11 +168,12 @@ void TestSaveTransaction::everyStep()
 #endif
         } else {
             ql::setSaveStepHook([k](int step) { return step != k; });
-            const std::optional<QString> error = errorOf([&] { save(); });
+            const std::optional<ql::Error> error = errorOf([&] { save(); });
             ql::setSaveStepHook({});
             failed = error.has_value();
+            // The old skin's files are all in place: nothing to bring back.
             if (failed)
-                QVERIFY2(error->contains(QStringLiteral("остались как были")), qPrintable(*error));
+                QVERIFY2(error->code() == ql::ErrorCode::SaveFailed, qPrintable(factsOf(error)));
             ql::recoverInterruptedSaves(ql::FileGate(m_target));
         }
         const Tree now = treeOf(m_target);
@@ -211,9 +212,9 @@ void TestSaveTransaction::pictureFolderLinkIsRefused()
     QVERIFY(QFile::link(path("private"), m_target + "/MySkin"));
     const Tree before = treeOf(m_target);
     const Tree privateBefore = treeOf(path("private"));
-    const std::optional<QString> error = errorOf([&] { save(); });
+    const std::optional<ql::Error> error = errorOf([&] { save(); });
     QVERIFY(error.has_value());
-    QVERIFY2(error->contains(QStringLiteral("ссылка")), qPrintable(*error));
+    QVERIFY2(error->code() == ql::ErrorCode::SkinFolderNotFolder, qPrintable(factsOf(error)));
     QCOMPARE(treeOf(m_target), before);
     QCOMPARE(treeOf(path("private")), privateBefore);
 #else

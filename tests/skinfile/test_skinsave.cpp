@@ -18,6 +18,8 @@
 
 using namespace qltest;
 
+Q_DECLARE_METATYPE(ql::ErrorCode)
+
 namespace {
 
 const QByteArray kBar = "\x89PNG bar picture";
@@ -147,35 +149,32 @@ void TestSkinSave::refusedNames_data()
     QTest::addColumn<QString>("skinName");
     QTest::addColumn<QString>("pictureFolder");
     QTest::addColumn<QString>("preview");
-    QTest::addColumn<QString>("named"); // the bad name, quoted in the message; empty: a message of its own
-    QTest::addColumn<QString>("messageStart");
+    QTest::addColumn<QString>("named"); // the bad name the error names; empty: none
+    QTest::addColumn<ql::ErrorCode>("code");
 
+    using ql::ErrorCode;
     const QString skins = QStringLiteral("Skins");
     const QString ok = QStringLiteral("My Skin");
-    const QString bad = QStringLiteral("Недопустимое ");
-    QTest::newRow("no-folder") << QString() << ok << QString() << QString() << QString()
-                               << QStringLiteral("Не выбрана папка");
+    QTest::newRow("no-folder") << QString() << ok << QString() << QString() << QString() << ErrorCode::NoSaveFolder;
     QTest::newRow("blank-folder") << QStringLiteral("  ") << ok << QString() << QString() << QString()
-                                  << QStringLiteral("Не выбрана папка");
-    QTest::newRow("no-skin-name") << skins << QString() << QString() << QString() << QString()
-                                  << QStringLiteral("Не указано имя скина");
+                                  << ErrorCode::NoSaveFolder;
+    QTest::newRow("no-skin-name") << skins << QString() << QString() << QString() << QString() << ErrorCode::NoSkinName;
     QTest::newRow("skin-name-climbs") << skins << QStringLiteral("../evil") << QString() << QString()
-                                      << QStringLiteral("../evil") << bad + QStringLiteral("имя скина");
+                                      << QStringLiteral("../evil") << ErrorCode::BadSkinName;
     QTest::newRow("skin-name-backslash") << skins << QStringLiteral("a\\b") << QString() << QString()
-                                         << QStringLiteral("a\\b") << bad + QStringLiteral("имя скина");
+                                         << QStringLiteral("a\\b") << ErrorCode::BadSkinName;
     QTest::newRow("skin-name-dot-dot") << skins << QStringLiteral("..") << QString() << QString()
-                                       << QStringLiteral("..") << bad + QStringLiteral("имя скина");
+                                       << QStringLiteral("..") << ErrorCode::BadSkinName;
     QTest::newRow("skin-name-drive") << skins << QStringLiteral("C:evil") << QString() << QString()
-                                     << QStringLiteral("C:evil") << bad + QStringLiteral("имя скина");
-    QTest::newRow("picture-folder-climbs") << skins << ok << QStringLiteral("..") << QString() << QStringLiteral("..")
-                                           << bad + QStringLiteral("имя папки с ресурсами скина");
+                                     << QStringLiteral("C:evil") << ErrorCode::BadSkinName;
+    QTest::newRow("picture-folder-climbs")
+        << skins << ok << QStringLiteral("..") << QString() << QStringLiteral("..") << ErrorCode::BadPictureFolderName;
     QTest::newRow("picture-folder-nested") << skins << ok << QStringLiteral("a/b") << QString() << QStringLiteral("a/b")
-                                           << bad + QStringLiteral("имя папки с ресурсами скина");
+                                           << ErrorCode::BadPictureFolderName;
     QTest::newRow("preview-climbs") << skins << ok << QString() << QStringLiteral("../shot.png")
-                                    << QStringLiteral("../shot.png")
-                                    << bad + QStringLiteral("имя изображения для пред. просмотра");
+                                    << QStringLiteral("../shot.png") << ErrorCode::BadPreviewName;
     QTest::newRow("preview-dot") << skins << ok << QStringLiteral("MySkin") << QStringLiteral(".")
-                                 << QStringLiteral(".") << bad + QStringLiteral("имя изображения для пред. просмотра");
+                                 << QStringLiteral(".") << ErrorCode::BadPreviewName;
 }
 
 void TestSkinSave::refusedNames()
@@ -185,7 +184,7 @@ void TestSkinSave::refusedNames()
     QFETCH(QString, pictureFolder);
     QFETCH(QString, preview);
     QFETCH(QString, named);
-    QFETCH(QString, messageStart);
+    QFETCH(ql::ErrorCode, code);
 
     const QString targetPath = target.trimmed().isEmpty() ? target : m_target + u'/' + target;
     ql::SkinWriterInput input = mySkinExample();
@@ -193,10 +192,8 @@ void TestSkinSave::refusedNames()
     input.previewName = preview;
     const auto error = errorOf([&] { ql::WriteSkinFile(targetPath, skinName, m_work, input); });
 
-    QVERIFY(error.has_value());
-    QVERIFY2(error->startsWith(messageStart), qPrintable(*error));
-    if (!named.isEmpty())
-        QVERIFY2(error->contains(u'"' + named + u'"'), qPrintable(*error));
+    const QStringList names = named.isEmpty() ? QStringList() : QStringList{named};
+    QCOMPARE(factsOf(error), factsOf(ql::Error(code, names)));
     QCOMPARE(entryNames(m_target), QStringList{});
     QCOMPARE(entryNames(m_dir->path()), (QStringList{"Skins", "WorkDir"}));
     QCOMPARE(entryNames(m_work), (QStringList{"bar.png", "sub"}));
@@ -220,7 +217,7 @@ void TestSkinSave::failedWriteKeepsOldFile()
     const QString existing = parentIsFile ? target : m_target + QStringLiteral("/My Skin.msf");
     QVERIFY(writeBytes(existing, old));
 
-    std::optional<QString> error;
+    std::optional<ql::Error> error;
     {
 #ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
@@ -233,14 +230,12 @@ void TestSkinSave::failedWriteKeepsOldFile()
     }
     // A file in the way stops the save before anything is written; a full
     // disk names the skin file, its cause, and that nothing changed.
-    const QString message = error.value_or(QStringLiteral("(no error)"));
     if (parentIsFile)
-        QVERIFY2(message.startsWith(QStringLiteral("Папка \"%1\" не найдена").arg(target)), qPrintable(message));
+        QCOMPARE(factsOf(error), factsOf(ql::Error(ql::ErrorCode::SaveFolderNotMade, {target})));
     else
-        QVERIFY2(message.contains(target + QStringLiteral("/My Skin.msf")) &&
-                     message.contains(QStringLiteral("нет места на диске")) &&
-                     message.contains(QStringLiteral("остались как были")),
-                 qPrintable(message));
+        QCOMPARE(factsOf(error),
+                 factsOf(ql::Error(ql::ErrorCode::SaveFailed, {target + QStringLiteral("/My Skin.msf"), target},
+                                   ql::GateError::NoSpace)));
     QCOMPARE(readBytes(existing), old);
     if (parentIsFile)
         QCOMPARE(entryNames(m_target), QStringList{"plain"});
@@ -294,13 +289,11 @@ void TestSkinSave::everyNamedPictureChecked()
 
     const auto error = errorOf([&] { ql::WriteSkinFile(m_target, QStringLiteral("My Skin"), m_work, input, leftOut); });
     if (missing.isEmpty()) {
-        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        QVERIFY2(!error, qPrintable(factsOf(error)));
         QVERIFY(ql::readLines(m_target + "/My Skin.msf").contains(carried));
         return;
     }
-    QVERIFY(error.has_value());
-    QVERIFY2(error->contains(QStringLiteral("нет рисунков, которые называет скин: %1.").arg(missing)),
-             qPrintable(*error));
+    QCOMPARE(factsOf(error), factsOf(ql::Error(ql::ErrorCode::PicturesMissing, {m_target + "/MySkin/", missing})));
     QVERIFY(!QFileInfo::exists(m_target + "/My Skin.msf"));
 }
 
