@@ -74,16 +74,16 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                 // An excluded object leaves the editor on the window; undo
                 // brings back the object itself.
                 const QString name = m_mockup->control(index)->objectName();
-                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name), 0, index);
+                commitEdit((on ? tr("включение %1") : tr("исключение %1")).arg(name), 0, index);
             }));
     connect(m_editor->name, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QStringLiteral("имя %1").arg(currentObjectName()), 1); }));
+            guarded([this] { commitEdit(tr("имя %1").arg(currentObjectName()), 1); }));
     connect(m_editor->hint, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QStringLiteral("подсказка %1").arg(currentObjectName()), 2); }));
+            guarded([this] { commitEdit(tr("подсказка %1").arg(currentObjectName()), 2); }));
     connect(m_placement->binding, &QComboBox::activated, this,
-            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(tr("привязка %1").arg(currentObjectName())); }));
     connect(m_placement->service, &QCheckBox::clicked, this,
-            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(tr("привязка %1").arg(currentObjectName())); }));
     connect(&m_document, &SkinDocument::objectsChanged, this, guarded(this, &DesignPage::followObjects));
     connect(&m_document, &SkinDocument::marginsChanged, this, guarded(this, &DesignPage::followMargins));
     connect(&m_document, &SkinDocument::picturesChanged, this, guarded([this] {
@@ -116,12 +116,12 @@ void DesignPage::buildLayout()
     m_placement = new PlacementPanel(this);
     middle->addWidget(m_editor, 1);
     middle->addWidget(m_placement);
-    auto *middleBox = new QWidget(this);
-    middleBox->setObjectName(QStringLiteral("EditorColumn"));
-    middleBox->setFixedWidth(200);
-    middleBox->setLayout(middle);
+    m_editorColumn = new QWidget(this);
+    m_editorColumn->setObjectName(QStringLiteral("EditorColumn"));
+    m_editorColumn->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(middleBox);
+    row->addWidget(m_editorColumn);
+    fitEditorColumn();
 
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
@@ -134,6 +134,40 @@ void DesignPage::buildLayout()
     right->addWidget(m_elements, 1);
     right->addWidget(m_margins);
     row->addLayout(right, 1);
+}
+
+// 200 px, or wider when a group title of the column needs more: a title
+// keeps the font of the others.
+void DesignPage::fitEditorColumn()
+{
+    m_editorColumn->setMinimumWidth(0);
+    m_editorColumn->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_editorColumn->setFixedWidth(qMax(200, m_editorColumn->minimumSizeHint().width()));
+}
+
+void DesignPage::retranslate()
+{
+    // Every name is given again: the panels set theirs, the rest follows the
+    // captions as at the start.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->window() == window())
+            w->setAccessibleName(QString());
+    m_editor->retranslate();
+    m_placement->retranslate();
+    m_slots->retranslate();
+    m_info->retranslate();
+    m_elements->retranslate();
+    m_margins->retranslate();
+    m_mockup->retranslate();
+    fitEditorColumn();
+    nameControlsForAccessibility();
+}
+
+void DesignPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void DesignPage::connectHelp()
