@@ -121,7 +121,6 @@ void DesignPage::buildLayout()
     m_editorColumn->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_editorColumn);
-    fitEditorColumn();
 
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
@@ -134,15 +133,48 @@ void DesignPage::buildLayout()
     right->addWidget(m_elements, 1);
     right->addWidget(m_margins);
     row->addLayout(right, 1);
+    fitGroupTitles();
 }
 
-// 200 px, or wider when a group title of the column needs more: a title
-// keeps the font of the others.
-void DesignPage::fitEditorColumn()
+// The editor column is 200 px, wider up to 230 px when one of its group
+// titles needs the room. Past that, as with large desktop letters, every
+// group title of the page gets the same smaller letters, never one alone;
+// the groups' contents keep the page's.
+void DesignPage::fitGroupTitles()
 {
-    m_editorColumn->setMinimumWidth(0);
-    m_editorColumn->setMaximumWidth(QWIDGETSIZE_MAX);
-    m_editorColumn->setFixedWidth(qMax(200, m_editorColumn->minimumSizeHint().width()));
+    constexpr int TitleRoom = 16; // the rounded corners and the title's padding
+    const QFont pageFont = font();
+    const QList<QGroupBox *> groups = findChildren<QGroupBox *>();
+    const auto needed = [](const QFont &font, const QGroupBox *group) {
+        return QFontMetrics(font).horizontalAdvance(QString(group->title()).remove(u'&')) + TitleRoom;
+    };
+    int widest = 0;
+    for (const QGroupBox *group : m_editorColumn->findChildren<QGroupBox *>())
+        widest = qMax(widest, needed(pageFont, group));
+    const int width = qBound(200, widest, 230);
+    m_editorColumn->setFixedWidth(width);
+
+    QFont titleFont = pageFont;
+    const qreal floor = pageFont.pointSizeF() * 0.7;
+    const auto fits = [&] {
+        for (const QGroupBox *group : m_editorColumn->findChildren<QGroupBox *>())
+            if (needed(titleFont, group) > width)
+                return false;
+        return true;
+    };
+    while (!fits() && titleFont.pointSizeF() - 0.25 >= floor)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 0.25);
+    // Set whole, so that a group's letters do not pass on to its contents.
+    QFont held = pageFont;
+    held.setResolveMask(QFont::AllPropertiesResolved);
+    const bool smaller = titleFont != pageFont;
+    for (QGroupBox *group : groups) {
+        if (smaller || group->testAttribute(Qt::WA_SetFont)) {
+            for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                child->setFont(smaller ? held : QFont());
+        }
+        group->setFont(smaller ? titleFont : QFont());
+    }
 }
 
 void DesignPage::retranslate()
@@ -159,7 +191,7 @@ void DesignPage::retranslate()
     m_elements->retranslate();
     m_margins->retranslate();
     m_mockup->retranslate();
-    fitEditorColumn();
+    fitGroupTitles();
     nameControlsForAccessibility();
 }
 

@@ -182,7 +182,7 @@ protected:
 
 private:
     void buildLayout();
-    void fitEditorColumn();
+    void fitGroupTitles();
     void nameControlsForAccessibility();
     void connectMockup();
     void connectRows();

@@ -135,7 +135,7 @@ void GraphicDialog::buildLayout()
 void GraphicDialog::fitWidth()
 {
     m_extraWidth = 0;
-    if (textsCutAt(m_properties, PropertiesWidth))
+    if (textsCutAt(m_properties, PropertiesWidth) || m_properties->minimumSizeHint().width() > PropertiesWidth)
         m_extraWidth = qMax(0, m_properties->minimumSizeHint().width() - PropertiesWidth);
     m_properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, m_properties->sizeHint().height());
     m_pictureArea->move(PictureAreaX + m_extraWidth, 5);

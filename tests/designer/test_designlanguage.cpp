@@ -30,7 +30,8 @@ void TestDesignLanguage::switchesBothWays_data()
     QTest::newRow("push-button") << "BTNClose" << QString();
     QTest::newRow("switch-button") << "BTNOnlineOffline" << QString();
     const auto line = [](const char *control, const QStringList &elements) {
-        return catalogueAt(indexOfControl(QString::fromLatin1(control))).defaultHead.toString() + u',' + elements.join(u',');
+        return catalogueAt(indexOfControl(QString::fromLatin1(control))).defaultHead.toString() + u',' +
+               elements.join(u',');
     };
     QTest::newRow("row-in-colour") << "OpenGroup" << line("OpenGroup", {Solid(10, 20, 30), kNone, kNone});
     QTest::newRow("panel-picture") << "StatusBarPanel"
@@ -86,8 +87,8 @@ void TestDesignLanguage::groupTitlesKeepThePageFont_data()
             QTest::addRow("%d%%%s", int(scale * 100), english ? " english" : "") << scale << english;
 }
 
-// Each group title is drawn in the page's letters, none smaller to fit, and
-// has the room it needs.
+// Each group title is drawn in the same letters as the others, the page's
+// at the usual size, and has the room it needs.
 void TestDesignLanguage::groupTitlesKeepThePageFont()
 {
     QFETCH(double, scale);
@@ -103,18 +104,23 @@ void TestDesignLanguage::groupTitlesKeepThePageFont()
         if (english)
             translation.emplace();
         QCoreApplication::processEvents();
-        const QList<QGroupBox *> groups = p.page.findChildren<QGroupBox *>();
-        QVERIFY(groups.size() >= 6);
+        QList<QGroupBox *> groups;
+        for (QGroupBox *group : p.page.findChildren<QGroupBox *>())
+            if (!group->title().isEmpty() && group->isVisible())
+                groups << group;
+        QVERIFY(groups.size() >= 7);
         for (QGroupBox *group : groups) {
-            if (group->title().isEmpty() || !group->isVisible())
-                continue;
-            QCOMPARE(group->font(), font);
+            QCOMPARE(group->font(), groups.first()->font());
             const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 16;
             QVERIFY2(needed <= group->width(), qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                                                               .arg(group->objectName(), group->title())
                                                               .arg(needed)
                                                               .arg(group->width())));
         }
+        if (scale == 1.0)
+            QCOMPARE(groups.first()->font(), font);
+        // What the groups hold keeps the page's letters.
+        QCOMPARE(p.find(QStringLiteral("LeftPos"))->font(), font);
     }
     QApplication::setFont(base);
 }
