@@ -36,8 +36,8 @@
         <translation>resizing %1</translation>
     </message>
     <message>
-        <source>Картинка "%1" лежит не в рабочей папке скина: редактор не запущен.</source>
-        <translation>The picture "%1" is not in the skin's work folder: the editor was not started.</translation>
+        <source>Картинка &quot;%1&quot; лежит не в рабочей папке скина: редактор не запущен.</source>
+        <translation>The picture &quot;%1&quot; is not in the skin&apos;s work folder: the editor was not started.</translation>
     </message>
     <message>
         <source>сброс рисунка %1</source>
@@ -313,18 +313,18 @@
     <message>
         <source>Рисунок «%1» не взят: %2.
 Переименуйте файл и выберите его снова.</source>
-        <translation>The picture "%1" was not taken: %2.
+        <translation>The picture &quot;%1&quot; was not taken: %2.
 Rename the file and choose it again.</translation>
     </message>
     <message>
         <source>Рисунок «%1» не взят: %2.
 Сохраните его как 32-битный TGA и выберите снова.</source>
-        <translation>The picture "%1" was not taken: %2.
+        <translation>The picture &quot;%1&quot; was not taken: %2.
 Save it as a 32-bit TGA and choose it again.</translation>
     </message>
     <message>
-        <source>Не удалось скопировать файл «%1» в рабочую папку "%2": %3. Рисунок не взят.</source>
-        <translation>Could not copy the file "%1" into the work folder "%2": %3. The picture was not taken.</translation>
+        <source>Не удалось скопировать файл «%1» в рабочую папку &quot;%2&quot;: %3. Рисунок не взят.</source>
+        <translation>Could not copy the file &quot;%1&quot; into the work folder &quot;%2&quot;: %3. The picture was not taken.</translation>
     </message>
     <message>
         <source>%1 (%2, Ctrl+колесо мыши)</source>
@@ -406,7 +406,7 @@ CloseSubGroup</translation>
 5. Привязка к верхнему краю и центру (Y)
 6. Привязка к нижнему краю и центру (Y)</source>
         <translation>Anchoring is needed when you want an element
-to keep to the right side of Miranda's window while it
+to keep to the right side of Miranda&apos;s window while it
 is resized, or to the bottom side, and so on.
 
 These settings offer the following choices:
@@ -425,23 +425,23 @@ These settings offer the following choices:
         <source>Имя объекта должно быть написано на английском языке!
 
 Для тех кто уже давно делает скины:
-К имени указанному в этом поле будет автоматически дописаны "события".
+К имени указанному в этом поле будет автоматически дописаны &quot;события&quot;.
 Если текущий элемент является переключателем, то соответствующие
 дополнение в имени будет дописано автоматически.
 
 Пример:
-$BTN+"ИМЯ ОБЪЕКТА"+"СОБЫТИЕ"=sGlyph,Image,"ИМЯ ФАЙЛА".png,"Тип растягивания",0,0,0,0,255
-$BTN+"ИМЯ ОБЪЕКТА"+Swich+"СОБЫТИЕ"=sGlyph,Image,"ИМЯ ФАЙЛА".png,"Тип растягивания",0,0,0,0,255</source>
+$BTN+&quot;ИМЯ ОБЪЕКТА&quot;+&quot;СОБЫТИЕ&quot;=sGlyph,Image,&quot;ИМЯ ФАЙЛА&quot;.png,&quot;Тип растягивания&quot;,0,0,0,0,255
+$BTN+&quot;ИМЯ ОБЪЕКТА&quot;+Swich+&quot;СОБЫТИЕ&quot;=sGlyph,Image,&quot;ИМЯ ФАЙЛА&quot;.png,&quot;Тип растягивания&quot;,0,0,0,0,255</source>
         <translation>The object name must be written in Latin letters!
 
 For experienced skin makers:
-The "events" are added to the name in this field automatically.
+The &quot;events&quot; are added to the name in this field automatically.
 If the element is a switch, the matching
 addition to the name is added automatically too.
 
 Example:
-$BTN+"OBJECT NAME"+"EVENT"=sGlyph,Image,"FILE NAME".png,"Stretch type",0,0,0,0,255
-$BTN+"OBJECT NAME"+Swich+"EVENT"=sGlyph,Image,"FILE NAME".png,"Stretch type",0,0,0,0,255</translation>
+$BTN+&quot;OBJECT NAME&quot;+&quot;EVENT&quot;=sGlyph,Image,&quot;FILE NAME&quot;.png,&quot;Stretch type&quot;,0,0,0,0,255
+$BTN+&quot;OBJECT NAME&quot;+Swich+&quot;EVENT&quot;=sGlyph,Image,&quot;FILE NAME&quot;.png,&quot;Stretch type&quot;,0,0,0,0,255</translation>
     </message>
     <message>
         <source>Выбор типа объекта может быть сделан лишь в том
@@ -541,7 +541,7 @@ OnlineButton-OFF-Down.png</translation>
 has a menu on the right mouse button
 that quickly opens
 the graphics editor or resets
-the element's settings.</translation>
+the element&apos;s settings.</translation>
     </message>
     <message>
         <source>Справка ...</source>
@@ -625,9 +625,9 @@ the element's settings.</translation>
         <translation>Contact list background</translation>
     </message>
     <message>
-        <source>Выделенный объект<byte value="xd" />
+        <source>Выделенный объект<byte value="xd"/>
 </source>
-        <translation>Selected item<byte value="xd" />
+        <translation>Selected item<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -683,12 +683,12 @@ the element's settings.</translation>
         <translation>Find contact button</translation>
     </message>
     <message>
-        <source>Кнопка "О программе ..."</source>
-        <translation>"About ..." button</translation>
+        <source>Кнопка &quot;О программе ...&quot;</source>
+        <translation>&quot;About ...&quot; button</translation>
     </message>
     <message>
-        <source>Кнопка "О программе..."</source>
-        <translation>"About..." button</translation>
+        <source>Кнопка &quot;О программе...&quot;</source>
+        <translation>&quot;About...&quot; button</translation>
     </message>
     <message>
         <source>Кнопка ред. мои данные</source>
@@ -783,24 +783,24 @@ the element's settings.</translation>
         <translation>Open the status menu</translation>
     </message>
     <message>
-        <source>Открыть окно "Настройки..."</source>
-        <translation>Open the "Options..." window</translation>
+        <source>Открыть окно &quot;Настройки...&quot;</source>
+        <translation>Open the &quot;Options...&quot; window</translation>
     </message>
     <message>
-        <source>Открыть окно "О программе..."</source>
-        <translation>Open the "About..." window</translation>
+        <source>Открыть окно &quot;О программе...&quot;</source>
+        <translation>Open the &quot;About...&quot; window</translation>
     </message>
     <message>
-        <source>Открыть окно "Редактор базы"</source>
-        <translation>Open the "Database editor" window</translation>
+        <source>Открыть окно &quot;Редактор базы&quot;</source>
+        <translation>Open the &quot;Database editor&quot; window</translation>
     </message>
     <message>
-        <source>Открыть окно "Личные данные..."</source>
-        <translation>Open the "My details..." window</translation>
+        <source>Открыть окно &quot;Личные данные...&quot;</source>
+        <translation>Open the &quot;My details...&quot; window</translation>
     </message>
     <message>
-        <source>Открыть окно "Найти и добавить контакты..."</source>
-        <translation>Open the "Find and add contacts..." window</translation>
+        <source>Открыть окно &quot;Найти и добавить контакты...&quot;</source>
+        <translation>Open the &quot;Find and add contacts...&quot; window</translation>
     </message>
     <message>
         <source>Показать/Скрыть отключенных</source>
@@ -956,15 +956,15 @@ the element's settings.</translation>
     </message>
     <message>
         <source>Имя «%1» не подходит: нужно имя файла без папок, например logo.png. Файл не переименован.</source>
-        <translation>The name "%1" will not do: a file name without folders is needed, for example logo.png. The file was not renamed.</translation>
+        <translation>The name &quot;%1&quot; will not do: a file name without folders is needed, for example logo.png. The file was not renamed.</translation>
     </message>
     <message>
         <source>Имя «%1» означает «нет рисунка» и не может быть именем файла. Файл не переименован.</source>
-        <translation>The name "%1" means "no picture" and cannot be a file name. The file was not renamed.</translation>
+        <translation>The name &quot;%1&quot; means &quot;no picture&quot; and cannot be a file name. The file was not renamed.</translation>
     </message>
     <message>
         <source>Имя «%1» не подходит: %2. Файл не переименован.</source>
-        <translation>The name "%1" will not do: %2. The file was not renamed.</translation>
+        <translation>The name &quot;%1&quot; will not do: %2. The file was not renamed.</translation>
     </message>
     <message>
         <source>Файл не найден!</source>
