@@ -81,8 +81,9 @@ bool textsCutAt(QWidget *properties, int width)
         if (!label->wordWrap() && !label->text().isEmpty() &&
             label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
             return true;
+    // A box kept wide enough for its entries may push out of the properties.
     for (const QComboBox *box : properties->findChildren<QComboBox *>())
-        if (widestItem(box) > comboTextRoom(box))
+        if (widestItem(box) > comboTextRoom(box) || !box->parentWidget()->rect().contains(box->geometry()))
             return true;
     return false;
 }
@@ -135,7 +136,7 @@ void GraphicDialog::buildLayout()
 void GraphicDialog::fitWidth()
 {
     m_extraWidth = 0;
-    if (textsCutAt(m_properties, PropertiesWidth) || m_properties->minimumSizeHint().width() > PropertiesWidth)
+    if (textsCutAt(m_properties, PropertiesWidth))
         m_extraWidth = qMax(0, m_properties->minimumSizeHint().width() - PropertiesWidth);
     m_properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, m_properties->sizeHint().height());
     m_pictureArea->move(PictureAreaX + m_extraWidth, 5);
