@@ -2,6 +2,7 @@
 
 #include "model/mockupsize.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,7 +58,8 @@ void paintList(QPainter &p, const QRect &r)
     f.setItalic(true);
     p.setFont(f);
     p.setPen(kHint);
-    p.drawText(r.adjusted(0, 0, -15, 0), Qt::AlignCenter, QStringLiteral("Список контактов"));
+    p.drawText(r.adjusted(0, 0, -15, 0), Qt::AlignCenter,
+               QCoreApplication::translate("ql::Mockup", "Список контактов"));
 }
 
 void paintStatusStrip(QPainter &p, const QRect &r)
@@ -77,7 +79,8 @@ void paintStatusStrip(QPainter &p, const QRect &r)
     f.setItalic(false);
     p.setFont(f);
     p.setPen(QColor(0x5d, 0x6b, 0x7d));
-    p.drawText(r.adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("В сети"));
+    p.drawText(r.adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               QCoreApplication::translate("ql::Mockup", "В сети"));
 }
 
 } // namespace

@@ -75,16 +75,16 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                 // An excluded object leaves the editor on the window; undo
                 // brings back the object itself.
                 const QString name = m_mockup->control(index)->objectName();
-                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name), 0, index);
+                commitEdit((on ? tr("включение %1") : tr("исключение %1")).arg(name), 0, index);
             }));
     connect(m_editor->name, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QStringLiteral("имя %1").arg(currentObjectName()), 1); }));
+            guarded([this] { commitEdit(tr("имя %1").arg(currentObjectName()), 1); }));
     connect(m_editor->hint, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QStringLiteral("подсказка %1").arg(currentObjectName()), 2); }));
+            guarded([this] { commitEdit(tr("подсказка %1").arg(currentObjectName()), 2); }));
     connect(m_placement->binding, &QComboBox::activated, this,
-            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(tr("привязка %1").arg(currentObjectName())); }));
     connect(m_placement->service, &QCheckBox::clicked, this,
-            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(tr("привязка %1").arg(currentObjectName())); }));
     connect(&m_document, &SkinDocument::objectsChanged, this, guarded(this, &DesignPage::followObjects));
     connect(&m_document, &SkinDocument::marginsChanged, this, guarded(this, &DesignPage::followMargins));
     connect(&m_document, &SkinDocument::picturesChanged, this, guarded([this] {
@@ -117,12 +117,11 @@ void DesignPage::buildLayout()
     m_placement = new PlacementPanel(this);
     middle->addWidget(m_editor, 1);
     middle->addWidget(m_placement);
-    auto *middleBox = new QWidget(this);
-    middleBox->setObjectName(QStringLiteral("EditorColumn"));
-    middleBox->setFixedWidth(200);
-    middleBox->setLayout(middle);
+    m_editorColumn = new QWidget(this);
+    m_editorColumn->setObjectName(QStringLiteral("EditorColumn"));
+    m_editorColumn->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(middleBox);
+    row->addWidget(m_editorColumn);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
@@ -135,6 +134,73 @@ void DesignPage::buildLayout()
     right->addWidget(m_elements, 1);
     right->addWidget(m_margins);
     row->addLayout(right, 1);
+    fitGroupTitles();
+}
+
+// The editor column is 200 px, wider up to 230 px when one of its group
+// titles needs the room. Past that, as with large desktop letters, every
+// group title of the page gets the same smaller letters, never one alone;
+// the groups' contents keep the page's.
+void DesignPage::fitGroupTitles()
+{
+    constexpr int TitleRoom = 16; // the rounded corners and the title's padding
+    const QFont pageFont = font();
+    const QList<QGroupBox *> groups = findChildren<QGroupBox *>();
+    const auto needed = [](const QFont &font, const QGroupBox *group) {
+        return QFontMetrics(font).horizontalAdvance(QString(group->title()).remove(u'&')) + TitleRoom;
+    };
+    int widest = 0;
+    for (const QGroupBox *group : m_editorColumn->findChildren<QGroupBox *>())
+        widest = qMax(widest, needed(pageFont, group));
+    const int width = qBound(200, widest, 230);
+    m_editorColumn->setFixedWidth(width);
+
+    QFont titleFont = pageFont;
+    const qreal floor = pageFont.pointSizeF() * 0.7;
+    const auto fits = [&] {
+        for (const QGroupBox *group : m_editorColumn->findChildren<QGroupBox *>())
+            if (needed(titleFont, group) > width)
+                return false;
+        return true;
+    };
+    while (!fits() && titleFont.pointSizeF() - 0.25 >= floor)
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 0.25);
+    // Set whole, so that a group's letters do not pass on to its contents.
+    QFont held = pageFont;
+    held.setResolveMask(QFont::AllPropertiesResolved);
+    const bool smaller = titleFont != pageFont;
+    for (QGroupBox *group : groups) {
+        if (smaller || group->testAttribute(Qt::WA_SetFont)) {
+            for (QWidget *child : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                child->setFont(smaller ? held : QFont());
+        }
+        group->setFont(smaller ? titleFont : QFont());
+    }
+}
+
+void DesignPage::retranslate()
+{
+    // Every name is given again: the panels set theirs, the rest follows the
+    // captions as at the start.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->window() == window())
+            w->setAccessibleName(QString());
+    m_editor->retranslate();
+    m_placement->retranslate();
+    m_slots->retranslate();
+    m_info->retranslate();
+    m_elements->retranslate();
+    m_margins->retranslate();
+    m_mockup->retranslate();
+    fitGroupTitles();
+    nameControlsForAccessibility();
+}
+
+void DesignPage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void DesignPage::connectHelp()

@@ -160,6 +160,10 @@ public:
     ElementInfoPanel *infoPanel() const { return m_info; }
     MarginsPanel *marginsPanel() const { return m_margins; }
 
+    // Sets every text of the page in the current language, its accessible
+    // names too; what the editor shows stays as it is.
+    void retranslate();
+
 signals:
     // The second click on the selected slot while an object is selected: the
     // graphic parameters of that slot's element are to be edited.
@@ -174,9 +178,11 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLayout();
+    void fitGroupTitles();
     void nameControlsForAccessibility();
     void connectMockup();
     void connectRows();
@@ -263,6 +269,7 @@ private:
     SlotsPanel *m_slots = nullptr;
     ElementInfoPanel *m_info = nullptr;
     MarginsPanel *m_margins = nullptr;
+    QWidget *m_editorColumn = nullptr;
 };
 
 } // namespace ql

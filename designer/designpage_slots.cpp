@@ -107,10 +107,9 @@ void DesignPage::editSlotPicture(int slot)
     if (file == NoPicture)
         return;
     if (!isBareName(file) || workFolder().isEmpty()) {
-        m_desktop.showMessage(
-            this, QStringLiteral("Quiverleaf"),
-            QStringLiteral("Картинка \"%1\" лежит не в рабочей папке скина: редактор не запущен.").arg(file),
-            Desktop::Icon::Warning);
+        m_desktop.showMessage(this, QStringLiteral("Quiverleaf"),
+                              tr("Картинка \"%1\" лежит не в рабочей папке скина: редактор не запущен.").arg(file),
+                              Desktop::Icon::Warning);
         return;
     }
     // One argument: the process start quotes it for the platform, so the
@@ -138,7 +137,7 @@ void DesignPage::resetSlot(int slot)
     ShowElementInfo(slotElement(slot));
     drawSlot(m_state.current, 1);
     RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
-    commitEdit(QStringLiteral("сброс рисунка %1").arg(currentObjectName()));
+    commitEdit(tr("сброс рисунка %1").arg(currentObjectName()));
 }
 
 QStringList DesignPage::picturesInUse(int slot) const

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ QIcon infoIcon()
     return QIcon(pixmap);
 }
 
-EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редактор объекта:"), parent)
+EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("ObjectEditorGroup"));
     auto *grid = new QGridLayout(this);
@@ -50,16 +51,12 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
         button->setIcon(infoIcon());
         button->setIconSize(QSize(14, 14));
         button->setAutoRaise(true);
-        // The help explains one field: it is named after the field's caption.
-        const QString subject = qobject_cast<QLabel *>(caption) ? static_cast<QLabel *>(caption)->text()
-                                                                : static_cast<QAbstractButton *>(caption)->text();
-        button->setToolTip(helpButtonName(subject));
         infoButtons[static_cast<size_t>(info++)] = button;
         grid->addWidget(button, row++, 1);
         grid->setRowMinimumHeight(row++, 4);
     };
-    const auto label = [this](const char *objectName, const QString &text) {
-        auto *l = new QLabel(text, this);
+    const auto label = [this](const char *objectName) {
+        auto *l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(objectName));
         return l;
     };
@@ -68,59 +65,87 @@ EditorPanel::EditorPanel(QWidget *parent) : QGroupBox(QStringLiteral("Редак
     selector->setObjectName(QStringLiteral("ObjectSelector"));
     selector->addItem(catalogueAt(0).control.toString());
     selector->setCurrentIndex(-1);
-    QLabel *selectorLabel = label("ObjectLabel", QStringLiteral("Объект:"));
-    selectorLabel->setBuddy(selector);
-    addRow(selectorLabel, selector);
+    m_selectorLabel = label("ObjectLabel");
+    m_selectorLabel->setBuddy(selector);
+    addRow(m_selectorLabel, selector);
 
     name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("ObjectName"));
     name->setValidator(new CharFilter(QStringLiteral(",:"), name));
-    QLabel *nameLabel = label("ObjectNameLabel", QStringLiteral("Имя объекта:"));
-    nameLabel->setBuddy(name);
-    addRow(nameLabel, name);
+    m_nameLabel = label("ObjectNameLabel");
+    m_nameLabel->setBuddy(name);
+    addRow(m_nameLabel, name);
 
     type = new QComboBox(this);
     type->setObjectName(QStringLiteral("ObjectType"));
-    type->addItems({typeNameEntry(0), typeNameEntry(1)});
+    type->addItems({QString(), QString()});
     type->setCurrentIndex(-1);
     type->setEnabled(false);
-    QLabel *typeLabel = label("ObjectTypeLabel", QStringLiteral("Тип объекта:"));
-    typeLabel->setEnabled(false);
-    typeLabel->setBuddy(type);
-    addRow(typeLabel, type);
+    m_typeLabel = label("ObjectTypeLabel");
+    m_typeLabel->setEnabled(false);
+    m_typeLabel->setBuddy(type);
+    addRow(m_typeLabel, type);
 
     command = new QComboBox(this);
     command->setObjectName(QStringLiteral("ObjectCommand"));
-    for (QStringView entry : commandEntries())
-        command->addItem(entry.toString());
+    for (size_t i = 0; i < commandEntries().size(); ++i)
+        command->addItem(QString());
     command->setCurrentIndex(-1);
     command->setEnabled(false);
-    QLabel *commandLabel = label("ObjectCommandLabel", QStringLiteral("Команда:"));
-    commandLabel->setEnabled(false);
-    commandLabel->setBuddy(command);
-    addRow(commandLabel, command);
+    m_commandLabel = label("ObjectCommandLabel");
+    m_commandLabel->setEnabled(false);
+    m_commandLabel->setBuddy(command);
+    addRow(m_commandLabel, command);
 
-    myCommandBox = new QCheckBox(QStringLiteral("Моя команда:"), this);
+    myCommandBox = new QCheckBox(this);
     myCommandBox->setObjectName(QStringLiteral("ObjectMyCommandCheckBox"));
     myCommandBox->setEnabled(false);
     myCommand = new QLineEdit(this);
     myCommand->setObjectName(QStringLiteral("ObjectMyCommand"));
     myCommand->setEnabled(false);
-    myCommand->setAccessibleName(captionAsName(myCommandBox->text()));
     addRow(myCommandBox, myCommand);
 
     hint = new QLineEdit(this);
     hint->setObjectName(QStringLiteral("ObjectHint"));
     hint->setValidator(new CharFilter(QStringLiteral(","), hint));
-    hintLabel = label("ObjectHintLabel", QStringLiteral("Подсказка:"));
+    hintLabel = label("ObjectHintLabel");
     hintLabel->setBuddy(hint);
     addRow(hintLabel, hint);
     setHintEnabled(false);
 
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
+    retranslate();
+}
+
+void EditorPanel::retranslate()
+{
+    setTitle(tr("Редактор объекта:"));
+    m_selectorLabel->setText(tr("Объект:"));
+    m_nameLabel->setText(tr("Имя объекта:"));
+    m_typeLabel->setText(tr("Тип объекта:"));
+    m_commandLabel->setText(tr("Команда:"));
+    myCommandBox->setText(tr("Моя команда:"));
+    hintLabel->setText(tr("Подсказка:"));
+    myCommand->setAccessibleName(captionAsName(myCommandBox->text()));
+    for (int i = 0; i < type->count(); ++i)
+        type->setItemText(i, typeNameText(i).translated());
+    for (int i = 0; i < command->count(); ++i)
+        command->setItemText(i, commandEntries()[static_cast<size_t>(i)].translated());
+    // Each help explains one field: it is named after the field's caption.
+    const std::array<QString, 6> subjects = {m_selectorLabel->text(), m_nameLabel->text(),  m_typeLabel->text(),
+                                             m_commandLabel->text(),  myCommandBox->text(), hintLabel->text()};
+    for (size_t i = 0; i < infoButtons.size(); ++i)
+        infoButtons[i]->setToolTip(tr("Справка: %1").arg(captionAsName(subjects[i])));
     for (QComboBox *box : {selector, type, command})
         widenComboPopup(box);
+}
+
+void EditorPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
 }
 
 void EditorPanel::setHintEnabled(bool enabled)

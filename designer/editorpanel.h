@@ -31,6 +31,18 @@ public:
 
     // Enables the tooltip field together with its label.
     void setHintEnabled(bool enabled);
+
+    // Sets every text in the current language; the chosen items stay chosen.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *m_selectorLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_typeLabel = nullptr;
+    QLabel *m_commandLabel = nullptr;
 };
 
 // The round "i" of the help buttons beside the fields.

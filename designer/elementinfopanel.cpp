@@ -2,6 +2,7 @@
 
 #include "model/element.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +69,7 @@ void ColorPatch::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(QStringLiteral("Информация:"), parent)
+ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("InformationGroup"));
     auto *grid = new QGridLayout(this);
@@ -82,19 +83,22 @@ ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(QStringLiteral("
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    const auto addRow = [&](const char *captionName, const QString &caption, QWidget *value) {
-        grid->addWidget(label(captionName, caption), row, 0);
+    const auto addRow = [&](const char *captionName, QWidget *value) {
+        QLabel *caption = label(captionName, QString());
+        grid->addWidget(caption, row, 0);
         grid->addWidget(value, row++, 1, Qt::AlignLeft);
+        return caption;
     };
-    graphType = label("GraphTypeLabel", QStringLiteral("нет графики."));
+    graphType = label("GraphTypeLabel", QString());
     alpha = label("AlphaLabel", QStringLiteral("255"));
-    stretchMethod = label("StretchMethodLabel", QStringLiteral("не применён."));
+    // Until an element is shown; then the element's method word, untranslated.
+    stretchMethod = label("StretchMethodLabel", QString());
     colour = new ColorPatch(this);
     colour->setObjectName(QStringLiteral("SolidColor"));
-    addRow("GraphTypeCaption", QStringLiteral("Тип графики:"), graphType);
-    addRow("AlphaCaption", QStringLiteral("Прозрачность"), alpha);
-    addRow("StretchMethodCaption", QStringLiteral("Метод растяжения:"), stretchMethod);
-    addRow("SolidColorCaption", QStringLiteral("Цвет:"), colour);
+    m_graphTypeCaption = addRow("GraphTypeCaption", graphType);
+    m_alphaCaption = addRow("AlphaCaption", alpha);
+    m_methodCaption = addRow("StretchMethodCaption", stretchMethod);
+    m_colourCaption = addRow("SolidColorCaption", colour);
 
     auto *margins = new QWidget(this);
     margins->setObjectName(QStringLiteral("StrechMargins"));
@@ -117,8 +121,51 @@ ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(QStringLiteral("
     right = margin("StrechRightLabel", "StrechRightIcon", Arrow::Right);
     bottom = margin("StrechBottomLabel", "StrechBottomIcon", Arrow::Down);
     line->addStretch(1);
-    addRow("StrechMarginsCaption", QStringLiteral("Отступы:"), margins);
+    m_marginsCaption = addRow("StrechMarginsCaption", margins);
     grid->setColumnStretch(1, 1);
+    retranslate();
+}
+
+void ElementInfoPanel::retranslate()
+{
+    setTitle(tr("Информация:"));
+    m_graphTypeCaption->setText(tr("Тип графики:"));
+    m_alphaCaption->setText(tr("Прозрачность"));
+    m_methodCaption->setText(tr("Метод растяжения:"));
+    m_colourCaption->setText(tr("Цвет:"));
+    m_marginsCaption->setText(tr("Отступы:"));
+    if (!m_elementShown)
+        stretchMethod->setText(tr("не применён."));
+    showGraphKind(m_graphKind);
+}
+
+void ElementInfoPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
+}
+
+void ElementInfoPanel::showGraphKind(GraphKind kind)
+{
+    m_graphKind = kind;
+    switch (kind) {
+    case GraphKind::None:
+        graphType->setText(tr("нет графики."));
+        break;
+    case GraphKind::Solid:
+        graphType->setText(tr("сплошная заливка."));
+        break;
+    case GraphKind::BuiltIn:
+        graphType->setText(tr("рисунок, встроенный в Miranda."));
+        break;
+    case GraphKind::Fragment:
+        graphType->setText(tr("фрагмент рисунка."));
+        break;
+    case GraphKind::Picture:
+        graphType->setText(tr("изображение."));
+        break;
+    }
 }
 
 void ElementInfoPanel::showMargins(const TElement &e)
@@ -133,19 +180,20 @@ void ElementInfoPanel::showMargins(const TElement &e)
 // of them keeps the graph type shown before.
 void ElementInfoPanel::showElement(const TElement &e)
 {
+    m_elementShown = true;
     stretchMethod->setText(e.Method);
     alpha->setText(QString::number(e.Alpha));
     colour->setColour(elementColour(e));
     showMargins(e);
     const bool noFile = e.FileName == NoPicture;
     if (noFile && e.Solid == 0 && e.Method == u"StretchBoth")
-        graphType->setText(QStringLiteral("нет графики."));
+        showGraphKind(GraphKind::None);
     if (e.Solid == 1 && e.Method == kSolid)
-        graphType->setText(QStringLiteral("сплошная заливка."));
+        showGraphKind(GraphKind::Solid);
     if (!noFile && e.Solid == 0 && e.Method != kSolid)
-        graphType->setText(isBuiltInPicture(e.FileName) ? QStringLiteral("рисунок, встроенный в Miranda.")
-                           : e.Fragment                 ? QStringLiteral("фрагмент рисунка.")
-                                                        : QStringLiteral("изображение."));
+        showGraphKind(isBuiltInPicture(e.FileName) ? GraphKind::BuiltIn
+                      : e.Fragment                 ? GraphKind::Fragment
+                                                   : GraphKind::Picture);
 }
 
 } // namespace ql

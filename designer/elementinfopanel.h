@@ -41,6 +41,24 @@ public:
 
     void showElement(const TElement &element);
     void showMargins(const TElement &element);
+
+    // Sets every text in the current language, the element's graph type too.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum class GraphKind { None, Solid, BuiltIn, Fragment, Picture };
+    void showGraphKind(GraphKind kind);
+
+    GraphKind m_graphKind = GraphKind::None;
+    bool m_elementShown = false; // the method shown is the element's word, not ours
+    QLabel *m_graphTypeCaption = nullptr;
+    QLabel *m_alphaCaption = nullptr;
+    QLabel *m_methodCaption = nullptr;
+    QLabel *m_colourCaption = nullptr;
+    QLabel *m_marginsCaption = nullptr;
 };
 
 // The colour of an element's `Color` (red in the low byte).

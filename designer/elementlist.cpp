@@ -1,6 +1,7 @@
 #include "designer/elementlist.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QToolButton>
@@ -31,7 +32,7 @@ constexpr std::array<QStringView, 6> kListBand = {
 
 } // namespace
 
-ElementList::ElementList(QWidget *parent) : QGroupBox(QStringLiteral("Элементы"), parent)
+ElementList::ElementList(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("ElementsGroup"));
     auto *scroll = new QScrollArea(this);
@@ -52,7 +53,7 @@ ElementList::ElementList(QWidget *parent) : QGroupBox(QStringLiteral("Элеме
         for (QStringView control : names) {
             const int index = indexOfControl(control);
             Q_ASSERT(index > 0);
-            auto *box = new QCheckBox(catalogueAt(index).caption.toString(), body);
+            auto *box = new QCheckBox(body);
             box->setObjectName(checkBoxName(index));
             connect(box, &QCheckBox::toggled, this, [this, index](bool on) { emit includeToggled(index, on); });
             m_boxes[static_cast<size_t>(index)] = box;
@@ -60,12 +61,13 @@ ElementList::ElementList(QWidget *parent) : QGroupBox(QStringLiteral("Элеме
         }
     };
 
-    QWidget *buttons = addBand(content, QStringLiteral("Кнопки"));
+    QWidget *buttons = addBand(content);
     addBoxes(buttons, static_cast<QVBoxLayout *>(buttons->layout()), kButtonBand);
-    QWidget *panels = addBand(content, QStringLiteral("Панельки"));
+    QWidget *panels = addBand(content);
     addBoxes(panels, static_cast<QVBoxLayout *>(panels->layout()), kPanelBand);
-    QWidget *list = addBand(content, QStringLiteral("Элементы КЛ"));
-    auto *scrollGroup = new QGroupBox(QStringLiteral("Полоса прокрутки:"), list);
+    QWidget *list = addBand(content);
+    auto *scrollGroup = new QGroupBox(list);
+    m_scrollGroup = scrollGroup;
     scrollGroup->setObjectName(QStringLiteral("ScrollBarGroup"));
     auto *scrollColumn = new QVBoxLayout(scrollGroup);
     scrollColumn->setContentsMargins(6, 2, 2, 2);
@@ -81,15 +83,34 @@ ElementList::ElementList(QWidget *parent) : QGroupBox(QStringLiteral("Элеме
     column->addStretch(1);
     scroll->setWidget(content);
     openBand(0);
+    retranslate();
 }
 
-QWidget *ElementList::addBand(QWidget *content, const QString &title)
+void ElementList::retranslate()
+{
+    setTitle(tr("Элементы"));
+    m_headers[0]->setText(tr("Кнопки"));
+    m_headers[1]->setText(tr("Панельки"));
+    m_headers[2]->setText(tr("Элементы КЛ"));
+    m_scrollGroup->setTitle(tr("Полоса прокрутки:"));
+    for (int index = 0; index < ObjectCount; ++index)
+        if (QCheckBox *box = checkBox(index))
+            box->setText(catalogueAt(index).caption.translated());
+}
+
+void ElementList::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
+}
+
+QWidget *ElementList::addBand(QWidget *content)
 {
     const int band = static_cast<int>(
         std::count_if(m_headers.begin(), m_headers.end(), [](QToolButton *h) { return h != nullptr; }));
     auto *header = new QToolButton(content);
     header->setObjectName(QStringLiteral("Band%1").arg(band + 1));
-    header->setText(title);
     header->setCheckable(true);
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

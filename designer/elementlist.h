@@ -26,17 +26,24 @@ public:
     void openBand(int band);
     int openBand() const { return m_open; }
 
+    // Sets every text in the current language.
+    void retranslate();
+
 signals:
     // Programmatic ticks count too: a skin being loaded includes its objects
     // by ticking their boxes.
     void includeToggled(int index, bool checked);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    QWidget *addBand(QWidget *content, const QString &title);
+    QWidget *addBand(QWidget *content);
 
     std::array<QCheckBox *, ObjectCount> m_boxes{};
     std::array<QToolButton *, 3> m_headers{};
     std::array<QWidget *, 3> m_bodies{};
+    QGroupBox *m_scrollGroup = nullptr;
     int m_open = -1;
 };
 

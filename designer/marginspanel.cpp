@@ -1,12 +1,14 @@
 #include "designer/marginspanel.h"
 
-#include "platform/desktop/textfit.h"
 #include "model/mockupsize.h"
+#include "platform/desktop/textfit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QResizeEvent>
 
 namespace ql {
 
@@ -37,7 +39,7 @@ int MarginBox::valueFromText(const QString &text) const
     return text.trimmed().toInt();
 }
 
-MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Пространство списка контактов:"), parent)
+MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("ClientAreaGroup"));
     const ClientMargins defaults;
@@ -45,28 +47,48 @@ MarginsPanel::MarginsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Прос
     left = new MarginBox("LeftFreeSpace", MockupWidth, defaults.left, this);
     right = new MarginBox("RightFreeSpace", MockupWidth, defaults.right, this);
     bottom = new MarginBox("BottomFreeSpace", MockupHeight, defaults.bottom, this);
-    showGrid = new QCheckBox(QStringLiteral("Сетка редактирования"), this);
+    showGrid = new QCheckBox(this);
     showGrid->setObjectName(QStringLiteral("ShowGrid"));
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    const auto add = [this, grid](const QString &text, MarginBox *box, int row, int column) {
-        auto *label = new QLabel(text, this);
+    const auto add = [this, grid](MarginBox *box, int row, int column) {
+        auto *label = new QLabel(this);
         label->setObjectName(box->objectName() + QStringLiteral("Label"));
         label->setBuddy(box);
         grid->addWidget(label, row, column);
         keepCaptionWhole(label);
         grid->addWidget(box, row, column + 1);
+        return label;
     };
-    add(QStringLiteral("Отступ сверху:"), top, 0, 0);
-    add(QStringLiteral("Отступ слева:"), left, 0, 2);
-    add(QStringLiteral("Отступ снизу:"), bottom, 1, 0);
-    add(QStringLiteral("Отступ справа:"), right, 1, 2);
+    m_labels = {add(top, 0, 0), add(left, 0, 2), add(bottom, 1, 0), add(right, 1, 2)};
     grid->addWidget(showGrid, 2, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    retranslate();
+}
+
+void MarginsPanel::retranslate()
+{
+    setTitle(tr("Пространство списка контактов:"));
+    showGrid->setText(tr("Сетка редактирования"));
+    const std::array<QString, 4> captions = {tr("Отступ сверху:"), tr("Отступ слева:"), tr("Отступ снизу:"),
+                                             tr("Отступ справа:")};
+    for (size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i]->setText(captions[i]);
+        // The caption fitter measures again on a resize only.
+        QResizeEvent again(m_labels[i]->size(), m_labels[i]->size());
+        QCoreApplication::sendEvent(m_labels[i], &again);
+    }
+}
+
+void MarginsPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
 }
 
 ClientMargins MarginsPanel::margins() const

@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QSpinBox>
 
+#include <array>
+
 class QCheckBox;
+class QLabel;
 
 namespace ql {
 
@@ -44,6 +47,15 @@ public:
 
     ClientMargins margins() const;
     void setMargins(const ClientMargins &margins);
+
+    // Sets every text in the current language.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::array<QLabel *, 4> m_labels{}; // top, left, bottom, right
 };
 
 } // namespace ql

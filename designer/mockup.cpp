@@ -4,6 +4,8 @@
 #include "designer/rowicons.h"
 #include "model/mockupsize.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -41,10 +43,9 @@ Mockup::Mockup(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Panel2"));
     setFixedSize(MockupWidth, MockupHeight);
 
-    auto *backdrop = new QLabel(this);
-    backdrop->setObjectName(QStringLiteral("Image5"));
-    backdrop->setGeometry(0, 0, MockupWidth + 1, MockupHeight + 1);
-    backdrop->setPixmap(QPixmap::fromImage(paintBackdrop()));
+    m_backdrop = new QLabel(this);
+    m_backdrop->setObjectName(QStringLiteral("Image5"));
+    m_backdrop->setGeometry(0, 0, MockupWidth + 1, MockupHeight + 1);
 
     for (QStringView name : kStackingOrder) {
         const int index = indexOfControl(name);
@@ -53,20 +54,36 @@ Mockup::Mockup(QWidget *parent) : QWidget(parent)
         PictureControl *c = hasHover(index) ? new HoverPictureControl(this) : new PictureControl(this);
         c->setObjectName(entry.control.toString());
         c->setGeometry(entry.bounds);
-        c->setToolTip(entry.tooltip.toString());
         c->setStretch(name == u"ScrollBarBTNup" || name == u"ScrollBarBTNdown");
         c->setVisible(index == 0); // the window background is always there
         m_controls[static_cast<size_t>(index)] = c;
     }
     addCaptionsAndIcons();
     addGuides();
+    retranslate();
+}
+
+void Mockup::retranslate()
+{
+    m_backdrop->setPixmap(QPixmap::fromImage(paintBackdrop()));
+    for (int index = 0; index < ObjectCount; ++index)
+        control(index)->setToolTip(catalogueAt(index).tooltip.translated());
+    for (int row = 0; row < RowCount; ++row)
+        caption(row)->setText(QCoreApplication::translate("ql::Mockup", rows()[static_cast<size_t>(row)].caption));
+}
+
+void Mockup::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void Mockup::addCaptionsAndIcons()
 {
     for (int row = 0; row < RowCount; ++row) {
         const RowEntry &entry = rows()[static_cast<size_t>(row)];
-        auto *label = new CaptionLabel(entry.caption.toString(), this);
+        auto *label = new CaptionLabel(QString(), this);
         label->setObjectName(entry.label.toString());
         label->setGeometry(rowControl(row)->geometry());
         label->hide();

@@ -39,6 +39,12 @@ public:
     // Brings a button to the front; the guides stay above it.
     void bringToFront(QWidget *control);
 
+    // Sets the captions, hints and the backdrop's words in the current language.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void addCaptionsAndIcons();
     void addGuides();
@@ -47,6 +53,7 @@ private:
     std::array<CaptionLabel *, RowCount> m_captions{};
     std::array<QLabel *, IconCount> m_icons{};
     std::array<MarginGuide *, 4> m_guides{};
+    QLabel *m_backdrop = nullptr;
 };
 
 // The built-in artwork under everything: an empty contact-list window.

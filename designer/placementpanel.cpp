@@ -1,13 +1,14 @@
 #include "designer/placementpanel.h"
 
-#include "model/bindingcode.h"
 #include "designer/editorpanel.h"
+#include "model/bindingcode.h"
 #include "platform/desktop/accessiblenames.h"
 #include "platform/desktop/textfit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,7 +72,8 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto *position = new QGroupBox(QStringLiteral("Положение и габариты объекта:"), this);
+    auto *position = new QGroupBox(this);
+    m_position = position;
     position->setObjectName(QStringLiteral("PositionGroup"));
     auto *grid = new QGridLayout(position);
     grid->setContentsMargins(6, 4, 6, 6);
@@ -85,60 +87,76 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
         l->setBuddy(buddy);
         return l;
     };
-    // "X" and "Y" alone say little to a listener.
-    left->setAccessibleName(QStringLiteral("Положение по X"));
-    top->setAccessibleName(QStringLiteral("Положение по Y"));
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(3);
     calculator = smallPictureButton("ExecCalcButton", calculatorIcon(), position);
-    calculator->setToolTip(QStringLiteral("Калькулятор"));
     positionHelp = smallPictureButton("InfoOfPosButton", infoIcon(), position);
+    m_widthLabel = caption(QString(), width);
+    m_heightLabel = caption(QString(), height);
     grid->addWidget(calculator, 1, 0);
     grid->addWidget(caption(QStringLiteral("X:"), left), 0, 1);
     grid->addWidget(left, 1, 1);
     grid->addWidget(caption(QStringLiteral("Y:"), top), 0, 2);
     grid->addWidget(top, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Ширина:"), width), 2, 1);
+    grid->addWidget(m_widthLabel, 2, 1);
     grid->addWidget(width, 3, 1);
-    grid->addWidget(caption(QStringLiteral("Высота:"), height), 2, 2);
+    grid->addWidget(m_heightLabel, 2, 2);
     grid->addWidget(height, 3, 2);
     grid->addWidget(positionHelp, 1, 3);
-    // The caption is wider than the column: only its letters are made a
-    // little smaller, the group's contents keep the page's.
-    QFont captionFont = font();
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 0.93);
-    position->setFont(captionFont);
-    for (QWidget *child : position->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        child->setFont(font());
-    keepCaptionWhole(position);
     column->addWidget(position);
 
-    auto *bindingGroup = new QGroupBox(QStringLiteral("Привязка:"), this);
-    bindingGroup->setObjectName(QStringLiteral("BindingGroup"));
-    auto *bindingColumn = new QVBoxLayout(bindingGroup);
+    m_bindingGroup = new QGroupBox(this);
+    m_bindingGroup->setObjectName(QStringLiteral("BindingGroup"));
+    auto *bindingColumn = new QVBoxLayout(m_bindingGroup);
     bindingColumn->setContentsMargins(6, 4, 6, 6);
-    binding = new QComboBox(bindingGroup);
+    binding = new QComboBox(m_bindingGroup);
     binding->setObjectName(QStringLiteral("BindingSelector"));
-    for (const QString &item : bindingItems())
-        binding->addItem(item);
+    for (size_t i = 0; i < bindingItems().size(); ++i)
+        binding->addItem(QString());
     binding->setCurrentIndex(0);
     binding->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     binding->setMinimumContentsLength(10);
-    binding->setAccessibleName(captionAsName(bindingGroup->title()));
-    widenComboPopup(binding);
-    service = new QCheckBox(QStringLiteral("Сервисный"), bindingGroup);
+    service = new QCheckBox(m_bindingGroup);
     service->setObjectName(QStringLiteral("MenuStyleCheckBox"));
-    bindingHelp = smallPictureButton("InfoOfBindingButton", infoIcon(), bindingGroup);
+    bindingHelp = smallPictureButton("InfoOfBindingButton", infoIcon(), m_bindingGroup);
     auto *bindingRow = new QHBoxLayout;
     bindingRow->setSpacing(3);
     bindingRow->addWidget(binding, 1);
     bindingRow->addWidget(bindingHelp);
     bindingColumn->addLayout(bindingRow);
     bindingColumn->addWidget(service);
-    column->addWidget(bindingGroup);
+    column->addWidget(m_bindingGroup);
 
     setPositionEnabled(false);
     setBindingEnabled(false);
+    retranslate();
+}
+
+void PlacementPanel::retranslate()
+{
+    m_position->setTitle(tr("Положение и габариты объекта:"));
+    // "X" and "Y" alone say little to a listener.
+    left->setAccessibleName(tr("Положение по X"));
+    top->setAccessibleName(tr("Положение по Y"));
+    calculator->setToolTip(tr("Калькулятор"));
+    m_widthLabel->setText(tr("Ширина:"));
+    m_heightLabel->setText(tr("Высота:"));
+    m_bindingGroup->setTitle(tr("Привязка:"));
+    for (int i = 0; i < binding->count(); ++i)
+        binding->setItemText(i, bindingItems()[static_cast<size_t>(i)].translated());
+    binding->setAccessibleName(captionAsName(m_bindingGroup->title()));
+    widenComboPopup(binding);
+    service->setText(tr("Сервисный"));
+    // The two help buttons explain their groups.
+    positionHelp->setAccessibleName(tr("Справка: %1").arg(captionAsName(m_position->title())));
+    bindingHelp->setAccessibleName(tr("Справка: %1").arg(captionAsName(m_bindingGroup->title())));
+}
+
+void PlacementPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void PlacementPanel::setPositionEnabled(bool enabled)

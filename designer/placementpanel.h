@@ -4,6 +4,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QSpinBox;
 class QToolButton;
 
@@ -28,6 +30,18 @@ public:
 
     void setPositionEnabled(bool enabled);
     void setBindingEnabled(bool enabled);
+
+    // Sets every text in the current language; the chosen binding stays.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QGroupBox *m_position = nullptr;
+    QGroupBox *m_bindingGroup = nullptr;
+    QLabel *m_widthLabel = nullptr;
+    QLabel *m_heightLabel = nullptr;
 };
 
 } // namespace ql

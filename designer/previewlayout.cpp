@@ -14,11 +14,11 @@ constexpr int ScrollButtonHeight = 15;
 
 // clang-format off
 const std::array<RowEntry, RowCount> kRows = {{
-    {u"CloseGroup",     u"CloseLabel",          u"Закрытая Группа"},
-    {u"OpenGroup",      u"OpenLabel",           u"Открытая группа"},
-    {u"OpenSubGroup",   u"SubOpenLabel",        u"Открытая подгруппа"},
-    {u"SelectedObject", u"SelectedObjectLabel", u"Выделенный объект"},
-    {u"CloseSubGroup",  u"SubCloseLabel",       u"Закрытая подгруппа"},
+    {u"CloseGroup",     u"CloseLabel",          QT_TRANSLATE_NOOP("ql::Mockup", "Закрытая Группа")},
+    {u"OpenGroup",      u"OpenLabel",           QT_TRANSLATE_NOOP("ql::Mockup", "Открытая группа")},
+    {u"OpenSubGroup",   u"SubOpenLabel",        QT_TRANSLATE_NOOP("ql::Mockup", "Открытая подгруппа")},
+    {u"SelectedObject", u"SelectedObjectLabel", QT_TRANSLATE_NOOP("ql::Mockup", "Выделенный объект")},
+    {u"CloseSubGroup",  u"SubCloseLabel",       QT_TRANSLATE_NOOP("ql::Mockup", "Закрытая подгруппа")},
 }};
 
 const std::array<IconEntry, IconCount> kIcons = {{

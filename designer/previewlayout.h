@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/margins.h"
 #include "model/marginguides.h"
+#include "model/margins.h"
 
 #include <QRect>
 #include <QStringView>
@@ -19,7 +19,7 @@ constexpr int RowHeight = 23;
 struct RowEntry {
     QStringView control;
     QStringView label;
-    QStringView caption;
+    const char *caption; // source text in the "ql::Mockup" context
 };
 
 const std::array<RowEntry, RowCount> &rows();

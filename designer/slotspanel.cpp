@@ -6,6 +6,7 @@
 #include "platform/droppedfile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,7 +32,8 @@ int slotX(int slot)
     return SlotLeft + SlotPitch * (slot - 1);
 }
 
-const QString kUnused = QStringLiteral("Не используется");
+const char *const kUnused = QT_TRANSLATE_NOOP("ql::SlotsPanel", "Не используется");
+const char *const kNormal = QT_TRANSLATE_NOOP("ql::SlotsPanel", "Обычное");
 
 } // namespace
 
@@ -127,7 +129,7 @@ void SlotFrame::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
-SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("Графика:"), parent)
+SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("GraphicsGroup"));
     for (int k = 1; k <= SlotCount; ++k) {
@@ -163,22 +165,41 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(QStringLiteral("График
     };
     infoButton7 = help("InfoButton7", SlotLeft - FrameMargin);
     information8 = help("Information8", SlotLeft - FrameMargin + 22);
-    // Two help buttons share the group: each says which part it explains.
-    infoButton7->setToolTip(helpButtonName(title()) + QStringLiteral(" (имена рисунков переключателя)"));
-    information8->setToolTip(helpButtonName(title()) + QStringLiteral(" (меню элемента)"));
-    setStateNames({QStringLiteral("Обычное")});
+    m_stateNames = {QString::fromUtf8(kNormal)};
     setFixedHeight(SlotTop + InUseHeight + 4 + 22);
     setMinimumWidth(slotX(SlotCount) + SlotSize + FrameMargin + 4);
+    retranslate();
+}
+
+void SlotsPanel::retranslate()
+{
+    setTitle(tr("Графика:"));
+    // Two help buttons share the group: each says which part it explains.
+    const QString subject = captionAsName(title());
+    infoButton7->setToolTip(tr("Справка: %1 (имена рисунков переключателя)").arg(subject));
+    information8->setToolTip(tr("Справка: %1 (меню элемента)").arg(subject));
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        menu(slot)->setAccessibleName(tr("Меню элемента %1").arg(slot));
+        editAction(slot)->setText(tr("Редактировать"));
+        resetAction(slot)->setText(tr("Сброс"));
+    }
+    showStateNames();
+}
+
+void SlotsPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
 }
 
 void SlotsPanel::addMenu(int slot, const char *editName, const char *resetName)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu%1").arg(slot));
-    menu->setAccessibleName(QStringLiteral("Меню элемента %1").arg(slot));
-    QAction *edit = menu->addAction(QStringLiteral("Редактировать"));
+    QAction *edit = menu->addAction(QString());
     edit->setObjectName(QString::fromLatin1(editName));
-    QAction *reset = menu->addAction(QStringLiteral("Сброс"));
+    QAction *reset = menu->addAction(QString());
     reset->setObjectName(QString::fromLatin1(resetName));
     connect(edit, &QAction::triggered, this, [this, slot] { emit editTriggered(slot); });
     connect(reset, &QAction::triggered, this, [this, slot] { emit resetTriggered(slot); });
@@ -200,26 +221,45 @@ void SlotsPanel::setSlotsInUse(int inUse)
 
 void SlotsPanel::setStateNames(const QStringList &names)
 {
+    m_stateNames = names;
+    showStateNames();
+}
+
+void SlotsPanel::showStateNames()
+{
     for (int k = 1; k <= SlotCount; ++k) {
-        const QString name = names.value(k - 1, kUnused);
-        picture(k)->setToolTip(name == kUnused ? QString() : name);
+        const bool used = k <= m_stateNames.size();
+        const QByteArray source = used ? m_stateNames[k - 1].toUtf8() : QByteArray(kUnused);
+        const QString name = QCoreApplication::translate("ql::SlotsPanel", source.constData());
+        picture(k)->setToolTip(used ? name : QString());
         picture(k)->setAccessibleName(name);
     }
 }
 
 QStringList slotStateNames(ObjectKind kind)
 {
+    const auto names = [](std::initializer_list<const char *> sources) {
+        QStringList list;
+        for (const char *source : sources)
+            list << QString::fromUtf8(source);
+        return list;
+    };
     switch (kind) {
     case ObjectKind::LC:
-        return {QStringLiteral("Обычное")};
+        return names({kNormal});
     case ObjectKind::BC:
-        return {QStringLiteral("Обычное"), QStringLiteral("Наведение"), QStringLiteral("Нажатое")};
+        return names({kNormal, QT_TRANSLATE_NOOP("ql::SlotsPanel", "Наведение"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Нажатое")});
     case ObjectKind::DBC:
-        return {QStringLiteral("Включено, обычное"),    QStringLiteral("Включено, наведение"),
-                QStringLiteral("Включено, нажатое"),    QStringLiteral("Выключено, обычное"),
-                QStringLiteral("Выключено, наведение"), QStringLiteral("Выключено, нажатое")};
+        return names({QT_TRANSLATE_NOOP("ql::SlotsPanel", "Включено, обычное"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Включено, наведение"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Включено, нажатое"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Выключено, обычное"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Выключено, наведение"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Выключено, нажатое")});
     case ObjectKind::CLC:
-        return {QStringLiteral("Обычное"), QStringLiteral("Наведение"), QStringLiteral("Выделенное")};
+        return names({kNormal, QT_TRANSLATE_NOOP("ql::SlotsPanel", "Наведение"),
+                      QT_TRANSLATE_NOOP("ql::SlotsPanel", "Выделенное")});
     }
     return {};
 }

@@ -81,13 +81,17 @@ public:
     // is always in use.
     void setSlotsInUse(int inUse);
     // What each slot stands for, in slot order, as its hint and accessible
-    // name; slots past the list are out of use.
+    // name, translated when shown; slots past the list are out of use.
+    // `names` are source texts, as slotStateNames() gives them.
     void setStateNames(const QStringList &names);
     // Gives exactly `slot`'s frame the box look.
     void markSelected(int slot);
     void clearPictures();
     // Opens the slot's menu under its bottom-left corner.
     void popUpMenu(int slot);
+
+    // Sets every text in the current language, the slots' state names too.
+    void retranslate();
 
 signals:
     void slotClicked(int slot);
@@ -96,17 +100,23 @@ signals:
     void resetTriggered(int slot);
     void pictureDropped(int slot, const QString &path);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void addMenu(int slot, const char *editName, const char *resetName);
+    void showStateNames();
 
     std::array<SlotPicture *, SlotCount> m_pictures{};
     std::array<SlotFrame *, SlotCount> m_frames{};
     std::array<QMenu *, SlotCount> m_menus{};
     std::array<QAction *, SlotCount> m_edit{};
     std::array<QAction *, SlotCount> m_reset{};
+    QStringList m_stateNames; // source texts
 };
 
-// The states a slot stands for, slot 1 first, for an object of `kind`.
+// The states a slot stands for, slot 1 first, for an object of `kind`: the
+// source texts, which SlotsPanel translates.
 QStringList slotStateNames(ObjectKind kind);
 
 } // namespace ql

@@ -22,7 +22,7 @@ int grabDistance(int zoom)
 FragmentFrame::FragmentFrame(const char *name, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QLatin1String(name));
-    setAccessibleName(QStringLiteral("Рамка фрагмента"));
+    retranslate();
     setMouseTracking(true);
     parent->installEventFilter(this);
     resize(parent->size());
@@ -142,6 +142,18 @@ void FragmentFrame::mouseReleaseEvent(QMouseEvent *event)
     }
     m_dragging = false;
     emit released();
+}
+
+void FragmentFrame::retranslate()
+{
+    setAccessibleName(tr("Рамка фрагмента"));
+}
+
+void FragmentFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 } // namespace ql

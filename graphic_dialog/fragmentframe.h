@@ -25,12 +25,16 @@ public:
     // The edge a point of the frame grabs; None away from every edge.
     Edge edgeAt(QPoint pos) const;
 
+    // Its accessible name in the current language.
+    void retranslate();
+
 signals:
     void pressed(FragmentFrame::Edge edge, QPoint canvasPos);
     void moved(QPoint canvasPos);
     void released();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

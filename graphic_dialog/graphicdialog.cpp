@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,26 +33,44 @@ constexpr int PictureAreaHeight = 500;
 constexpr int PropertiesWidth = 307;
 constexpr int PictureAreaX = 313;
 
-QLabel *fieldCaption(const QString &text, QWidget *buddy, QWidget *parent)
+QLabel *fieldCaption(QWidget *buddy, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setBuddy(buddy);
     return label;
 }
 
-QToolButton *smallPictureButton(const char *name, const QString &hint, QStyle::StandardPixmap icon, QWidget *parent)
+QToolButton *smallPictureButton(const char *name, QStyle::StandardPixmap icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setAutoRaise(true);
     return button;
 }
 
-// Whether a caption of the properties would be cut at `width`: only then,
-// with a larger desktop font, do the properties grow.
-bool captionsCutAt(QWidget *properties, int width)
+// The room a closed combo box gives its text, as its style lays it out.
+int comboTextRoom(const QComboBox *box)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() - 2;
+}
+
+int widestItem(const QComboBox *box)
+{
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    return widest;
+}
+
+// Whether a caption or a closed combo box's entry of the properties would be
+// cut at `width`: only then, with a larger desktop font or longer words, do
+// the properties grow.
+bool textsCutAt(QWidget *properties, int width)
 {
     properties->resize(width, properties->sizeHint().height());
     properties->layout()->activate();
@@ -61,7 +81,29 @@ bool captionsCutAt(QWidget *properties, int width)
         if (!label->wordWrap() && !label->text().isEmpty() &&
             label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
             return true;
+    // A box kept wide enough for its entries may push out of the properties.
+    for (const QComboBox *box : properties->findChildren<QComboBox *>())
+        if (widestItem(box) > comboTextRoom(box) || !box->parentWidget()->rect().contains(box->geometry()))
+            return true;
     return false;
+}
+
+void setItemTexts(QComboBox *box, const QStringList &texts)
+{
+    for (int i = 0; i < box->count() && i < texts.size(); ++i)
+        box->setItemText(i, texts[i]);
+    // The open list and the hints follow the words; the closed box asks for
+    // room for its longest entry beside the style's arrow and frame, with two
+    // pixels to spare, and the properties grow to give it.
+    widenComboPopup(box);
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    opt.rect = QRect(0, 0, 1000, box->sizeHint().height());
+    const int chrome =
+        1000 - box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    box->setMinimumWidth(widestItem(box) + chrome + 2);
 }
 
 } // namespace
@@ -70,16 +112,14 @@ GraphicDialog::GraphicDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("StrechForm"));
-    setWindowTitle(QStringLiteral("Настройка графическиех параметров обекта..."));
     setModal(true);
     setAcceptDrops(true);
     m_rename = new RenamePictureDialog(desktop, this);
     buildLayout();
     connectEvents();
-    nameForAccessibility(this);
     // Shown only for a fragment; the form grows to hold it.
     m_fragmentPanel->hide();
-    fitHeight();
+    retranslate();
     applyGraphType(0);
 }
 
@@ -87,16 +127,85 @@ GraphicDialog::~GraphicDialog() = default;
 
 void GraphicDialog::buildLayout()
 {
-    QWidget *properties = buildProperties();
-    // A larger desktop font widens the properties and moves the picture right.
-    if (captionsCutAt(properties, PropertiesWidth))
-        m_extraWidth = qMax(0, properties->minimumSizeHint().width() - PropertiesWidth);
-    properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, properties->sizeHint().height());
-    m_properties = properties;
-    QWidget *area = buildPictureArea();
-    area->move(PictureAreaX + m_extraWidth, 5);
-    m_areaBottom = area->geometry().bottom();
+    m_properties = buildProperties();
+    m_pictureArea = buildPictureArea();
+}
+
+// A larger desktop font or longer words widen the properties and move the
+// picture right.
+void GraphicDialog::fitWidth()
+{
+    m_extraWidth = 0;
+    if (textsCutAt(m_properties, PropertiesWidth))
+        m_extraWidth = qMax(0, m_properties->minimumSizeHint().width() - PropertiesWidth);
+    m_properties->setGeometry(2, 2, PropertiesWidth + m_extraWidth, m_properties->sizeHint().height());
+    m_pictureArea->move(PictureAreaX + m_extraWidth, 5);
+    m_areaBottom = m_pictureArea->geometry().bottom();
+}
+
+void GraphicDialog::retranslate()
+{
+    // Every accessible name is given again: the texts below set theirs, the
+    // rest follows the captions as at the start.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->window() == this)
+            w->setAccessibleName(QString());
+    setAccessibleName(QString());
+    m_frame->retranslate();
+    m_pane->retranslate();
+
+    setWindowTitle(tr("Настройка графическиех параметров обекта..."));
+    m_propertiesGroup->setTitle(tr("Свойства:"));
+    setItemTexts(m_graphType, {tr("Нету"), tr("Заливка цветом"), tr("Рисунок")});
+    m_apply->setText(tr("Применить"));
+    m_cancel->setText(tr("Отмена"));
+    m_captions.graphType->setText(tr("Тип графики:"));
+    m_captions.alpha->setText(tr("Прозрачность:"));
+    m_captions.colour->setText(tr("Цвет:"));
+    m_captions.picture->setText(tr("Изображение:"));
+    m_captions.method->setText(tr("Метод:"));
+    m_changeAll->setToolTip(tr("Выбрать изображение..."));
+    m_reset->setToolTip(tr("Убрать изображение"));
+    setItemTexts(m_method, {tr("Растянуть в обе стороны"), tr("Растянуть вер., замостить гор."),
+                            tr("Замостить вер., растянуть гор."), tr("Замостить в обе стороны")});
+    marginField(PictureGuideSide::Left)->setToolTip(tr("Отступ слева"));
+    marginField(PictureGuideSide::Top)->setToolTip(tr("Отступ сверху"));
+    marginField(PictureGuideSide::Right)->setToolTip(tr("Отступ справа"));
+    marginField(PictureGuideSide::Bottom)->setToolTip(tr("Отступ снизу"));
+
+    m_fragmentPanel->setTitle(tr("Фрагмент рисунка:"));
+    m_partX->setAccessibleName(tr("Фрагмент: X"));
+    m_partY->setAccessibleName(tr("Фрагмент: Y"));
+    m_partWidth->setAccessibleName(tr("Фрагмент: ширина"));
+    m_partHeight->setAccessibleName(tr("Фрагмент: высота"));
+    m_captions.partWidth->setText(tr("Ширина:"));
+    m_captions.partHeight->setText(tr("Высота:"));
+
+    const QString sample = tr("Пример изображения после изменения параметров:");
+    m_sampleGroup->setAccessibleName(sample);
+    m_captions.sample->setText(sample);
+    m_sampleFixed->setText(tr("Расстянуть 290х230 (Пример)"));
+    m_captions.sampleHeight->setText(tr("Увеличение по вертикали на:"));
+    m_captions.sampleWidth->setText(tr("Увеличение по горизонтали на:"));
+
+    m_builtInNote->setText(
+        tr("Этот рисунок встроен в Miranda и с диска не читается: здесь видна только рамка фрагмента."));
+    // At the foot of the area: the frames of an atlas's fragments sit near its top.
+    const int noteHeight = m_builtInNote->heightForWidth(PictureAreaWidth - 12);
+    m_builtInNote->setGeometry(6, PictureAreaHeight - noteHeight - 6, PictureAreaWidth - 12, noteHeight);
+    retranslateZoom();
+    nameForAccessibility(this);
+
+    fitWidth();
     fitHeight();
+    fitWidthToType();
+}
+
+void GraphicDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void GraphicDialog::fitHeight()
@@ -109,7 +218,8 @@ void GraphicDialog::fitHeight()
 
 QWidget *GraphicDialog::buildProperties()
 {
-    auto *group = new QGroupBox(QStringLiteral("Свойства:"), this);
+    auto *group = new QGroupBox(this);
+    m_propertiesGroup = group;
     group->setObjectName(QStringLiteral("sGroupBox1"));
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(3, 3, 3, 3);
@@ -118,17 +228,20 @@ QWidget *GraphicDialog::buildProperties()
 
     m_graphType = new QComboBox(group);
     m_graphType->setObjectName(QStringLiteral("GraphType"));
-    m_graphType->addItems({QStringLiteral("Нету"), QStringLiteral("Заливка цветом"), QStringLiteral("Рисунок")});
-    auto *apply = new QPushButton(QStringLiteral("Применить"), group);
+    m_graphType->addItems({QString(), QString(), QString()});
+    auto *apply = new QPushButton(group);
+    m_apply = apply;
     apply->setObjectName(QStringLiteral("sButton1"));
     apply->setAutoDefault(false);
     connect(apply, &QPushButton::clicked, this, guarded([this] { accept(); }));
     // Leaves the element and the work folder as they were when the form opened.
-    auto *cancel = new QPushButton(QStringLiteral("Отмена"), group);
+    auto *cancel = new QPushButton(group);
+    m_cancel = cancel;
     cancel->setObjectName(QStringLiteral("CancelButton"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, guarded([this] { cancelEdit(); }));
-    grid->addWidget(fieldCaption(QStringLiteral("Тип графики:"), m_graphType, group), 0, 0);
+    m_captions.graphType = fieldCaption(m_graphType, group);
+    grid->addWidget(m_captions.graphType, 0, 0);
     grid->addWidget(m_graphType, 0, 1);
     grid->addWidget(apply, 0, 2);
     grid->addWidget(cancel, 8, 2);
@@ -138,9 +251,11 @@ QWidget *GraphicDialog::buildProperties()
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_solidColor);
     colourRow->addStretch(1);
-    colourRow->addWidget(fieldCaption(QStringLiteral("Прозрачность:"), m_alpha, group));
+    m_captions.alpha = fieldCaption(m_alpha, group);
+    colourRow->addWidget(m_captions.alpha);
     colourRow->addWidget(m_alpha);
-    grid->addWidget(fieldCaption(QStringLiteral("Цвет:"), m_solidColor, group), 1, 0);
+    m_captions.colour = fieldCaption(m_solidColor, group);
+    grid->addWidget(m_captions.colour, 1, 0);
     grid->addLayout(colourRow, 1, 1, 1, 2);
 
     m_fileName = new QLabel(NoPicture.toString(), group);
@@ -149,27 +264,24 @@ QWidget *GraphicDialog::buildProperties()
     m_fileName->setFrameShape(QFrame::StyledPanel);
     m_fileName->setFrameShadow(QFrame::Sunken);
     m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_changeAll = smallPictureButton("ChangeAllButton", QStringLiteral("Выбрать изображение..."),
-                                     QStyle::SP_DialogOpenButton, group);
-    m_reset =
-        smallPictureButton("ResetButton", QStringLiteral("Убрать изображение"), QStyle::SP_DialogResetButton, group);
+    m_changeAll = smallPictureButton("ChangeAllButton", QStyle::SP_DialogOpenButton, group);
+    m_reset = smallPictureButton("ResetButton", QStyle::SP_DialogResetButton, group);
     auto *fileRow = new QHBoxLayout;
     fileRow->setSpacing(2);
     fileRow->addWidget(m_fileName, 1);
     fileRow->addWidget(m_changeAll);
     fileRow->addWidget(m_reset);
-    grid->addWidget(fieldCaption(QStringLiteral("Изображение:"), m_changeAll, group), 2, 0);
+    m_captions.picture = fieldCaption(m_changeAll, group);
+    grid->addWidget(m_captions.picture, 2, 0);
     grid->addLayout(fileRow, 2, 1, 1, 2);
 
     m_method = new QComboBox(group);
     m_method->setObjectName(QStringLiteral("StretchMethod"));
-    m_method->addItems({QStringLiteral("Растянуть в обе стороны"), QStringLiteral("Растянуть вер., замостить гор."),
-                        QStringLiteral("Замостить вер., растянуть гор."), QStringLiteral("Замостить в обе стороны")});
-    grid->addWidget(fieldCaption(QStringLiteral("Метод:"), m_method, group), 3, 0);
+    m_method->addItems({QString(), QString(), QString(), QString()});
+    m_captions.method = fieldCaption(m_method, group);
+    grid->addWidget(m_captions.method, 3, 0);
     grid->addWidget(m_method, 3, 1, 1, 2);
 
-    widenComboPopup(m_graphType);
-    widenComboPopup(m_method);
     grid->addWidget(buildFragmentPanel(), 4, 0, 1, 3);
     grid->addWidget(buildMarginPanel(), 5, 0, 1, 3);
     grid->addWidget(buildSample(), 6, 0, 1, 3);
@@ -192,19 +304,17 @@ QWidget *GraphicDialog::buildMarginPanel()
         const char *name;
         int maximum;
         QStyle::StandardPixmap icon;
-        const char *hint;
         int row, column;
     };
     const Margin margins[] = {
-        {PictureGuideSide::Left, "LeftFreeSpace", 255, QStyle::SP_ArrowLeft, "Отступ слева", 0, 0},
-        {PictureGuideSide::Top, "TopFreeSpace", 500, QStyle::SP_ArrowUp, "Отступ сверху", 0, 2},
-        {PictureGuideSide::Right, "RightFreeSpace", 250, QStyle::SP_ArrowRight, "Отступ справа", 1, 0},
-        {PictureGuideSide::Bottom, "BottomFreeSpace", 500, QStyle::SP_ArrowDown, "Отступ снизу", 1, 2},
+        {PictureGuideSide::Left, "LeftFreeSpace", 255, QStyle::SP_ArrowLeft, 0, 0},
+        {PictureGuideSide::Top, "TopFreeSpace", 500, QStyle::SP_ArrowUp, 0, 2},
+        {PictureGuideSide::Right, "RightFreeSpace", 250, QStyle::SP_ArrowRight, 1, 0},
+        {PictureGuideSide::Bottom, "BottomFreeSpace", 500, QStyle::SP_ArrowDown, 1, 2},
     };
     for (const Margin &m : margins) {
         auto *field = new SpinField(m.name, 0, m.maximum, 0, m_marginPanel);
         field->setOwnerSteps(true);
-        field->setToolTip(QString::fromUtf8(m.hint));
         auto *icon = new QLabel(m_marginPanel);
         icon->setPixmap(style()->standardIcon(m.icon).pixmap(16, 16));
         icon->setBuddy(field);
@@ -219,28 +329,31 @@ QWidget *GraphicDialog::buildMarginPanel()
 
 QWidget *GraphicDialog::buildFragmentPanel()
 {
-    m_fragmentPanel = new QGroupBox(QStringLiteral("Фрагмент рисунка:"));
+    m_fragmentPanel = new QGroupBox;
     m_fragmentPanel->setObjectName(QStringLiteral("FragmentGroup"));
     auto *grid = new QGridLayout(m_fragmentPanel);
     grid->setContentsMargins(4, 3, 4, 3);
     grid->setVerticalSpacing(3);
     // Kept as the skin names it, also past the atlas: the host cuts it there.
-    const auto field = [this](const char *name, const char *accessible) {
-        auto *f = new SpinField(name, 0, 32767, 0, m_fragmentPanel);
-        f->setAccessibleName(QString::fromUtf8(accessible));
-        return f;
+    const auto field = [this](const char *name) { return new SpinField(name, 0, 32767, 0, m_fragmentPanel); };
+    m_partX = field("FragmentLeft");
+    m_partY = field("FragmentTop");
+    m_partWidth = field("FragmentWidth");
+    m_partHeight = field("FragmentHeight");
+    const auto latinCaption = [this](const char *text, QWidget *buddy) {
+        QLabel *label = fieldCaption(buddy, m_fragmentPanel);
+        label->setText(QLatin1String(text));
+        return label;
     };
-    m_partX = field("FragmentLeft", "Фрагмент: X");
-    m_partY = field("FragmentTop", "Фрагмент: Y");
-    m_partWidth = field("FragmentWidth", "Фрагмент: ширина");
-    m_partHeight = field("FragmentHeight", "Фрагмент: высота");
-    grid->addWidget(fieldCaption(QStringLiteral("X:"), m_partX, m_fragmentPanel), 0, 0);
+    m_captions.partWidth = fieldCaption(m_partWidth, m_fragmentPanel);
+    m_captions.partHeight = fieldCaption(m_partHeight, m_fragmentPanel);
+    grid->addWidget(latinCaption("X:", m_partX), 0, 0);
     grid->addWidget(m_partX, 0, 1);
-    grid->addWidget(fieldCaption(QStringLiteral("Y:"), m_partY, m_fragmentPanel), 0, 2);
+    grid->addWidget(latinCaption("Y:", m_partY), 0, 2);
     grid->addWidget(m_partY, 0, 3);
-    grid->addWidget(fieldCaption(QStringLiteral("Ширина:"), m_partWidth, m_fragmentPanel), 1, 0);
+    grid->addWidget(m_captions.partWidth, 1, 0);
     grid->addWidget(m_partWidth, 1, 1);
-    grid->addWidget(fieldCaption(QStringLiteral("Высота:"), m_partHeight, m_fragmentPanel), 1, 2);
+    grid->addWidget(m_captions.partHeight, 1, 2);
     grid->addWidget(m_partHeight, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -251,14 +364,14 @@ QWidget *GraphicDialog::buildSample()
 {
     // The caption is longer than the group is wide in most fonts, and a
     // group's own title does not wrap: it goes in a label of its own.
-    const QString caption = QStringLiteral("Пример изображения после изменения параметров:");
     auto *group = new QGroupBox;
+    m_sampleGroup = group;
     group->setObjectName(QStringLiteral("sGroupBox2"));
-    group->setAccessibleName(caption);
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(3, 3, 3, 3);
     column->setSpacing(3);
-    auto *title = new QLabel(caption, group);
+    auto *title = new QLabel(group);
+    m_captions.sample = title;
     title->setWordWrap(true);
     column->addWidget(title);
 
@@ -268,7 +381,7 @@ QWidget *GraphicDialog::buildSample()
     m_sample->setGeometry(0, 0, 290, 230);
     column->addWidget(m_sampleHolder, 0, Qt::AlignHCenter);
 
-    m_sampleFixed = new QCheckBox(QStringLiteral("Расстянуть 290х230 (Пример)"), group);
+    m_sampleFixed = new QCheckBox(group);
     m_sampleFixed->setObjectName(QStringLiteral("sCheckBox1"));
     m_sampleFixed->setChecked(true);
     column->addWidget(m_sampleFixed);
@@ -279,9 +392,11 @@ QWidget *GraphicDialog::buildSample()
     m_sampleWidth->setEnabled(false);
     auto *sizes = new QGridLayout;
     sizes->setVerticalSpacing(3);
-    sizes->addWidget(fieldCaption(QStringLiteral("Увеличение по вертикали на:"), m_sampleHeight, group), 0, 0);
+    m_captions.sampleHeight = fieldCaption(m_sampleHeight, group);
+    m_captions.sampleWidth = fieldCaption(m_sampleWidth, group);
+    sizes->addWidget(m_captions.sampleHeight, 0, 0);
     sizes->addWidget(m_sampleHeight, 0, 1);
-    sizes->addWidget(fieldCaption(QStringLiteral("Увеличение по горизонтали на:"), m_sampleWidth, group), 1, 0);
+    sizes->addWidget(m_captions.sampleWidth, 1, 0);
     sizes->addWidget(m_sampleWidth, 1, 1);
     column->addLayout(sizes);
     return group;
@@ -301,14 +416,9 @@ QWidget *GraphicDialog::buildPictureArea()
     m_picture = new PictureView("Image1", PictureView::Mode::Natural, canvas);
     m_picture->setNaturalSize(QSize(PictureAreaWidth, PictureAreaHeight));
     m_frame = new FragmentFrame("FragmentFrame", canvas);
-    m_builtInNote = new QLabel(QStringLiteral("Этот рисунок встроен в Miranda и с диска не читается: "
-                                              "здесь видна только рамка фрагмента."),
-                               canvas);
+    m_builtInNote = new QLabel(canvas);
     m_builtInNote->setObjectName(QStringLiteral("BuiltInNote"));
     m_builtInNote->setWordWrap(true);
-    // At the foot of the area: the frames of an atlas's fragments sit near its top.
-    const int noteHeight = m_builtInNote->heightForWidth(PictureAreaWidth - 12);
-    m_builtInNote->setGeometry(6, PictureAreaHeight - noteHeight - 6, PictureAreaWidth - 12, noteHeight);
     struct Guide {
         PictureGuideSide side;
         const char *name;

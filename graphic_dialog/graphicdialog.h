@@ -93,7 +93,12 @@ public:
 
     void done(int result) override;
 
+    // Sets every text of the form in the current language and fits the form
+    // to the words; what it edits stays as it is.
+    void retranslate();
+
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -101,6 +106,10 @@ protected:
 
 private:
     void buildLayout();
+    void fitWidth();
+    // The form's width for graph type `type`: wide with the picture area.
+    void fitWidthToType();
+    void retranslateZoom();
     QWidget *buildProperties();
     QWidget *buildMarginPanel();
     QWidget *buildFragmentPanel();
@@ -203,6 +212,24 @@ private:
     int m_extraWidth = 0; // added to the properties' width by a larger desktop font
     std::optional<QSize> m_objectResize;
 
+    // The captions that have no member of their own.
+    struct Captions {
+        QLabel *graphType = nullptr;
+        QLabel *alpha = nullptr;
+        QLabel *colour = nullptr;
+        QLabel *picture = nullptr;
+        QLabel *method = nullptr;
+        QLabel *partWidth = nullptr;
+        QLabel *partHeight = nullptr;
+        QLabel *sample = nullptr;
+        QLabel *sampleHeight = nullptr;
+        QLabel *sampleWidth = nullptr;
+    } m_captions;
+    QGroupBox *m_propertiesGroup = nullptr; // sGroupBox1
+    QPushButton *m_apply = nullptr;         // sButton1
+    QPushButton *m_cancel = nullptr;        // CancelButton
+    QGroupBox *m_sampleGroup = nullptr;     // sGroupBox2
+    QWidget *m_pictureArea = nullptr;       // the picture pane and its zoom bar
     QComboBox *m_graphType = nullptr;       // GraphType
     ColorButton *m_solidColor = nullptr;    // SolidColor
     SpinField *m_alpha = nullptr;           // Alpha

@@ -85,6 +85,8 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
     if (type >= 0) {
         const QSignalBlocker quiet(m_graphType);
         m_graphType->setCurrentIndex(type);
+        // The blocker keeps the box's hint from following.
+        m_graphType->setToolTip(m_graphType->currentText());
     }
     graphTypeChanged();
     showPictureMarks();
@@ -207,6 +209,11 @@ void GraphicDialog::graphTypeChanged()
     applyGraphType(m_graphType->currentIndex());
 }
 
+void GraphicDialog::fitWidthToType()
+{
+    setFixedWidth((m_graphType->currentIndex() == Picture ? WideWidth : NarrowWidth) + m_extraWidth);
+}
+
 void GraphicDialog::applyGraphType(int type)
 {
     const bool picture = type == Picture;
@@ -214,7 +221,7 @@ void GraphicDialog::applyGraphType(int type)
     for (QWidget *w : {static_cast<QWidget *>(m_changeAll), static_cast<QWidget *>(m_reset),
                        static_cast<QWidget *>(m_method), static_cast<QWidget *>(m_marginPanel)})
         w->setEnabled(picture);
-    setFixedWidth((picture ? WideWidth : NarrowWidth) + m_extraWidth);
+    fitWidthToType();
     showPictureMarks();
     if (type == NoGraphics) {
         m_picture->clearPicture();
@@ -305,7 +312,7 @@ void GraphicDialog::reportPictureError(const QString &fileName)
     if (fileName == m_reportedPicture)
         return;
     m_reportedPicture = fileName;
-    m_desktop.showMessage(this, QStringLiteral("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
+    m_desktop.showMessage(this, tr("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
 }
 
 void GraphicDialog::done(int result)

@@ -48,8 +48,8 @@ void GraphicDialog::resetPicture(const QString &keep)
 
 void GraphicDialog::choosePictureFile()
 {
-    const QString picked = m_desktop.openPicture(this, QStringLiteral("Открыть"), QString(),
-                                                 {QStringLiteral("Рисунки PNG и TGA (*.png *.tga)"),
+    const QString picked = m_desktop.openPicture(this, tr("Открыть"), QString(),
+                                                 {tr("Рисунки PNG и TGA (*.png *.tga)"),
                                                   QStringLiteral("Portable Network Graphics (*.png)"),
                                                   QStringLiteral("Truevision TGA (*.tga)")});
     if (!picked.isEmpty())
@@ -61,8 +61,9 @@ bool GraphicDialog::importPicture(const QString &picked)
     // The name goes into the skin file as spelled: refused before any copy.
     const QString pickedName = QFileInfo(picked).fileName();
     if (const NameFault fault = pictureNameFault(pickedName)) {
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.")
+        m_desktop.showMessage(this, tr("Ошибка!"),
+                              tr("Рисунок «%1» не взят: %2.
+Переименуйте файл и выберите его снова.")
                                   .arg(pickedName, nameFaultText(fault)),
                               Desktop::Icon::Error);
         return false;
@@ -70,9 +71,9 @@ bool GraphicDialog::importPicture(const QString &picked)
     // A picture that cannot be decoded changes nothing, not even the
     // element's current picture.
     if (const QString refusal = tgaRefusal(picked); !refusal.isEmpty()) {
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Рисунок «%1» не взят: %2.\nСохраните его как 32-битный TGA и выберите "
-                                             "снова.")
+        m_desktop.showMessage(this, tr("Ошибка!"),
+                              tr("Рисунок «%1» не взят: %2.\nСохраните его как 32-битный TGA и выберите "
+                                 "снова.")
                                   .arg(pickedName, refusal),
                               Desktop::Icon::Error);
         return false;
@@ -80,7 +81,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     {
         QImage probe;
         if (PictureCache::shared().read(picked, probe) != PictureRead::Ok) {
-            m_desktop.showMessage(this, QStringLiteral("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
+            m_desktop.showMessage(this, tr("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
             return false;
         }
     }
@@ -92,9 +93,9 @@ bool GraphicDialog::importPicture(const QString &picked)
     m_fileName->setText(pickedName);
     const FileGate gate = workGate();
     if (!sameFile(picked, copy) && !gate.copyFile(picked, copy)) {
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                              QStringLiteral("Не удалось скопировать файл «%1» в рабочую папку \"%2\": %3. "
-                                             "Рисунок не взят.")
+        m_desktop.showMessage(this, tr("Ошибка!"),
+                              tr("Не удалось скопировать файл «%1» в рабочую папку \"%2\": %3. "
+                                 "Рисунок не взят.")
                                   .arg(pickedName, QDir::toNativeSeparators(m_workFolder), causeText(gate.lastError())),
                               Desktop::Icon::Error);
         return false;

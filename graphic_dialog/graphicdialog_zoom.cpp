@@ -15,14 +15,11 @@ namespace ql {
 
 namespace {
 
-QToolButton *zoomButton(const char *name, const QString &text, const QString &action, const QString &key,
-                        QWidget *parent)
+QToolButton *zoomButton(const char *name, const QString &text, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
-    button->setToolTip(QStringLiteral("%1 (%2, Ctrl+колесо мыши)").arg(action, key));
-    button->setAccessibleName(action);
     button->setAutoRaise(true);
     return button;
 }
@@ -40,11 +37,10 @@ QWidget *GraphicDialog::buildZoomBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    m_zoomOut = zoomButton("ZoomOut", QStringLiteral("\u2212"), QStringLiteral("Уменьшить"), QStringLiteral("-"), bar);
-    m_zoomIn = zoomButton("ZoomIn", QStringLiteral("+"), QStringLiteral("Увеличить"), QStringLiteral("+"), bar);
+    m_zoomOut = zoomButton("ZoomOut", QStringLiteral("\u2212"), bar);
+    m_zoomIn = zoomButton("ZoomIn", QStringLiteral("+"), bar);
     m_zoomLabel = new QLabel(zoomText(MinZoom), bar);
     m_zoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
-    m_zoomLabel->setToolTip(QStringLiteral("Масштаб рисунка"));
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     // Room for the widest zoom, so that the buttons stay where they are.
     m_zoomLabel->setMinimumWidth(m_zoomLabel->fontMetrics().horizontalAdvance(zoomText(MaxZoom)) + 8);
@@ -54,6 +50,17 @@ QWidget *GraphicDialog::buildZoomBar()
     row->addWidget(m_zoomIn);
     m_zoomOut->setEnabled(false);
     return bar;
+}
+
+void GraphicDialog::retranslateZoom()
+{
+    const auto say = [this](QToolButton *button, const QString &action, const QString &key) {
+        button->setToolTip(tr("%1 (%2, Ctrl+колесо мыши)").arg(action, key));
+        button->setAccessibleName(action);
+    };
+    say(m_zoomOut, tr("Уменьшить"), QStringLiteral("-"));
+    say(m_zoomIn, tr("Увеличить"), QStringLiteral("+"));
+    m_zoomLabel->setToolTip(tr("Масштаб рисунка"));
 }
 
 void GraphicDialog::connectZoom()

@@ -4,6 +4,7 @@
 #include "platform/filegate.h"
 #include "platform/folders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -95,15 +96,18 @@ QString tgaRefusal(const QString &path)
         return {};
     const QByteArray head = readHead(path, TgaHeaderBytes);
     if (head.size() < TgaHeaderBytes)
-        return QStringLiteral("файл короче заголовка TGA");
+        return QCoreApplication::translate("ql::PictureImport", "файл короче заголовка TGA");
     const int type = static_cast<unsigned char>(head[2]);
     if (type != 2 && type != 10)
-        return QStringLiteral("TGA типа %1, а Miranda читает только типы 2 и 10 (цветной рисунок без сжатия или "
-                              "со сжатием RLE)")
+        return QCoreApplication::translate("ql::PictureImport",
+                                           "TGA типа %1, а Miranda читает только типы 2 и 10 (цветной рисунок без "
+                                           "сжатия или со сжатием RLE)")
             .arg(type);
     const int bits = static_cast<unsigned char>(head[16]);
     if (bits != 32)
-        return QStringLiteral("в нём %1 бит на точку, а Miranda читает только 32-битные TGA с прозрачностью").arg(bits);
+        return QCoreApplication::translate(
+                   "ql::PictureImport", "в нём %1 бит на точку, а Miranda читает только 32-битные TGA с прозрачностью")
+            .arg(bits);
     return {};
 }
 

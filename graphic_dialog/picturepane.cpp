@@ -2,6 +2,7 @@
 
 #include "graphic_dialog/picturezoom.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -20,11 +21,11 @@ PicturePane::PicturePane(const char *name, QSize size, QWidget *parent) : QScrol
     setFrameShape(QFrame::NoFrame);
     setBackgroundRole(QPalette::Base);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessibleName(QStringLiteral("Рисунок с направляющими отступов"));
     auto *canvas = new QWidget;
     canvas->resize(size);
     setWidget(canvas);
     m_pictureSize = size;
+    retranslate();
 }
 
 void PicturePane::setPictureSize(QSize size)
@@ -78,6 +79,18 @@ void PicturePane::wheelEvent(QWheelEvent *event)
     m_wheelRest -= steps * WheelNotch;
     if (steps != 0)
         setZoomAbout(m_zoom + steps, event->position());
+}
+
+void PicturePane::retranslate()
+{
+    setAccessibleName(tr("Рисунок с направляющими отступов"));
+}
+
+void PicturePane::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QScrollArea::changeEvent(event);
 }
 
 } // namespace ql

@@ -23,10 +23,14 @@ public:
     void setZoom(int zoom);
     void zoomBy(int steps);
 
+    // Its accessible name in the current language.
+    void retranslate();
+
 signals:
     void zoomChanged(int zoom);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

@@ -54,10 +54,37 @@ RenamePictureDialog::RenamePictureDialog(Desktop &desktop, QWidget *parent)
       m_desktop(desktop)
 {
     setObjectName(QStringLiteral("RenameForm"));
-    setWindowTitle(QStringLiteral("Переименовать..."));
     setModal(true);
     buildLayout();
+    retranslate();
+}
+
+void RenamePictureDialog::retranslate()
+{
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->window() == this)
+            w->setAccessibleName(QString());
+    setAccessibleName(QString());
+    setWindowTitle(tr("Переименовать..."));
+    m_captions[0]->setText(tr("Текущие имя файла:"));
+    m_captions[1]->setText(tr("Новое имя файла:"));
+    m_captions[2]->setText(tr("Данный файл уже находится в рабочей папке, при желании вы можете изменить его имя, "
+                              "если вы оставите поле с новым именем пустым, то имя файла не будет изменено."));
+    m_captions[3]->setText(tr("Рабочая папка:"));
+    m_captions[4]->setText(tr("Размер файла:"));
+    m_captions[5]->setText(tr("Ширина х Высота:"));
+    m_dontShow->setText(tr("Не показывать больше этот диалог"));
+    m_openFolder->setText(tr("Открыть рабочую папку"));
     nameForAccessibility(this);
+    // The wrapped note takes more lines with larger letters or longer words.
+    setMinimumHeight(qMax(201, layout()->totalHeightForWidth(497)));
+}
+
+void RenamePictureDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void RenamePictureDialog::buildLayout()
@@ -67,25 +94,26 @@ void RenamePictureDialog::buildLayout()
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(5);
 
-    grid->addWidget(caption(QStringLiteral("Текущие имя файла:"), "sLabel1", this), 0, 0);
+    m_captions[0] = caption(QString(), "sLabel1", this);
+    grid->addWidget(m_captions[0], 0, 0);
     m_fileName = value(QStringLiteral("File Name"), "FileNameLabel", this);
     grid->addWidget(m_fileName, 0, 1, 1, 3);
 
-    QLabel *newCaption = caption(QStringLiteral("Новое имя файла:"), "sLabel3", this);
+    QLabel *newCaption = caption(QString(), "sLabel3", this);
+    m_captions[1] = newCaption;
     grid->addWidget(newCaption, 1, 0);
     m_newEdit = new QLineEdit(this);
     newCaption->setBuddy(m_newEdit);
     m_newEdit->setObjectName(QStringLiteral("NewElementNameEdit"));
     grid->addWidget(m_newEdit, 1, 1, 1, 3);
 
-    auto *note = caption(QStringLiteral("Данный файл уже находится в рабочей папке, при желании вы можете изменить его "
-                                        "имя, если вы оставите поле с новым именем пустым, то имя файла не будет "
-                                        "изменено."),
-                         "sLabel4", this);
+    auto *note = caption(QString(), "sLabel4", this);
+    m_captions[2] = note;
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 4);
 
-    grid->addWidget(caption(QStringLiteral("Рабочая папка:"), "sLabel5", this), 3, 0);
+    m_captions[3] = caption(QString(), "sLabel5", this);
+    grid->addWidget(m_captions[3], 3, 0);
     m_workDir = value(QStringLiteral("WorkDir"), "WorkDirLabel", this);
     m_workDir->setMinimumWidth(100);
     m_workDir->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -93,20 +121,23 @@ void RenamePictureDialog::buildLayout()
     m_workDir->installEventFilter(this);
     grid->addWidget(m_workDir, 3, 1, 1, 3);
 
-    grid->addWidget(caption(QStringLiteral("Размер файла:"), "sLabel6", this), 4, 0);
+    m_captions[4] = caption(QString(), "sLabel6", this);
+    grid->addWidget(m_captions[4], 4, 0);
     m_fileSize = value(QStringLiteral("File size"), "FileSizeLabel", this);
     grid->addWidget(m_fileSize, 4, 1);
-    grid->addWidget(caption(QStringLiteral("Ширина х Высота:"), "sLabel7", this), 4, 2);
+    m_captions[5] = caption(QString(), "sLabel7", this);
+    grid->addWidget(m_captions[5], 4, 2);
     m_size = value(QStringLiteral("Width x Hegth"), "SizeLabel", this);
     grid->addWidget(m_size, 4, 3);
 
-    m_dontShow = new QCheckBox(QStringLiteral("Не показывать больше этот диалог"), this);
+    m_dontShow = new QCheckBox(this);
     m_dontShow->setObjectName(QStringLiteral("ShowThisDialogCheckBox"));
     grid->addWidget(m_dontShow, 5, 0, 1, 4);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    auto *openFolder = new QPushButton(QStringLiteral("Открыть рабочую папку"), this);
+    auto *openFolder = new QPushButton(this);
+    m_openFolder = openFolder;
     openFolder->setObjectName(QStringLiteral("OpenWorkDirButton"));
     openFolder->setAutoDefault(false);
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
@@ -120,8 +151,6 @@ void RenamePictureDialog::buildLayout()
     grid->setColumnStretch(3, 1);
 
     setFixedWidth(497);
-    // The wrapped note takes more lines with larger letters.
-    setMinimumHeight(qMax(201, grid->totalHeightForWidth(497)));
 
     connect(ok, &QPushButton::clicked, this, guarded(this, &RenamePictureDialog::acceptNewName));
     connect(openFolder, &QPushButton::clicked, this, guarded(this, &RenamePictureDialog::openWorkFolder));
@@ -185,26 +214,25 @@ void RenamePictureDialog::acceptNewName()
     const QString name = nameWithExtension(m_newEdit->text(), suffix.isEmpty() ? QStringLiteral("png") : suffix);
     if (!name.isEmpty()) {
         if (!isBareName(name)) {
-            m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                                  QStringLiteral("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
-                                                 "Файл не переименован.")
+            m_desktop.showMessage(this, tr("Ошибка!"),
+                                  tr("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
+                                     "Файл не переименован.")
                                       .arg(name),
                                   Desktop::Icon::Error);
             return;
         }
         if (name.compare(NoPicture, Qt::CaseInsensitive) == 0) {
-            m_desktop.showMessage(this, QStringLiteral("Ошибка!"),
-                                  QStringLiteral("Имя «%1» означает «нет рисунка» и не может быть именем файла. "
-                                                 "Файл не переименован.")
+            m_desktop.showMessage(this, tr("Ошибка!"),
+                                  tr("Имя «%1» означает «нет рисунка» и не может быть именем файла. "
+                                     "Файл не переименован.")
                                       .arg(name),
                                   Desktop::Icon::Error);
             return;
         }
         if (const NameFault fault = pictureNameFault(name)) {
-            m_desktop.showMessage(
-                this, QStringLiteral("Ошибка!"),
-                QStringLiteral("Имя «%1» не подходит: %2. Файл не переименован.").arg(name, nameFaultText(fault)),
-                Desktop::Icon::Error);
+            m_desktop.showMessage(this, tr("Ошибка!"),
+                                  tr("Имя «%1» не подходит: %2. Файл не переименован.").arg(name, nameFaultText(fault)),
+                                  Desktop::Icon::Error);
             return;
         }
         m_newEdit->setText(name);
@@ -222,7 +250,7 @@ void RenamePictureDialog::setDontShowAgain(bool checked)
 void RenamePictureDialog::openWorkFolder()
 {
     if (!ShowFileInShell(m_desktop, m_workFolder + m_fileName->text()))
-        m_desktop.showMessage(this, QStringLiteral("Ошибка!"), QStringLiteral("Файл не найден!"), Desktop::Icon::Error);
+        m_desktop.showMessage(this, tr("Ошибка!"), tr("Файл не найден!"), Desktop::Icon::Error);
 }
 
 } // namespace ql

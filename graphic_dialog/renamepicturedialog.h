@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -31,7 +33,11 @@ public:
     // the name stays (an empty field, or closed with the close box).
     QString newName() const { return m_newName; }
 
+    // Sets every text in the current language.
+    void retranslate();
+
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,12 +54,14 @@ private:
     QString m_newName;
     bool m_showPropertiesDialog = true;
 
-    QLabel *m_fileName = nullptr;    // FileNameLabel
-    QLineEdit *m_newEdit = nullptr;  // NewElementNameEdit
-    QLabel *m_workDir = nullptr;     // WorkDirLabel
-    QLabel *m_fileSize = nullptr;    // FileSizeLabel
-    QLabel *m_size = nullptr;        // SizeLabel
-    QCheckBox *m_dontShow = nullptr; // ShowThisDialogCheckBox
+    QLabel *m_fileName = nullptr;         // FileNameLabel
+    QLineEdit *m_newEdit = nullptr;       // NewElementNameEdit
+    QLabel *m_workDir = nullptr;          // WorkDirLabel
+    QLabel *m_fileSize = nullptr;         // FileSizeLabel
+    QLabel *m_size = nullptr;             // SizeLabel
+    QCheckBox *m_dontShow = nullptr;      // ShowThisDialogCheckBox
+    QPushButton *m_openFolder = nullptr;  // OpenWorkDirButton
+    std::array<QLabel *, 6> m_captions{}; // sLabel1, 3, 4, 5, 6, 7
 };
 
 // The name a typed new name becomes: "." and `extension` appended when it

@@ -9,17 +9,17 @@ namespace ql {
 namespace {
 
 struct BindingRow {
-    QStringView item;
+    UserText item;
     std::array<QStringView, 3> codes; // empty entries unused
 };
 
 const std::array<BindingRow, 6> kRows = {{
-    {u"К левому и верхнему краю", {u"----", u"L-L-", u"LTLT"}},
-    {u"К правому и верхнему краю", {u"R-R-", u"RTRT", u""}},
-    {u"К левому и нижнему краю", {u"-B-B", u"LBLB", u""}},
-    {u"К правому и нижнему краю", {u"RBRB", u"", u""}},
-    {u"К центру и верхнему краю", {u"C-C-", u"CTCT", u""}},
-    {u"К центру и нижнему краю", {u"CBCB", u"", u""}},
+    {{QT_TRANSLATE_NOOP("ql::ModelTexts", "К левому и верхнему краю")}, {u"----", u"L-L-", u"LTLT"}},
+    {{QT_TRANSLATE_NOOP("ql::ModelTexts", "К правому и верхнему краю")}, {u"R-R-", u"RTRT", u""}},
+    {{QT_TRANSLATE_NOOP("ql::ModelTexts", "К левому и нижнему краю")}, {u"-B-B", u"LBLB", u""}},
+    {{QT_TRANSLATE_NOOP("ql::ModelTexts", "К правому и нижнему краю")}, {u"RBRB", u"", u""}},
+    {{QT_TRANSLATE_NOOP("ql::ModelTexts", "К центру и верхнему краю")}, {u"C-C-", u"CTCT", u""}},
+    {{QT_TRANSLATE_NOOP("ql::ModelTexts", "К центру и нижнему краю")}, {u"CBCB", u"", u""}},
 }};
 
 QChar letterAt(QStringView code, int i)
@@ -38,12 +38,12 @@ QString fromFarEdge(int pos, int extent)
 
 } // namespace
 
-const std::array<QString, 6> &bindingItems()
+const std::array<UserText, 6> &bindingItems()
 {
-    static const std::array<QString, 6> items = [] {
-        std::array<QString, 6> a;
+    static const std::array<UserText, 6> items = [] {
+        std::array<UserText, 6> a;
         for (size_t i = 0; i < kRows.size(); ++i)
-            a[i] = kRows[i].item.toString();
+            a[i] = kRows[i].item;
         return a;
     }();
     return items;

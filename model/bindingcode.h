@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/usertext.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -19,7 +21,7 @@ struct BoxPosition {
 };
 
 // The six anchoring choices, in the order of the binding list.
-const std::array<QString, 6> &bindingItems();
+const std::array<UserText, 6> &bindingItems();
 
 // The row whose codes contain the four letters `code`, compared as given;
 // -1 when no row has them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/usertext.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringView>
@@ -20,12 +22,12 @@ enum class Band { None, Buttons, Panels, ListElements, ScrollBar };
 struct CatalogueEntry {
     QStringView key;         // "Get"/"Set" suffix of the object commands
     QStringView control;     // mock-up control name
-    QStringView caption;     // include check box caption; empty: no box
+    UserText caption;        // include check box caption; empty: no box
     QStringView defaultHead; // head part of the default definition line
     QRect bounds;            // built-in place and size on the 250 x 500 mock-up
     bool movable;
-    QStringView tooltip; // the mock-up control's own hint; may be empty
-    int commandEntry;    // index into commandEntries(); -1 for non-buttons
+    UserText tooltip; // the mock-up control's own hint; may be empty
+    int commandEntry; // index into commandEntries(); -1 for non-buttons
     Band band;
 };
 
@@ -72,12 +74,13 @@ QString buttonService(int index);
 QString buttonStateSetting(int index);
 
 // The 13 items of the read-only command list, in entry-index order.
-const std::array<QStringView, 13> &commandEntries();
+const std::array<UserText, 13> &commandEntries();
 
-// The object type names: "Кнопка" for push buttons, "Кнопка переключатель"
-// for switch buttons; empty for other objects.
+// The object type names, as the source texts: "Кнопка" for push buttons,
+// "Кнопка переключатель" for switch buttons; empty for other objects.
 QString typeName(int index);
 QString typeNameEntry(int entry); // 0 or 1
+UserText typeNameText(int entry); // the same, for showing it translated
 
 extern const QStringView DefaultDescriptor; // "StretchBoth,none.png,0,0,0,0,255"
 

@@ -166,6 +166,25 @@ void checkCombo(QComboBox *box, QStringList &faults)
             continue;
         faults << QStringLiteral("%1: entry \"%2\" needs %3 px, has %4").arg(where(box), text).arg(needed).arg(room);
     }
+    // The closed box shows one entry whole, whichever is chosen: the widest
+    // fits the room the style gives the text. The design page's lists stand
+    // in a column of fixed width and show their entries in the open list and
+    // the hints only.
+    for (const QWidget *p = box; p != nullptr; p = p->parentWidget())
+        if (p->objectName() == u"DevPage")
+            return;
+    int widest = 0;
+    QString widestText;
+    for (int i = 0; i < box->count(); ++i)
+        if (const int width = fm.horizontalAdvance(box->itemText(i)); width > widest) {
+            widest = width;
+            widestText = box->itemText(i);
+        }
+    if (widest > room)
+        faults << QStringLiteral("%1: closed, \"%2\" needs %3 px, has %4")
+                      .arg(where(box), widestText)
+                      .arg(widest)
+                      .arg(room);
 }
 
 void checkGroupTitle(QGroupBox *group, QStringList &faults)
