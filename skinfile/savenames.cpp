@@ -11,7 +11,9 @@ const QString PictureFolderWhat = QStringLiteral("имя папки с ресу�
 
 void requireBareName(const QString &name, const QString &what)
 {
-    if (!isBareName(name))
+    // A fault of the skin file is told first: Windows refuses a name ending in
+    // a blank as well, and that message says why.
+    if (!isBareName(name) && (what != PictureFolderWhat || skinFileNameFault(name).isEmpty()))
         throw Error(QStringLiteral("Недопустимое %1: \"%2\".\n"
                                    "Имя становится частью пути, поэтому в нём не должно быть символов \"/\" и "
                                    "\"\\\" и имени диска, и оно не может быть \".\" или \"..\".")

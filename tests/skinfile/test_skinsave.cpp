@@ -235,9 +235,10 @@ void TestSkinSave::failedWriteKeepsOldFile()
     // disk names the skin file, its cause, and that nothing changed.
     const QString message = error.value_or(QStringLiteral("(no error)"));
     if (parentIsFile)
-        QVERIFY2(message.startsWith(QStringLiteral("Папка \"%1\" не найдена").arg(target)), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Папка \"%1\" не найдена").arg(QDir::toNativeSeparators(target))),
+                 qPrintable(message));
     else
-        QVERIFY2(message.contains(target + QStringLiteral("/My Skin.msf")) &&
+        QVERIFY2(message.contains(QDir::toNativeSeparators(target + QStringLiteral("/My Skin.msf"))) &&
                      message.contains(QStringLiteral("нет места на диске")) &&
                      message.contains(QStringLiteral("остались как были")),
                  qPrintable(message));
