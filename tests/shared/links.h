@@ -82,8 +82,8 @@ inline constexpr bool kLinksMayFail = false;
 } // namespace qltest
 
 #define QL_SKIP_NO_LINKS()                                                                                             \
-    QSKIP("no link made here: Wine 8.0 keeps no reparse points, and a symbolic link to a file needs Windows' "         \
-          "developer mode")
+    QSKIP("no link made here: Wine 8.0 makes no junctions (FSCTL_SET_REPARSE_POINT is not supported) and not every "   \
+          "symbolic link; on Windows a symbolic link to a file needs developer mode")
 
 // Makes the link or ends the test: failed on Linux, skipped with the reason
 // where Windows (or Wine) makes none.
