@@ -62,8 +62,7 @@ bool GraphicDialog::importPicture(const QString &picked)
     const QString pickedName = QFileInfo(picked).fileName();
     if (const NameFault fault = pictureNameFault(pickedName)) {
         m_desktop.showMessage(this, tr("Ошибка!"),
-                              tr("Рисунок «%1» не взят: %2.
-Переименуйте файл и выберите его снова.")
+                              tr("Рисунок «%1» не взят: %2.\nПереименуйте файл и выберите его снова.")
                                   .arg(pickedName, nameFaultText(fault)),
                               Desktop::Icon::Error);
         return false;

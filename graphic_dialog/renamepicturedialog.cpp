@@ -213,7 +213,8 @@ void RenamePictureDialog::acceptNewName()
     const QString suffix = QFileInfo(m_fileName->text()).suffix();
     const QString name = nameWithExtension(m_newEdit->text(), suffix.isEmpty() ? QStringLiteral("png") : suffix);
     if (!name.isEmpty()) {
-        if (!isBareName(name)) {
+        // The fault below says why when Windows refuses a name ending in a blank.
+        if (!isBareName(name) && !pictureNameFault(name)) {
             m_desktop.showMessage(this, tr("Ошибка!"),
                                   tr("Имя «%1» не подходит: нужно имя файла без папок, например logo.png. "
                                      "Файл не переименован.")

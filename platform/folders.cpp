@@ -148,13 +148,17 @@ QString pictureFileIn(const QString &folder, const QString &name)
         return QString();
     // A link is no picture of the skin's: a copy never takes it.
     const QString exact = folder + name;
-    if (entryKind(exact) == EntryKind::File)
+    const bool exactIsFile = entryKind(exact) == EntryKind::File;
+    if (exactIsFile && pathCase() == Qt::CaseSensitive)
         return exact;
+    // Windows finds the file in any case; the name comes back as the folder spells it.
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (exactIsFile && files.contains(name))
+        return exact;
     for (const QString &file : files)
         if (file.compare(name, Qt::CaseInsensitive) == 0 && entryKind(folder + file) == EntryKind::File)
             return folder + file;
-    return QString();
+    return exactIsFile ? exact : QString();
 }
 
 bool sameFile(const QString &a, const QString &b)

@@ -85,9 +85,21 @@ package)
 test)
   cmake --build "$build" -j "$jobs"
   "$wine" wineboot -i >/dev/null 2>&1 || true
-  # The tests that need a real window get one from Xvfb; the rest run offscreen.
+  # Wine hands no QT_* variable of the host to a program, so the tests' own
+  # QT_QPA_PLATFORM=offscreen comes from the prefix's environment instead.
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null 2>&1
+  # Offscreen Qt on Windows looks for fonts in a folder of its own: the Linux
+  # tests' DejaVu, so that texts measure alike.
+  fonts=/usr/share/fonts/truetype/dejavu
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "Z:${fonts//\//\\}" /f >/dev/null 2>&1
+  # The Russian texts of Qt's standard dialogs, where the tests' Qt looks for them.
+  mkdir -p "$qt/translations"
+  cp -u /usr/share/qt6/translations/qtbase_ru.qm "$qt/translations/"
+  # Wine itself still wants a display for what it draws of its own: Xvfb gives one.
+  # test_clipping measures the texts in the fonts of a real Windows, which
+  # Wine has not: left out here, run on Windows (README: the Windows build).
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
-    ${QL_CTEST_ARGS:-}
+    -E '^test_clipping$' ${QL_CTEST_ARGS:-}
   ;;
 *)
   echo "usage: $0 package|test" >&2

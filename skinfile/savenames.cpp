@@ -8,7 +8,9 @@ namespace ql {
 
 void requireBareName(const QString &name, SaveName which)
 {
-    if (!isBareName(name)) {
+    // A fault of the skin file is told first: Windows refuses a name ending in
+    // a blank as well, and that message says why.
+    if (!isBareName(name) && (which != SaveName::PictureFolder || !skinFileNameFault(name))) {
         const ErrorCode code = which == SaveName::Skin            ? ErrorCode::BadSkinName
                                : which == SaveName::PictureFolder ? ErrorCode::BadPictureFolderName
                                                                   : ErrorCode::BadPreviewName;

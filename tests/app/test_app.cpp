@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/filegate.h"
 #include "platform/textfile.h"
+#include "tests/shared/links.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -127,7 +128,11 @@ AppState TestApp::stateWithRoot() const
 void TestApp::firstStartAndClose()
 {
     // An installed editor in the system folder is the default editor.
+#ifdef Q_OS_WIN
+    const QString editor = env().systemFolder + QStringLiteral("/mspaint.exe");
+#else
     const QString editor = env().systemFolder + QStringLiteral("/kolourpaint");
+#endif
     writeFile(editor, "#!/bin/sh\n");
     QVERIFY(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
@@ -390,7 +395,9 @@ void TestApp::clearAfterSave()
     writeFile(s.workFolder + QStringLiteral("unsaved.png"), "imported after the save");
     const QString outside = m_dir->filePath(QStringLiteral("outside.png"));
     writeFile(outside, "keep me");
-    QVERIFY(QFile::link(outside, s.workFolder + QStringLiteral("link.png")));
+    // Without a link (Wine) the rest still runs; the test then says what it left out.
+    const bool linked = qltest::makeLink(outside, s.workFolder + QStringLiteral("link.png"));
+    QVERIFY(linked || qltest::kLinksMayFail);
     writeFile(s.workRoot + QStringLiteral("Other.msf"), "other skin");
     writeFile(s.workRoot + QStringLiteral("Loaded.msf"), "loaded skin");
     s.loadedSkinWorkCopy = s.workRoot + QStringLiteral("Loaded.msf");
@@ -402,7 +409,7 @@ void TestApp::clearAfterSave()
     QVERIFY(!QFileInfo::exists(s.workFolder + QStringLiteral(".hidden")));
     QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("changed.png")));
     QVERIFY(QFileInfo::exists(s.workFolder + QStringLiteral("unsaved.png")));
-    QVERIFY(QFileInfo(s.workFolder + QStringLiteral("link.png")).isSymLink());
+    QVERIFY(!linked || QFileInfo(s.workFolder + QStringLiteral("link.png")).isSymLink());
     QVERIFY(QFileInfo::exists(saved + QStringLiteral("a.png")));
     QVERIFY(!QFileInfo::exists(s.loadedSkinWorkCopy));
     QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("Other.msf")));
@@ -410,6 +417,8 @@ void TestApp::clearAfterSave()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
     QVERIFY(m_shown.isEmpty());
+    if (!linked)
+        QL_SKIP_NO_LINKS();
 }
 
 void TestApp::clearRemovesAFolderWhollySaved()
@@ -460,8 +469,12 @@ void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
     writeFile(copy + QStringLiteral("precious.png"), "p");
     writeFile(copy + QStringLiteral("root-file.msf"), "r");
 
-    QVERIFY(QFile::link(QDir(elsewhere).absolutePath(), s.workRoot + QStringLiteral("Linked")));
-    for (const QString &folder : {elsewhere, s.workRoot, s.workRoot + QStringLiteral("Linked/")}) {
+    const bool linked = qltest::makeLink(QDir(elsewhere).absolutePath(), s.workRoot + QStringLiteral("Linked"));
+    QVERIFY(linked || qltest::kLinksMayFail);
+    QStringList folders = {elsewhere, s.workRoot};
+    if (linked)
+        folders << s.workRoot + QStringLiteral("Linked/");
+    for (const QString &folder : folders) {
         s.workFolder = folder;
         ClearWorkFolderAfterSave(s, copy);
         ClearWorkFolderAfterSave(s, folder);
@@ -473,6 +486,8 @@ void TestApp::clearRefusesFoldersOutsideTheWorkRoot()
     QVERIFY(QFileInfo::exists(elsewhere + QStringLiteral("precious.png")));
     QVERIFY(QFileInfo::exists(s.workRoot + QStringLiteral("root-file.msf")));
     QVERIFY(QFileInfo(s.workRoot).isDir());
+    if (!linked)
+        QL_SKIP_NO_LINKS();
 }
 
 void TestApp::standardDialogsFollowTheLanguage()

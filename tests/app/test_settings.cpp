@@ -15,6 +15,8 @@
 #include "platform/inifile.h"
 #include "windowtour.h"
 
+#include "tests/shared/links.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +189,8 @@ void TestSettings::openedByTheCommandBarShowingTheState()
     bool seen = false;
     QTimer::singleShot(0, this, [this, &seen] {
         seen = Dialog().isVisible() && Dialog().isModal();
-        QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(), QStringLiteral("/opt/paint/bin/paint"));
+        QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(),
+                 QDir::toNativeSeparators(QStringLiteral("/opt/paint/bin/paint")));
         QVERIFY(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->isReadOnly());
         QVERIFY(!Dialog().findChild<QCheckBox *>("ShowPropertiesDialog")->isChecked());
         QVERIFY(Dialog().findChild<QCheckBox *>("ShowGroupsIcons")->isChecked());
@@ -212,7 +215,8 @@ void TestSettings::editorResetAndChoice()
     m_desktop.fileAnswers = {QString()};
     QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ChangeImageEditorButton"), Qt::LeftButton);
     QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/p"));
-    QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(), QStringLiteral("/opt/p"));
+    QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(),
+             QDir::toNativeSeparators(QStringLiteral("/opt/p")));
     const auto asked = m_desktop.callsOf(QStringLiteral("OpenFile"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].args[0], QStringLiteral("Выбор редактора графики:"));
@@ -220,7 +224,8 @@ void TestSettings::editorResetAndChoice()
     m_desktop.fileAnswers = {QStringLiteral("/opt/other/draw")};
     QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ChangeImageEditorButton"), Qt::LeftButton);
     QCOMPARE(m_form->state().settings.editorPath, QStringLiteral("/opt/other/draw"));
-    QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(), QStringLiteral("/opt/other/draw"));
+    QCOMPARE(Dialog().findChild<QLineEdit *>("GraphEditorEdit")->text(),
+             QDir::toNativeSeparators(QStringLiteral("/opt/other/draw")));
 
     // The standard editor comes back and is written as a full path.
     QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ResetImageEditorButton"), Qt::LeftButton);
@@ -394,7 +399,7 @@ void TestSettings::hostileSettingsFile()
     const QByteArray notes = "line one\nline two\n";
     QVERIFY(writeBytes(user, notes));
     if (kind == u"link") {
-        QVERIFY(QFile::link(user, opsPath()));
+        QL_MAKE_LINK(user, opsPath());
 #ifdef Q_OS_UNIX
     } else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(qPrintable(opsPath()), 0600), 0);

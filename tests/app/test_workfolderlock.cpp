@@ -113,7 +113,8 @@ Holder *TestWorkFolderLock::startHolder(const QString &pictureFolder, const QStr
     QStringList args = {programFolder(), pictureFolder};
     if (!skinFile.isEmpty())
         args << skinFile;
-    holder.process.start(QStringLiteral(QL_HOLDER), args);
+    // Text: on Windows the holder's lines end in CR LF.
+    holder.process.start(QStringLiteral(QL_HOLDER), args, QIODevice::ReadWrite | QIODevice::Text);
     if (!holder.process.waitForStarted())
         return nullptr;
     holder.workFolder = holder.nextLine();
@@ -160,6 +161,9 @@ void TestWorkFolderLock::choosingTheFolder()
         else if (how == u"running-an-hour") {
             // Written afresh, the file carries no native lock, as where the
             // file system has none: only its process id and its age speak.
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps a running program's lock file open: it cannot be written afresh under it");
+#endif
             const QByteArray content = readBytes(lock);
             QVERIFY(QFile::remove(lock));
             QVERIFY(writeBytes(lock, content));

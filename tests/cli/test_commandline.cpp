@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "platform/textfile.h"
 #include "tests/shared/authorroundtrip.h"
+#include "tests/shared/links.h"
 #include "tests/shared/tgawriter.h"
 #include "tests/shared/tstranslator.h"
 
@@ -40,7 +41,12 @@ Run run(const QStringList &arguments)
 
 QStringList linesOf(const QString &text)
 {
+#ifdef Q_OS_WIN
+    // The programs' standard output is text there: lines end in CR LF.
+    QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+#else
     QStringList lines = text.split(u'\n');
+#endif
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -402,7 +408,8 @@ void TestCommandLine::hostilePackagesAndTargets_data()
             << Setup([=](const QString &source, const QString &target, const QString &secret) {
                    freizeWithPictures(source);
                    QDir(source + "/Freize").removeRecursively();
-                   QFile::link(secret, source + "/Freize");
+                   if (!qltest::makeLink(secret, source + "/Freize"))
+                       return QStringList();
                    return args(source + "/Freize.msf", target);
                })
             << int(ql::ExitUnreadable);
@@ -423,22 +430,24 @@ void TestCommandLine::hostilePackagesAndTargets_data()
     const auto linkedPicture = [](const QString &source, const QString &secret) {
         const QString skin = freizeWithPictures(source);
         QFile::remove(source + "/Freize/Back.png");
-        QFile::link(secret + "/id_rsa", source + "/Freize/Back.png");
-        return skin;
+        return qltest::makeLink(secret + "/id_rsa", source + "/Freize/Back.png") ? skin : QString();
     };
     QTest::newRow("check/picture-is-a-link")
         << Setup([=](const QString &source, const QString &, const QString &secret) {
-               return QStringList{"check", linkedPicture(source, secret)};
+               const QString skin = linkedPicture(source, secret);
+               return skin.isEmpty() ? QStringList() : QStringList{"check", skin};
            })
         << int(ql::ExitMissingPicture);
     QTest::newRow("roundtrip/picture-is-a-link")
         << Setup([=](const QString &source, const QString &target, const QString &secret) {
-               return QStringList{"roundtrip", linkedPicture(source, secret), target};
+               const QString skin = linkedPicture(source, secret);
+               return skin.isEmpty() ? QStringList() : QStringList{"roundtrip", skin, target};
            })
         << int(ql::ExitNotWritten);
     QTest::newRow("roundtrip/target-picture-folder-is-a-link")
         << Setup([](const QString &source, const QString &target, const QString &secret) {
-               QFile::link(secret, target + "/Freize");
+               if (!qltest::makeLink(secret, target + "/Freize"))
+                   return QStringList();
                return QStringList{"roundtrip", freizeWithPictures(source), target};
            })
         << int(ql::ExitNotWritten);
@@ -467,6 +476,11 @@ void TestCommandLine::hostilePackagesAndTargets()
     QVERIFY(key.open(QIODevice::WriteOnly) && key.write("private key") > 0);
     key.close();
     const QStringList arguments = setup(source, target, secret);
+    if (arguments.isEmpty()) { // the row's link could not be made
+        if (qltest::kLinksMayFail)
+            QL_SKIP_NO_LINKS();
+        QFAIL("no link made");
+    }
     const auto privateBefore = snapshot(secret);
     const auto targetBefore = snapshot(target);
     const auto sourceBefore = snapshot(source);

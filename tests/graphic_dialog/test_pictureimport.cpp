@@ -406,6 +406,10 @@ void TestPictureImport::importRefusesNamesTheSkinFileCannotHold()
 {
     QFETCH(QString, pickedName);
     QFETCH(QString, named);
+#ifdef Q_OS_WIN
+    if (pickedName.contains(u'|') || pickedName.endsWith(u' '))
+        QSKIP("no file of this name can be made on Windows to be picked");
+#endif
     Dialog d;
     writePng(d.work.path(), "a.png", 30, 20);
     d.open(pictureElement("a.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));

@@ -1,6 +1,7 @@
 #include "filehelpers.h"
 
 #include "platform/folders.h"
+#include "tests/shared/links.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -206,9 +207,16 @@ void TestFolders::isStrictlyInside()
         QVERIFY(top.mkpath(folder));
     for (const char *file : {"work/file", "work/sub/file", "outside/file", "work2/file"})
         QVERIFY(writeBytes(top.filePath(file), "x"));
-    QVERIFY(QFile::link(top.filePath("outside"), top.filePath("work/link-out")));
-    QVERIFY(QFile::link(top.filePath("work/sub"), top.filePath("work/link-in")));
-    QVERIFY(QFile::link(top.filePath("work"), top.filePath("work-link")));
+    const bool linked = qltest::makeLink(top.filePath("outside"), top.filePath("work/link-out")) &&
+                        qltest::makeLink(top.filePath("work/sub"), top.filePath("work/link-in")) &&
+                        qltest::makeLink(top.filePath("work"), top.filePath("work-link"));
+    // Without links only the rows that need one are left out.
+    if (!linked && qltest::kLinksMayFail) {
+        if (path.contains(u"link") || root.contains(u"link"))
+            QL_SKIP_NO_LINKS();
+    } else {
+        QVERIFY(linked);
+    }
 
     QCOMPARE(ql::isStrictlyInside(top.filePath(path), top.filePath(root)), inside);
 }
@@ -347,6 +355,8 @@ void TestFolders::pictureFileIn()
         QFile f(folder + file);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    if (QDir(folder).entryList(QDir::Files).size() < files.size())
+        QSKIP("this file system keeps one of two names that differ only in case");
     // A file of that name next to the folder must not be reached by "..".
     QFile outside(m_dir->path() + QStringLiteral("/back.png"));
     QVERIFY(outside.open(QIODevice::WriteOnly));

@@ -9,6 +9,7 @@
 #include "skinfile/savetransaction.h"
 #include "skinfile/skinload.h"
 #include "skinfile/skinsave.h"
+#include "tests/shared/links.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -207,9 +208,8 @@ void TestSaveTransaction::foreignStagingFolderIsNeverTrusted()
 
 void TestSaveTransaction::pictureFolderLinkIsRefused()
 {
-#ifdef Q_OS_UNIX
     QVERIFY(makeFile(path("private/id_rsa"), "secret key"));
-    QVERIFY(QFile::link(path("private"), m_target + "/MySkin"));
+    QL_MAKE_LINK(path("private"), m_target + "/MySkin");
     const Tree before = treeOf(m_target);
     const Tree privateBefore = treeOf(path("private"));
     const std::optional<ql::Error> error = errorOf([&] { save(); });
@@ -217,9 +217,6 @@ void TestSaveTransaction::pictureFolderLinkIsRefused()
     QVERIFY2(error->code() == ql::ErrorCode::SkinFolderNotFolder, qPrintable(factsOf(error)));
     QCOMPARE(treeOf(m_target), before);
     QCOMPARE(treeOf(path("private")), privateBefore);
-#else
-    QSKIP("symbolic links are a Unix case");
-#endif
 }
 
 void TestSaveTransaction::otherSkinsPicturesAreFound()

@@ -81,7 +81,7 @@ QString writeSkin(const QTemporaryDir &dir, const QString &name, const QStringLi
 
 QString realSkin(const QString &name)
 {
-    return QDir::cleanPath(QStringLiteral(QL_TEST_FIXTURES "/") + name);
+    return QFileInfo(QStringLiteral(QL_TEST_FIXTURES "/") + name).absoluteFilePath();
 }
 
 // Reading a missing file throws, which would end the whole program.
@@ -412,18 +412,16 @@ void TestSkinReader::sourceSkinFolder_data()
     QTest::addColumn<QString>("folderName");
     QTest::addColumn<QString>("expected");
 
+    // The folder is absolute: on Windows "/skins" gets the current drive.
+    const QString skins = QFileInfo(QStringLiteral("/skins/x")).absolutePath();
     QTest::newRow("named") << "/skins/Freize.msf"
-                           << "Freize"
-                           << "/skins/Freize/";
+                           << "Freize" << skins + "/Freize/";
     QTest::newRow("named-unlike-the-file") << "/skins/a.msf"
-                                           << "Pics"
-                                           << "/skins/Pics/";
+                                           << "Pics" << skins + "/Pics/";
     QTest::newRow("empty-uses-file-name") << "/skins/Dark Leaf.msf"
-                                          << ""
-                                          << "/skins/Dark Leaf/";
+                                          << "" << skins + "/Dark Leaf/";
     QTest::newRow("only-the-last-extension-goes") << "/skins/my.skin.msf"
-                                                  << ""
-                                                  << "/skins/my.skin/";
+                                                  << "" << skins + "/my.skin/";
 }
 
 void TestSkinReader::sourceSkinFolder()
