@@ -141,6 +141,7 @@ void MainWindow::retranslate()
     hint(m_saveButton, tr("Сохранить скин…"));
     hint(m_closeButton, tr("Выход из программы."));
     m_fileNameLabel->setText(tr("Имя файла:"));
+    m_saveSkinName->setAccessibleName(m_fileNameLabel->text());
     showUndoState();
     showRecentSkins();
     if (m_notebook->currentWidget())

@@ -75,16 +75,16 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                 // An excluded object leaves the editor on the window; undo
                 // brings back the object itself.
                 const QString name = m_mockup->control(index)->objectName();
-                commitEdit((on ? tr("включение %1") : tr("исключение %1")).arg(name), 0, index);
+                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name), 0, index);
             }));
     connect(m_editor->name, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(tr("имя %1").arg(currentObjectName()), 1); }));
+            guarded([this] { commitEdit(QStringLiteral("имя %1").arg(currentObjectName()), 1); }));
     connect(m_editor->hint, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(tr("подсказка %1").arg(currentObjectName()), 2); }));
+            guarded([this] { commitEdit(QStringLiteral("подсказка %1").arg(currentObjectName()), 2); }));
     connect(m_placement->binding, &QComboBox::activated, this,
-            guarded([this] { commitEdit(tr("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
     connect(m_placement->service, &QCheckBox::clicked, this,
-            guarded([this] { commitEdit(tr("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
     connect(&m_document, &SkinDocument::objectsChanged, this, guarded(this, &DesignPage::followObjects));
     connect(&m_document, &SkinDocument::marginsChanged, this, guarded(this, &DesignPage::followMargins));
     connect(&m_document, &SkinDocument::picturesChanged, this, guarded([this] {

@@ -69,7 +69,8 @@ public:
     void storeCurrentObject();
     // Writes the page's edit into the document and commits it as one
     // command named `what` (an action and an object: "перемещение
-    // BTNClose"). Nothing while a skin is laid out or the page itself
+    // BTNClose"), in the program's source words: the history words it in
+    // the language of the moment when it shows it. Nothing while a skin is laid out or the page itself
     // follows the document. Edits with the same nonzero `mergeKey` in a row
     // join one command. The command is about `focus`, the object undo and
     // redo show again; -1: the object being edited.

@@ -93,7 +93,7 @@ void DesignPage::marginChanged()
     placeGuides(margins());
     if (!topBottomTouch() && !leftRightTouch())
         RequestPreviewPass();
-    commitEdit(tr("изменение отступов"), 5);
+    commitEdit(QStringLiteral("изменение отступов"), 5);
 }
 
 void DesignPage::placeGuides(const ClientMargins &m)

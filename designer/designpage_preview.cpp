@@ -8,8 +8,8 @@
 #include "designer/elementlist.h"
 #include "designer/marginspanel.h"
 #include "designer/mockup.h"
-#include "model/objectline.h"
 #include "designer/picturecontrol.h"
+#include "model/objectline.h"
 #include "model/objecttable.h"
 #include "platform/errorroute.h"
 

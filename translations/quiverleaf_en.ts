@@ -322,7 +322,10 @@ The skin was not saved. Could not put back the old pictures: %3; they are in the
 <byte value="xd"/>Описание папки ресурсов в скине:
 <byte value="xd"/>%2</source>
         <translation>While loading the skin: %1
-</translation>
+<byte value="xd"/>
+<byte value="xd"/>The picture folder was not found!
+<byte value="xd"/>The skin describes its picture folder as:
+<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>в программе нет объекта для такой строки: она сохранится в скине без изменений, править её можно в самом файле скина</source>
@@ -668,44 +671,8 @@ and to everyone who helped find bugs and rough edges.</translation>
 <context>
     <name>ql::DesignPage</name>
     <message>
-        <source>включение %1</source>
-        <translation>including %1</translation>
-    </message>
-    <message>
-        <source>исключение %1</source>
-        <translation>excluding %1</translation>
-    </message>
-    <message>
-        <source>имя %1</source>
-        <translation>name of %1</translation>
-    </message>
-    <message>
-        <source>подсказка %1</source>
-        <translation>tooltip of %1</translation>
-    </message>
-    <message>
-        <source>привязка %1</source>
-        <translation>anchoring of %1</translation>
-    </message>
-    <message>
-        <source>изменение отступов</source>
-        <translation>margin change</translation>
-    </message>
-    <message>
-        <source>перемещение %1</source>
-        <translation>moving %1</translation>
-    </message>
-    <message>
-        <source>изменение размера %1</source>
-        <translation>resizing %1</translation>
-    </message>
-    <message>
         <source>Картинка &quot;%1&quot; лежит не в рабочей папке скина: редактор не запущен.</source>
         <translation>The picture &quot;%1&quot; is not in the skin&apos;s work folder: the editor was not started.</translation>
-    </message>
-    <message>
-        <source>сброс рисунка %1</source>
-        <translation>picture reset of %1</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1584,8 @@ The skin&apos;s resource folder &quot;%2&quot; is a link or a special file. The 
     <message>
         <source>Выделенный объект<byte value="xd"/>
 </source>
-        <translation>Selected item</translation>
+        <translation>Selected item<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Пример контакта</source>

@@ -1,4 +1,5 @@
 #include "app/translations.h"
+#include "platform/folders.h"
 #include "mainwindowtest.h"
 #include "showntexts.h"
 #include "windowtour.h"
@@ -69,6 +70,9 @@ QStringList TestLanguages::walk()
     // The work folder lies in a temporary folder of its own each run.
     texts.replaceInStrings(QDir::toNativeSeparators(m_dir->path()), QStringLiteral("<temp>"));
     texts.replaceInStrings(m_dir->path(), QStringLiteral("<temp>"));
+    // The system's own picture editor differs from system to system.
+    texts.replaceInStrings(QDir::toNativeSeparators(defaultEditorPathIn(QStringLiteral("/usr/bin"))),
+                           QStringLiteral("<default editor>"));
     return texts;
 }
 
@@ -131,7 +135,8 @@ void TestLanguages::englishLeavesNoRussian()
     QCOMPARE(currentLanguage(), EnglishLanguage);
     QStringList russian;
     for (const QString &line : texts)
-        if (hasCyrillic(line))
+        // Each language's name is written in that language, for its reader.
+        if (hasCyrillic(line) && !line.startsWith(QStringLiteral("settings\tLanguageBox\titem\t")))
             russian << line;
     for (const QString &line : std::as_const(russian))
         qWarning().noquote() << line;
@@ -142,12 +147,19 @@ void TestLanguages::englishLeavesNoRussian()
     // And back, with every window already open.
     if (switched) {
         applyLanguage(RussianLanguage);
+        // The second tour made an edit (in English): the history names it in
+        // Russian now; the rest is as at a fresh start.
+        QStringList back = walk();
+        QVERIFY2(back.contains(QStringLiteral("main-description\tUndoButton\ttooltip\tОтменить: исключение BTNClose")),
+                 qPrintable(back.filter(QStringLiteral("UndoButton")).join(u'\n')));
+        const auto history = [](const QString &line) {
+            return line.startsWith(QStringLiteral("main-welcome\t")) ||
+                   line.contains(QStringLiteral("\tUndoButton\t")) || line.contains(QStringLiteral("\tRedoButton\t"));
+        };
         QStringList expected = russianTexts();
-        expected.erase(
-            std::remove_if(expected.begin(), expected.end(),
-                           [](const QString &line) { return line.startsWith(QStringLiteral("main-welcome\t")); }),
-            expected.end());
-        compareTexts(walk(), expected);
+        back.erase(std::remove_if(back.begin(), back.end(), history), back.end());
+        expected.erase(std::remove_if(expected.begin(), expected.end(), history), expected.end());
+        compareTexts(back, expected);
     }
     QVERIFY(m_shown.isEmpty());
 }

@@ -73,7 +73,7 @@ inline void settleLanguage()
     QCoreApplication::processEvents();
 }
 
-// English while it lives, from translations/parts/design.ts (QL_DESIGN_QM).
+// English while it lives, from translations/quiverleaf_en.ts (QL_DESIGN_QM).
 class DesignEnglish {
 public:
     DesignEnglish()
