@@ -5,6 +5,7 @@
 #include "filehelpers.h"
 #include "platform/filegate.h"
 #include "platform/folders.h"
+#include "tests/shared/links.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,36 +25,6 @@ using namespace qltest;
 namespace {
 
 #ifdef Q_OS_WIN
-// A junction at `link` to the folder `target`, as "mklink /J" makes one.
-bool makeJunction(const QString &target, const QString &link)
-{
-    if (!QDir().mkdir(link))
-        return false;
-    const HANDLE h = CreateFileW(QDir::toNativeSeparators(link).toStdWString().c_str(), GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    const std::wstring substitute = L"\\??\\" + QDir::toNativeSeparators(target).toStdWString();
-    const WORD bytes = static_cast<WORD>(substitute.size() * sizeof(wchar_t));
-    std::vector<unsigned char> buffer(8 + 8 + bytes + 2 * sizeof(wchar_t));
-    const auto put16 = [&](size_t at, WORD v) { std::memcpy(buffer.data() + at, &v, 2); };
-    const DWORD tag = IO_REPARSE_TAG_MOUNT_POINT;
-    std::memcpy(buffer.data(), &tag, 4);
-    put16(4, static_cast<WORD>(buffer.size() - 8));
-    put16(8, 0);                                           // substitute name offset
-    put16(10, bytes);                                      // and length
-    put16(12, static_cast<WORD>(bytes + sizeof(wchar_t))); // print name offset
-    put16(14, 0);                                          // and length
-    std::memcpy(buffer.data() + 16, substitute.data(), bytes);
-    DWORD returned = 0;
-    const bool made = DeviceIoControl(h, FSCTL_SET_REPARSE_POINT, buffer.data(), static_cast<DWORD>(buffer.size()),
-                                      nullptr, 0, &returned, nullptr);
-    CloseHandle(h);
-    if (!made)
-        QDir().rmdir(link);
-    return made;
-}
-
 // Wine keeps no reparse points, so the rows with junctions need a real Windows.
 bool systemMakesLinks()
 {
