@@ -23,6 +23,14 @@ function(quiverleaf_library name)
   endif()
 endfunction()
 
+# The tests expect the program's source language, Russian: the C locale on
+# Linux gives it; Wine takes the Windows user's locale from LC_ALL.
+if(WIN32)
+  set(QL_TEST_LOCALE "ru_RU.UTF-8")
+else()
+  set(QL_TEST_LOCALE "C.UTF-8")
+endif()
+
 # A Qt Test executable registered with CTest under the folder's label.
 function(quiverleaf_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
@@ -33,5 +41,5 @@ function(quiverleaf_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS ${ARG_LABEL}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${QL_TEST_LOCALE};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

@@ -98,9 +98,7 @@ test)
   # Wine itself still wants a display for what it draws of its own: Xvfb gives one.
   # test_clipping measures the texts in the fonts of a real Windows, which
   # Wine has not: left out here, run on Windows (README: the Windows build).
-  # The tests expect the program's source language, Russian, as on Linux
-  # under LC_ALL=C; Wine takes the user's locale from LC_ALL.
-  LC_ALL=ru_RU.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
     -E '^test_clipping$' ${QL_CTEST_ARGS:-}
   ;;
 *)
