@@ -560,7 +560,7 @@ void TestSettings::standardEditorShownByName()
     // A choice shows its path, and the reset the name again.
     m_desktop.fileAnswers = {QStringLiteral("/opt/other/draw")};
     QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ChangeImageEditorButton"), Qt::LeftButton);
-    QCOMPARE(field->text(), QStringLiteral("/opt/other/draw"));
+    QCOMPARE(field->text(), QDir::toNativeSeparators(QStringLiteral("/opt/other/draw")));
     QTest::mouseClick(Dialog().findChild<QAbstractButton *>("ResetImageEditorButton"), Qt::LeftButton);
     QCOMPARE(m_form->state().settings.editorPath, defaultEditorPathIn(QStringLiteral("/usr/bin")));
     QCOMPARE(field->text(), QCoreApplication::translate("ql::SettingsDialog", "Стандартный редактор системы"));

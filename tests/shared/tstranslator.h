@@ -13,6 +13,13 @@ namespace qltest {
 // into a temporary .qm; empty when that fails.
 inline std::unique_ptr<QTranslator> tsTranslator(const QString &lrelease, const QString &ts)
 {
+    // The program's own English, built from the same file, where the test
+    // carries it: the only way on Windows, where no Linux lrelease runs.
+    if (ts.endsWith(QStringLiteral("quiverleaf_en.ts"))) {
+        auto builtIn = std::make_unique<QTranslator>();
+        if (builtIn->load(QStringLiteral(":/i18n/quiverleaf_en.qm")))
+            return builtIn;
+    }
     QTemporaryDir dir;
     if (!dir.isValid())
         return nullptr;
