@@ -1,4 +1,4 @@
-#include "../shared/tstranslator.h"
+#include "tests/shared/tstranslator.h"
 #include "app/errorhandler.h"
 #include "app/errortexts.h"
 #include "app/skinloadtexts.h"

@@ -1,4 +1,4 @@
-#include "../shared/languagecheck.h"
+#include "tests/shared/languagecheck.h"
 #include "dialogdriver.h"
 
 #include <QApplication>
