@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QWidget>
 
 // Every text a window shows or tells a screen reader, one "where<TAB>kind<TAB>text"
@@ -54,9 +56,14 @@ inline QStringList shownTexts(QWidget *window)
                 add(w, "tab", t->tabText(k));
         } else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
             const QAbstractItemModel *m = v->model();
+            // Hidden columns are not shown: a folder tree's dates would make
+            // the texts differ from run to run.
+            auto *tree = qobject_cast<QTreeView *>(v);
+            auto *table = qobject_cast<QTableView *>(v);
             for (int r = 0; r < m->rowCount(v->rootIndex()); ++r)
                 for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
-                    add(w, "item", m->index(r, c, v->rootIndex()).data().toString());
+                    if (!(tree && tree->isColumnHidden(c)) && !(table && table->isColumnHidden(c)))
+                        add(w, "item", m->index(r, c, v->rootIndex()).data().toString());
         } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
             if (p->isReadOnly())
                 add(w, "text", p->toPlainText());
