@@ -24,7 +24,8 @@ function(quiverleaf_library name)
 endfunction()
 
 # The tests expect the program's source language, Russian: the C locale on
-# Linux gives it; Wine takes the Windows user's locale from LC_ALL.
+# Linux gives it; Wine takes the Windows user's locale from LC_ALL (its
+# Linux locale made by scripts/windows-build.sh).
 if(WIN32)
   set(QL_TEST_LOCALE "ru_RU.UTF-8")
 else()

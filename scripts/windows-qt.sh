@@ -11,7 +11,7 @@ host=x86_64-w64-mingw32
 
 packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
-  dpkg-dev cmake ninja-build perl python3 xvfb xauth zip fonts-dejavu-core
+  dpkg-dev cmake ninja-build perl python3 xvfb xauth zip fonts-dejavu-core locales
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n qt6-l10n-tools
 )
 

@@ -151,7 +151,7 @@ void TestErrorTexts::theHandlerWordsTheProgramsErrors()
     const Error error(ErrorCode::SaveFolderMissing, {kNames[0]});
     QVERIFY(handleTopLevelError(std::make_exception_ptr(error), sink));
     QVERIFY(!handleTopLevelError(std::make_exception_ptr(OsError(ErrorCode::WriteFailed, {kNames[0]})), sink));
-    QCOMPARE(shown, QStringList{QStringLiteral("Папка \"%1\" не найдена. Скин не сохранён.").arg(kNames[0])});
+    QCOMPARE(shown, QStringList{QStringLiteral("Папка \"%1\" не найдена. Скин не сохранён.").arg(QDir::toNativeSeparators(kNames[0]))});
 }
 
 void TestErrorTexts::errorBoxIsNamedByItsMessage()

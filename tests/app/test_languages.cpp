@@ -67,9 +67,23 @@ QStringList TestLanguages::walk()
         for (const QString &line : shownTexts(window))
             texts << name + u'\t' + line;
     });
-    // The work folder lies in a temporary folder of its own each run.
+    // The save page's tree lists the file system's own roots: "/" here, the
+    // drives on Windows.
+    texts.removeIf([](const QString &line) { return line.startsWith(QStringLiteral("main-save\tShellTreeView1\titem\t")); });
+    // The work folder lies in a temporary folder of its own each run, and its
+    // label elides it to its width: the full path in the tooltip stands for it.
+    const QString elided = QStringLiteral("rename\tWorkDirLabel\ttext\t");
+    const QString full = QStringLiteral("rename\tWorkDirLabel\ttooltip\t");
+    for (QString &line : texts)
+        if (line.startsWith(elided))
+            for (const QString &tip : std::as_const(texts))
+                if (tip.startsWith(full))
+                    line = elided + tip.mid(full.size());
     texts.replaceInStrings(QDir::toNativeSeparators(m_dir->path()), QStringLiteral("<temp>"));
     texts.replaceInStrings(m_dir->path(), QStringLiteral("<temp>"));
+    for (QString &line : texts)
+        if (line.contains(QStringLiteral("<temp>")))
+            line = QDir::fromNativeSeparators(line);
     // The system's own picture editor differs from system to system.
     texts.replaceInStrings(QDir::toNativeSeparators(defaultEditorPathIn(QStringLiteral("/usr/bin"))),
                            QStringLiteral("<default editor>"));

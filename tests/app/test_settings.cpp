@@ -552,7 +552,7 @@ void TestSettings::standardEditorShownByName()
     applyLanguage(language);
     Dialog().show();
     auto *field = Dialog().findChild<QLineEdit *>("GraphEditorEdit");
-    QCOMPARE(field->text(), shown);
+    QCOMPARE(field->text(), QDir::toNativeSeparators(shown));
     // The name stands for the path; the path is what is kept and hinted.
     QCOMPARE(field->toolTip(), QDir::toNativeSeparators(editor));
     QCOMPARE(m_form->state().settings.editorPath, editor);
