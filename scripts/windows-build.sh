@@ -84,6 +84,13 @@ package)
   ;;
 test)
   cmake --build "$build" -j "$jobs"
+  # One Wine server for the whole run, and Wine's own services started here:
+  # a test started while the last one's server shuts down fails without a
+  # word, and services started by a test would hold its output open.
+  wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -p
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
   "$wine" wineboot -i >/dev/null 2>&1 || true
   # Wine hands no QT_* variable of the host to a program, so the tests' own
   # QT_QPA_PLATFORM=offscreen comes from the prefix's environment instead.
