@@ -119,7 +119,6 @@ private slots:
     void unsavedFollowsTheStack();
 
 private:
-    const char *m_skipped = nullptr; // why an edit could not be made here
     QString root() const { return m_dir->path() + u'/'; }
     QString workFolder() const { return m_form->state().workFolder; }
     SkinDocument &document() const { return *m_form->state().document; }
@@ -144,7 +143,6 @@ private:
 
 void TestUndo::init()
 {
-    m_skipped = nullptr;
     makeProgramFolder();
     QVERIFY(QDir().mkpath(root() + QStringLiteral("skins/MySkin")));
     writeLines(root() + QStringLiteral("skins/My Skin.msf"), kSkin);
@@ -360,6 +358,10 @@ void TestUndo::everyEditUndoesAndRedoes_data()
         bool shown = false;
         testing::whenModal<GraphicDialog>([&shown](GraphicDialog *dialog) {
             shown = true;
+            // The dialog takes the drop once its own loop runs; which of two
+            // due timers runs first differs between systems.
+            if (!QTest::qWaitFor([dialog] { return dialog->element().FileName == u"other.png"; }, 5000))
+                qWarning("the dialog has not taken the dropped picture");
             clickIn(dialog, "sButton1");
         });
         const droptest::Dropped drop =
@@ -367,12 +369,6 @@ void TestUndo::everyEditUndoesAndRedoes_data()
                                droptest::localUrls({t->root() + QStringLiteral("outside/other.png")}));
         QVERIFY(drop.entered && drop.dropped);
         QVERIFY(shown);
-#ifdef Q_OS_WIN
-        if (t->m_form->designPage()->state().slotElements[0].FileName == u"close.png") {
-            t->m_skipped = "under Wine the dropped picture does not reach the slot; why is not found yet";
-            return;
-        }
-#endif
         QCOMPARE(t->m_form->designPage()->state().slotElements[0].FileName, QStringLiteral("other.png"));
     }) << "графические параметры BTNClose" << QStringList{"other.png"}
                                                  << QStringList{"close.png"};
@@ -407,8 +403,6 @@ void TestUndo::everyEditUndoesAndRedoes()
     edit(this);
     if (QTest::currentTestFailed())
         return;
-    if (m_skipped)
-        QSKIP(m_skipped);
     QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
     const Shot after = shoot();
     QVERIFY(!(after == before));
