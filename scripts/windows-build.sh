@@ -102,16 +102,9 @@ test)
   # The Russian texts of Qt's standard dialogs, where the tests' Qt looks for them.
   mkdir -p "$qt/translations"
   cp -u /usr/share/qt6/translations/qtbase_ru.qm "$qt/translations/"
-  # The tests run as a Russian Windows user: Wine takes that from LC_ALL
-  # (set by the tests), and only when the Linux locale exists; without it Wine
-  # also loses the Cyrillic in file names. Made here, without touching the
-  # system's locales.
-  locales=${XDG_CACHE_HOME:-$HOME/.cache}/quiverleaf/locale
-  if [ ! -f "$locales/ru_RU.UTF-8/LC_CTYPE" ]; then
-    mkdir -p "$locales"
-    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
-  fi
-  export LOCPATH=$locales
+  # The tests run as a Russian Windows user (LC_ALL, set by the tests).
+  LOCPATH=$(bash scripts/windows-locale.sh)
+  export LOCPATH
   # Wine itself still wants a display for what it draws of its own: Xvfb gives one.
   # test_clipping measures the texts in the fonts of a real Windows, which
   # Wine has not: left out here, run on Windows (README: the Windows build).

@@ -13,6 +13,9 @@ export WINEPREFIX=${QL_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quiverleaf/wi
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Nothing of the build's Qt on the way: the package must bring its own.
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+# A Russian Windows user, as the program's source language shows.
+LOCPATH=$(bash scripts/windows-locale.sh)
+export LOCPATH LC_ALL=ru_RU.UTF-8
 
 if [ -z "${QL_SHOTS_INNER:-}" ]; then
   export QL_SHOTS_INNER=1
