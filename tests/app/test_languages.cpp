@@ -74,11 +74,11 @@ QStringList TestLanguages::walk()
     // label elides it to its width: the full path in the tooltip stands for it.
     const QString elided = QStringLiteral("rename\tWorkDirLabel\ttext\t");
     const QString full = QStringLiteral("rename\tWorkDirLabel\ttooltip\t");
-    for (QString &line : texts)
-        if (line.startsWith(elided))
-            for (const QString &tip : std::as_const(texts))
-                if (tip.startsWith(full))
-                    line = elided + tip.mid(full.size());
+    const QStringList tips = texts.filter(full);
+    if (!tips.isEmpty())
+        for (QString &line : texts)
+            if (line.startsWith(elided))
+                line = elided + tips.first().mid(full.size());
     texts.replaceInStrings(QDir::toNativeSeparators(m_dir->path()), QStringLiteral("<temp>"));
     texts.replaceInStrings(m_dir->path(), QStringLiteral("<temp>"));
     for (QString &line : texts)

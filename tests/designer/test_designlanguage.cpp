@@ -80,11 +80,7 @@ void TestDesignLanguage::helpInEnglish()
 
 void TestDesignLanguage::groupTitlesKeepThePageFont_data()
 {
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<bool>("english");
-    for (double scale : {1.0, 1.25})
-        for (bool english : {false, true})
-            QTest::addRow("%d%%%s", int(scale * 100), english ? " english" : "") << scale << english;
+    addScaleAndLanguageRows();
 }
 
 // Each group title is drawn in the same letters as the others, the page's
@@ -94,10 +90,8 @@ void TestDesignLanguage::groupTitlesKeepThePageFont()
     QFETCH(double, scale);
     QFETCH(bool, english);
 
-    const QFont base = QApplication::font();
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * scale);
-    QApplication::setFont(font);
+    const ScaledAppFont scaled(scale);
+    const QFont &font = scaled.font();
     {
         Page p;
         std::optional<DesignEnglish> translation;
@@ -122,7 +116,6 @@ void TestDesignLanguage::groupTitlesKeepThePageFont()
         // What the groups hold keeps the page's letters.
         QCOMPARE(p.find(QStringLiteral("LeftPos"))->font(), font);
     }
-    QApplication::setFont(base);
 }
 
 QTEST_MAIN(TestDesignLanguage)

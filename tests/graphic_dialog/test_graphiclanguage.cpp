@@ -8,7 +8,9 @@
 
 using namespace ql;
 using namespace ::testing;
+using ql::testing::addScaleAndLanguageRows;
 using ql::testing::DesignEnglish;
+using ql::testing::ScaledAppFont;
 using ql::testing::shownTexts;
 using ql::testing::withCyrillic;
 
@@ -86,11 +88,7 @@ void TestGraphicLanguage::switchesBothWays()
 
 void TestGraphicLanguage::closedListsShowEveryEntry_data()
 {
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<bool>("english");
-    for (double scale : {1.0, 1.25})
-        for (bool english : {false, true})
-            QTest::addRow("%d%%%s", int(scale * 100), english ? " english" : "") << scale << english;
+    addScaleAndLanguageRows();
 }
 
 // The graph types and the drawing methods are read from the closed box: its
@@ -100,10 +98,7 @@ void TestGraphicLanguage::closedListsShowEveryEntry()
     QFETCH(double, scale);
     QFETCH(bool, english);
 
-    const QFont base = QApplication::font();
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * scale);
-    QApplication::setFont(font);
+    const ScaledAppFont scaled(scale);
     {
         std::optional<DesignEnglish> translation;
         if (english)
@@ -122,7 +117,6 @@ void TestGraphicLanguage::closedListsShowEveryEntry()
             }
         }
     }
-    QApplication::setFont(base);
 }
 
 QTEST_MAIN(TestGraphicLanguage)

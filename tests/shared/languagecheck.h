@@ -6,12 +6,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 #include <QTranslator>
 #include <QWidget>
 
@@ -96,6 +98,37 @@ public:
 private:
     QTranslator m_translator;
     bool m_loaded = false;
+};
+
+// The rows of a check made at the usual font size and at 125 %, each in
+// Russian and in English: columns "scale" and "english".
+inline void addScaleAndLanguageRows()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("english");
+    for (double scale : {1.0, 1.25})
+        for (bool english : {false, true})
+            QTest::addRow("%d%%%s", int(scale * 100), english ? " english" : "") << scale << english;
+}
+
+// The application's font scaled while it lives; the usual one comes back
+// even when a check fails early.
+class ScaledAppFont {
+public:
+    explicit ScaledAppFont(double scale) : m_base(QApplication::font()), m_font(m_base)
+    {
+        m_font.setPointSizeF(m_base.pointSizeF() * scale);
+        QApplication::setFont(m_font);
+    }
+    ~ScaledAppFont() { QApplication::setFont(m_base); }
+    ScaledAppFont(const ScaledAppFont &) = delete;
+    ScaledAppFont &operator=(const ScaledAppFont &) = delete;
+
+    const QFont &font() const { return m_font; }
+
+private:
+    QFont m_base;
+    QFont m_font;
 };
 
 } // namespace ql::testing
