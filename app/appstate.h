@@ -6,6 +6,7 @@
 #include "platform/workfolderlock.h"
 #include "skinfile/carriedlines.h"
 #include "skinfile/skinreader.h"
+#include "skinfile/skinsave.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,9 @@ struct AppState {
     QString loadedSkinWorkCopy; // work copy of a loaded skin file in the work root
     QString newSkinWorkFolder;  // the work folder a new skin's pictures went into; empty when none
     QString savedSkinFolder;    // the picture folder of the last save that was checked; empty when none
+    // The pictures of a skin folder as the program last read or wrote them
+    // there, so that a save can tell what another program changed since.
+    PicturesOnDisk picturesOnDisk;
     // The work folder and the work copy, held while in use so that a second
     // program on a skin of the same names gets its own.
     WorkFolderLock workFolderLock;

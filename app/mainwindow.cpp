@@ -766,8 +766,18 @@ void MainWindow::saveSkin()
                                      tr("Заменить"), tr("Отмена")) != Desktop::Answer::First)
             return;
     }
+    // Pictures another program changed in the skin's folder since the load are the author's newer work.
+    if (const QStringList changed = picturesChangedOnDisk(paths.skinFolder, m_state.workFolder, m_state.picturesOnDisk);
+        !changed.isEmpty() &&
+        m_desktop.AskWithButtons(this, windowTitle(),
+                                 tr("Эти рисунки в папке \"%1\" изменены после загрузки скина, вероятно другой "
+                                    "программой:\n%2\nСохранение заменит их рисунками программы. Заменить их?")
+                                     .arg(QDir::toNativeSeparators(paths.skinFolder), changed.join(u'\n')),
+                                 tr("Заменить"), tr("Отмена")) != Desktop::Answer::First)
+        return;
     // A failed save raises here: no question follows and nothing is cleared.
     const SavedSkin saved = WriteSkinFile(target, m_saveSkinName->text(), m_state.workFolder, input, leftOut);
+    m_state.picturesOnDisk = {saved.paths.skinFolder, pictureDigestsBelow(m_state.workFolder)};
     unmake.dismiss();
     m_savePage->keepFoldersMadeForSave();
     descriptionPage()->setDescriptionText(saved.memo);

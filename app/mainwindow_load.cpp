@@ -18,6 +18,7 @@
 #include "skinfile/skinload.h"
 #include "skinfile/skinreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -38,22 +39,47 @@ struct PhaseBar {
     void operator()(int i, int n) const { form.setPosition(start + static_cast<int>(100.0 * i / n - 1.0)); }
 };
 
-// Saves a killed program had left in the skin's folder.
-QString recoveredSavesText(const QList<Recovered> &recovered)
+// Staging folders met in the skin's folder, and what became of each.
+QString recoveredSavesText(const QList<Recovered> &recovered, const QString &skinFolder)
 {
     QStringList lines;
     for (const Recovered &r : recovered) {
-        if (!r.notRestored.isEmpty())
-            lines << QStringLiteral("Прерванное сохранение скина \"%1\" не удалось отменить полностью: старые рисунки "
-                                    "%2 остались в скрытой папке сохранения рядом с ним.")
-                         .arg(r.skinFileName, r.notRestored.join(QStringLiteral(", ")));
-        else if (r.finished)
-            lines << QStringLiteral("Прерванное сохранение скина \"%1\" было завершено: новый скин уже был на месте.")
+        const QString staging = QDir::toNativeSeparators(skinFolder + r.stagingFolder);
+        switch (r.outcome) {
+        case Recovered::Outcome::NotRestored:
+            lines << QCoreApplication::translate(
+                         "ql::MainWindow",
+                         "Прерванное сохранение скина \"%1\" не удалось отменить полностью: старые рисунки "
+                         "%2 остались в скрытой папке сохранения %3.")
+                         .arg(r.skinFileName, r.notRestored.join(QStringLiteral(", ")), staging);
+            break;
+        case Recovered::Outcome::Finished:
+            lines << QCoreApplication::translate(
+                         "ql::MainWindow",
+                         "Прерванное сохранение скина \"%1\" было завершено: новый скин уже был на месте.")
                          .arg(r.skinFileName);
-        else
-            lines << QStringLiteral("Прерванное сохранение скина \"%1\" отменено: скин и его рисунки остались "
-                                    "прежними.")
+            break;
+        case Recovered::Outcome::RolledBack:
+            lines << QCoreApplication::translate(
+                         "ql::MainWindow",
+                         "Прерванное сохранение скина \"%1\" отменено: скин и его рисунки остались прежними.")
                          .arg(r.skinFileName);
+            break;
+        case Recovered::Outcome::Pending:
+        case Recovered::Outcome::Running:
+            lines << QCoreApplication::translate(
+                         "ql::MainWindow", "В папке скина идёт сохранение скина \"%1\" другой копией программы (%2): "
+                                           "программа его не трогает.")
+                         .arg(r.skinFileName, staging);
+            break;
+        case Recovered::Outcome::LeftAlone:
+            lines << QCoreApplication::translate(
+                         "ql::MainWindow",
+                         "Папка %1 похожа на папку сохранения, но программа не может доказать, что сделала её сама: "
+                         "она оставлена как есть, ничего в ней не тронуто.")
+                         .arg(staging);
+            break;
+        }
     }
     return lines.join(u'\n');
 }
@@ -98,11 +124,12 @@ void MainWindow::openSkin(const QString &path)
     m_saveSkinName->setText(file.completeBaseName());
     previewDialog()->setSkinTitle(file.completeBaseName());
 
-    const SkinPackage package = openSkinPackage(path, d.skinFolder);
+    // Opening a skin to edit it is where a save this program left unfinished is put right.
+    const SkinPackage package = openSkinPackage(path, d.skinFolder, RecoveryMode::Act);
     m_state.sourceSkinFolder = package.sourceFolder;
     m_state.previewName = loaded.previewName;
     m_state.previewPath = loaded.previewName.isEmpty() ? QString() : m_state.sourceSkinFolder + loaded.previewName;
-    m_recoveredSaves = recoveredSavesText(package.recovered);
+    m_recoveredSaves = recoveredSavesText(package.recovered, withTrailingSlash(file.absolutePath()));
 
     if (package.state == PackageState::Ok) {
         m_descriptionPage->setPictureFolderName(package.pictureFolderName);

@@ -1,5 +1,6 @@
 #include "app/workfolder.h"
 
+#include "document/picturejournal.h"
 #include "platform/errors.h"
 #include "platform/filegate.h"
 #include "platform/foldercopy.h"
@@ -50,6 +51,7 @@ void initWorkFolder(AppState &state)
     state.workRoot = state.env.programFolder + QStringLiteral("WorkDir/");
     // Failing here is silent; later file operations fail where they happen.
     FileGate(state.env.programFolder).makeFolder(state.workRoot);
+    sweepStaleJournals(state.workRoot);
     state.workFolder = state.workRoot;
 }
 
@@ -99,6 +101,8 @@ QStringList enterLoadedSkinWorkFolder(AppState &state, const QString &pictureFol
     // A copy: the skin's own folder stays as it is, so the disk is not waited for.
     const FolderCopy copy =
         CopyFolderTree(package, state.sourceSkinFolder, work, state.workFolder, FileGate::Write::Scratch);
+    // The bytes as read: what a later save may replace there without asking.
+    state.picturesOnDisk = {state.sourceSkinFolder, pictureDigestsBelow(state.workFolder)};
     return copy.skipped + copy.failed;
 }
 

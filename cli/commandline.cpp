@@ -107,21 +107,46 @@ void requirePictureFolder(const LoadedSkin &skin)
     throw Error(QCoreApplication::translate("CommandLine", "Папка с ресурсами не была найдена: %1").arg(folder));
 }
 
-// What opening the skin's folder finished or rolled back, one line each.
+// What opening the skin's folder met, one line each: what was finished or
+// rolled back, and what was left alone and why.
 void reportRecovered(const LoadedSkin &skin, QTextStream &err)
 {
-    for (const Recovered &r : skin.package.recovered)
-        err << "quiverleaf-cli: " << (r.finished ? "finished" : "rolled back") << " an interrupted save of "
-            << r.skinFileName << '\n';
+    const QString folder = QDir::toNativeSeparators(QFileInfo(skin.path).absolutePath());
+    for (const Recovered &r : skin.package.recovered) {
+        err << "quiverleaf-cli: ";
+        switch (r.outcome) {
+        case Recovered::Outcome::Finished:
+            err << "finished an interrupted save of " << r.skinFileName;
+            break;
+        case Recovered::Outcome::RolledBack:
+            err << "rolled back an interrupted save of " << r.skinFileName;
+            break;
+        case Recovered::Outcome::NotRestored:
+            err << "could not roll back an interrupted save of " << r.skinFileName << ": old pictures "
+                << r.notRestored.join(QStringLiteral(", ")) << " stay in " << r.stagingFolder;
+            break;
+        case Recovered::Outcome::Pending:
+            err << "an interrupted save of " << r.skinFileName << " is left in " << r.stagingFolder
+                << " for the program or roundtrip to finish or roll back";
+            break;
+        case Recovered::Outcome::Running:
+            err << "a save of " << r.skinFileName << " is running in " << r.stagingFolder << "; left alone";
+            break;
+        case Recovered::Outcome::LeftAlone:
+            err << "left alone " << r.stagingFolder << ": not a save this program can prove it made";
+            break;
+        }
+        err << " (" << folder << ")\n";
+    }
     err.flush();
 }
 
 // Loads the skin as the program does before its design page; none, with
 // the error told, when the file or its picture folder cannot be read.
-std::optional<LoadedSkin> loadWithPictures(const QString &path, QTextStream &err)
+std::optional<LoadedSkin> loadWithPictures(const QString &path, QTextStream &err, RecoveryMode recovery)
 {
     try {
-        LoadedSkin skin = loadSkinFile(path);
+        LoadedSkin skin = loadSkinFile(path, {}, recovery);
         reportRecovered(skin, err);
         requirePictureFolder(skin);
         return skin;
@@ -216,7 +241,8 @@ int roundtrip(const QStringList &given, QTextStream &out, QTextStream &err)
         return fail(err, ExitUsage,
                     QCoreApplication::translate(
                         "CommandLine", "roundtrip ждёт файл скина и папку; см. quiverleaf-cli roundtrip --help"));
-    const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err);
+    // A save is the one command that may finish or roll back what a killed save left.
+    const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err, RecoveryMode::Act);
     if (!loaded)
         return ExitUnreadable;
     const LoadedSkin &skin = *loaded;
@@ -274,7 +300,7 @@ int render(const QStringList &given, QTextStream &out, QTextStream &err)
         return fail(err, ExitUsage,
                     QCoreApplication::translate(
                         "CommandLine", "render ждёт файл скина и файл картинки; см. quiverleaf-cli render --help"));
-    const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err);
+    const std::optional<LoadedSkin> loaded = loadWithPictures(args[0], err, RecoveryMode::Report);
     if (!loaded)
         return ExitUnreadable;
     const LoadedSkin &skin = *loaded;

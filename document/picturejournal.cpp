@@ -3,9 +3,52 @@
 #include "platform/errors.h"
 #include "platform/filegate.h"
 
+#include "platform/processlock.h"
+
 #include <QDir>
+#include <QRandomGenerator>
 
 namespace ql {
+
+namespace {
+
+const QString JournalPrefix = QStringLiteral(".undo-");
+
+bool removeTree(const FileGate &gate, const QString &folder)
+{
+    const std::optional<QList<GateEntry>> entries = gate.list(folder);
+    if (!entries)
+        return false;
+    for (const GateEntry &entry : *entries) {
+        if (entry.kind == EntryKind::Folder)
+            removeTree(gate, folder + entry.name + u'/');
+        else
+            gate.removeFile(folder + entry.name);
+    }
+    return gate.removeEmptyFolder(folder.chopped(1));
+}
+
+} // namespace
+
+QString journalFolderName()
+{
+    return JournalPrefix + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar(u'0'));
+}
+
+void sweepStaleJournals(const QString &workRoot)
+{
+    const FileGate gate(workRoot);
+    const std::optional<QList<GateEntry>> entries = gate.isValid() ? gate.list(gate.root()) : std::nullopt;
+    if (!entries)
+        return;
+    for (const GateEntry &entry : *entries) {
+        if (entry.kind != EntryKind::Folder || !entry.name.startsWith(JournalPrefix))
+            continue;
+        ProcessLock lock = ProcessLock::take(gate.root() + entry.name + QStringLiteral(".lock"));
+        if (lock.isHeld())
+            removeTree(gate, gate.root() + entry.name + u'/');
+    }
+}
 
 PictureJournal::PictureJournal(QString workRoot, QString asideFolder)
     : m_workRoot(std::move(workRoot)), m_aside(std::move(asideFolder))

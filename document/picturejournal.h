@@ -41,4 +41,12 @@ private:
     bool m_sealed = false;
 };
 
+// A new name for the folder of one run's journals in the work root: never
+// one an earlier run used, even with the same process id.
+QString journalFolderName();
+
+// Removes the journal folders of the work root that no running program
+// holds: what a killed run left would otherwise put foreign pictures back.
+void sweepStaleJournals(const QString &workRoot);
+
 } // namespace ql

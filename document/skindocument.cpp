@@ -73,9 +73,11 @@ void SkinDocument::dropHistory()
     // The commands' kept pictures go before their folder does.
     m_pending.reset();
     m_stack->clear();
-    if (m_workRoot && m_journals > 0) {
+    if (m_workRoot && !m_journalFolder.isEmpty()) {
         const QString root = m_workRoot();
-        FileGate(root).removeEmptyFolder(root + QStringLiteral(".undo-%1").arg(QCoreApplication::applicationPid()));
+        FileGate(root).removeEmptyFolder(root + m_journalFolder);
+        m_journalLock.release();
+        m_journalFolder.clear();
     }
 }
 
@@ -96,8 +98,11 @@ void SkinDocument::pictureWillChange(const QString &fileName)
         return;
     if (!m_pending) {
         const QString root = m_workRoot();
-        const QString folder =
-            root + QStringLiteral(".undo-%1/%2").arg(QCoreApplication::applicationPid()).arg(++m_journals);
+        if (m_journalFolder.isEmpty()) {
+            m_journalFolder = journalFolderName();
+            m_journalLock = ProcessLock::take(root + m_journalFolder + QStringLiteral(".lock"));
+        }
+        const QString folder = root + m_journalFolder + QStringLiteral("/%1").arg(++m_journals);
         m_pending = std::make_unique<PictureJournal>(root, folder);
     }
     m_pending->keep(workFolder(), fileName);

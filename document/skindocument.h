@@ -4,6 +4,7 @@
 #include "model/catalogue.h"
 #include "model/margins.h"
 #include "model/objecttable.h"
+#include "platform/processlock.h"
 #include "skinfile/skinwriter.h"
 
 #include <QByteArray>
@@ -120,6 +121,10 @@ private:
     DocumentState m_base; // as the last command left it
     std::unique_ptr<PictureJournal> m_pending;
     int m_journals = 0;
+    // This document's journals live in a folder of the work root named for
+    // this run alone, held by a lock so that a start-up sweep spares it.
+    QString m_journalFolder;
+    ProcessLock m_journalLock;
     bool m_mergeOpen = false;  // the last commit may be joined
     bool m_allowMerge = false; // the command being pushed may join the last
     // At the last load or save; read when first needed.

@@ -17,12 +17,15 @@
 #endif
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 #endif
 
 namespace ql {
@@ -218,32 +221,99 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O
 struct Walk {
     Fd folder;
     int error = 0;
-    // Folders the walk made, each with its parent, so a failed call can take them back.
-    std::vector<std::pair<Fd, QByteArray>> made;
+    // The walk made parts [firstMade, madeEnd) of the way, so a failed call can take them back.
+    qsizetype firstMade = -1;
+    qsizetype madeEnd = -1;
+};
 
-    void undoMade()
+} // namespace
+
+// The last folders a gate walked to, kept open: a save works through one
+// folder after another, and walking each time from the root again would
+// make a deep folder cost as many steps as it is deep, for every file.
+struct FileGate::WalkCache {
+    struct Entry {
+        QStringList parts; // below the root
+        Fd folder;
+    };
+    static constexpr size_t Size = 8;
+    std::vector<Entry> entries; // the most recently used last
+
+    // The deepest kept folder on the way to parts [0, count), dup'ed, and how many parts it covers.
+    std::pair<Fd, qsizetype> nearest(const QStringList &parts, qsizetype count)
     {
-        for (auto it = made.rbegin(); it != made.rend(); ++it)
-            ::unlinkat(it->first.get(), it->second.constData(), AT_REMOVEDIR);
-        made.clear();
+        auto best = entries.end();
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            const qsizetype n = it->parts.size();
+            if (n > count || (best != entries.end() && n <= best->parts.size()))
+                continue;
+            // The last part differs first when the way does.
+            if (n == 0 || it->parts.last() != parts[n - 1])
+                continue;
+            if (std::equal(it->parts.cbegin(), it->parts.cend(), parts.cbegin()))
+                best = it;
+        }
+        if (best == entries.end())
+            return {Fd(), 0};
+        struct stat st {};
+        // A folder removed since is no way to anywhere.
+        if (::fstat(best->folder.get(), &st) != 0 || st.st_nlink == 0) {
+            entries.erase(best);
+            return {Fd(), 0};
+        }
+        return {Fd(::dup(best->folder.get())), best->parts.size()};
+    }
+
+    void keep(const QStringList &parts, qsizetype count, int folder)
+    {
+        if (count == 0)
+            return;
+        const QStringList way = parts.mid(0, count);
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it->parts == way) {
+                entries.erase(it);
+                break;
+            }
+        if (entries.size() == Size)
+            entries.erase(entries.begin());
+        entries.push_back({way, Fd(::dup(folder))});
+    }
+
+    // Forgets every kept folder at or below parts [0, count): it is going or moving.
+    void forget(const QStringList &parts, qsizetype count)
+    {
+        std::erase_if(entries, [&](const Entry &e) {
+            return e.parts.size() >= count && std::equal(parts.cbegin(), parts.cbegin() + count, e.parts.cbegin());
+        });
     }
 };
 
-Walk walkTo(const QString &root, const QStringList &parts, qsizetype count, bool create)
+namespace {
+
+Walk walkTo(const QString &root, const QStringList &parts, qsizetype count, bool create,
+            FileGate::WalkCache *cache = nullptr)
 {
     Walk walk;
-    walk.folder = Fd(::open(QFile::encodeName(root).constData(), FolderFlags & ~O_NOFOLLOW));
+    qsizetype start = 0;
+    if (cache)
+        std::tie(walk.folder, start) = cache->nearest(parts, count);
+    if (!walk.folder.valid()) {
+        start = 0;
+        walk.folder = Fd(::open(QFile::encodeName(root).constData(), FolderFlags & ~O_NOFOLLOW));
+    }
     if (!walk.folder.valid()) {
         walk.error = errno;
         return walk;
     }
-    for (qsizetype i = 0; i < count; ++i) {
+    for (qsizetype i = start; i < count; ++i) {
         const QByteArray name = QFile::encodeName(parts[i]);
         int fd = ::openat(walk.folder.get(), name.constData(), FolderFlags);
         if (fd < 0 && errno == ENOENT && create) {
-            if (::mkdirat(walk.folder.get(), name.constData(), 0777) == 0)
-                walk.made.emplace_back(Fd(::dup(walk.folder.get())), name);
-            else if (errno != EEXIST) {
+            if (::mkdirat(walk.folder.get(), name.constData(), 0777) == 0) {
+                if (walk.firstMade < 0)
+                    walk.firstMade = i;
+                walk.madeEnd = i + 1;
+            } else if (errno != EEXIST) {
                 walk.error = errno;
                 walk.folder.reset();
                 return walk;
@@ -260,7 +330,19 @@ Walk walkTo(const QString &root, const QStringList &parts, qsizetype count, bool
         }
         walk.folder = Fd(fd);
     }
+    if (cache)
+        cache->keep(parts, count, walk.folder.get());
     return walk;
+}
+
+// Takes back the folders a failed walk made, deepest first.
+void undoMade(const QString &root, const QStringList &parts, const Walk &walk)
+{
+    for (qsizetype i = walk.madeEnd - 1; walk.firstMade >= 0 && i >= walk.firstMade; --i) {
+        const Walk parent = walkTo(root, parts, i, false);
+        if (parent.folder.valid())
+            ::unlinkat(parent.folder.get(), QFile::encodeName(parts[i]).constData(), AT_REMOVEDIR);
+    }
 }
 
 // The parent folder of the last part, opened, and that part's name.
@@ -292,11 +374,19 @@ QByteArray temporaryName()
 
 } // namespace
 
+FileGate::WalkCache *FileGate::walks() const
+{
+    if (!m_walks)
+        m_walks = std::make_shared<WalkCache>();
+    return m_walks.get();
+}
+
 #define QL_LEAF(var, path)                                                                                             \
     const std::optional<QStringList> var##Parts = partsBelow(path, m_root, m_given);                                   \
     if (!var##Parts || var##Parts->isEmpty())                                                                          \
         return fail(GateError::Refused);                                                                               \
-    Leaf var{walkTo(m_root, *var##Parts, var##Parts->size() - 1, false), QFile::encodeName(var##Parts->last())};       \
+    Leaf var{walkTo(m_root, *var##Parts, var##Parts->size() - 1, false, walks()),                                      \
+             QFile::encodeName(var##Parts->last())};                                                                   \
     if (!var.ok())                                                                                                     \
         return fail(errorOf(var.walk.error));
 
@@ -307,7 +397,7 @@ EntryKind FileGate::kind(const QString &path) const
         return EntryKind::Missing;
     if (parts->isEmpty())
         return EntryKind::Folder;
-    const Walk walk = walkTo(m_root, *parts, parts->size() - 1, false);
+    const Walk walk = walkTo(m_root, *parts, parts->size() - 1, false, walks());
     if (!walk.folder.valid())
         return walk.error == ELOOP ? EntryKind::Link : EntryKind::Missing;
     return kindAt(walk.folder.get(), QFile::encodeName(parts->last()));
@@ -320,7 +410,7 @@ std::optional<QList<GateEntry>> FileGate::list(const QString &folder) const
         fail(GateError::Refused);
         return std::nullopt;
     }
-    Walk walk = walkTo(m_root, *parts, parts->size(), false);
+    Walk walk = walkTo(m_root, *parts, parts->size(), false, walks());
     if (!walk.folder.valid()) {
         fail(errorOf(walk.error));
         return std::nullopt;
@@ -359,6 +449,7 @@ bool FileGate::removeEmptyFolder(const QString &path) const
     const EntryKind k = kindAt(leaf.walk.folder.get(), leaf.name);
     if (k != EntryKind::Folder)
         return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
+    walks()->forget(*leafParts, leafParts->size());
     return ::unlinkat(leaf.walk.folder.get(), leaf.name.constData(), AT_REMOVEDIR) == 0 || fail(errorOf(errno));
 }
 
@@ -371,6 +462,8 @@ bool FileGate::rename(const QString &from, const QString &to) const
         return fail(k == EntryKind::Missing ? GateError::NotFound : GateError::Refused);
     if (kindAt(target.walk.folder.get(), target.name) != EntryKind::Missing)
         return fail(GateError::Exists);
+    if (k == EntryKind::Folder)
+        walks()->forget(*sourceParts, sourceParts->size());
     if (::renameat2(source.walk.folder.get(), source.name.constData(), target.walk.folder.get(),
                     target.name.constData(), RENAME_NOREPLACE) == 0)
         return true;
@@ -401,11 +494,11 @@ bool FileGate::makeFolder(const QString &path) const
     const std::optional<QStringList> parts = partsBelow(path, m_root, m_given);
     if (!parts)
         return fail(GateError::Refused);
-    Walk walk = walkTo(m_root, *parts, parts->size(), true);
+    Walk walk = walkTo(m_root, *parts, parts->size(), true, walks());
     if (walk.folder.valid())
         return true;
     // A refused call leaves none of the folders it made on the way.
-    walk.undoMade();
+    undoMade(m_root, *parts, walk);
     return fail(errorOf(walk.error));
 }
 
@@ -416,7 +509,7 @@ std::optional<QByteArray> FileGate::readFile(const QString &path) const
         fail(GateError::Refused);
         return std::nullopt;
     }
-    const Walk walk = walkTo(m_root, *parts, parts->size() - 1, false);
+    const Walk walk = walkTo(m_root, *parts, parts->size() - 1, false, walks());
     if (!walk.folder.valid()) {
         fail(errorOf(walk.error));
         return std::nullopt;

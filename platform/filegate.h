@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace ql {
@@ -69,12 +70,17 @@ public:
     // Copies a file the user chose (read through a gate of its own folder).
     bool copyFile(const QString &source, const QString &destination) const;
 
+    // Folders a gate keeps open between calls (not shared between threads).
+    struct WalkCache;
+
 private:
     bool fail(GateError error) const;
+    WalkCache *walks() const;
 
     QString m_root;  // canonical, ends with "/"; empty when the root does not exist
     QString m_given; // the root as written, made absolute, ends with "/"
     mutable GateError m_error = GateError::None;
+    mutable std::shared_ptr<WalkCache> m_walks; // copies of a gate share it
 };
 
 // The folder part of a path, ending with "/".

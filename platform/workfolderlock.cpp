@@ -1,5 +1,7 @@
 #include "platform/workfolderlock.h"
 
+#include "platform/processlock.h"
+
 #include <QLockFile>
 
 namespace ql {
@@ -27,7 +29,11 @@ WorkFolderLock WorkFolderLock::take(const QString &root, const QString &base, co
     lock.m_name = base + suffix;
     for (int number = 1; number <= LastNumber; ++number) {
         const QString name = numbered(base, number, suffix);
-        auto file = std::make_shared<QLockFile>(root + name + QStringLiteral(".lock"));
+        const QString path = root + name + QStringLiteral(".lock");
+        // Something else than a lock holds the name: the next number is free of it.
+        if (!isLockablePath(path))
+            continue;
+        auto file = std::make_shared<QLockFile>(path);
         // A program edits for hours: only a lock whose process is gone is stale, never an old one.
         file->setStaleLockTime(0);
         if (file->tryLock(0)) {

@@ -28,6 +28,7 @@ struct SaveFailure {
     QString what; // the file or folder the step acted on
     GateError cause = GateError::Io;
     QStringList notRestored; // old pictures that could not be put back (left in the staging folder)
+    QString stagingFolder;   // that staging folder's path
 };
 
 struct StagedSave {
@@ -40,8 +41,15 @@ struct StagedSave {
     QString sourceFolder; // ends with "/"
 };
 
-// The staging folder a save of `skinFileName` uses.
-QString stagingFolderName(const QString &skinFileName);
+// Where the program keeps a record of each save it is running (its own
+// data, never beside a skin): a staging folder is this program's only when a
+// record names it, and a save in progress holds the record's lock. Tests
+// point it elsewhere; empty means the program folder's "Saves/".
+void setSaveRecordFolder(const QString &folder);
+QString saveRecordFolder();
+
+// Whether `name` has the form of a staging folder's name.
+bool isStagingFolderName(const QString &name);
 
 // Stages and places; on failure everything is put back as it was (or left
 // for the next recovery when even that fails) and the failure is returned.
@@ -51,14 +59,28 @@ std::optional<SaveFailure> runSave(const FileGate &target, const StagedSave &sav
                                    const std::function<void(const QString &stagedPictures)> &check);
 
 struct Recovered {
-    QString skinFileName;
-    bool finished = false;   // the new skin was in place: only the staging folder was removed
+    enum class Outcome {
+        Finished,    // the new skin was in place: only the staging folder was removed
+        RolledBack,  // the old skin is back as it was
+        NotRestored, // some old pictures could not go back; they stay in the staging folder
+        Pending,     // an interrupted save of this program, left for a recovering caller
+        Running,     // a save that a running program holds: not touched
+        LeftAlone,   // no save this program can prove it made, or changed since: not touched
+    };
+    Outcome outcome = Outcome::LeftAlone;
+    QString stagingFolder;   // the staging folder's name in the target folder
+    QString skinFileName;    // the skin file the save was writing; empty when unknown
     QStringList notRestored; // pictures whose old copy could not be put back
 };
 
-// Finishes or rolls back every save in `target` that a killed program left
-// behind. A staging folder the program cannot read as its own is left alone.
-QList<Recovered> recoverInterruptedSaves(const FileGate &target);
+// Whether recovery may act, or only tell what it found.
+enum class RecoveryMode { Act, Report };
+
+// Finishes or rolls back every save in `target` that a killed run of this
+// program left behind (with Report, only names them). Every staging folder
+// there is told of; one the program cannot prove its own, or one a running
+// save holds, is left alone.
+QList<Recovered> recoverInterruptedSaves(const FileGate &target, RecoveryMode mode = RecoveryMode::Act);
 
 // The regular files below `folder` of `gate`, as relative paths, sorted;
 // links and special files are left out.

@@ -28,7 +28,7 @@ ClientMargins withPendingMargins(ClientMargins m, const PendingMargins &pending)
     return m;
 }
 
-SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue)
+SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue, RecoveryMode recovery)
 {
     SkinPackage package;
     const QString name = pictureFolderNameOf(skinFolderValue);
@@ -37,7 +37,7 @@ SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderVa
     package.sourceFolder = sourceSkinFolder(skinPath, name);
     const FileGate gate(file.absolutePath());
     if (gate.isValid())
-        package.recovered = recoverInterruptedSaves(gate);
+        package.recovered = recoverInterruptedSaves(gate, recovery);
     // Without a SkinFolder the file's own name names the folder: "...msf" would name "..".
     if (!isBareName(name.isEmpty() ? file.completeBaseName() : name)) {
         package.state = PackageState::BadName;
@@ -76,7 +76,7 @@ void noteBuiltInPictures(LoadedSkin &skin)
 
 } // namespace
 
-LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress)
+LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress, RecoveryMode recovery)
 {
     const auto phase = [&progress](LoadPhase which) -> std::function<void(int, int)> {
         if (!progress)
@@ -87,7 +87,7 @@ LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress)
     skin.path = QFileInfo(path).absoluteFilePath();
     skin.read = readSkinDescription(path);
     keepForeignPreview(skin.read);
-    skin.package = openSkinPackage(path, skin.read.description.skinFolder);
+    skin.package = openSkinPackage(path, skin.read.description.skinFolder, recovery);
     skin.sourceFolder = skin.package.sourceFolder;
 
     const QStringList fileLines = readLines(path);

@@ -33,11 +33,13 @@ struct SkinPackage {
     QString pictureFolderName; // SkinFolder with trailing separators dropped
     QString sourceFolder;      // the skin file's folder + that name (or the file's), ends with "/"
     PackageState state = PackageState::Missing;
-    QList<Recovered> recovered; // saves a killed program left there, now finished or rolled back
+    QList<Recovered> recovered; // staging folders met beside the skin file, and what became of them
 };
 
-// Also finishes or rolls back a save a killed program left beside the skin file.
-SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue);
+// With RecoveryMode::Act, also finishes or rolls back a save a killed run of
+// the program left beside the skin file; with Report it only tells of it.
+SkinPackage openSkinPackage(const QString &skinPath, const QString &skinFolderValue,
+                            RecoveryMode recovery = RecoveryMode::Report);
 
 // Everything loading a skin file gives, without a window: both stages of the
 // program's load, run on a fresh object table.
@@ -73,7 +75,10 @@ using LoadProgress = std::function<void(LoadPhase phase, int i, int n)>;
 // The one load of a skin file, for the program and the command line alike.
 // Raises ql::Error when the file cannot be read; a margin that is no number
 // is in read.badMargins.
-LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress = {});
+// Looking writes nothing: only RecoveryMode::Act lets it finish or roll back
+// an interrupted save beside the file.
+LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress = {},
+                        RecoveryMode recovery = RecoveryMode::Report);
 
 // The design page's margins after loading: a margin the file does not give
 // keeps the page's value.

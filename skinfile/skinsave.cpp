@@ -9,6 +9,7 @@
 #include "skinfile/savetransaction.h"
 #include "skinfile/skinreader.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -121,6 +122,41 @@ QList<OtherSkinPictures> otherSkinsPictures(const QString &targetFolder, const Q
     return others;
 }
 
+QMap<QString, QByteArray> pictureDigestsBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> digests;
+    const FileGate gate(folder);
+    if (!gate.isValid())
+        return digests;
+    for (const QString &path : filesBelow(gate, gate.root()))
+        if (const std::optional<QByteArray> bytes = gate.readFile(gate.root() + path))
+            digests.insert(path, QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256));
+    return digests;
+}
+
+QStringList picturesChangedOnDisk(const QString &skinFolder, const QString &workFolder, const PicturesOnDisk &known)
+{
+    QStringList changed;
+    if (known.folder.isEmpty() || !sameFile(skinFolder, known.folder))
+        return changed;
+    const FileGate disk(skinFolder);
+    const FileGate work(workFolder);
+    if (!disk.isValid() || !work.isValid())
+        return changed;
+    for (const QString &path : filesBelow(work, work.root())) {
+        const std::optional<QByteArray> now = disk.readFile(disk.root() + path);
+        if (!now)
+            continue;
+        const QByteArray digest = QCryptographicHash::hash(*now, QCryptographicHash::Sha256);
+        if (digest == known.digests.value(path))
+            continue;
+        const std::optional<QByteArray> brought = work.readFile(work.root() + path);
+        if (brought && *brought != *now)
+            changed << path;
+    }
+    return changed;
+}
+
 SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, const QString &workFolder,
                         const SkinWriterInput &input, const QStringList &leftOut)
 {
@@ -176,8 +212,7 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
         if (failure->notRestored.isEmpty())
             throw Error(ErrorCode::SaveFailed, {failure->what, target}, failure->cause);
         throw Error(ErrorCode::SaveFailedNotRestored,
-                    {failure->what, failure->notRestored.join(QStringLiteral(", ")),
-                     gate.root() + stagingFolderName(save.skinFileName)},
+                    {failure->what, failure->notRestored.join(QStringLiteral(", ")), failure->stagingFolder},
                     failure->cause);
     }
     unmake.dismiss();

@@ -3,6 +3,8 @@
 #include "skinfile/savenames.h"
 #include "skinfile/skinwriter.h"
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,21 @@ QList<OtherSkinPictures> otherSkinsPictures(const QString &targetFolder, const Q
 // that `folder` lacks (looked up in any letter case), each once, in the order
 // of the lines.
 QStringList picturesMissingIn(const QStringList &skinLines, const QString &folder);
+
+// The pictures of a skin folder as the program last read or wrote them:
+// relative path -> digest of the bytes.
+struct PicturesOnDisk {
+    QString folder; // ends with "/"; empty when none
+    QMap<QString, QByteArray> digests;
+};
+
+// Every regular file below `folder` with the digest of its bytes.
+QMap<QString, QByteArray> pictureDigestsBelow(const QString &folder);
+
+// The pictures a save of `workFolder` into `skinFolder` would replace there
+// although another program changed them since `known` was taken: neither
+// the bytes the program read or wrote there, nor the bytes the save brings.
+QStringList picturesChangedOnDisk(const QString &skinFolder, const QString &workFolder, const PicturesOnDisk &known);
 
 // Checks the names first (checkSaveNames) and touches nothing on disk when
 // one is refused; a picture folder or skin file that is a link is refused

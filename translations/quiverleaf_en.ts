@@ -1204,6 +1204,34 @@ the element&apos;s settings.</translation>
 <context>
     <name>ql::MainWindow</name>
     <message>
+        <source>Эти рисунки в папке &quot;%1&quot; изменены после загрузки скина, вероятно другой программой:
+%2
+Сохранение заменит их рисунками программы. Заменить их?</source>
+        <translation>These pictures in the folder &quot;%1&quot; changed after the skin was loaded, probably in another program:
+%2
+Saving replaces them with the program&apos;s pictures. Replace them?</translation>
+    </message>
+    <message>
+        <source>Прерванное сохранение скина &quot;%1&quot; не удалось отменить полностью: старые рисунки %2 остались в скрытой папке сохранения %3.</source>
+        <translation>An interrupted save of the skin &quot;%1&quot; could not be undone completely: the old pictures %2 stay in the hidden save folder %3.</translation>
+    </message>
+    <message>
+        <source>Прерванное сохранение скина &quot;%1&quot; было завершено: новый скин уже был на месте.</source>
+        <translation>An interrupted save of the skin &quot;%1&quot; was finished: the new skin was already in place.</translation>
+    </message>
+    <message>
+        <source>Прерванное сохранение скина &quot;%1&quot; отменено: скин и его рисунки остались прежними.</source>
+        <translation>An interrupted save of the skin &quot;%1&quot; was undone: the skin and its pictures are as they were.</translation>
+    </message>
+    <message>
+        <source>В папке скина идёт сохранение скина &quot;%1&quot; другой копией программы (%2): программа его не трогает.</source>
+        <translation>Another copy of the program is saving the skin &quot;%1&quot; in the skin&apos;s folder (%2): it is left alone.</translation>
+    </message>
+    <message>
+        <source>Папка %1 похожа на папку сохранения, но программа не может доказать, что сделала её сама: она оставлена как есть, ничего в ней не тронуто.</source>
+        <translation>The folder %1 looks like a save folder, but the program cannot prove it made it: it is left as it is, nothing in it is touched.</translation>
+    </message>
+    <message>
         <source>правка поля «%1»</source>
         <translation>editing the field &quot;%1&quot;</translation>
     </message>

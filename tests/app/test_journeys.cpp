@@ -352,6 +352,27 @@ void TestJourneys::journey_data()
     }) << QString() << QStringList{ops, "skins/MySkin/new.png"}
                                                            << QStringList{"skins/My Skin.msf"} << QStringList{};
 
+    // Another program changed a picture in the loaded skin's folder since the
+    // load: the save into that folder names it and asks before replacing it.
+    const auto changedOnDisk = [](T *t, Desktop::Answer answer) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        savePng(t->root() + QStringLiteral("skins/MySkin/bar.png"), Qt::blue);
+        t->saveAnswering(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"),
+                         {Desktop::Answer::First, answer, Desktop::Answer::Dismissed});
+        const auto asked = t->m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+        QVERIFY(asked.size() >= 2);
+        QVERIFY2(asked[1].args.value(1).contains(QStringLiteral("\nbar.png\n")), qPrintable(asked[1].args.value(1)));
+        const QColor expected = answer == Desktop::Answer::First ? Qt::green : Qt::blue;
+        QCOMPARE(QImage(t->root() + QStringLiteral("skins/MySkin/bar.png")).pixelColor(0, 0), expected);
+    };
+    QTest::newRow("picture-changed-on-disk-kept") << std::function([changedOnDisk](T *t) {
+        changedOnDisk(t, Desktop::Answer::Second);
+    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"}
+                                                  << QStringList{"skins/MySkin/bar.png"} << QStringList{};
+    QTest::newRow("picture-changed-on-disk-replaced-when-told") << std::function([changedOnDisk](T *t) {
+        changedOnDisk(t, Desktop::Answer::First);
+    }) << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
+
     // Failed saves: the previous skin file stays byte for byte, the user is
     // told, and the work folder keeps every picture.
     QTest::newRow("target-is-a-file") << std::function([](T *t) {

@@ -7,7 +7,9 @@
 #include "../platform/filehelpers.h"
 #include "app/appstate.h"
 #include "app/workfolder.h"
+#include "document/picturejournal.h"
 #include "platform/foldercopy.h"
+#include "platform/processlock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +19,10 @@
 
 #include <list>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace ql;
 using namespace qltest;
@@ -68,6 +74,8 @@ private slots:
     void secondProgramKeepsItsPictures();
     void loadedSkinGetsItsOwnFolderAndCopy();
     void reenteringKeepsTheFolder();
+    void staleJournalsAreSwept_data();
+    void staleJournalsAreSwept();
 
 private:
     QString root() const { return m_dir->path() + u'/'; }
@@ -143,6 +151,10 @@ void TestWorkFolderLock::choosingTheFolder_data()
     QTest::newRow("held-by-two-running-programs") << QStringList{"running", "running"} << "MySkin (3)";
     QTest::newRow("gap-left-by-a-crash") << QStringList{"running", "crashed"} << "MySkin (2)";
     QTest::newRow("gone-on-leaving") << QStringList{"ended"} << "MySkin";
+#ifdef Q_OS_UNIX
+    // Opening a FIFO to read a lock from it would wait for a writer for ever.
+    QTest::newRow("fifo-in-the-lock's-place") << QStringList{"fifo"} << "MySkin (2)";
+#endif
 }
 
 void TestWorkFolderLock::choosingTheFolder()
@@ -150,6 +162,13 @@ void TestWorkFolderLock::choosingTheFolder()
     QFETCH(QStringList, others);
     QFETCH(QString, expected);
     for (const QString &how : others) {
+#ifdef Q_OS_UNIX
+        if (how == u"fifo") {
+            QVERIFY(QDir().mkpath(workRoot()));
+            QCOMPARE(::mkfifo(QFile::encodeName(workRoot() + QStringLiteral("MySkin.lock")).constData(), 0600), 0);
+            continue;
+        }
+#endif
         Holder *holder = startHolder(QStringLiteral("MySkin"));
         QVERIFY(holder);
         const QString lock = holder->workFolder.chopped(1) + QStringLiteral(".lock");
@@ -181,6 +200,51 @@ void TestWorkFolderLock::choosingTheFolder()
     QCOMPARE(entryNames(s.workFolder), QStringList());
     ClearWorkFolderAfterSave(s, QString());
     QVERIFY(!QFileInfo::exists(workRoot() + expected + QStringLiteral(".lock")));
+}
+
+void TestWorkFolderLock::staleJournalsAreSwept_data()
+{
+    QTest::addColumn<QString>("lock"); // what holds the journal folder's lock name
+    QTest::addColumn<bool>("swept");
+    QTest::newRow("left-by-an-earlier-run-with-this-process-id") << "none" << true;
+    QTest::newRow("left-by-a-killed-run") << "dead" << true;
+    QTest::newRow("held-by-a-running-program") << "held" << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("fifo-in-the-lock's-place") << "fifo" << false;
+#endif
+}
+
+// Undo journals of a run that is gone would put a foreign picture back in a
+// later run; a running program's journals are its own.
+void TestWorkFolderLock::staleJournalsAreSwept()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, swept);
+    const QString name =
+        lock == u"none" ? QStringLiteral(".undo-%1").arg(QCoreApplication::applicationPid()) : ql::journalFolderName();
+    const QString journal = workRoot() + name + u'/';
+    QVERIFY(QDir().mkpath(journal + QStringLiteral("1")));
+    QVERIFY(writeBytes(journal + QStringLiteral("1/0.before"), "a foreign picture"));
+    const QString lockPath = workRoot() + name + QStringLiteral(".lock");
+    ql::ProcessLock held;
+    if (lock == u"held") {
+        held = ql::ProcessLock::take(lockPath);
+        QVERIFY(held.isHeld());
+    } else if (lock == u"dead") {
+        // A lock whose process is gone: the holder's, crashed.
+        Holder *holder = startHolder(QStringLiteral("Other"));
+        QVERIFY(holder);
+        QVERIFY(QFile::copy(holder->workFolder.chopped(1) + QStringLiteral(".lock"), lockPath));
+        QVERIFY(holder->crash());
+#ifdef Q_OS_UNIX
+    } else if (lock == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+#endif
+    }
+    const AppState s = stateWithRoot();
+    QCOMPARE(QFileInfo::exists(journal), !swept);
+    // A new journal never takes the name of one met at start.
+    QVERIFY(ql::journalFolderName() != name);
 }
 
 // The first program saves what it has and ends while the second goes on;

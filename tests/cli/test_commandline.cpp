@@ -2,7 +2,10 @@
 
 #include "cli/commandline.h"
 #include "platform/textfile.h"
+#include "skinfile/savetransaction.h"
 #include "tests/shared/authorroundtrip.h"
+#include "tests/shared/filetree.h"
+#include "tests/shared/forgedstaging.h"
 #include "tests/shared/links.h"
 #include "tests/shared/tgawriter.h"
 #include "tests/shared/tstranslator.h"
@@ -15,6 +18,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +98,8 @@ QString freizeWithPictures(const QString &folder)
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void forgedStagingNeverActs_data();
+    void forgedStagingNeverActs();
     void checkMatchesTheExpectedOutput_data();
     void checkMatchesTheExpectedOutput();
     void checkTellsAMarginThatIsNoNumber();
@@ -570,6 +576,51 @@ void TestCommandLine::englishForPeopleMachineWordsUnchanged()
         QCOMPARE(translated.out, russian.out);
     else
         QVERIFY(translated.out + translated.err != russian.out + russian.err);
+}
+
+void TestCommandLine::forgedStagingNeverActs_data()
+{
+    QTest::addColumn<qltest::ForgedAttack>("attack");
+    QTest::addColumn<QString>("command");
+    const QList<std::pair<const char *, qltest::ForgedAttack>> attacks = {
+        {"delete", qltest::ForgedAttack::Delete},
+        {"replace", qltest::ForgedAttack::Replace},
+        {"plant", qltest::ForgedAttack::Plant},
+        {"remove-folder", qltest::ForgedAttack::RemoveFolder},
+        {"autostart", qltest::ForgedAttack::Autostart}};
+    for (const auto &[name, attack] : attacks)
+        for (const char *command : {"check", "render", "roundtrip"})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(name), QLatin1String(command))))
+                << attack << QString::fromLatin1(command);
+}
+
+// A package's own staging folders are data: no command acts on them, and
+// each is named as left alone.
+void TestCommandLine::forgedStagingNeverActs()
+{
+    QFETCH(qltest::ForgedAttack, attack);
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    ql::setSaveRecordFolder(dir.path() + QStringLiteral("/records"));
+    const auto resetRecords = qScopeGuard([] { ql::setSaveRecordFolder(QString()); });
+    const QString home = dir.path() + QStringLiteral("/home/");
+    const QString evil = qltest::layOutForgedPackage(home, attack);
+    const qltest::Snapshot before = qltest::snapshot(home, true);
+
+    const QString out = dir.path() + QStringLiteral("/out");
+    QStringList arguments = {command, evil};
+    if (command == u"render")
+        arguments << out + QStringLiteral(".png");
+    else if (command == u"roundtrip")
+        arguments << out;
+    QVERIFY(QDir().mkpath(out));
+    const Run r = run(arguments);
+    QVERIFY2(r.status == ql::ExitOk, qPrintable(r.err));
+
+    const qltest::Changes changes = qltest::compare(before, qltest::snapshot(home, true));
+    QVERIFY2(changes.created.isEmpty() && changes.changed.isEmpty() && changes.deleted.isEmpty(),
+             qPrintable((changes.created + changes.changed + changes.deleted).join(u' ')));
+    QCOMPARE(r.err.count(QStringLiteral("left alone .quiverleaf-save-")), 2);
 }
 
 QTEST_MAIN(TestCommandLine)

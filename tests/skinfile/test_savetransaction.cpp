@@ -9,6 +9,8 @@
 #include "skinfile/savetransaction.h"
 #include "skinfile/skinload.h"
 #include "skinfile/skinsave.h"
+#include "tests/shared/filetree.h"
+#include "tests/shared/forgedstaging.h"
 #include "tests/shared/links.h"
 
 #include <QDirIterator>
@@ -78,7 +80,11 @@ private slots:
     void init();
     void everyStep_data();
     void everyStep();
-    void foreignStagingFolderIsNeverTrusted();
+    void cleanup();
+    void forgedStagingNeverActs_data();
+    void forgedStagingNeverActs();
+    void recoveryMeetsARunningSaveAtEveryStep();
+    void lookingOnlyReportsAnInterruptedSave();
     void pictureFolderLinkIsRefused();
     void otherSkinsPicturesAreFound();
 
@@ -102,6 +108,13 @@ void TestSaveTransaction::init()
     QVERIFY(makeFile(m_work + "new.png", "new picture"));
     QVERIFY(makeFile(m_work + "sub/extra.png", "new extra"));
     QVERIFY(QDir().mkpath(m_target));
+    // The records of running saves are the user's own data, not the build folder's.
+    ql::setSaveRecordFolder(path(QStringLiteral("Records")));
+}
+
+void TestSaveTransaction::cleanup()
+{
+    ql::setSaveRecordFolder(QString());
 }
 
 void TestSaveTransaction::everyStep_data()
@@ -165,7 +178,7 @@ void TestSaveTransaction::everyStep()
             QCOMPARE(::waitpid(child, &status, 0), child);
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(QString::number(k)));
             // The next meeting with the folder: a load of the skin beside it.
-            ql::openSkinPackage(m_target + QStringLiteral("/Other.msf"), QString());
+            ql::openSkinPackage(m_target + QStringLiteral("/Other.msf"), QString(), ql::RecoveryMode::Act);
 #endif
         } else {
             ql::setSaveStepHook([k](int step) { return step != k; });
@@ -187,23 +200,144 @@ void TestSaveTransaction::everyStep()
     }
 }
 
-void TestSaveTransaction::foreignStagingFolderIsNeverTrusted()
+void TestSaveTransaction::forgedStagingNeverActs_data()
 {
-    // A package may ship a staging folder of its own: its manifest names a
-    // picture whose bytes are not what it claims, and a path out of the folder.
-    QVERIFY(makeFile(m_target + "/MySkin/bar.png", "the author's bar"));
-    const QString staging = m_target + u'/' + ql::stagingFolderName(QStringLiteral("My Skin.msf")) + u'/';
-    QVERIFY(makeFile(staging + "skin.msf", "x"));
-    QVERIFY(makeFile(staging + "manifest",
-                     "quiverleaf-save 1\nfolder MySkin\nskin My Skin.msf\nfile " + QByteArray(64, '0') + " bar.png\n"));
-    QVERIFY(makeFile(m_target + "/Evil.msf", "x"));
-    const QString evil = m_target + u'/' + ql::stagingFolderName(QStringLiteral("Evil.msf")) + u'/';
-    QVERIFY(makeFile(evil + "skin.msf", "x"));
-    QVERIFY(makeFile(evil + "manifest", "quiverleaf-save 1\nfolder ..\nskin Evil.msf\n"));
+    QTest::addColumn<qltest::ForgedAttack>("attack");
+    QTest::addColumn<QString>("entry");
+    const QList<std::pair<const char *, qltest::ForgedAttack>> attacks = {
+        {"delete", qltest::ForgedAttack::Delete},
+        {"replace", qltest::ForgedAttack::Replace},
+        {"plant", qltest::ForgedAttack::Plant},
+        {"remove-folder", qltest::ForgedAttack::RemoveFolder},
+        {"autostart", qltest::ForgedAttack::Autostart}};
+    // check and render load with Report, the program and roundtrip with Act.
+    for (const auto &[name, attack] : attacks)
+        for (const char *entry : {"recover", "look", "open-to-edit", "save-into"})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(name), QLatin1String(entry))))
+                << attack << QString::fromLatin1(entry);
+}
 
-    ql::recoverInterruptedSaves(ql::FileGate(m_target));
-    QCOMPARE(readBytes(m_target + "/MySkin/bar.png"), QByteArray("the author's bar"));
-    QVERIFY(QFileInfo::exists(evil + "manifest")); // not understood: left alone
+void TestSaveTransaction::forgedStagingNeverActs()
+{
+    QFETCH(qltest::ForgedAttack, attack);
+    QFETCH(QString, entry);
+    const QString home = path(QStringLiteral("home/"));
+    const QString evil = qltest::layOutForgedPackage(home, attack);
+    const qltest::Snapshot before = qltest::snapshot(m_dir->path(), true);
+
+    QList<ql::Recovered> met;
+    if (entry == u"recover")
+        met = ql::recoverInterruptedSaves(ql::FileGate(home));
+    else if (entry == u"look")
+        met = ql::loadSkinFile(evil).package.recovered;
+    else if (entry == u"open-to-edit")
+        met = ql::openSkinPackage(evil, QStringLiteral("Evil"), ql::RecoveryMode::Act).recovered;
+    else
+        ql::WriteSkinFile(home, QStringLiteral("My Skin"), m_work, mySkinExample());
+
+    const qltest::Changes changes = qltest::compare(before, qltest::snapshot(m_dir->path(), true));
+    QVERIFY2(changes.deleted.isEmpty() && changes.changed.isEmpty(),
+             qPrintable(changes.deleted.join(u' ') + u' ' + changes.changed.join(u' ')));
+    for (const QString &created : changes.created)
+        QVERIFY2(entry == u"save-into" &&
+                     (created == u"home/My Skin.msf" || created.startsWith(QStringLiteral("home/MySkin/")) ||
+                      created.startsWith(QStringLiteral("Records/"))),
+                 qPrintable(created));
+    if (entry == u"save-into")
+        return;
+    // Both staging folders are named as left alone.
+    QCOMPARE(met.size(), 2);
+    for (const ql::Recovered &r : met) {
+        QVERIFY(r.outcome == ql::Recovered::Outcome::LeftAlone);
+        QVERIFY(r.stagingFolder.startsWith(QStringLiteral(".quiverleaf-save-")));
+    }
+}
+
+void TestSaveTransaction::recoveryMeetsARunningSaveAtEveryStep()
+{
+#ifdef Q_OS_UNIX
+    const StepHookReset reset;
+    QVERIFY(makeFile(m_target + "/My Skin.msf", "[Skin_Description_Section]\r\nName=Old\r\n"));
+    QVERIFY(makeFile(m_target + "/MySkin/bar.png", "old bar"));
+    QVERIFY(makeFile(m_target + "/MySkin/a.png", "old a"));
+    const Tree before = treeOf(m_target);
+    int steps = 0;
+    ql::setSaveStepHook([&](int) {
+        ++steps;
+        return true;
+    });
+    save();
+    const Tree after = treeOf(m_target);
+    QVERIFY(restore(m_target, before));
+
+    for (int k = 0; k < steps; ++k) {
+        // At step k a second program meets the folder and recovers what it can.
+        ql::setSaveStepHook([this, k](int step) {
+            if (step != k)
+                return true;
+            const pid_t child = ::fork();
+            if (child == 0) {
+                bool onlyRunning = true;
+                for (const ql::Recovered &r : ql::recoverInterruptedSaves(ql::FileGate(m_target)))
+                    onlyRunning = onlyRunning && r.outcome == ql::Recovered::Outcome::Running;
+                ::_exit(onlyRunning ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        });
+        // A step fails when the second program did anything but leave the save alone.
+        const std::optional<ql::Error> error = errorOf([&] { save(); });
+        QVERIFY2(!error, qPrintable(QStringLiteral("step %1: %2").arg(k).arg(factsOf(error))));
+        QVERIFY2(treeOf(m_target) == after, qPrintable(QStringLiteral("step %1").arg(k)));
+        QVERIFY(restore(m_target, before));
+    }
+#endif
+}
+
+void TestSaveTransaction::lookingOnlyReportsAnInterruptedSave()
+{
+#ifdef Q_OS_UNIX
+    QVERIFY(makeFile(m_target + "/My Skin.msf", "[Skin_Description_Section]\r\nName=Old\r\n"));
+    QVERIFY(makeFile(m_target + "/MySkin/bar.png", "old bar"));
+    const Tree before = treeOf(m_target);
+    // Killed while placing: the old bar is aside, the new one not yet in.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        int placed = 0;
+        ql::setSaveStepHook([&](int) {
+            // Dies with the old bar aside and the new one not yet in.
+            if (++placed == 10)
+                ::_exit(0);
+            return true;
+        });
+        try {
+            save();
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const Tree interrupted = treeOf(m_target);
+    QVERIFY(interrupted != before);
+
+    const QList<ql::Recovered> looked =
+        ql::openSkinPackage(m_target + QStringLiteral("/My Skin.msf"), QStringLiteral("MySkin")).recovered;
+    QCOMPARE(looked.size(), 1);
+    QVERIFY(looked.first().outcome == ql::Recovered::Outcome::Pending);
+    QCOMPARE(looked.first().skinFileName, QStringLiteral("My Skin.msf"));
+    QCOMPARE(treeOf(m_target), interrupted);
+
+    const QList<ql::Recovered> acted = ql::recoverInterruptedSaves(ql::FileGate(m_target));
+    QCOMPARE(acted.size(), 1);
+    QVERIFY(acted.first().outcome == ql::Recovered::Outcome::RolledBack);
+    QCOMPARE(treeOf(m_target), before);
+    // Its record went with it.
+    QVERIFY(entryNames(path(QStringLiteral("Records"))).isEmpty());
+#endif
 }
 
 void TestSaveTransaction::pictureFolderLinkIsRefused()
