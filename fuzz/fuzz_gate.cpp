@@ -244,10 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::size_t stagingFolders = 0;
             for (const auto &entry : fs::directory_iterator(sandbox.root, ec))
                 stagingFolders += entry.path().filename().string().starts_with(".quiverleaf-save-");
-            const bool ownManifest = fs::is_regular_file(fs::symlink_status(sandbox.root / stage / "manifest", ec));
+            // No save of this program ever ran here: no record names any of these
+            // folders, so recovery changes nothing, whatever they hold, and names each.
+            setSaveRecordFolder(QStringLiteral("/nonexistent-quiverleaf-records/"));
             const QList<Recovered> recovered = recoverInterruptedSaves(gate);
-            // A staging folder the program cannot read as its own is left alone.
-            if (recovered.isEmpty() && stagingFolders == 1 && ownManifest && snapshot(sandbox.root) != before)
+            if (snapshot(sandbox.root) != before || recovered.size() != qsizetype(stagingFolders))
                 __builtin_trap();
             return true;
         }

@@ -13,7 +13,9 @@
 #include "graphic_dialog/renamepicturedialog.h"
 #include "mainwindowtest.h"
 #include "platform/textfile.h"
+#include "skinfile/savetransaction.h"
 #include "tests/shared/filetree.h"
+#include "tests/shared/forgedstaging.h"
 #include "tests/shared/links.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -108,6 +111,8 @@ private slots:
     void badSkinFile();
     void hostilePackage_data();
     void hostilePackage();
+    void forgedStagingNeverActs_data();
+    void forgedStagingNeverActs();
     void previewDialogEndsTheProgram_data();
     void previewDialogEndsTheProgram();
     void previewDialogStaysWhenTold();
@@ -365,13 +370,13 @@ void TestJourneys::journey_data()
         const QColor expected = answer == Desktop::Answer::First ? Qt::green : Qt::blue;
         QCOMPARE(QImage(t->root() + QStringLiteral("skins/MySkin/bar.png")).pixelColor(0, 0), expected);
     };
-    QTest::newRow("picture-changed-on-disk-kept") << std::function([changedOnDisk](T *t) {
-        changedOnDisk(t, Desktop::Answer::Second);
-    }) << QString() << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"}
-                                                  << QStringList{"skins/MySkin/bar.png"} << QStringList{};
-    QTest::newRow("picture-changed-on-disk-replaced-when-told") << std::function([changedOnDisk](T *t) {
-        changedOnDisk(t, Desktop::Answer::First);
-    }) << QString() << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
+    QTest::newRow("picture-changed-on-disk-kept")
+        << std::function([changedOnDisk](T *t) { changedOnDisk(t, Desktop::Answer::Second); }) << QString()
+        << QStringList{ops, "E/WorkDir/MySkin/", "E/WorkDir/MySkin/bar.png"} << QStringList{"skins/MySkin/bar.png"}
+        << QStringList{};
+    QTest::newRow("picture-changed-on-disk-replaced-when-told")
+        << std::function([changedOnDisk](T *t) { changedOnDisk(t, Desktop::Answer::First); }) << QString()
+        << QStringList{ops} << QStringList{"skins/My Skin.msf"} << QStringList{};
 
     // Failed saves: the previous skin file stays byte for byte, the user is
     // told, and the work folder keeps every picture.
@@ -1110,6 +1115,41 @@ void TestJourneys::journey()
     QCOMPARE(c.created, created);
     QCOMPARE(c.changed, changed);
     QCOMPARE(c.deleted, deleted);
+}
+
+void TestJourneys::forgedStagingNeverActs_data()
+{
+    QTest::addColumn<qltest::ForgedAttack>("attack");
+    QTest::newRow("delete") << qltest::ForgedAttack::Delete;
+    QTest::newRow("replace") << qltest::ForgedAttack::Replace;
+    QTest::newRow("plant") << qltest::ForgedAttack::Plant;
+    QTest::newRow("remove-folder") << qltest::ForgedAttack::RemoveFolder;
+    QTest::newRow("autostart") << qltest::ForgedAttack::Autostart;
+}
+
+// A package's own staging folders: the program's load names them as left
+// alone, and a save of the package into its own folder changes the skin's
+// file and picture folder only.
+void TestJourneys::forgedStagingNeverActs()
+{
+    QFETCH(qltest::ForgedAttack, attack);
+    ql::setSaveRecordFolder(root() + QStringLiteral("records"));
+    const auto resetRecords = qScopeGuard([] { ql::setSaveRecordFolder(QString()); });
+    const QString home = root() + QStringLiteral("home/");
+    const QString evil = qltest::layOutForgedPackage(home, attack);
+    const Snapshot before = snapshot(home, true);
+
+    designLoadedSkin(evil);
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].args.value(1).count(QStringLiteral("программа не может доказать, что сделала её сама")), 2);
+    saveInto(home, QStringLiteral("Evil"));
+    QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+
+    const Changes c = compare(before, snapshot(home, true));
+    for (const QString &path : c.created + c.changed + c.deleted)
+        QVERIFY2(path == u"Evil.msf" || path.startsWith(QStringLiteral("Evil/")), qPrintable(path));
+    QVERIFY(c.changed.contains(QStringLiteral("Evil.msf")));
 }
 
 void TestJourneys::previewDialogEndsTheProgram_data()

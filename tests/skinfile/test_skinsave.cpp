@@ -222,7 +222,8 @@ void TestSkinSave::failedWriteKeepsOldFile()
 #ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
         if (!parentIsFile) {
-            limit.emplace(old.size());
+            // The save's own record fits under it; the new skin file does not.
+            limit.emplace(600);
             QVERIFY(limit->active());
         }
 #endif
