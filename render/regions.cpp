@@ -13,8 +13,9 @@ struct Span {
     int fromSize;
 };
 
-// The quantities the method tables are written in. `r` and `b` are the
-// widths of the right and bottom bands, one more than their margins.
+// The quantities the method tables are written in. Every band is exactly
+// as wide as its margin, as the host cuts them, so a centre of one pixel
+// is drawn like any other.
 struct Slice {
     int w, h, sw, sh, l, t, r, b;
 
@@ -126,21 +127,23 @@ void TileBoth(const Slice &s, const RegionVisitor &visit)
 
 std::optional<FitMethod> fitMethodFromName(const QString &name)
 {
-    if (name == u"StretchBoth")
+    // The host ignores case: "tilehorz" tiles there.
+    const auto is = [&name](QStringView known) { return name.compare(known, Qt::CaseInsensitive) == 0; };
+    if (is(u"StretchBoth"))
         return FitMethod::StretchBoth;
-    if (name == u"TileHorz")
+    if (is(u"TileHorz"))
         return FitMethod::TileHorz;
-    if (name == u"TileVert")
+    if (is(u"TileVert"))
         return FitMethod::TileVert;
-    if (name == u"TileBoth")
+    if (is(u"TileBoth"))
         return FitMethod::TileBoth;
     return std::nullopt;
 }
 
 void forEachRegion(FitMethod method, QSize source, const QMargins &margins, QSize target, const RegionVisitor &visit)
 {
-    const Slice s{target.width(), target.height(), source.width(),      source.height(),
-                  margins.left(), margins.top(),   margins.right() + 1, margins.bottom() + 1};
+    const Slice s{target.width(), target.height(), source.width(),  source.height(),
+                  margins.left(), margins.top(),   margins.right(), margins.bottom()};
     switch (method) {
     case FitMethod::StretchBoth:
         return StretchBoth(s, visit);

@@ -14,7 +14,7 @@ namespace ql {
 // How the nine regions of a picture are fitted to the target.
 enum class FitMethod { StretchBoth, TileHorz, TileVert, TileBoth };
 
-// "StretchBoth", "TileHorz", "TileVert" or "TileBoth", exact case; nothing
+// "StretchBoth", "TileHorz", "TileVert" or "TileBoth" in any case; nothing
 // for any other name.
 std::optional<FitMethod> fitMethodFromName(const QString &name);
 
@@ -33,9 +33,8 @@ struct Region {
 using RegionVisitor = std::function<void(const Region &)>;
 
 // Visits the regions of `method` in drawing order. `margins` are the
-// element's stored margins; the right and bottom bands are one pixel wider
-// than their margin. A tiling step below one pixel stops the repetition after
-// the first copy.
+// element's stored margins, each band exactly its margin wide. A tiling step
+// below one pixel stops the repetition after the first copy.
 void forEachRegion(FitMethod method, QSize source, const QMargins &margins, QSize target, const RegionVisitor &visit);
 
 // The same regions as a list. Painting walks them with forEachRegion instead:

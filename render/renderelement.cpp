@@ -174,12 +174,14 @@ QRect fragmentSource(const FragmentRect &part, QSize picture)
 Drawing chooseDrawing(const TElement &element)
 {
     const bool noPicture = element.FileName == NoPicture;
-    if (element.Solid == 0 && noPicture && element.Method == u"StretchBoth")
+    if (element.Solid == 0 && noPicture && fitMethodFromName(element.Method) == FitMethod::StretchBoth)
         return Drawing::Clear;
     if (element.Solid != 0)
         return Drawing::Solid;
     // The host stretches a picture whose method word it does not know
     // ("StrechBoth" is common in real skins); the mock-up shows the same.
+    // "Solid" in exact case is the line's mark of a solid glyph, no method
+    // word: "solid" on an Image glyph is one the host does not know.
     if (!noPicture && element.Method != u"Solid")
         return Drawing::Picture;
     return Drawing::Solid;

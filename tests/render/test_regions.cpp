@@ -40,38 +40,39 @@ Region R(int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh)
 }
 
 // The worked examples' picture: 30 x 20 cut by margins 5, 4, 5, 3, so the
-// bands are 5 | 19 | 6 pixels wide and 4 | 12 | 4 pixels high.
+// bands are exactly the margins: 5 | 20 | 5 pixels wide and 4 | 13 | 3 high.
 const QSize Picture(30, 20);
 const QMargins cut(5, 4, 5, 3);
 
 QList<Region> stretchedBand(int y, int h, int sy, int sh, int cw)
 {
-    return {R(0, y, 5, h, 0, sy, 5, sh), R(5, y, cw, h, 5, sy, 19, sh), R(5 + cw, y, 6, h, 24, sy, 6, sh)};
+    return {R(0, y, 5, h, 0, sy, 5, sh), R(5, y, cw, h, 5, sy, 20, sh), R(5 + cw, y, 5, h, 25, sy, 5, sh)};
 }
 
 QList<Region> tileBothExample()
 {
-    // 70 x 50: tiles at x = 5, 24, 43, 62 and y = 4, 16, 28, 40, 52.
+    // 70 x 50: tiles at x = 5, 25, 45, 65 and y = 4, 17, 30, 43; the last
+    // column and row reach past the target.
     QList<Region> list;
-    for (int x : {5, 24, 43, 62}) {
-        for (int y : {4, 16, 28, 40, 52}) {
+    for (int x : {5, 25, 45, 65}) {
+        for (int y : {4, 17, 30, 43}) {
             if (x == 5) {
                 if (y == 4)
                     list << R(0, 0, 5, 4, 0, 0, 5, 4);
-                list << R(0, y, 5, 12, 0, 4, 5, 12);
+                list << R(0, y, 5, 13, 0, 4, 5, 13);
             }
             if (y == 4)
-                list << R(x, 0, 19, 4, 5, 0, 19, 4);
-            list << R(x, y, 19, 12, 5, 4, 19, 12);
+                list << R(x, 0, 20, 4, 5, 0, 20, 4);
+            list << R(x, y, 20, 13, 5, 4, 20, 13);
         }
     }
-    list << R(0, 46, 5, 4, 0, 16, 5, 4);
-    for (int x : {5, 24, 43, 62})
-        list << R(x, 46, 19, 4, 5, 16, 19, 4);
-    list << R(64, 0, 6, 4, 24, 0, 6, 4);
-    for (int y : {4, 16, 28, 40})
-        list << R(64, y, 6, 12, 24, 4, 6, 12);
-    list << R(64, 46, 6, 4, 24, 16, 6, 4);
+    list << R(0, 47, 5, 3, 0, 17, 5, 3);
+    for (int x : {5, 25, 45, 65})
+        list << R(x, 47, 20, 3, 5, 17, 20, 3);
+    list << R(65, 0, 5, 4, 25, 0, 5, 4);
+    for (int y : {4, 17, 30, 43})
+        list << R(65, y, 5, 13, 25, 4, 5, 13);
+    list << R(65, 47, 5, 3, 25, 17, 5, 3);
     return list;
 }
 
@@ -101,7 +102,12 @@ void TestRegions::methodNames_data()
     QTest::newRow("TileHorz") << "TileHorz" << int(FitMethod::TileHorz);
     QTest::newRow("TileVert") << "TileVert" << int(FitMethod::TileVert);
     QTest::newRow("TileBoth") << "TileBoth" << int(FitMethod::TileBoth);
-    QTest::newRow("lower-case") << "tileboth" << -1;
+    // The host reads them without case.
+    QTest::newRow("stretchboth") << "stretchboth" << int(FitMethod::StretchBoth);
+    QTest::newRow("tilehorz") << "tilehorz" << int(FitMethod::TileHorz);
+    QTest::newRow("TILEVERT") << "TILEVERT" << int(FitMethod::TileVert);
+    QTest::newRow("tileboth") << "tileboth" << int(FitMethod::TileBoth);
+    QTest::newRow("misspelt") << "StrechBoth" << -1;
     QTest::newRow("trailing-blank") << "TileBoth " << -1;
     QTest::newRow("solid") << "Solid" << -1;
     QTest::newRow("empty") << "" << -1;
@@ -123,30 +129,30 @@ void TestRegions::workedExamples_data()
     QTest::addColumn<QSize>("target");
     QTest::addColumn<QList<Region>>("expected");
 
-    // Margins 0: the right band is the last column, the bottom band the last row.
+    // Margins 0: no bands, the whole picture is the centre.
     QTest::newRow("StretchBoth-margins-0")
         << int(FitMethod::StretchBoth) << Picture << QMargins() << QSize(100, 40)
-        << QList<Region>{R(0, 0, 0, 0, 0, 0, 0, 0),   R(0, 0, 99, 0, 0, 0, 29, 0),   R(99, 0, 1, 0, 29, 0, 1, 0),
-                         R(0, 0, 0, 39, 0, 0, 0, 19), R(0, 0, 99, 39, 0, 0, 29, 19), R(99, 0, 1, 39, 29, 0, 1, 19),
-                         R(0, 39, 0, 1, 0, 19, 0, 1), R(0, 39, 99, 1, 0, 19, 29, 1), R(99, 39, 1, 1, 29, 19, 1, 1)};
+        << QList<Region>{R(0, 0, 0, 0, 0, 0, 0, 0),   R(0, 0, 100, 0, 0, 0, 30, 0),   R(100, 0, 0, 0, 30, 0, 0, 0),
+                         R(0, 0, 0, 40, 0, 0, 0, 20), R(0, 0, 100, 40, 0, 0, 30, 20), R(100, 0, 0, 40, 30, 0, 0, 20),
+                         R(0, 40, 0, 0, 0, 20, 0, 0), R(0, 40, 100, 0, 0, 20, 30, 0), R(100, 40, 0, 0, 30, 20, 0, 0)};
 
     QTest::newRow("StretchBoth-5-4-5-3") << int(FitMethod::StretchBoth) << Picture << cut << QSize(100, 40)
-                                         << stretchedBand(0, 4, 0, 4, 89) + stretchedBand(4, 32, 4, 12, 89) +
-                                                stretchedBand(36, 4, 16, 4, 89);
+                                         << stretchedBand(0, 4, 0, 4, 90) + stretchedBand(4, 33, 4, 13, 90) +
+                                                stretchedBand(37, 3, 17, 3, 90);
 
-    QTest::newRow("TileHorz-copies-at-4-16-28-40")
+    QTest::newRow("TileHorz-copies-at-4-17-30-43")
         << int(FitMethod::TileHorz) << Picture << cut << QSize(100, 50)
-        << stretchedBand(0, 4, 0, 4, 89) + stretchedBand(4, 12, 4, 12, 89) + stretchedBand(16, 12, 4, 12, 89) +
-               stretchedBand(28, 12, 4, 12, 89) + stretchedBand(40, 12, 4, 12, 89) + stretchedBand(46, 4, 16, 4, 89);
+        << stretchedBand(0, 4, 0, 4, 90) + stretchedBand(4, 13, 4, 13, 90) + stretchedBand(17, 13, 4, 13, 90) +
+               stretchedBand(30, 13, 4, 13, 90) + stretchedBand(43, 13, 4, 13, 90) + stretchedBand(47, 3, 17, 3, 90);
 
     // Left and first centre pieces row by row, then the copies, then the right band.
-    QList<Region> tileVert = {R(0, 0, 5, 4, 0, 0, 5, 4),   R(5, 0, 19, 4, 5, 0, 19, 4),
-                              R(0, 4, 5, 32, 0, 4, 5, 12), R(5, 4, 19, 32, 5, 4, 19, 12),
-                              R(0, 36, 5, 4, 0, 16, 5, 4), R(5, 36, 19, 4, 5, 16, 19, 4)};
-    for (int x : {24, 43, 62})
-        tileVert << R(x, 0, 19, 4, 5, 0, 19, 4) << R(x, 4, 19, 32, 5, 4, 19, 12) << R(x, 36, 19, 4, 5, 16, 19, 4);
-    tileVert << R(64, 0, 6, 4, 24, 0, 6, 4) << R(64, 4, 6, 32, 24, 4, 6, 12) << R(64, 36, 6, 4, 24, 16, 6, 4);
-    QTest::newRow("TileVert-copies-at-5-24-43-62")
+    QList<Region> tileVert = {R(0, 0, 5, 4, 0, 0, 5, 4),   R(5, 0, 20, 4, 5, 0, 20, 4),
+                              R(0, 4, 5, 33, 0, 4, 5, 13), R(5, 4, 20, 33, 5, 4, 20, 13),
+                              R(0, 37, 5, 3, 0, 17, 5, 3), R(5, 37, 20, 3, 5, 17, 20, 3)};
+    for (int x : {25, 45, 65})
+        tileVert << R(x, 0, 20, 4, 5, 0, 20, 4) << R(x, 4, 20, 33, 5, 4, 20, 13) << R(x, 37, 20, 3, 5, 17, 20, 3);
+    tileVert << R(65, 0, 5, 4, 25, 0, 5, 4) << R(65, 4, 5, 33, 25, 4, 5, 13) << R(65, 37, 5, 3, 25, 17, 5, 3);
+    QTest::newRow("TileVert-copies-at-5-25-45-65")
         << int(FitMethod::TileVert) << Picture << cut << QSize(70, 40) << tileVert;
 
     QTest::newRow("TileBoth-70x50") << int(FitMethod::TileBoth) << Picture << cut << QSize(70, 50) << tileBothExample();
@@ -168,23 +174,23 @@ void TestRegions::stepBelowOnePixelDrawsFirstCopyOnly_data()
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QList<Region>>("expected");
 
-    // 30 x 8 with top 4 and bottom band 4 leaves a middle band 0 rows high.
-    QTest::newRow("TileHorz-step-0") << int(FitMethod::TileHorz) << QSize(30, 8)
-                                     << stretchedBand(0, 4, 0, 4, 89) + stretchedBand(4, 0, 4, 0, 89) +
-                                            stretchedBand(36, 4, 4, 4, 89);
+    // 30 x 7 with top 4 and bottom 3 leaves a middle band 0 rows high.
+    QTest::newRow("TileHorz-step-0") << int(FitMethod::TileHorz) << QSize(30, 7)
+                                     << stretchedBand(0, 4, 0, 4, 90) + stretchedBand(4, 0, 4, 0, 90) +
+                                            stretchedBand(37, 3, 4, 3, 90);
 
-    // 8 x 20 with left 5 and right band 6 leaves a centre column -3 wide.
+    // 8 x 20 with left 5 and right 5 leaves a centre column -2 wide.
     QTest::newRow("TileVert-step-negative")
         << int(FitMethod::TileVert) << QSize(8, 20)
-        << QList<Region>{R(0, 0, 5, 4, 0, 0, 5, 4),     R(5, 0, -3, 4, 5, 0, -3, 4),  R(0, 4, 5, 32, 0, 4, 5, 12),
-                         R(5, 4, -3, 32, 5, 4, -3, 12), R(0, 36, 5, 4, 0, 16, 5, 4),  R(5, 36, -3, 4, 5, 16, -3, 4),
-                         R(94, 0, 6, 4, 2, 0, 6, 4),    R(94, 4, 6, 32, 2, 4, 6, 12), R(94, 36, 6, 4, 2, 16, 6, 4)};
+        << QList<Region>{R(0, 0, 5, 4, 0, 0, 5, 4),     R(5, 0, -2, 4, 5, 0, -2, 4),  R(0, 4, 5, 33, 0, 4, 5, 13),
+                         R(5, 4, -2, 33, 5, 4, -2, 13), R(0, 37, 5, 3, 0, 17, 5, 3),  R(5, 37, -2, 3, 5, 17, -2, 3),
+                         R(95, 0, 5, 4, 3, 0, 5, 4),    R(95, 4, 5, 33, 3, 4, 5, 13), R(95, 37, 5, 3, 3, 17, 5, 3)};
 
     QTest::newRow("TileBoth-both-steps-0")
-        << int(FitMethod::TileBoth) << QSize(11, 8)
+        << int(FitMethod::TileBoth) << QSize(10, 7)
         << QList<Region>{R(0, 0, 5, 4, 0, 0, 5, 4),  R(0, 4, 5, 0, 0, 4, 5, 0),  R(5, 0, 0, 4, 5, 0, 0, 4),
-                         R(5, 4, 0, 0, 5, 4, 0, 0),  R(0, 36, 5, 4, 0, 4, 5, 4), R(5, 36, 0, 4, 5, 4, 0, 4),
-                         R(94, 0, 6, 4, 5, 0, 6, 4), R(94, 4, 6, 0, 5, 4, 6, 0), R(94, 36, 6, 4, 5, 4, 6, 4)};
+                         R(5, 4, 0, 0, 5, 4, 0, 0),  R(0, 37, 5, 3, 0, 4, 5, 3), R(5, 37, 0, 3, 5, 4, 0, 3),
+                         R(95, 0, 5, 4, 5, 0, 5, 4), R(95, 4, 5, 0, 5, 4, 5, 0), R(95, 37, 5, 3, 5, 4, 5, 3)};
 }
 
 void TestRegions::stepBelowOnePixelDrawsFirstCopyOnly()
@@ -203,12 +209,12 @@ void TestRegions::copiesStopBeforeTheEdge_data()
     QTest::addColumn<Region>("lastCopy");
 
     // Each target ends exactly where one more copy would start.
-    QTest::newRow("TileHorz-copies-at-4-to-40")
-        << int(FitMethod::TileHorz) << QSize(100, 52) << 18 << R(94, 40, 6, 12, 24, 4, 6, 12);
-    QTest::newRow("TileVert-copies-at-5-to-43")
-        << int(FitMethod::TileVert) << QSize(62, 40) << 15 << R(43, 36, 19, 4, 5, 16, 19, 4);
+    QTest::newRow("TileHorz-copies-at-4-to-43")
+        << int(FitMethod::TileHorz) << QSize(100, 56) << 18 << R(95, 43, 5, 13, 25, 4, 5, 13);
+    QTest::newRow("TileVert-copies-at-5-to-45")
+        << int(FitMethod::TileVert) << QSize(65, 40) << 15 << R(45, 37, 20, 3, 5, 17, 20, 3);
     QTest::newRow("TileBoth-3-columns-4-rows")
-        << int(FitMethod::TileBoth) << QSize(62, 48) << 30 << R(43, 40, 19, 12, 5, 4, 19, 12);
+        << int(FitMethod::TileBoth) << QSize(65, 52) << 30 << R(45, 43, 20, 13, 5, 4, 20, 13);
 }
 
 void TestRegions::copiesStopBeforeTheEdge()
@@ -234,8 +240,8 @@ void TestRegions::extremeMarginsKeepTheirNumbers()
     const QList<Region> regions = ql::regions(FitMethod::TileBoth, Picture, huge, QSize(4096, 4096));
     QCOMPARE(regions.size(), 9);
     QCOMPARE(regions.first(), R(0, 0, 65535, 65535, 0, 0, 65535, 65535));
-    QCOMPARE(regions.last(), R(4096 - 65536, 4096 - 65536, 65536, 65536, 30 - 65536, 20 - 65536, 65536, 65536));
-    QCOMPARE(regions[3].source.width(), 30 - 65535 - 65536);
+    QCOMPARE(regions.last(), R(4096 - 65535, 4096 - 65535, 65535, 65535, 30 - 65535, 20 - 65535, 65535, 65535));
+    QCOMPARE(regions[3].source.width(), 30 - 65535 - 65535);
 }
 
 QTEST_GUILESS_MAIN(TestRegions)

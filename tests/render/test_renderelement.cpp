@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
+
 using namespace ql;
 
 using ql::testing::firstDifference;
@@ -48,12 +50,12 @@ void put(QImage &image, const QRect &rect, int i, int markers)
         fill(image, QRect(rect.x(), rect.y(), 1, rect.height()), markerColour(i));
 }
 
-// The bands are cut as the element's margins cut them: the right and
-// bottom bands are one pixel wider than their margin.
+// The bands are cut as the element's margins cut them: each exactly as wide
+// as its margin.
 QImage nineRegionPicture(QSize size, const QMargins &m, int markers)
 {
-    const int xs[] = {0, m.left(), size.width() - m.right() - 1, size.width()};
-    const int ys[] = {0, m.top(), size.height() - m.bottom() - 1, size.height()};
+    const int xs[] = {0, m.left(), size.width() - m.right(), size.width()};
+    const int ys[] = {0, m.top(), size.height() - m.bottom(), size.height()};
     QImage picture(size, QImage::Format_ARGB32);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
@@ -169,6 +171,8 @@ private slots:
     void pictureNamedInAnotherCaseIsDrawn();
     void onePixelTilesCoverTheTarget();
     void uncoveredPixelsAreTransparent();
+    void onePixelCentreFillsTheSpaceBetweenTheMargins_data();
+    void onePixelCentreFillsTheSpaceBetweenTheMargins();
     void fragmentDrawsItsRectangleAsAWholePicture_data();
     void fragmentDrawsItsRectangleAsAWholePicture();
     void builtInPictureIsHatchedNotRead();
@@ -220,6 +224,12 @@ void TestRenderElement::choosesDrawingInRuleOrder_data()
                                     << "StrechBoth" << picture;
     QTest::newRow("method-in-other-case") << 0 << "a.png"
                                           << "stretchboth" << picture;
+    QTest::newRow("method-in-other-case-clears") << 0 << "none.png"
+                                                 << "stretchBOTH" << clear;
+    // "Solid" marks a solid glyph; in another case it is a word the host
+    // does not know, and the picture is stretched.
+    QTest::newRow("solid-in-other-case") << 0 << "a.png"
+                                         << "solid" << picture;
     QTest::newRow("file-case-matters") << 0 << "None.png"
                                        << "StretchBoth" << picture;
 }
@@ -242,52 +252,54 @@ void TestRenderElement::pictureMethodsPlaceEveryRegion_data()
     QTest::addColumn<int>("markers");
     QTest::addColumn<QList<Placement>>("placements");
 
-    const QMargins cut(5, 4, 5, 3); // bands 5 | 19 | 6 across, 4 | 12 | 4 down
+    const QMargins cut(5, 4, 5, 3); // bands 5 | 20 | 5 across, 4 | 13 | 3 down
 
-    // The upper-left 29 x 19 stretched to 99 x 39, the last column and row
-    // stretched along, the corner pixel copied.
-    QTest::newRow("StretchBoth-margins-0")
-        << "StretchBoth" << QMargins() << QSize(100, 40) << int(NoMarkers)
-        << QList<Placement>{
-               {QRect(0, 0, 99, 39), 4}, {QRect(99, 0, 1, 39), 5}, {QRect(0, 39, 99, 1), 7}, {QRect(99, 39, 1, 1), 8}};
+    // Without margins the whole picture is the centre.
+    QTest::newRow("StretchBoth-margins-0") << "StretchBoth" << QMargins() << QSize(100, 40) << int(NoMarkers)
+                                           << QList<Placement>{{QRect(0, 0, 100, 40), 4}};
 
     QTest::newRow("StretchBoth-5-4-5-3") << "StretchBoth" << cut << QSize(100, 40) << int(NoMarkers)
-                                         << QList<Placement>{{QRect(0, 0, 5, 4), 0},   {QRect(5, 0, 89, 4), 1},
-                                                             {QRect(94, 0, 6, 4), 2},  {QRect(0, 4, 5, 32), 3},
-                                                             {QRect(5, 4, 89, 32), 4}, {QRect(94, 4, 6, 32), 5},
-                                                             {QRect(0, 36, 5, 4), 6},  {QRect(5, 36, 89, 4), 7},
-                                                             {QRect(94, 36, 6, 4), 8}};
+                                         << QList<Placement>{{QRect(0, 0, 5, 4), 0},   {QRect(5, 0, 90, 4), 1},
+                                                             {QRect(95, 0, 5, 4), 2},  {QRect(0, 4, 5, 33), 3},
+                                                             {QRect(5, 4, 90, 33), 4}, {QRect(95, 4, 5, 33), 5},
+                                                             {QRect(0, 37, 5, 3), 6},  {QRect(5, 37, 90, 3), 7},
+                                                             {QRect(95, 37, 5, 3), 8}};
 
-    QList<Placement> horz = {{QRect(0, 0, 5, 4), 0}, {QRect(5, 0, 89, 4), 1}, {QRect(94, 0, 6, 4), 2}};
-    for (int y : {4, 16, 28, 40})
-        horz << Placement{QRect(0, y, 5, 12), 3} << Placement{QRect(5, y, 89, 12), 4}
-             << Placement{QRect(94, y, 6, 12), 5};
-    horz << Placement{QRect(0, 46, 5, 4), 6} << Placement{QRect(5, 46, 89, 4), 7} << Placement{QRect(94, 46, 6, 4), 8};
+    QList<Placement> horz = {{QRect(0, 0, 5, 4), 0}, {QRect(5, 0, 90, 4), 1}, {QRect(95, 0, 5, 4), 2}};
+    for (int y : {4, 17, 30, 43})
+        horz << Placement{QRect(0, y, 5, 13), 3} << Placement{QRect(5, y, 90, 13), 4}
+             << Placement{QRect(95, y, 5, 13), 5};
+    horz << Placement{QRect(0, 47, 5, 3), 6} << Placement{QRect(5, 47, 90, 3), 7} << Placement{QRect(95, 47, 5, 3), 8};
     QTest::newRow("TileHorz") << "TileHorz" << cut << QSize(100, 50) << int(FirstRow) << horz;
 
-    QList<Placement> vert = {{QRect(0, 0, 5, 4), 0}, {QRect(0, 4, 5, 32), 3}, {QRect(0, 36, 5, 4), 6}};
-    for (int x : {5, 24, 43, 62})
-        vert << Placement{QRect(x, 0, 19, 4), 1} << Placement{QRect(x, 4, 19, 32), 4}
-             << Placement{QRect(x, 36, 19, 4), 7};
-    vert << Placement{QRect(64, 0, 6, 4), 2} << Placement{QRect(64, 4, 6, 32), 5} << Placement{QRect(64, 36, 6, 4), 8};
+    QList<Placement> vert = {{QRect(0, 0, 5, 4), 0}, {QRect(0, 4, 5, 33), 3}, {QRect(0, 37, 5, 3), 6}};
+    for (int x : {5, 25, 45, 65})
+        vert << Placement{QRect(x, 0, 20, 4), 1} << Placement{QRect(x, 4, 20, 33), 4}
+             << Placement{QRect(x, 37, 20, 3), 7};
+    vert << Placement{QRect(65, 0, 5, 4), 2} << Placement{QRect(65, 4, 5, 33), 5} << Placement{QRect(65, 37, 5, 3), 8};
     QTest::newRow("TileVert") << "TileVert" << cut << QSize(70, 40) << int(FirstColumn) << vert;
 
     QList<Placement> both = {{QRect(0, 0, 5, 4), 0}};
-    for (int y : {4, 16, 28, 40})
-        both << Placement{QRect(0, y, 5, 12), 3};
-    for (int x : {5, 24, 43, 62}) {
-        both << Placement{QRect(x, 0, 19, 4), 1};
-        for (int y : {4, 16, 28, 40})
-            both << Placement{QRect(x, y, 19, 12), 4};
+    for (int y : {4, 17, 30, 43})
+        both << Placement{QRect(0, y, 5, 13), 3};
+    for (int x : {5, 25, 45, 65}) {
+        both << Placement{QRect(x, 0, 20, 4), 1};
+        for (int y : {4, 17, 30, 43})
+            both << Placement{QRect(x, y, 20, 13), 4};
     }
-    both << Placement{QRect(0, 46, 5, 4), 6};
-    for (int x : {5, 24, 43, 62})
-        both << Placement{QRect(x, 46, 19, 4), 7};
-    both << Placement{QRect(64, 0, 6, 4), 2};
-    for (int y : {4, 16, 28, 40})
-        both << Placement{QRect(64, y, 6, 12), 5};
-    both << Placement{QRect(64, 46, 6, 4), 8};
+    both << Placement{QRect(0, 47, 5, 3), 6};
+    for (int x : {5, 25, 45, 65})
+        both << Placement{QRect(x, 47, 20, 3), 7};
+    both << Placement{QRect(65, 0, 5, 4), 2};
+    for (int y : {4, 17, 30, 43})
+        both << Placement{QRect(65, y, 5, 13), 5};
+    both << Placement{QRect(65, 47, 5, 3), 8};
     QTest::newRow("TileBoth") << "TileBoth" << cut << QSize(70, 50) << int(FirstRow | FirstColumn) << both;
+
+    // The host reads method words without case.
+    QTest::newRow("tilehorz") << "tilehorz" << cut << QSize(100, 50) << int(FirstRow) << horz;
+    QTest::newRow("TILEVERT") << "TILEVERT" << cut << QSize(70, 40) << int(FirstColumn) << vert;
+    QTest::newRow("tileBoth") << "tileBoth" << cut << QSize(70, 50) << int(FirstRow | FirstColumn) << both;
 }
 
 void TestRenderElement::pictureMethodsPlaceEveryRegion()
@@ -501,17 +513,22 @@ void TestRenderElement::pictureNamedInAnotherCaseIsDrawn()
 
 void TestRenderElement::onePixelTilesCoverTheTarget()
 {
-    // A 2 x 2 picture with margins 0 tiles its top-left pixel across the
-    // target in steps of one pixel; the last column and row come from the
-    // picture's right and bottom bands.
-    savePng(nineRegionPicture(QSize(2, 2), QMargins(), NoMarkers), folder() + "two.png");
+    // A 3 x 3 picture with margins 1 tiles its centre pixel, and its edge
+    // pixels along the edges, across the target in steps of one pixel.
+    const QMargins ones(1, 1, 1, 1);
+    savePng(nineRegionPicture(QSize(3, 3), ones, NoMarkers), folder() + "three.png");
     const QSize target(300, 200);
-    const RenderOutcome out = draw(pictureElement("two.png", "TileBoth", QMargins()), target);
+    const RenderOutcome out = draw(pictureElement("three.png", "TileBoth", ones), target);
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
     const QImage expected = ::expected(target,
-                                       {{QRect(0, 0, 299, 199), 4},
-                                        {QRect(299, 0, 1, 199), 5},
-                                        {QRect(0, 199, 299, 1), 7},
+                                       {{QRect(0, 0, 1, 1), 0},
+                                        {QRect(1, 0, 298, 1), 1},
+                                        {QRect(299, 0, 1, 1), 2},
+                                        {QRect(0, 1, 1, 198), 3},
+                                        {QRect(1, 1, 298, 198), 4},
+                                        {QRect(299, 1, 1, 198), 5},
+                                        {QRect(0, 199, 1, 1), 6},
+                                        {QRect(1, 199, 298, 1), 7},
                                         {QRect(299, 199, 1, 1), 8}},
                                        NoMarkers);
     const QString difference = firstDifference(out.image, expected);
@@ -520,18 +537,78 @@ void TestRenderElement::onePixelTilesCoverTheTarget()
 
 void TestRenderElement::uncoveredPixelsAreTransparent()
 {
-    // An 8 pixels wide picture leaves TileVert's centre column -3 wide:
+    // An 8 pixels wide picture leaves TileVert's centre column -2 wide:
     // nothing is drawn between the left and the right band.
     const QMargins cut(5, 4, 5, 3);
     savePng(nineRegionPicture(QSize(8, 20), QMargins(), NoMarkers), folder() + "narrow.png");
     const RenderOutcome out = draw(pictureElement("narrow.png", "TileVert", cut), QSize(100, 40));
     QCOMPARE(out.kind, RenderOutcome::Kind::Image);
-    for (int x : {0, 4, 5, 50, 93, 94, 99}) {
-        const bool band = x < 5 || x >= 94;
+    for (int x : {0, 4, 5, 50, 94, 95, 99}) {
+        const bool band = x < 5 || x >= 95;
         QCOMPARE(qAlpha(out.image.pixel(x, 20)) != 0, band);
         if (!band)
             QCOMPARE(out.image.pixel(x, 20), 0u);
     }
+}
+
+// A centre one pixel wide or high is stretched or tiled like any other:
+// it fills all between the bands, and every band is exactly its margin.
+// Each region of the picture is flat, so every method draws the same.
+void TestRenderElement::onePixelCentreFillsTheSpaceBetweenTheMargins_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("fragment");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QMargins>("margins");
+
+    const struct {
+        const char *name;
+        QSize picture;
+        QMargins margins;
+    } centres[] = {
+        {"1x1", QSize(11, 9), QMargins(5, 4, 5, 4)},
+        {"1-wide", QSize(11, 20), QMargins(5, 4, 5, 3)},
+        {"1-high", QSize(30, 8), QMargins(5, 4, 5, 3)},
+    };
+    for (const char *method : {"StretchBoth", "TileHorz", "TileVert", "TileBoth", "StrechBoth", "stretchboth",
+                               "tilehorz", "tilevert", "tileboth"})
+        for (const auto &centre : centres)
+            for (const bool fragment : {false, true})
+                QTest::addRow("%s-%s-%s", method, centre.name, fragment ? "fragment" : "image")
+                    << method << fragment << centre.picture << centre.margins;
+}
+
+void TestRenderElement::onePixelCentreFillsTheSpaceBetweenTheMargins()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, fragment);
+    QFETCH(QSize, picture);
+    QFETCH(QMargins, margins);
+
+    const QImage nine = nineRegionPicture(picture, margins, NoMarkers);
+    TElement e = pictureElement("nine.png", method, margins);
+    if (fragment) {
+        // Ringed in the atlas by a colour the picture never has.
+        const QPoint at(7, 9);
+        QImage atlas(picture + QSize(15, 12), QImage::Format_ARGB32);
+        atlas.fill(qRgba(255, 0, 255, 255));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                atlas.setPixel(at + QPoint(x, y), nine.pixel(x, y));
+        savePng(atlas, folder() + "atlas.png");
+        e.FileName = QStringLiteral("atlas.png");
+        e.Fragment = true;
+        e.Part = {at.x(), at.y(), picture.width(), picture.height()};
+    } else {
+        savePng(nine, folder() + "nine.png");
+    }
+
+    const QSize target(40, 30);
+    const RenderOutcome out = draw(e, target);
+    QCOMPARE(out.kind, RenderOutcome::Kind::Image);
+    // The target cut by the same margins, each region in its picture colour.
+    const QString difference = firstDifference(out.image, nineRegionPicture(target, margins, NoMarkers));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 // The nine-region picture sits in a larger TGA atlas whose other pixels are
@@ -555,6 +632,10 @@ void TestRenderElement::fragmentDrawsItsRectangleAsAWholePicture_data()
     QTest::newRow("crossing-right") << "TileBoth" << QPoint(20, 5) << FragmentRect{20, 5, 45, 20} << true;
     QTest::newRow("crossing-bottom") << "StretchBoth" << QPoint(3, 20) << FragmentRect{3, 20, 30, 99} << true;
     QTest::newRow("crossing-both") << "TileVert" << QPoint(20, 20) << FragmentRect{20, 20, 1000, 1000} << true;
+    // A skin's number past int's range, as the host holds it.
+    QTest::newRow("largest-int-extent") << "TileBoth" << QPoint(20, 20) << FragmentRect{20, 20, INT_MAX, INT_MAX}
+                                        << true;
+    QTest::newRow("largest-int-place") << "TileBoth" << QPoint(7, 9) << FragmentRect{INT_MAX, 9, 30, 20} << false;
     QTest::newRow("at-the-origin") << "TileHorz" << QPoint(0, 0) << FragmentRect{0, 0, 30, 20} << true;
     QTest::newRow("width-zero") << "StretchBoth" << QPoint(7, 9) << FragmentRect{7, 9, 0, 20} << false;
     QTest::newRow("height-zero") << "TileBoth" << QPoint(7, 9) << FragmentRect{7, 9, 30, 0} << false;
