@@ -260,8 +260,8 @@ void TestDesignPage::storeWritesOnlyWhatChanged_data()
     const QString groups = QStringLiteral("$BTNgroups:MButton,ID=groupsonoff,sSwitch,CLISTMENUSGroup/UseGroupsHelper,"
                                           "CList/UseGroups,b1,54,3,79,17,l-l--,5,6,Groups On/Off,") +
                            QStringList(6, kNone).join(u',');
-    const QString statusBar = QStringLiteral("$statusbar:Main,ID=StatusBar,StrechBoth,statusbar.png,0,0,0,0,255");
-    const QString row = QStringLiteral("$opengroup:CL,ID=Row,StretchBoth,group-open.png,2,2,2,2,150,") +
+    const QString statusBar = QStringLiteral("$statusbar:Main,ID=StatusBar,Solid,none.png,4,10,20,30,255");
+    const QString row = QStringLiteral("$opengroup:CL,ID=Row,StretchBoth,group-open.png,70000,2,2,2,150,") +
                         QStringList(2, kNone).join(u',');
     const Edit nothing = [](Page &) {};
     const auto typeName = [](const char *text) {
