@@ -301,6 +301,8 @@ void DesignPage::finishLoadedSkin(const QStringList &rowControls)
     if (isIncluded(indexOfControl(u"SelectedObject")))
         selectedObjectLabelPressed();
     setBuilding(false);
+    // Laying out is no edit: the object loaded last is not stored.
+    m_state.loadedKey.clear();
     m_editor->selector->setCurrentIndex(0);
     SelectCurrentObject();
     m_state.dragging = false;

@@ -47,7 +47,11 @@ void DesignPage::RunObjectCommand(const QString &command)
             // No key while the load runs: a line that fails half-way must not
             // be stored over, nor over the object edited before it.
             m_state.loadedKey.clear();
-            loadObject(index, SplitFields(command.mid(blank + 1)));
+            m_state.shown.index = -1;
+            const QString line = command.mid(blank + 1);
+            loadObject(index, SplitFields(line));
+            m_state.shown.index = index;
+            m_state.shown.line = line;
             m_state.loadedKey = word.mid(3);
             break;
         }
@@ -91,6 +95,9 @@ void DesignPage::loadObject(int index, const Fields &fields)
     const bool button = isButton(index);
     if (button)
         loadButtonPlace(index, fields);
+    m_state.shown.name = m_editor->name->text();
+    m_state.shown.hint = m_editor->hint->text();
+    m_state.shown.elements = m_state.slotElements;
     // A skin being laid out shows its slots once, for the object selected at its end.
     if (!m_state.building)
         for (int k = 1; k <= slotsInUse; ++k)
@@ -133,17 +140,54 @@ void DesignPage::loadButtonPlace(int index, const Fields &fields)
         boxes.width = before.width(), boxes.height = before.height();
     setBoxes(*m_placement, boxes);
     control->setGeometry(boxes.left, boxes.top, boxes.width, boxes.height);
+    // Never less than a pixel wide or high, as the size boxes keep it.
+    control->resize(qMax(1, control->width()), qMax(1, control->height()));
+
+    ShownObject &shown = m_state.shown;
+    shown.code = code;
+    shown.bindingRow = m_placement->binding->currentIndex();
+    shown.service = m_placement->service->isChecked();
+    shown.boxes = {control->x(), control->y(), control->width(), control->height()};
+    shown.unplaced = left == 0 && top == 0 && right == 0 && bottom == 0;
 }
 
+// Writes over the loaded line only what the editor changed since the load:
+// the line keeps its ID, service and the fields no control shows, and the
+// values the author wrote that the controls show in another spelling
+// ("L-L-" as "----", "-0" as 250, a method the list lacks).
 void DesignPage::storeObject(int index)
 {
-    const QString code = bindingCodeOf(m_placement->binding->currentIndex());
-    StoreInput input;
-    input.name = m_editor->name->text();
-    input.hint = m_editor->hint->text();
-    input.bindingField = code + (m_placement->service->isChecked() ? u'I' : u'-');
-    input.edges = storeEdgeFields(code, boxesOf(*m_placement));
-    m_table.PutLine(index, buildStoreLine(index, input, m_state.slotElements));
+    const ShownObject &shown = m_state.shown;
+    // A store for an object not loaded writes every part the editor holds.
+    const bool loaded = shown.index == index;
+    LineEdits edits;
+    if (const QString name = m_editor->name->text(); !loaded || name != shown.name)
+        edits.name = name;
+    if (layoutOf(index).hint >= 0)
+        if (const QString hint = m_editor->hint->text(); !loaded || hint != shown.hint)
+            edits.hint = hint;
+    if (isButton(index)) {
+        const int row = m_placement->binding->currentIndex();
+        const bool service = m_placement->service->isChecked();
+        const BoxPosition boxes = boxesOf(*m_placement);
+        const bool placeKept = loaded && boxes == shown.boxes && !shown.unplaced;
+        // Letters the program cannot read cannot be moved by: a moved button
+        // takes the code of the row shown.
+        const bool codeKept = loaded && row == shown.bindingRow && (placeKept || bindingRowOf(shown.code) >= 0);
+        const QString code = codeKept ? shown.code : bindingCodeOf(row);
+        if (!codeKept)
+            edits.bindingCode = code;
+        if (!loaded || service != shown.service)
+            edits.serviceFlag = service ? QStringLiteral("I") : QStringLiteral("-");
+        if (!codeKept || !placeKept)
+            edits.edges = storeEdgeFields(code, boxes);
+    }
+    for (int k = 0; k < elementCount(index); ++k) {
+        const auto slot = static_cast<size_t>(k);
+        if (!loaded || m_state.slotElements[slot] != shown.elements[slot])
+            edits.elements[slot] = m_state.slotElements[slot];
+    }
+    m_table.PutLine(index, editLine(index, loaded ? shown.line : m_table.LineAt(index), edits));
 }
 
 } // namespace ql

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/bindingcode.h"
 #include "model/element.h"
 
 #include <QPoint>
@@ -10,6 +11,21 @@
 namespace ql {
 
 class PictureControl;
+
+// The object as its last load showed it. A store writes only what differs
+// from this, so that looking at an object changes none of its line.
+struct ShownObject {
+    int index = -1; // -1: none loaded
+    QString line;   // the line as loaded
+    QString name;
+    QString hint;
+    QString code; // the binding letters as the load read them
+    int bindingRow = -1;
+    bool service = false;
+    BoxPosition boxes;     // the control's place after the load
+    bool unplaced = false; // edges "0,0,0,0": the line holds no place yet
+    std::array<TElement, SlotCount> elements;
+};
 
 // What the design page holds for the object being edited. The name, hint,
 // position and binding live in the page's own fields; this is the rest.
@@ -25,6 +41,7 @@ struct EditorState {
     bool guideDragging = false;        // left button held on a margin guide
     QPoint dragOrigin;                 // pointer within the control or guide at the press
     QPoint pressPlace;                 // where the pressed button stood
+    ShownObject shown;
 
     void resetSlots() { slotElements.fill(TElement()); }
 };

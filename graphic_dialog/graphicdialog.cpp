@@ -33,6 +33,21 @@ constexpr int PictureAreaHeight = 500;
 constexpr int PropertiesWidth = 307;
 constexpr int PictureAreaX = 313;
 
+// The margin fields' maxima while no picture of this opening gives them.
+int defaultMarginMaximum(PictureGuideSide side)
+{
+    switch (side) {
+    case PictureGuideSide::Left:
+        return 255;
+    case PictureGuideSide::Right:
+        return 250;
+    case PictureGuideSide::Top:
+    case PictureGuideSide::Bottom:
+        return 500;
+    }
+    return 500;
+}
+
 QLabel *fieldCaption(QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -302,18 +317,17 @@ QWidget *GraphicDialog::buildMarginPanel()
     struct Margin {
         PictureGuideSide side;
         const char *name;
-        int maximum;
         QStyle::StandardPixmap icon;
         int row, column;
     };
     const Margin margins[] = {
-        {PictureGuideSide::Left, "LeftFreeSpace", 255, QStyle::SP_ArrowLeft, 0, 0},
-        {PictureGuideSide::Top, "TopFreeSpace", 500, QStyle::SP_ArrowUp, 0, 2},
-        {PictureGuideSide::Right, "RightFreeSpace", 250, QStyle::SP_ArrowRight, 1, 0},
-        {PictureGuideSide::Bottom, "BottomFreeSpace", 500, QStyle::SP_ArrowDown, 1, 2},
+        {PictureGuideSide::Left, "LeftFreeSpace", QStyle::SP_ArrowLeft, 0, 0},
+        {PictureGuideSide::Top, "TopFreeSpace", QStyle::SP_ArrowUp, 0, 2},
+        {PictureGuideSide::Right, "RightFreeSpace", QStyle::SP_ArrowRight, 1, 0},
+        {PictureGuideSide::Bottom, "BottomFreeSpace", QStyle::SP_ArrowDown, 1, 2},
     };
     for (const Margin &m : margins) {
-        auto *field = new SpinField(m.name, 0, m.maximum, 0, m_marginPanel);
+        auto *field = new SpinField(m.name, 0, defaultMarginMaximum(m.side), 0, m_marginPanel);
         field->setOwnerSteps(true);
         auto *icon = new QLabel(m_marginPanel);
         icon->setPixmap(style()->standardIcon(m.icon).pixmap(16, 16));
@@ -484,6 +498,13 @@ void GraphicDialog::setNamesInUse(const QStringList &names)
 void GraphicDialog::setShowPropertiesDialog(bool show)
 {
     m_showPropertiesDialog = show;
+}
+
+void GraphicDialog::resetMarginMaxima()
+{
+    for (PictureGuideSide side :
+         {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom})
+        marginField(side)->setMaximum(defaultMarginMaximum(side));
 }
 
 SpinField *GraphicDialog::marginField(PictureGuideSide side) const

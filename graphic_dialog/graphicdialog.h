@@ -34,10 +34,12 @@ class SpinField;
 class RenamePictureDialog;
 
 // "Настройка графическиех параметров обекта...": edits a copy of one slot
-// element of the design page's current object. "Отмена" hands back the
-// element as it was, and the caller puts back the pictures the form changed
-// (it is told of each before the change); every other way of closing
-// commits, and the caller then reads the results.
+// element of the design page's current object. "Применить" commits, and the
+// caller then reads the results; "Отмена", Esc and the window's close button
+// hand back the element as it was, and the caller puts back the pictures the
+// form changed (it is told of each before the change). A commit changes only
+// what the user changed: every value the form still shows as it opened stays
+// as the element had it.
 //
 //   form.setWorkFolder(folder);
 //   form.setNamesInUse(namesOfEveryOtherElement);
@@ -47,8 +49,8 @@ class RenamePictureDialog;
 //   if (form.objectSize()) resize the object and its size fields;
 //   settings.showPropertiesDialog = form.showPropertiesDialog();
 //
-// The form is made once and reused: its check box, sample size fields,
-// margin maxima and last method carry over between openings.
+// The form is made once and reused: its check box, sample size fields and
+// last method carry over between openings.
 class GraphicDialog : public QDialog {
     Q_OBJECT
 public:
@@ -173,8 +175,11 @@ private:
     TElement sampleElement() const;
     void drawSample();
     void reportPictureError(const QString &fileName);
+    // The element as the form's controls show it.
+    TElement formElement() const;
     void commit();
     void cancelEdit();
+    void resetMarginMaxima();
     void beforeChange(const QString &fileName) const;
 
     // Import.
@@ -197,6 +202,9 @@ private:
     int m_objectIndex = 0;
     QSize m_objectControlSize;
     TElement m_start;
+    bool m_pictureSized = false; // the picture area has a picture's size, not the empty area's
+    TElement m_opened;           // formElement() once the form was filled
+    int m_openedType = -1;       // the graph type it was filled with
 
     bool m_sampleReady = false;
     GuideLine *m_dragged = nullptr; // the guide being dragged

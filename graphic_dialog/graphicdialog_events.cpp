@@ -74,6 +74,10 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
 
     m_picture->clearPicture();
     m_picture->setNaturalSize(QSize(250, 500));
+    m_pictureSized = false;
+    // The ranges of a picture imported before belong to that picture, not
+    // to this element.
+    resetMarginMaxima();
     m_fileName->setText(start.FileName);
     setFragmentFields(start.Part);
     m_fragment = start.Fragment;
@@ -99,6 +103,8 @@ void GraphicDialog::open(const TElement &start, int slot, int objectIndex, QSize
     // Opened again while still shown: no new showing will come.
     if (isVisible())
         showSteps();
+    m_openedType = m_graphType->currentIndex();
+    m_opened = formElement();
 }
 
 void GraphicDialog::edit(const TElement &start, int slot, int objectIndex, QSize objectSize, const QString &dropped)
@@ -194,6 +200,7 @@ bool GraphicDialog::loadPictureArea(const QString &fileName)
     switch (PictureCache::shared().read(path, picture)) {
     case PictureRead::Ok:
         m_picture->setPicture(picture);
+        m_pictureSized = true;
         return true;
     case PictureRead::Missing:
         return false;
@@ -315,18 +322,23 @@ void GraphicDialog::reportPictureError(const QString &fileName)
     m_desktop.showMessage(this, tr("Ошибка!"), pictureReadError(), Desktop::Icon::Error);
 }
 
+// Only "Применить" commits: Esc and the window's close button leave the
+// element as "Отмена" does, and the caller puts the pictures back.
 void GraphicDialog::done(int result)
 {
-    if (!m_cancelled)
+    if (result == Accepted) {
+        m_cancelled = false;
         commit();
+    } else {
+        m_cancelled = true;
+        m_element = m_start;
+        m_objectResize.reset();
+    }
     QDialog::done(result);
 }
 
 void GraphicDialog::cancelEdit()
 {
-    m_cancelled = true;
-    m_element = m_start;
-    m_objectResize.reset();
     reject();
 }
 
@@ -336,7 +348,7 @@ void GraphicDialog::beforeChange(const QString &fileName) const
         m_beforeChange(fileName);
 }
 
-void GraphicDialog::commit()
+TElement GraphicDialog::formElement() const
 {
     TElement e;
     e.Left = std::uint16_t(marginField(PictureGuideSide::Left)->value());
@@ -347,13 +359,7 @@ void GraphicDialog::commit()
     e.Solid = 0;
     e.FileName = m_fileName->text();
     const int type = m_graphType->currentIndex();
-    m_objectResize.reset();
     if (type == Picture) {
-        const bool fixedObject =
-            m_objectIndex < 0 || m_objectIndex >= ObjectCount || !catalogueAt(m_objectIndex).movable;
-        // A fragment's button takes the size of its rectangle, not the atlas's.
-        if (!fixedObject)
-            m_objectResize = m_fragment ? marginArea().size() : m_picture->naturalSize();
         if (m_fragment) {
             e.Fragment = true;
             e.Part = fragmentFields();
@@ -371,7 +377,52 @@ void GraphicDialog::commit()
         }
     }
     e.Alpha = std::uint16_t(m_alpha->value());
-    m_element = e;
+    return e;
+}
+
+namespace {
+
+// What the form shows now, except where it still shows what it opened
+// with: there the element keeps its own value, which the controls may show
+// in another form (a method the list lacks, a margin over the field's range).
+TElement keptWhereUnchanged(const TElement &start, const TElement &opened, const TElement &now)
+{
+    const auto pick = [](const auto &kept, const auto &before, const auto &after) {
+        return after == before ? kept : after;
+    };
+    TElement e;
+    e.FileName = pick(start.FileName, opened.FileName, now.FileName);
+    e.Method = pick(start.Method, opened.Method, now.Method);
+    e.Solid = pick(start.Solid, opened.Solid, now.Solid);
+    e.Color = pick(start.Color, opened.Color, now.Color);
+    e.Alpha = pick(start.Alpha, opened.Alpha, now.Alpha);
+    e.Left = pick(start.Left, opened.Left, now.Left);
+    e.Top = pick(start.Top, opened.Top, now.Top);
+    e.Right = pick(start.Right, opened.Right, now.Right);
+    e.Bottom = pick(start.Bottom, opened.Bottom, now.Bottom);
+    e.Fragment = pick(start.Fragment, opened.Fragment, now.Fragment);
+    e.Part = pick(start.Part, opened.Part, now.Part);
+    return e;
+}
+
+} // namespace
+
+void GraphicDialog::commit()
+{
+    const int type = m_graphType->currentIndex();
+    const TElement now = formElement();
+    // Another graph type makes another element; within one, only what was changed changes.
+    m_element = type == m_openedType ? keptWhereUnchanged(m_start, m_opened, now) : now;
+    m_objectResize.reset();
+    const bool fixedObject = m_objectIndex < 0 || m_objectIndex >= ObjectCount || !catalogueAt(m_objectIndex).movable;
+    // A button takes the size of its picture, or of its fragment's rectangle;
+    // a picture that is not there has no size to give.
+    if (type == Picture && !fixedObject) {
+        if (m_fragment)
+            m_objectResize = marginArea().size();
+        else if (m_pictureSized)
+            m_objectResize = m_picture->naturalSize();
+    }
     if (type != Picture)
         m_slotPicture = m_sample->picture();
     else if (m_fragment && !m_picture->picture().isNull())

@@ -41,6 +41,7 @@ void GraphicDialog::resetPicture(const QString &keep)
          {PictureGuideSide::Left, PictureGuideSide::Top, PictureGuideSide::Right, PictureGuideSide::Bottom})
         marginField(side)->setValue(0);
     m_picture->clearPicture();
+    m_pictureSized = false;
     layGuides();
     // The sample would otherwise go on showing the picture just removed.
     drawSample();
@@ -122,6 +123,7 @@ bool GraphicDialog::importPicture(const QString &picked)
         return false;
     }
     m_picture->setPicture(picture);
+    m_pictureSized = true;
     fitPictureArea();
     setSampleSizeFromObject();
     placeGuidesAtEdges();

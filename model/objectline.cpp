@@ -62,6 +62,44 @@ QString buildStoreLine(int index, const StoreInput &in, const std::array<TElemen
     return head + joined;
 }
 
+QString editLine(int index, const QString &line, const LineEdits &edits)
+{
+    const LineLayout layout = layoutOf(index);
+    QStringList parts = line.split(u',');
+    // A short line gets the fields an edit writes: what it never had stays empty.
+    const qsizetype needed = layout.firstElement + 7 * elementCount(index);
+    while (parts.size() < needed)
+        parts << QString();
+    const auto set = [&parts](int field, const QString &text) {
+        if (field >= 0)
+            parts[field] = text;
+    };
+
+    if (edits.name) {
+        const QString head = parts[0];
+        const QString className = head.mid(1 + objectNameFromHead(head, index).size());
+        set(0, u'$' + *edits.name + (className.isEmpty() ? storeSuffix(index).section(u',', 0, 0) : className));
+    }
+    if (edits.hint)
+        set(layout.hint, *edits.hint);
+    if (layout.binding >= 0 && (edits.bindingCode || edits.serviceFlag)) {
+        const QString field = parts[layout.binding];
+        set(layout.binding, edits.bindingCode.value_or(field.left(4)) + edits.serviceFlag.value_or(field.mid(4)));
+    }
+    if (edits.edges && layout.edges >= 0)
+        for (int k = 0; k < 4; ++k)
+            set(layout.edges + k, (*edits.edges)[static_cast<size_t>(k)]);
+    for (int k = 0; k < elementCount(index); ++k) {
+        const std::optional<TElement> &element = edits.elements[static_cast<size_t>(k)];
+        if (!element)
+            continue;
+        const Descriptor fields = encodeElementFields(*element);
+        for (int i = 0; i < 7; ++i)
+            set(layout.firstElement + 7 * k + i, fields[static_cast<size_t>(i)]);
+    }
+    return parts.join(u',');
+}
+
 TElement readSlotElement(const Fields &fields, int index, int slotIndex)
 {
     return decodeElementAt(fields, layoutOf(index).firstElement + 7 * slotIndex);

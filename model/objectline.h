@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace ql {
 
@@ -35,6 +36,22 @@ struct StoreInput {
 
 // The whole new definition line for object `index`.
 QString buildStoreLine(int index, const StoreInput &input, const std::array<TElement, SlotCount> &elements);
+
+// The parts of a line an edit gave new values; every part left empty keeps
+// the line's own text, byte for byte.
+struct LineEdits {
+    std::optional<QString> name;
+    std::optional<QString> hint;
+    std::optional<QString> bindingCode; // the binding field's first four letters
+    std::optional<QString> serviceFlag; // the rest of the binding field
+    std::optional<std::array<QString, 4>> edges;
+    std::array<std::optional<TElement>, SlotCount> elements;
+};
+
+// `line` of object `index` with the edited parts written over it. What no
+// part names (class, ID, service, the numbers after the binding, fields the
+// program does not read) stays as the line has it.
+QString editLine(int index, const QString &line, const LineEdits &edits);
 
 // Element `slotIndex` (0-based) of a loaded line.
 TElement readSlotElement(const Fields &fields, int index, int slotIndex);

@@ -488,7 +488,7 @@ void TestWizard::slotOpensGraphicDialogAndDrawsTheObject()
         poll.stop();
         dialog->findChild<QComboBox *>(QStringLiteral("GraphType"))->setCurrentIndex(1); // "Заливка цветом"
         answered = true;
-        dialog->close();
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("sButton1")), Qt::LeftButton);
     });
     poll.start();
     // Including the object made slot 1 the selected one: one more click opens it.

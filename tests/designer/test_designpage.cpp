@@ -9,6 +9,8 @@
 
 #include <QUndoStack>
 
+#include <functional>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,6 +37,8 @@ private slots:
     void storeAtBuiltInPlace();
     void buttonLinePlacement_data();
     void buttonLinePlacement();
+    void storeWritesOnlyWhatChanged_data();
+    void storeWritesOnlyWhatChanged();
     void lowerCaseCodeOnSwitchKeepsSelector();
     void widthZeroBecomesOne();
     void positionBoxStoresOnMouseRelease();
@@ -166,7 +170,7 @@ void TestDesignPage::buttonLinePlacement_data()
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("service");
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("stored"); // untouched: as loaded, unless it holds no place yet
 
     QTest::newRow("left-top") << "Close"
                               << "10,20,35,45,-----" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,-----";
@@ -174,12 +178,12 @@ void TestDesignPage::buttonLinePlacement_data()
                                << "-30,20,-5,45,R-R--" << QRect(220, 20, 25, 25) << 1 << false << "-30,20,-5,45,R-R--";
     QTest::newRow("lower-case-on-push") << "Close"
                                         << "-30,20,-5,45,r-r--" << QRect(220, 20, 25, 25) << 1 << false
-                                        << "-30,20,-5,45,R-R--";
+                                        << "-30,20,-5,45,r-r--";
     QTest::newRow("service-flag") << "Close"
                                   << "10,20,35,45,----I" << QRect(10, 20, 25, 25) << 0 << true << "10,20,35,45,----I";
     QTest::newRow("four-letter-field") << "Close"
                                        << "10,20,35,45,----" << QRect(10, 20, 25, 25) << 0 << true
-                                       << "10,20,35,45,----I";
+                                       << "10,20,35,45,----";
     QTest::newRow("centre") << "Close"
                             << "99,0,124,25,C-C--" << QRect(224, 0, 25, 25) << 4 << false << "99,0,124,25,C-C--";
     QTest::newRow("right-bottom") << "Close"
@@ -187,17 +191,17 @@ void TestDesignPage::buttonLinePlacement_data()
                                   << "-26,-25,-1,0,RBRB-";
     QTest::newRow("right-edge-is-minus-zero")
         << "Close"
-        << "0,0,25,25,R-R--" << QRect(250, 0, 25, 25) << 1 << false << "-0,0,25,25,R-R--";
+        << "0,0,25,25,R-R--" << QRect(250, 0, 25, 25) << 1 << false << "0,0,25,25,R-R--";
     QTest::newRow("beyond-right-edge") << "Close"
-                                       << "5,0,30,25,R-R--" << QRect(255, 0, 35, 25) << 1 << false << "5,0,40,25,R-R--";
+                                       << "5,0,30,25,R-R--" << QRect(255, 0, 35, 25) << 1 << false << "5,0,30,25,R-R--";
     QTest::newRow("alias-code") << "Close"
-                                << "10,20,35,45,LTLT-" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,-----";
+                                << "10,20,35,45,LTLT-" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,LTLT-";
     QTest::newRow("zeros-keep-built-in") << "Close"
                                          << "0,0,0,0,-----" << QRect(224, 0, 25, 25) << 0 << false
                                          << "224,0,249,25,-----";
     QTest::newRow("zero-size-keeps-size")
         << "Minimize"
-        << "10,20,10,20,-----" << QRect(10, 20, 25, 25) << 0 << false << "10,20,35,45,-----";
+        << "10,20,10,20,-----" << QRect(10, 20, 25, 25) << 0 << false << "10,20,10,20,-----";
     QTest::newRow("switch") << "Groups"
                             << "-30,20,-5,45,R-R--" << QRect(220, 20, 25, 25) << 1 << false << "-30,20,-5,45,R-R--";
 }
@@ -229,6 +233,104 @@ void TestDesignPage::buttonLinePlacement()
 
     p.page.storeCurrentObject();
     QCOMPARE(placeFields(p.line(key), first), stored);
+}
+
+// Every value of a loaded line that no control edits, and every value the
+// controls show in another spelling, is stored as the line had it; an edit
+// writes its own part only.
+void TestDesignPage::storeWritesOnlyWhatChanged_data()
+{
+    using Edit = std::function<void(Page &)>;
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("stored");
+
+    const QString none3 = QStringList(3, kNone).join(u',');
+    const QString minimize = QStringLiteral("$BTNmin:MButton,ID=minimize,sPush,CList/ShowHide,-28,3,-5,17,R-R--,64,0,"
+                                            "Minimize Miranda,");
+    const QString states = QStringLiteral("StrechBoth,min.png,0,0,0,0,250,stretchboth,min-h.png,1,2,3,4,255,"
+                                          "Solid,none.png,7,1,2,3,255");
+    const QString mainMenu = QStringLiteral("$BTNmenu:MButton,ID=mainmenu,sPush,CList/ShowMainMenu,0,3,26,17,L-L--,0,0,"
+                                            "Main Menu,") +
+                             none3;
+    const QString close = QStringLiteral("$BTNClose:MButton,ID=close,sPush,CLIST/HK/CloseMiranda,10,20,35,45,----,0,0,"
+                                         "Close Miranda,") +
+                          none3;
+    const QString groups = QStringLiteral("$BTNgroups:MButton,ID=groupsonoff,sSwitch,CLISTMENUSGroup/UseGroupsHelper,"
+                                          "CList/UseGroups,b1,54,3,79,17,l-l--,5,6,Groups On/Off,") +
+                           QStringList(6, kNone).join(u',');
+    const QString statusBar = QStringLiteral("$statusbar:Main,ID=StatusBar,Solid,none.png,4,10,20,30,255");
+    const QString row = QStringLiteral("$opengroup:CL,ID=Row,StretchBoth,group-open.png,70000,2,2,2,150,") +
+                        QStringList(2, kNone).join(u',');
+    const Edit nothing = [](Page &) {};
+    const auto typeName = [](const char *text) {
+        return Edit(
+            [text](Page &p) { p.typeInto(p.find<QLineEdit>(QStringLiteral("ObjectName")), QLatin1String(text)); });
+    };
+    const auto bindingKey = [](Qt::Key key) {
+        return Edit([key](Page &p) {
+            auto *binding = p.find<QComboBox>(QStringLiteral("BindingSelector"));
+            binding->setFocus();
+            QTest::keyClick(binding, key);
+        });
+    };
+
+    QTest::newRow("button-untouched") << "Minimize" << minimize + states << nothing << minimize + states;
+    QTest::newRow("button-name")
+        << "Minimize" << minimize + states << typeName("BTNmini")
+        << QString(minimize + states).replace(QStringLiteral("$BTNmin:"), QStringLiteral("$BTNmini:"));
+    QTest::newRow("button-hint") << "Minimize" << minimize + states << Edit([](Page &p) {
+        p.typeInto(p.find<QLineEdit>(QStringLiteral("ObjectHint")), QStringLiteral("Hide"));
+    }) << QString(minimize + states).replace(QStringLiteral("Minimize Miranda"), QStringLiteral("Hide"));
+    QTest::newRow("button-moved") << "Minimize" << minimize + states << Edit([](Page &p) {
+        p.typeInto(p.box("LeftPos"), QStringLiteral("221"));
+    }) << QString(minimize + states).replace(QStringLiteral("-28,3,-5,17"), QStringLiteral("-29,3,-6,17"));
+    QTest::newRow("moved-onto-the-right-edge")
+        << "Minimize" << minimize + states << Edit([](Page &p) { p.typeInto(p.box("LeftPos"), QStringLiteral("250")); })
+        << QString(minimize + states).replace(QStringLiteral("-28,3,-5,17"), QStringLiteral("-0,3,23,17"));
+    QTest::newRow("alias-anchor-moved") << "MainMenu" << mainMenu << Edit([](Page &p) {
+        p.typeInto(p.box("LeftPos"), QStringLiteral("5"));
+    }) << QString(mainMenu).replace(QStringLiteral("0,3,26,17"), QStringLiteral("5,3,31,17"));
+    QTest::newRow("binding-changed") << "Minimize" << minimize + states << bindingKey(Qt::Key_Home)
+                                     << QString(minimize + states)
+                                            .replace(QStringLiteral("-28,3,-5,17,R-R--"),
+                                                     QStringLiteral("222,3,245,17,-----"));
+    QTest::newRow("four-letter-field-binding-changed")
+        << "Close" << close << bindingKey(Qt::Key_Down)
+        << QString(close).replace(QStringLiteral("10,20,35,45,----,"), QStringLiteral("-240,20,-215,45,R-R-,"));
+    QTest::newRow("service-ticked") << "MainMenu" << mainMenu << Edit([](Page &p) {
+        auto *service = p.find<QCheckBox>(QStringLiteral("MenuStyleCheckBox"));
+        QTest::mouseClick(service, Qt::LeftButton, {}, QPoint(8, service->height() / 2));
+    }) << QString(mainMenu).replace(QStringLiteral("L-L--"), QStringLiteral("L-L-I"));
+    QTest::newRow("slot-reset-keeps-the-others-spelling")
+        << "Minimize" << minimize + states << Edit([](Page &p) { p.page.resetSlot(2); })
+        << QString(minimize + states).replace(QStringLiteral("stretchboth,min-h.png,1,2,3,4,255"), kNone);
+    QTest::newRow("switch-lower-case-code-untouched") << "Groups" << groups << nothing << groups;
+    QTest::newRow("panel-untouched") << "StatusBarPanel" << statusBar << nothing << statusBar;
+    QTest::newRow("panel-name") << "StatusBarPanel" << statusBar << typeName("bar")
+                                << QString(statusBar).replace(QStringLiteral("$statusbar:"), QStringLiteral("$bar:"));
+    QTest::newRow("row-untouched") << "OpenGroup" << row << nothing << row;
+}
+
+void TestDesignPage::storeWritesOnlyWhatChanged()
+{
+    using Edit = std::function<void(Page &)>;
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    QFETCH(Edit, edit);
+    QFETCH(QString, stored);
+    Page p;
+    const int index = indexOfKey(key);
+    p.table.PutLine(index, line);
+    p.tick(catalogueAt(index).control.toString());
+    edit(p);
+    p.page.storeCurrentObject();
+    QCOMPARE(p.line(key), stored);
+    // Another object selected: stored once more, the same.
+    p.selector()->setCurrentIndex(0);
+    p.page.SelectCurrentObject();
+    QCOMPARE(p.line(key), stored);
 }
 
 void TestDesignPage::lowerCaseCodeOnSwitchKeepsSelector()

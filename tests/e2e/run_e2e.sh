@@ -187,7 +187,7 @@ rm -rf "$picked"
 click_on widget "Настройка графическ" StretchMethod # "Метод:"
 click_on row "" "Замостить в обе стороны"
 import -window root "$out/graphic-dialog.png"
-xdotool key Escape # every way of closing the dialog keeps what it shows
+click_on widget "Настройка графическ" sButton1 # "Применить" keeps what the dialog shows
 sleep 0.5
 import -window root "$out/design-status-bar.png"
 # Alone, the status bar lies at 5,470 (240 x 20), and shows the picture tiled, not stretched.

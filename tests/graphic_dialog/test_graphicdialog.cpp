@@ -50,8 +50,10 @@ private slots:
     void pictureWithTileBothAndMargins();
     void pictureResizesButtonsOnly_data();
     void pictureResizesButtonsOnly();
-    void everyWayOfClosingCommits_data();
-    void everyWayOfClosingCommits();
+    void onlyApplyCommits_data();
+    void onlyApplyCommits();
+    void applyKeepsWhatTheFormCannotShow_data();
+    void applyKeepsWhatTheFormCannotShow();
     void noneClearsAndNarrows();
     void noneThenPictureDrawsTheOldFileAgain();
     void sampleSize();
@@ -65,7 +67,7 @@ private slots:
     void draggingLeftGuideStopsAtRight();
     void onlyTheLeftButtonDrags();
     void showingKeepsMarginsAtTheirMaximum();
-    void marginsAboveMaximumAreClamped();
+    void marginsAboveMaximumShowClamped();
     void missingPictureOpensEmpty();
     void unreadablePictureReportsOnce_data();
     void unreadablePictureReportsOnce();
@@ -261,28 +263,94 @@ void TestGraphicDialog::pictureResizesButtonsOnly()
         QCOMPARE(*d.form.objectSize(), QSize(40, 30));
 }
 
-void TestGraphicDialog::everyWayOfClosingCommits_data()
+void TestGraphicDialog::onlyApplyCommits_data()
 {
     QTest::addColumn<int>("way");
-    QTest::newRow("apply-button") << 0;
-    QTest::newRow("escape") << 1;
-    QTest::newRow("window-close") << 2;
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("apply-button") << 0 << true;
+    QTest::newRow("cancel-button") << 1 << false;
+    QTest::newRow("escape") << 2 << false;
+    QTest::newRow("window-close") << 3 << false;
 }
 
-void TestGraphicDialog::everyWayOfClosingCommits()
+void TestGraphicDialog::onlyApplyCommits()
 {
     QFETCH(int, way);
+    QFETCH(bool, applied);
     Dialog d;
-    d.open(TElement(), 1, QStringLiteral("MainBG"), QSize(250, 500));
+    writePng(d.work.path(), "b.png", 40, 30);
+    d.open(pictureElement("b.png"), 1, QStringLiteral("BTNClose"), QSize(25, 25));
     typeInto(d.field("Alpha"), QStringLiteral("42"));
     if (way == 0)
         d.apply();
     else if (way == 1)
+        QTest::mouseClick(d.find("CancelButton"), Qt::LeftButton);
+    else if (way == 2)
         QTest::keyClick(&d.form, Qt::Key_Escape);
     else
         d.form.close();
     QVERIFY(!d.form.isVisible());
-    QCOMPARE(d.form.element().Alpha, std::uint16_t(42));
+    QCOMPARE(d.form.cancelled(), !applied);
+    QCOMPARE(d.form.element().Alpha, std::uint16_t(applied ? 42 : 255));
+    QCOMPARE(d.form.objectSize().has_value(), applied);
+}
+
+// A value the controls show otherwise than the element holds it stays as it
+// was unless its control is changed; the list's method left from an earlier
+// opening, and the margin ranges of a picture imported then, count for nothing.
+void TestGraphicDialog::applyKeepsWhatTheFormCannotShow_data()
+{
+    QTest::addColumn<TElement>("start");
+    QTest::addColumn<QString>("change"); // "": none; "method": the list's third entry
+    QTest::addColumn<TElement>("stored");
+
+    const auto picture = [](const char *method, int left, int top, int right, int bottom, int alpha = 255) {
+        TElement e = pictureElement("b.png", QLatin1String(method));
+        e.Left = std::uint16_t(left);
+        e.Top = std::uint16_t(top);
+        e.Right = std::uint16_t(right);
+        e.Bottom = std::uint16_t(bottom);
+        e.Alpha = std::uint16_t(alpha);
+        return e;
+    };
+    QTest::newRow("misspelt-method") << picture("StrechBoth", 0, 0, 0, 0) << "" << picture("StrechBoth", 0, 0, 0, 0);
+    QTest::newRow("lower-case-method") << picture("tilehorz", 1, 2, 3, 4) << "" << picture("tilehorz", 1, 2, 3, 4);
+    QTest::newRow("method-changed") << picture("StrechBoth", 0, 0, 0, 0) << "method" << picture("TileVert", 0, 0, 0, 0);
+    QTest::newRow("margins-over-the-imported-picture")
+        << picture("StretchBoth", 40, 40, 40, 40) << "" << picture("StretchBoth", 40, 40, 40, 40);
+    QTest::newRow("margins-over-the-fields-range")
+        << picture("StretchBoth", 300, 600, 251, 65535) << "" << picture("StretchBoth", 300, 600, 251, 65535);
+    QTest::newRow("alpha-over-its-range")
+        << picture("TileBoth", 0, 0, 0, 0, 300) << "" << picture("TileBoth", 0, 0, 0, 0, 300);
+    TElement none;
+    none.Method = QStringLiteral("TileHorz"); // no graph type shows it
+    none.Left = 5;
+    QTest::newRow("none-with-a-method") << none << "" << none;
+}
+
+void TestGraphicDialog::applyKeepsWhatTheFormCannotShow()
+{
+    QFETCH(TElement, start);
+    QFETCH(QString, change);
+    QFETCH(TElement, stored);
+    Dialog d;
+    d.form.setShowPropertiesDialog(false);
+    writePng(d.work.path(), "b.png", 300, 600);
+    // An earlier opening leaves the last method and a small picture's ranges.
+    d.open(pictureElement("b.png"), 2, QStringLiteral("BTNClose"), QSize(25, 25), {QStringLiteral("b.png")});
+    d.desktop.fileAnswers = {writePng(d.outside.path(), "small.png", 20, 10)};
+    QTest::mouseClick(d.find("ChangeAllButton"), Qt::LeftButton);
+    chooseItem(d.list("StretchMethod"), 3);
+    d.apply();
+    QCOMPARE(d.form.element().Method, QStringLiteral("TileBoth"));
+
+    d.open(start, 1, QStringLiteral("BTNClose"), QSize(25, 25));
+    if (start.Left <= 255)
+        QCOMPARE(d.field("LeftFreeSpace")->value(), int(start.Left));
+    if (change == u"method")
+        chooseItem(d.list("StretchMethod"), 2);
+    d.apply();
+    QVERIFY(d.form.element() == stored);
 }
 
 void TestGraphicDialog::noneClearsAndNarrows()
@@ -537,7 +605,7 @@ void TestGraphicDialog::showingKeepsMarginsAtTheirMaximum()
     QCOMPARE(d.inPicture("Image4").width(), 100);
 }
 
-void TestGraphicDialog::marginsAboveMaximumAreClamped()
+void TestGraphicDialog::marginsAboveMaximumShowClamped()
 {
     Dialog d;
     writePng(d.work.path(), "w.png", 10, 10);
@@ -546,10 +614,15 @@ void TestGraphicDialog::marginsAboveMaximumAreClamped()
     e.Right = 251;
     e.Bottom = 65535;
     d.open(e, 1, QStringLiteral("MainBG"), QSize(250, 500));
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 255);
+    QCOMPARE(d.field("RightFreeSpace")->value(), 250);
+    QCOMPARE(d.field("BottomFreeSpace")->value(), 500);
+    // A margin typed is stored as typed; the others as they were.
+    typeInto(d.field("RightFreeSpace"), QStringLiteral("7"));
     d.apply();
-    QCOMPARE(d.form.element().Left, std::uint16_t(255));
-    QCOMPARE(d.form.element().Right, std::uint16_t(250));
-    QCOMPARE(d.form.element().Bottom, std::uint16_t(500));
+    QCOMPARE(d.form.element().Left, std::uint16_t(300));
+    QCOMPARE(d.form.element().Right, std::uint16_t(7));
+    QCOMPARE(d.form.element().Bottom, std::uint16_t(65535));
 }
 
 void TestGraphicDialog::missingPictureOpensEmpty()
@@ -560,8 +633,10 @@ void TestGraphicDialog::missingPictureOpensEmpty()
     QCOMPARE(view(d, "Image1")->size(), QSize(250, 500));
     QVERIFY(view(d, "Image2")->picture().isNull());
     QVERIFY(d.messages().isEmpty());
+    // A picture that is not there gives the button no size.
     d.apply();
-    QCOMPARE(*d.form.objectSize(), QSize(250, 500));
+    QVERIFY(!d.form.objectSize());
+    QVERIFY(d.form.element() == pictureElement("gone.png"));
 }
 
 void TestGraphicDialog::unreadablePictureReportsOnce_data()
@@ -665,7 +740,7 @@ void TestGraphicDialog::openingFitsThePicture()
     // Shown whole when it fits: no scroll bar.
     QCOMPARE(d.pane()->horizontalScrollBar()->maximum(), qMax(0, area.width() * zoom - 250));
     d.apply();
-    QCOMPARE(*d.form.objectSize(), area);
+    QCOMPARE(d.form.objectSize(), picture.isEmpty() ? std::optional<QSize>() : std::optional<QSize>(area));
 }
 
 void TestGraphicDialog::keysWheelAndButtonsZoom()

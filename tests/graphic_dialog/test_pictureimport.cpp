@@ -486,13 +486,15 @@ void TestPictureImport::guidesAndMaximaFollowThePicture()
     QCOMPARE(d.field("sSpinEdit2")->value(), 25);
     d.apply();
 
-    // The maxima stay for later openings.
-    TElement next = pictureElement("pic.png");
+    // They were that picture's: another element opens with its own margins.
+    TElement next = pictureElement("gone.png");
     next.Left = 200;
     next.Top = 200;
     d.open(next, 1, QStringLiteral("BTNClose"), QSize(25, 25));
-    QCOMPARE(d.field("LeftFreeSpace")->value(), 100);
-    QCOMPARE(d.field("TopFreeSpace")->value(), 60);
+    QCOMPARE(d.field("LeftFreeSpace")->maximum(), 255);
+    QCOMPARE(d.field("TopFreeSpace")->maximum(), 500);
+    QCOMPARE(d.field("LeftFreeSpace")->value(), 200);
+    QCOMPARE(d.field("TopFreeSpace")->value(), 200);
 }
 
 void TestPictureImport::pickingThePictureInUseKeepsIt()

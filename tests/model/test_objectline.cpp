@@ -12,12 +12,15 @@
 using namespace ql;
 
 Q_DECLARE_METATYPE(ql::BoxPosition)
+Q_DECLARE_METATYPE(ql::LineEdits)
 
 class TestObjectLine : public QObject {
     Q_OBJECT
 private slots:
     void nameFromHead_data();
     void nameFromHead();
+    void editLineWritesOnlyItsParts_data();
+    void editLineWritesOnlyItsParts();
     void storeThenReadGivesTheElements_data();
     void storeThenReadGivesTheElements();
     void bindingCodes();
@@ -50,6 +53,54 @@ void TestObjectLine::nameFromHead()
     QCOMPARE(objectNameFromHead(head, index), name);
 }
 
+void TestObjectLine::editLineWritesOnlyItsParts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<LineEdits>("edits");
+    QTest::addColumn<QString>("edited");
+
+    const int close = indexOfKey(u"Close");
+    const QString button = QStringLiteral("$BTNx:MButton,ID=freize ,sPush,Help/AboutCommand,1,2,3,4,L-L--,64,0, Hi ,"
+                                          "StrechBoth,a.png,0,0,0,0,255,Solid,none.png,7,1,2,3,9,"
+                                          "stretchboth,b.png,1,1,1,1,255,extra");
+    QTest::newRow("nothing-keeps-every-byte") << close << button << LineEdits() << button;
+    LineEdits flag;
+    flag.serviceFlag = QStringLiteral("I");
+    QTest::newRow("service-flag-keeps-the-letters")
+        << close << button << flag << QString(button).replace(QStringLiteral("L-L--"), QStringLiteral("L-L-I"));
+    LineEdits moved;
+    moved.edges = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+    moved.name = QStringLiteral("BTNy");
+    QTest::newRow("edges-and-name") << close << button << moved
+                                    << QString(button)
+                                           .replace(QStringLiteral("$BTNx:"), QStringLiteral("$BTNy:"))
+                                           .replace(QStringLiteral("1,2,3,4,"), QStringLiteral("5,6,7,8,"));
+    LineEdits second;
+    second.elements[1] = TElement();
+    QTest::newRow("one-element") << close << button << second
+                                 << QString(button).replace(QStringLiteral("Solid,none.png,7,1,2,3,9"),
+                                                            QStringLiteral("StretchBoth,none.png,0,0,0,0,255"));
+    LineEdits named;
+    named.name = QStringLiteral("bar");
+    QTest::newRow("head-without-class") << indexOfKey(u"FrameImg")
+                                        << "$frame,ID=FrameCaption,TileHorz,f.png,1,1,1,1,255" << named
+                                        << "$bar:Main,ID=FrameCaption,TileHorz,f.png,1,1,1,1,255";
+    LineEdits first;
+    first.elements[0] = TElement();
+    QTest::newRow("short-line-gets-the-fields") << indexOfKey(u"FrameImg") << "$frame:Main,ID=FrameCaption" << first
+                                                << "$frame:Main,ID=FrameCaption,StretchBoth,none.png,0,0,0,0,255";
+}
+
+void TestObjectLine::editLineWritesOnlyItsParts()
+{
+    QFETCH(int, index);
+    QFETCH(QString, line);
+    QFETCH(LineEdits, edits);
+    QFETCH(QString, edited);
+    QCOMPARE(editLine(index, line, edits), edited);
+}
+
 void TestObjectLine::storeThenReadGivesTheElements_data()
 {
     QTest::addColumn<int>("index");
@@ -72,7 +123,9 @@ void TestObjectLine::storeThenReadGivesTheElements()
         elements[k].Bottom = k + 3;
         elements[k].Alpha = static_cast<std::uint8_t>(200 + k);
     }
-    StoreInput in{QStringLiteral("MyName"), QStringLiteral("A hint"), QStringLiteral("R-R-0"),
+    StoreInput in{QStringLiteral("MyName"),
+                  QStringLiteral("A hint"),
+                  QStringLiteral("R-R-0"),
                   {QStringLiteral("-30"), QStringLiteral("4"), QStringLiteral("-5"), QStringLiteral("20")}};
     const QString line = buildStoreLine(index, in, elements);
     const Fields fields = SplitFields(line);
