@@ -33,6 +33,8 @@ struct Settings {
     QString language;
     // The skins last loaded or saved, newest first; at most RecentSkinCount.
     QStringList recentSkins;
+    // Where the file pickers start; empty: wherever the platform starts them.
+    QString lastFolder;
 };
 
 inline constexpr int RecentSkinCount = 5;

@@ -250,12 +250,6 @@ void DescriptionPage::setPictureFolderName(const QString &name)
     m_pictureFolderEdit->setText(name);
 }
 
-void DescriptionPage::setDescriptionText(const QString &text)
-{
-    const QScopedValueRollback setting(m_setting, true);
-    m_descriptionEdit->setPlainText(text);
-}
-
 void DescriptionPage::resetWorkFolderText()
 {
     m_workFolderEdit->setText(tr(StandardWorkDirText.toUtf8().constData()));

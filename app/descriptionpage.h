@@ -28,8 +28,6 @@ public:
 
     QString pictureFolderName() const;
     void setPictureFolderName(const QString &name);
-    // The description as the save wrote it back (with its stamp line).
-    void setDescriptionText(const QString &text);
     // Back to the standard work folder's text.
     void resetWorkFolderText();
     // Raises ql::Error naming the first description line the host would

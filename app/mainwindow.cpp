@@ -203,6 +203,7 @@ void MainWindow::formCreate()
     s.settings = readSettings(settingsPath(), s.settings);
     applyAppearance(s.settings.appearance);
     applyLanguage(chosenLanguage(s.settings.language));
+    m_desktop.setLastFolder(s.settings.lastFolder);
 
     initWorkFolder(s);
     s.document->table().FillDefaultTable();
@@ -276,7 +277,10 @@ DesignPage *MainWindow::designPage()
         addPage(m_designPage);
         connect(m_designPage, &DesignPage::slotOpenRequested, this,
                 guarded([this](int slot) { openGraphicDialog(slot); }));
-        connect(m_designPage, &DesignPage::slotPictureDropped, this, guarded(this, &MainWindow::openGraphicDialog));
+        // The drop is taken first and the dialog opens after: the program the
+        // picture was dragged from is not kept waiting while the dialog is up.
+        connect(m_designPage, &DesignPage::slotPictureDropped, this, guarded(this, &MainWindow::openGraphicDialog),
+                Qt::QueuedConnection);
     }
     return m_designPage;
 }
@@ -581,7 +585,11 @@ void MainWindow::showRecentSkins()
         const QString where = QDir::toNativeSeparators(file.absoluteFilePath());
         // A skin moved or deleted since stays listed, so that the author sees where it was.
         const bool there = file.isFile();
-        button->setText(file.fileName());
+        // The folder tells two skins of one name apart; a long one loses its middle, not its ends.
+        const QString folder = QDir::toNativeSeparators(file.absolutePath());
+        const int room = m_notebook->width() - 80;
+        button->setText(button->fontMetrics().elidedText(tr("%1 — %2").arg(file.fileName(), folder), Qt::ElideMiddle,
+                                                         room));
         button->setEnabled(there);
         button->setToolTip(there ? where : tr("Файл скина не найден: %1").arg(where));
         button->setAccessibleName(tr("Недавний скин %1").arg(file.fileName()));
@@ -605,6 +613,8 @@ void MainWindow::createNewSkin()
 {
     m_state.newSkin = true;
     setActivePage(descriptionPage());
+    // Where an undo of the author's first edit returns to.
+    takeDescriptionAsIs();
 }
 
 void MainWindow::goNext()
@@ -733,7 +743,7 @@ void MainWindow::saveSkin()
     // The skin file is windows-1251: what it cannot hold is lost only if the author agrees.
     if (const QList<AnsiLossLine> lossy = linesAnsiLacks(text.lines);
         !lossy.isEmpty() && m_desktop.AskWithButtons(this, windowTitle(), ansiLossQuestion(lossy), tr("Сохранить"),
-                                                     tr("Отмена")) != Desktop::Answer::First)
+                                                     tr("Отмена"), Desktop::Answer::Second) != Desktop::Answer::First)
         return;
     // A skin downloaded without some of its pictures is saved without them only if the author agrees.
     QStringList leftOut;
@@ -741,14 +751,15 @@ void MainWindow::saveSkin()
         if (pictureFileIn(paths.skinFolder, name).isEmpty())
             leftOut << name;
     if (!leftOut.isEmpty() && m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut),
-                                                       tr("Сохранить"), tr("Отмена")) != Desktop::Answer::First)
+                                                       tr("Сохранить"), tr("Отмена"),
+                                                       Desktop::Answer::Second) != Desktop::Answer::First)
         return;
     // Replacing another skin's file is the author's decision, not a side effect.
     if (QFileInfo(paths.skinFile).isFile() &&
         m_desktop.AskWithButtons(
             this, windowTitle(),
             tr("Файл скина \"%1\" уже есть. Заменить его?").arg(QDir::toNativeSeparators(paths.skinFile)),
-            tr("Заменить"), tr("Отмена")) != Desktop::Answer::First)
+            tr("Заменить"), tr("Отмена"), Desktop::Answer::Second) != Desktop::Answer::First)
         return;
     // Pictures another skin of the folder names are the author's to give up.
     if (const QList<OtherSkinPictures> others =
@@ -763,7 +774,7 @@ void MainWindow::saveSkin()
                                         "Сохранение заменит рисунки, которые он использует:\n%2\n"
                                         "Заменить их?")
                                          .arg(QDir::toNativeSeparators(paths.skinFolder), named.join(u'\n')),
-                                     tr("Заменить"), tr("Отмена")) != Desktop::Answer::First)
+                                     tr("Заменить"), tr("Отмена"), Desktop::Answer::Second) != Desktop::Answer::First)
             return;
     }
     // Pictures another program changed in the skin's folder since the load are the author's newer work.
@@ -780,7 +791,6 @@ void MainWindow::saveSkin()
     m_state.picturesOnDisk = {saved.paths.skinFolder, pictureDigestsBelow(m_state.workFolder)};
     unmake.dismiss();
     m_savePage->keepFoldersMadeForSave();
-    descriptionPage()->setDescriptionText(saved.memo);
     takeDescriptionAsIs();
     markDesignSaved();
     // The work folder is cleared when the program ends, so that a second save still has every picture.
@@ -789,8 +799,9 @@ void MainWindow::saveSkin()
 
     const ClosingQuestion question =
         closingQuestion(chooseClosingOffer(m_state.newSkin, m_state.previewName, m_state.previewPath));
-    const Desktop::Answer answer =
-        m_desktop.AskWithButtons(this, QString(), question.text, question.firstButton, question.secondButton);
+    // Neither answer gives anything up: Enter offers the preview, as it always did.
+    const Desktop::Answer answer = m_desktop.AskWithButtons(this, QString(), question.text, question.firstButton,
+                                                            question.secondButton, Desktop::Answer::First);
     if (answer == Desktop::Answer::First) {
         hide();
         PreviewPictureDialog *preview = previewDialog();
@@ -884,6 +895,7 @@ void MainWindow::Shutdown()
     m_shutDown = true;
 
     m_trimmer->requestStop();
+    m_state.settings.lastFolder = m_desktop.lastFolder();
     try {
         writeSettings(settingsPath(), m_state.settings, m_state.workFolder);
     } catch (...) {
@@ -901,7 +913,10 @@ void MainWindow::markDesignSaved()
 
 bool MainWindow::hasUnsavedDesign()
 {
-    if (!m_designStarted || m_designPage->isBuilding())
+    // Before the design page, only the description can have been edited: each edit is a command.
+    if (!m_designStarted)
+        return m_descriptionPage && !m_state.document->undoStack()->isClean();
+    if (m_designPage->isBuilding())
         return false;
     try {
         commitPendingEdit();
@@ -917,7 +932,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!m_shutDown && hasUnsavedDesign() &&
         m_desktop.AskWithButtons(this, windowTitle(),
                                  tr("Изменения скина не сохранены. Выйти из программы без сохранения?"), tr("Выйти"),
-                                 tr("Остаться")) != Desktop::Answer::First) {
+                                 tr("Остаться"), Desktop::Answer::Second) != Desktop::Answer::First) {
         event->ignore();
         return;
     }

@@ -11,12 +11,15 @@
 #include "designer/designpage.h"
 #include "designer/loadedlayout.h"
 #include "document/skindocument.h"
+#include "model/catalogue.h"
 #include "model/fields.h"
 #include "platform/desktop/desktop.h"
 #include "platform/errors.h"
 #include "platform/folders.h"
+#include "platform/textfile.h"
 #include "skinfile/skinload.h"
 #include "skinfile/skinreader.h"
+#include "skinfile/skinsave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,9 +91,23 @@ QStringList badMarginNotes(const QList<BadMargin> &bad, const QString &skinPath)
 {
     QStringList notes;
     for (const BadMargin &margin : bad)
-        notes << QStringLiteral("Отступ %1 в файле %2 не число («%3»): оставлено значение по умолчанию.")
+        notes << MainWindow::tr("Отступ %1 в файле %2 не число («%3»): оставлено значение по умолчанию.")
                      .arg(margin.key, QFileInfo(skinPath).fileName(), margin.text);
     return notes;
+}
+
+// The caption of the button whose rebuilt line has the ID `id`, as the
+// element list shows it; empty when no object of the program stands for it.
+QString buttonCaption(const QStringList &rebuilt, const QString &id)
+{
+    const QString wanted = QStringLiteral(":MButton,ID=") + id + u',';
+    for (const QString &line : rebuilt) {
+        if (!line.contains(wanted))
+            continue;
+        if (const int index = indexOfDefinitionLine(line); index >= 0)
+            return catalogueAt(index).caption.translated().trimmed();
+    }
+    return QString();
 }
 
 } // namespace
@@ -131,8 +148,13 @@ void MainWindow::openSkin(const QString &path)
     m_state.previewPath = loaded.previewName.isEmpty() ? QString() : m_state.sourceSkinFolder + loaded.previewName;
     m_recoveredSaves = recoveredSavesText(package.recovered, withTrailingSlash(file.absolutePath()));
 
-    if (package.state == PackageState::Ok) {
+    // A skin whose every picture is built into the host (its own default
+    // skin) is whole without a folder of pictures.
+    if (package.state == PackageState::Ok ||
+        (package.state == PackageState::Missing && picturesNamedBy(readLines(path)).isEmpty())) {
         m_descriptionPage->setPictureFolderName(package.pictureFolderName);
+        // Where an undo of the author's first edit returns to.
+        takeDescriptionAsIs();
         setActivePage(m_descriptionPage);
         rememberRecentSkin(path);
         return;
@@ -199,7 +221,7 @@ void MainWindow::runLoadSequence()
     const QStringList notCopied = enterLoadedSkinWorkFolder(m_state, m_descriptionPage->pictureFolderName());
     m_designPage->collectProblems();
     // Shown once, after the page is built: one box, not one per picture.
-    const auto report = qScopeGuard([this, &notCopied, &anyObject, &read] {
+    const auto report = qScopeGuard([this, &notCopied, &anyObject, &read, &rebuilt] {
         QStringList problems;
         if (!anyObject)
             problems << tr("В файле скина нет ни одного объекта, который программа умеет показывать "
@@ -209,7 +231,7 @@ void MainWindow::runLoadSequence()
             problems << m_recoveredSaves;
         problems += badMarginNotes(m_state.badMargins, m_state.loadedSkinPath);
         for (const LoadNote &note : read.notes)
-            problems << loadNoteText(note);
+            problems << loadNoteText(note, buttonCaption(rebuilt, note.name));
         if (const QString dropped = droppedLinesSummary(read.dropped); !dropped.isEmpty())
             problems << dropped;
         for (const QString &path : notCopied)

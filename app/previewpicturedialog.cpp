@@ -229,8 +229,41 @@ bool PreviewPictureDialog::usePicture(const QString &path)
 
 void PreviewPictureDialog::applyChosenPicture()
 {
-    // A refused write raises here and the dialog stays open.
-    ql::applyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
+    const QString shown = QDir::toNativeSeparators(previewDestination(m_previewFolder, m_previewName));
+    const PreviewPlace place = previewPlace(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath);
+    if (place == PreviewPlace::SkinPicture) {
+        m_desktop.showMessage(this, windowTitle(),
+                              tr("Рисунок «%1» использует сам скин, изображение для пред. просмотра не может его "
+                                 "заменить. Выберите изображение с другим именем.")
+                                  .arg(shown),
+                              Desktop::Icon::Warning);
+        return;
+    }
+    if (place == PreviewPlace::Taken &&
+        m_desktop.AskWithButtons(this, windowTitle(),
+                                 tr("В папке скина уже есть файл «%1». Заменить его выбранным изображением?").arg(shown),
+                                 tr("Заменить"), tr("Отмена"), Desktop::Answer::Second) != Desktop::Answer::First)
+        return;
+    // A refused key write raises here, the copy undone, and the dialog stays open.
+    switch (ql::applyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath,
+                             place == PreviewPlace::Taken)) {
+    case PreviewResult::Recorded:
+    case PreviewResult::Copied:
+        break;
+    case PreviewResult::Refused:
+        // The skin folder changed since the look above.
+        m_desktop.showMessage(this, windowTitle(),
+                              tr("Имя «%1» тем временем занял другой файл. Ничего не изменено.").arg(shown),
+                              Desktop::Icon::Warning);
+        return;
+    case PreviewResult::CopyFailed:
+        m_desktop.showMessage(this, windowTitle(),
+                              tr("Не удалось скопировать изображение в папку скина как «%1». Изображение для пред. "
+                                 "просмотра не добавлено, скин не изменён.")
+                                  .arg(shown),
+                              Desktop::Icon::Error);
+        return;
+    }
     emit applied();
     close();
 }

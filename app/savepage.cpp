@@ -119,7 +119,7 @@ std::optional<QString> SavePage::folderForSave()
     const QString shown = QDir::toNativeSeparators(typed);
     if (m_desktop.AskWithButtons(this, tr("Сохранение скина"),
                                  tr("Папки \"%1\" нет. Создать её и сохранить скин в неё?").arg(shown), tr("Создать"),
-                                 tr("Отмена")) != Desktop::Answer::First)
+                                 tr("Отмена"), Desktop::Answer::First) != Desktop::Answer::First)
         return std::nullopt;
     // The gate's root is the deepest part of the path that exists, so a
     // creation that fails part-way leaves none of the new folders behind.

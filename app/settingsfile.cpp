@@ -22,6 +22,7 @@ const QString kRecentSection = QStringLiteral("Recent");
 // The program's own keys, kept out of "Main" so the six keys stay as they are.
 const QString kProgramSection = QStringLiteral("Quiverleaf");
 const QString kLanguage = QStringLiteral("Language");
+const QString kLastFolder = QStringLiteral("Last Folder");
 
 QString recentKey(int k)
 {
@@ -45,6 +46,7 @@ Settings readSettings(const QString &path, const Settings &start)
     s.renderGroupIcons = ini.readBool(kSection, kGroupIcons, false);
     s.renderSelectedObjectIcons = ini.readBool(kSection, kSelectedIcons, false);
     s.language = ini.readString(kProgramSection, kLanguage, start.language);
+    s.lastFolder = QDir::fromNativeSeparators(ini.readString(kProgramSection, kLastFolder, start.lastFolder));
     s.recentSkins.clear();
     for (int k = 0; k < RecentSkinCount; ++k) {
         const QString skin = QDir::fromNativeSeparators(ini.readString(kRecentSection, recentKey(k), QString()));
@@ -69,6 +71,8 @@ void writeSettings(const QString &path, const Settings &s, const QString &workFo
     for (int k = 0; k < RecentSkinCount; ++k)
         if (k < s.recentSkins.size() || ini.hasKey(kRecentSection, recentKey(k)))
             ini.writeString(kRecentSection, recentKey(k), QDir::toNativeSeparators(s.recentSkins.value(k)));
+    if (!s.lastFolder.isEmpty() || ini.hasKey(kProgramSection, kLastFolder))
+        ini.writeString(kProgramSection, kLastFolder, QDir::toNativeSeparators(s.lastFolder));
     ini.flush();
 }
 

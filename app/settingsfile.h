@@ -12,8 +12,9 @@ inline const QString SettingsFileName = QStringLiteral("Settings.ops");
 Settings readSettings(const QString &path, const Settings &start);
 
 // Writes the six keys of section "Main" in their fixed order, then the
-// chosen language (section "Quiverleaf", only once one was chosen) and the
-// recent skins.
+// chosen language (section "Quiverleaf", only once one was chosen), the
+// recent skins and the pickers' last folder (section "Quiverleaf", only
+// once there was one).
 void writeSettings(const QString &path, const Settings &settings, const QString &workFolder);
 
 // `path` put first in `recent`, once, the oldest dropped past RecentSkinCount.

@@ -79,7 +79,7 @@ QString droppedLinesSummary(const QList<DroppedLine> &dropped)
     return text;
 }
 
-QString loadNoteText(const LoadNote &note)
+QString loadNoteText(const LoadNote &note, const QString &caption)
 {
     switch (note.kind) {
     case LoadNote::Kind::SwitchStatesEmpty: {
@@ -87,9 +87,9 @@ QString loadNoteText(const LoadNote &note)
         for (const int place : note.states)
             if (place >= 0 && place < static_cast<int>(kSwitchStates.size()))
                 states << QCoreApplication::translate("SkinLoadTexts", kSwitchStates[static_cast<size_t>(place)]);
-        return QCoreApplication::translate("SkinLoadTexts", "Кнопка %1: нет картинок для состояний %2; они показаны "
+        return QCoreApplication::translate("SkinLoadTexts", "«%1»: нет картинок для состояний %2; они показаны "
                                                             "пустыми.")
-            .arg(note.name, states.join(QStringLiteral(", ")));
+            .arg(caption.isEmpty() ? note.name : caption, states.join(QStringLiteral(", ")));
     }
     case LoadNote::Kind::BuiltInPicture:
         return QCoreApplication::translate("SkinLoadTexts", "Рисунок %1 встроен в Miranda: в папке скина его нет, на "

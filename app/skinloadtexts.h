@@ -21,8 +21,9 @@ QString dropReasonText(DropReason reason);
 // One paragraph: how many lines gave nothing, grouped by why; empty for none.
 QString droppedLinesSummary(const QList<DroppedLine> &dropped);
 
-// A load note as a sentence.
-QString loadNoteText(const LoadNote &note);
+// A load note as a sentence. A button is named by `caption`, the name the
+// author knows it by; its ID when empty.
+QString loadNoteText(const LoadNote &note, const QString &caption = QString());
 
 // The question asked after a successful save, with its two button captions.
 struct ClosingQuestion {

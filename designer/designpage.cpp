@@ -75,16 +75,16 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                 // An excluded object leaves the editor on the window; undo
                 // brings back the object itself.
                 const QString name = m_mockup->control(index)->objectName();
-                commitEdit((on ? QStringLiteral("включение %1") : QStringLiteral("исключение %1")).arg(name), 0, index);
+                commitEdit((on ? QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "включение %1")) : QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "исключение %1"))).arg(name), 0, index);
             }));
     connect(m_editor->name, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QStringLiteral("имя %1").arg(currentObjectName()), 1); }));
+            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "имя %1")).arg(currentObjectName()), 1); }));
     connect(m_editor->hint, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QStringLiteral("подсказка %1").arg(currentObjectName()), 2); }));
+            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "подсказка %1")).arg(currentObjectName()), 2); }));
     connect(m_placement->binding, &QComboBox::activated, this,
-            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1")).arg(currentObjectName())); }));
     connect(m_placement->service, &QCheckBox::clicked, this,
-            guarded([this] { commitEdit(QStringLiteral("привязка %1").arg(currentObjectName())); }));
+            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1")).arg(currentObjectName())); }));
     connect(&m_document, &SkinDocument::objectsChanged, this, guarded(this, &DesignPage::followObjects));
     connect(&m_document, &SkinDocument::marginsChanged, this, guarded(this, &DesignPage::followMargins));
     connect(&m_document, &SkinDocument::picturesChanged, this, guarded([this] {

@@ -93,7 +93,7 @@ void DesignPage::marginChanged()
     placeGuides(margins());
     if (!topBottomTouch() && !leftRightTouch())
         RequestPreviewPass();
-    commitEdit(QStringLiteral("изменение отступов"), 5);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение отступов")), 5);
 }
 
 void DesignPage::placeGuides(const ClientMargins &m)

@@ -119,7 +119,7 @@ void DesignPage::buttonReleased(PictureControl *button)
     drawSlot(button, 2);
     // One command per drag.
     if (moved && button == m_state.current)
-        commitEdit(QStringLiteral("перемещение %1").arg(button->objectName()));
+        commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "перемещение %1")).arg(button->objectName()));
 }
 
 void DesignPage::fixedObjectPressed(PictureControl *control)
@@ -139,7 +139,7 @@ void DesignPage::leftPosChanged(int value)
     if (positionHandlersIdle())
         return;
     m_state.current->move(value, m_state.current->y());
-    commitEdit(QStringLiteral("перемещение %1").arg(currentObjectName()), 3);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "перемещение %1")).arg(currentObjectName()), 3);
 }
 
 void DesignPage::topPosChanged(int value)
@@ -147,7 +147,7 @@ void DesignPage::topPosChanged(int value)
     if (positionHandlersIdle())
         return;
     m_state.current->move(m_state.current->x(), value);
-    commitEdit(QStringLiteral("перемещение %1").arg(currentObjectName()), 3);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "перемещение %1")).arg(currentObjectName()), 3);
 }
 
 // A control is never less than one pixel wide or high. Boxes refilled with
@@ -165,7 +165,7 @@ void DesignPage::widthSizeChanged(int value)
         return;
     m_state.current->resize(value, m_state.current->height());
     drawSlot(m_state.current, 1);
-    commitEdit(QStringLiteral("изменение размера %1").arg(currentObjectName()), 4);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1")).arg(currentObjectName()), 4);
 }
 
 void DesignPage::heightSizeChanged(int value)
@@ -180,7 +180,7 @@ void DesignPage::heightSizeChanged(int value)
         return;
     m_state.current->resize(m_state.current->width(), value);
     drawSlot(m_state.current, 1);
-    commitEdit(QStringLiteral("изменение размера %1").arg(currentObjectName()), 4);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1")).arg(currentObjectName()), 4);
 }
 
 } // namespace ql

@@ -137,7 +137,7 @@ void DesignPage::resetSlot(int slot)
     ShowElementInfo(slotElement(slot));
     drawSlot(m_state.current, 1);
     RunObjectCommand(QStringLiteral("Set") + m_state.loadedKey);
-    commitEdit(QStringLiteral("сброс рисунка %1").arg(currentObjectName()));
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "сброс рисунка %1")).arg(currentObjectName()));
 }
 
 QStringList DesignPage::picturesInUse(int slot) const

@@ -78,8 +78,7 @@ public:
     void endMerging() { m_mergeOpen = false; }
 
     // What the document holds now is where the next command starts, with
-    // no command of its own: a change the program made that is no edit
-    // (the stamp a save adds to the description).
+    // no command of its own: a change the program made that is no edit.
     void settle();
     // A skin loaded or started: what the document holds now is where undo
     // stops, and it counts as saved.

@@ -216,7 +216,6 @@ SavedSkin WriteSkinFile(const QString &targetFolder, const QString &skinName, co
                     failure->cause);
     }
     unmake.dismiss();
-    saved.memo = text.memo;
     return saved;
 }
 

@@ -20,7 +20,6 @@ SkinSavePaths savePathsFor(const QString &targetFolder, const QString &skinName,
 
 struct SavedSkin {
     SkinSavePaths paths;
-    QString memo; // the description memo's new text
 };
 
 // Raises ql::Error when the skin file or its picture folder would lie in the

@@ -108,13 +108,6 @@ QString saveTimeStamp(const QDateTime &clock)
         .arg(time.second());
 }
 
-QString memoWithLocalTime(const QString &memo, const QDateTime &clock)
-{
-    const bool needsBreak = !memo.isEmpty() && !memo.endsWith(u'\n') && !memo.endsWith(u'\r');
-    return memo + (needsBreak ? QStringLiteral("\n") : QString()) + QStringLiteral("LocalTime = ") +
-           saveTimeStamp(clock);
-}
-
 SkinFileText buildSkinFile(const SkinWriterInput &input)
 {
     SkinFileText text;
@@ -145,8 +138,6 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
         lines.append(QString());
         lines.append(carried.lines);
     }
-
-    text.memo = memoWithLocalTime(input.description.description, input.clock);
     return text;
 }
 

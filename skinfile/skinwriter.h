@@ -47,12 +47,12 @@ struct SkinWriterInput {
 
 struct SkinFileText {
     QStringList lines;   // each is followed by CR LF in the file
-    QString memo;        // the description with its "LocalTime = " line added
     int keptLines = 0;   // how many of the loaded file's lines were carried over
     QStringList carried; // the carried lines, wherever they stand in the file
 };
 
-// The skin file's lines and the description memo after the save.
+// The skin file's lines. The description is written as the author typed it:
+// the save's time goes into the file's own stamp line only.
 SkinFileText buildSkinFile(const SkinWriterInput &input);
 
 // A line of the description memo that the host would not read back as
@@ -69,8 +69,5 @@ std::optional<MisreadDescriptionLine> misreadDescriptionLine(const QString &memo
 
 // "d/M/yyyy h:m:s" without leading zeros, e.g. "5/3/2009 7:4:9".
 QString saveTimeStamp(const QDateTime &clock);
-
-// The memo text with one more line "LocalTime = " + time stamp.
-QString memoWithLocalTime(const QString &memo, const QDateTime &clock);
 
 } // namespace ql

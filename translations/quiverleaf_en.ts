@@ -384,10 +384,6 @@ The skin was not saved. Could not put back the old pictures: %3; they are in the
 When saving, such lines are carried into the skin file unchanged unless the program writes a line of the same name.</translation>
     </message>
     <message>
-        <source>Кнопка %1: нет картинок для состояний %2; они показаны пустыми.</source>
-        <translation>Button %1: no pictures for the states %2; they are shown empty.</translation>
-    </message>
-    <message>
         <source>Рисунок %1 встроен в Miranda: в папке скина его нет, на макете его фрагменты заштрихованы. Строки с ним сохраняются как есть.</source>
         <translation>The picture %1 is built into Miranda: it is not in the skin&apos;s folder, and its fragments are hatched on the mock-up. The lines naming it are saved as they are.</translation>
     </message>
@@ -414,6 +410,10 @@ When saving, such lines are carried into the skin file unchanged unless the prog
     <message>
         <source>Сохранение модифицированного скина успешно завершено, хотели бы Вы добавить изображение для пред. просмотра?</source>
         <translation>The modified skin was saved. Would you like to add a preview picture?</translation>
+    </message>
+    <message>
+        <source>«%1»: нет картинок для состояний %2; они показаны пустыми.</source>
+        <translation>«%1»: no pictures for the states %2; they are shown empty.</translation>
     </message>
 </context>
 <context>
@@ -1508,6 +1508,14 @@ The skin&apos;s resource folder &quot;%2&quot; is a link or a special file. The 
         <source>Построение объектов...</source>
         <translation>Building the objects...</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Отступ %1 в файле %2 не число («%3»): оставлено значение по умолчанию.</source>
+        <translation>The margin %1 in the file %2 is not a number («%3»): the default value was kept.</translation>
+    </message>
 </context>
 <context>
     <name>ql::MarginsPanel</name>
@@ -1922,6 +1930,30 @@ The skin&apos;s resource folder &quot;%2&quot; is a link or a special file. The 
     <message>
         <source>Ошибка чтения изображения!</source>
         <translation>Error reading the picture!</translation>
+    </message>
+    <message>
+        <source>Рисунок «%1» использует сам скин, изображение для пред. просмотра не может его заменить. Выберите изображение с другим именем.</source>
+        <translation>The skin itself uses the picture «%1»: a preview picture cannot replace it. Choose a picture with another name.</translation>
+    </message>
+    <message>
+        <source>В папке скина уже есть файл «%1». Заменить его выбранным изображением?</source>
+        <translation>The skin folder already has a file «%1». Replace it with the chosen picture?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Имя «%1» тем временем занял другой файл. Ничего не изменено.</source>
+        <translation>Another file has taken the name «%1» in the meantime. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Не удалось скопировать изображение в папку скина как «%1». Изображение для пред. просмотра не добавлено, скин не изменён.</source>
+        <translation>The picture could not be copied into the skin folder as «%1». No preview picture was added; the skin is unchanged.</translation>
     </message>
 </context>
 <context>

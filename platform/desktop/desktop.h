@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +34,12 @@ public:
     virtual void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) = 0;
 
     // A question with two buttons of our own captions. Closing the box
-    // without either button is an answer of its own.
+    // without either button is an answer of its own. Enter presses the
+    // button `enterPresses` names (First or Second): where one answer
+    // discards or replaces something, the caller names the one that keeps it.
     enum class Answer { Dismissed, First, Second };
     virtual Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text,
-                                  const QString &firstButton, const QString &secondButton) = 0;
+                                  const QString &firstButton, const QString &secondButton, Answer enterPresses) = 0;
 
     // One line of text asked for, `text` offered at first; nullopt when the
     // user cancels.
@@ -56,6 +59,24 @@ public:
     // Opens a web page in the user's browser. Only http and https addresses
     // are opened: anything else could start a local file or program.
     virtual bool openUrl(const QString &url) = 0;
+
+    // A picker asked to open in no folder of its own starts in the folder
+    // of the last file or folder picked: the author's skins and pictures,
+    // not the program's folder. The program keeps it between runs.
+    QString lastFolder() const { return m_lastFolder; }
+    void setLastFolder(const QString &folder) { m_lastFolder = folder; }
+
+protected:
+    QString startFolder(const QString &folder) const { return folder.isEmpty() ? m_lastFolder : folder; }
+    // `picked` is what a picker returned; empty when cancelled.
+    void rememberFolderOf(const QString &picked, bool isFolder)
+    {
+        if (!picked.isEmpty())
+            m_lastFolder = isFolder ? picked : QFileInfo(picked).absolutePath();
+    }
+
+private:
+    QString m_lastFolder;
 };
 
 // The program's help and information box.

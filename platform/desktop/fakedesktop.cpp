@@ -13,20 +13,26 @@ template <typename T> T takeOr(QList<T> &queue, T fallback)
 
 QString FakeDesktop::openFile(QWidget *, const QString &title, const QString &folder, const QStringList &filters)
 {
-    calls.append({QStringLiteral("OpenFile"), QStringList{title, folder} + filters});
-    return takeOr(fileAnswers, QString());
+    calls.append({QStringLiteral("OpenFile"), QStringList{title, startFolder(folder)} + filters});
+    const QString picked = takeOr(fileAnswers, QString());
+    rememberFolderOf(picked, false);
+    return picked;
 }
 
 QString FakeDesktop::openPicture(QWidget *, const QString &title, const QString &folder, const QStringList &filters)
 {
-    calls.append({QStringLiteral("OpenPicture"), QStringList{title, folder} + filters});
-    return takeOr(fileAnswers, QString());
+    calls.append({QStringLiteral("OpenPicture"), QStringList{title, startFolder(folder)} + filters});
+    const QString picked = takeOr(fileAnswers, QString());
+    rememberFolderOf(picked, false);
+    return picked;
 }
 
 QString FakeDesktop::chooseFolder(QWidget *, const QString &title, const QString &folder)
 {
-    calls.append({QStringLiteral("ChooseFolder"), {title, folder}});
-    return takeOr(folderAnswers, QString());
+    calls.append({QStringLiteral("ChooseFolder"), {title, startFolder(folder)}});
+    const QString picked = takeOr(folderAnswers, QString());
+    rememberFolderOf(picked, true);
+    return picked;
 }
 
 void FakeDesktop::showMessage(QWidget *, const QString &title, const QString &text, Icon icon)
@@ -35,9 +41,11 @@ void FakeDesktop::showMessage(QWidget *, const QString &title, const QString &te
 }
 
 Desktop::Answer FakeDesktop::AskWithButtons(QWidget *, const QString &title, const QString &text,
-                                            const QString &firstButton, const QString &secondButton)
+                                            const QString &firstButton, const QString &secondButton,
+                                            Answer enterPresses)
 {
-    calls.append({QStringLiteral("AskWithButtons"), {title, text, firstButton, secondButton}});
+    const QString enter = enterPresses == Answer::First ? firstButton : secondButton;
+    calls.append({QStringLiteral("AskWithButtons"), {title, text, firstButton, secondButton, enter}});
     return takeOr(askAnswers, Answer::Dismissed);
 }
 

@@ -12,7 +12,9 @@ class FakeDesktop : public Desktop {
 public:
     struct Call {
         QString what;     // "OpenFile", "Message", "AskWithButtons", "StartProgram", ...
-        QStringList args; // title, text, captions, paths as passed
+        // Title, text, captions, paths as passed (a picker's folder as it
+        // starts); a question adds the caption Enter presses.
+        QStringList args;
     };
 
     QStringList fileAnswers;   // openFile and openPicture
@@ -29,7 +31,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
     void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                          const QString &secondButton) override;
+                          const QString &secondButton, Answer enterPresses) override;
     std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
                                    const QString &text) override;
     bool startProgram(const QString &program, const QString &argument) override;

@@ -142,20 +142,26 @@ bool isWebAddress(const QString &url)
 
 QString QtDesktop::openFile(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
-    return pick(parent, title, folder, filters);
+    const QString picked = pick(parent, title, startFolder(folder), filters);
+    rememberFolderOf(picked, false);
+    return picked;
 }
 
 QString QtDesktop::openPicture(QWidget *parent, const QString &title, const QString &folder, const QStringList &filters)
 {
-    return pick(parent, title, folder, filters);
+    const QString picked = pick(parent, title, startFolder(folder), filters);
+    rememberFolderOf(picked, false);
+    return picked;
 }
 
 QString QtDesktop::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
 {
-    QFileDialog dialog(parent, title, folder);
+    QFileDialog dialog(parent, title, startFolder(folder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    return runFileDialog(dialog);
+    const QString picked = runFileDialog(dialog);
+    rememberFolderOf(picked, true);
+    return picked;
 }
 
 void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon)
@@ -164,9 +170,10 @@ void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString
 }
 
 Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text,
-                                          const QString &firstButton, const QString &secondButton)
+                                          const QString &firstButton, const QString &secondButton,
+                                          Answer enterPresses)
 {
-    const QuestionBox question = makeQuestionBox(parent, title, text, firstButton, secondButton);
+    const QuestionBox question = makeQuestionBox(parent, title, text, firstButton, secondButton, enterPresses);
     question.box->exec();
     if (question.box->clickedButton() == question.first)
         return Answer::First;
@@ -176,7 +183,7 @@ Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title,
 }
 
 QuestionBox makeQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                            const QString &secondButton)
+                            const QString &secondButton, Desktop::Answer enterPresses)
 {
     QuestionBox question;
     question.box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
@@ -184,7 +191,10 @@ QuestionBox makeQuestionBox(QWidget *parent, const QString &title, const QString
     box.setAccessibleName(boxAccessibleName(title, text));
     question.first = box.addButton(firstButton, QMessageBox::AcceptRole);
     question.second = box.addButton(secondButton, QMessageBox::RejectRole);
-    box.setDefaultButton(question.first);
+    // The default button also takes the focus: a focused button is the one Enter presses.
+    QPushButton *enter = enterPresses == Desktop::Answer::First ? question.first : question.second;
+    box.setDefaultButton(enter);
+    enter->setFocus();
     // Escape and the title bar's close are neither answer: a hidden button
     // takes them, so they do not count as the second one.
     QPushButton *dismiss = box.addButton(QMessageBox::Cancel);

@@ -18,7 +18,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
     void showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon) override;
     Answer AskWithButtons(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                          const QString &secondButton) override;
+                          const QString &secondButton, Answer enterPresses) override;
     std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
                                    const QString &text) override;
     bool startProgram(const QString &program, const QString &argument) override;
@@ -38,7 +38,7 @@ struct QuestionBox {
     QPushButton *second = nullptr;
 };
 QuestionBox makeQuestionBox(QWidget *parent, const QString &title, const QString &text, const QString &firstButton,
-                            const QString &secondButton);
+                            const QString &secondButton, Desktop::Answer enterPresses);
 
 // What a screen reader calls a box: the first line of its text, or its
 // title when the text has none (a question is often asked without one).

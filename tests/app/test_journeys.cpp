@@ -14,6 +14,7 @@
 #include "mainwindowtest.h"
 #include "platform/textfile.h"
 #include "skinfile/savetransaction.h"
+#include "tests/shared/dropfiles.h"
 #include "tests/shared/filetree.h"
 #include "tests/shared/forgedstaging.h"
 #include "tests/shared/links.h"
@@ -39,6 +40,8 @@
 
 using namespace ql;
 using namespace qltest;
+
+Q_DECLARE_METATYPE(ql::Desktop::Answer)
 
 namespace {
 
@@ -106,6 +109,7 @@ private slots:
     void journey();
     void brokenPicturesAreToldOnce();
     void skinWithoutObjectsSaysSo();
+    void hostsDefaultSkinLoadsFromItsBuiltInAtlas_data();
     void hostsDefaultSkinLoadsFromItsBuiltInAtlas();
     void badSkinFile_data();
     void badSkinFile();
@@ -116,6 +120,10 @@ private slots:
     void previewDialogEndsTheProgram_data();
     void previewDialogEndsTheProgram();
     void previewDialogStaysWhenTold();
+    void previewPictureReplacesNothingUnasked_data();
+    void previewPictureReplacesNothingUnasked();
+    void enterKeepsWhatAQuestionWouldGiveUp_data();
+    void enterKeepsWhatAQuestionWouldGiveUp();
 
 private:
     QString root() const { return m_dir->path() + u'/'; }
@@ -320,7 +328,7 @@ void TestJourneys::journey_data()
         // Ten lines are named, the rest counted.
         QCOMPARE(question.count(QStringLiteral("\n строка ")), 10);
         QVERIFY2(question.endsWith(QStringLiteral("\n и ещё строк: 2\nСохранить так?")), qPrintable(question));
-        QCOMPARE(asked[0].args.mid(2), (QStringList{"Сохранить", "Отмена"}));
+        QCOMPARE(asked[0].args.mid(2), (QStringList{"Сохранить", "Отмена", "Отмена"}));
     }) << QString() << QStringList{ops, "E/WorkDir/SkinOne/", "E/WorkDir/SkinOne/close.png"}
                                                               << QStringList{} << QStringList{};
     QTest::newRow("characters-not-in-windows-1251-saved") << std::function([saveDescribed](T *t) {
@@ -393,7 +401,7 @@ void TestJourneys::journey_data()
         QCOMPARE(asked[0].args.mid(1), (QStringList{QStringLiteral("В папке рисунков скина нет рисунков, которые он "
                                                                    "называет: %1.\nСохранить скин без них?")
                                                         .arg(names),
-                                                    "Сохранить", "Отмена"}));
+                                                    "Сохранить", "Отмена", "Отмена"}));
     };
     QTest::newRow("work-folder-deleted-behind-the-program") << std::function([askedMissing](T *t) {
         t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
@@ -954,11 +962,21 @@ void TestJourneys::brokenPicturesAreToldOnce()
 
 // The skin that comes with the host: its atlas is built into the host, so
 // the author is told so, not that its lines were dropped.
+void TestJourneys::hostsDefaultSkinLoadsFromItsBuiltInAtlas_data()
+{
+    QTest::addColumn<bool>("folderBeside");
+    QTest::newRow("empty-folder-beside") << true;
+    // Its only picture is built into the host: no folder is needed.
+    QTest::newRow("no-folder-beside") << false;
+}
+
 void TestJourneys::hostsDefaultSkinLoadsFromItsBuiltInAtlas()
 {
+    QFETCH(bool, folderBeside);
     writeLines(root() + QStringLiteral("skins/Default.msf"),
                readLines(QStringLiteral(QL_TEST_FIXTURES "/default-spaced.msf")));
-    QVERIFY(QDir().mkpath(root() + QStringLiteral("skins/Default")));
+    if (folderBeside)
+        QVERIFY(QDir().mkpath(root() + QStringLiteral("skins/Default")));
     designLoadedSkin(root() + QStringLiteral("skins/Default.msf"));
     const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
     QCOMPARE(messages.size(), 1);
@@ -1216,6 +1234,143 @@ void TestJourneys::previewDialogStaysWhenTold()
     const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked[1].args.value(3), QStringLiteral("Остаться"));
+}
+
+void TestJourneys::previewPictureReplacesNothingUnasked_data()
+{
+    QTest::addColumn<QString>("name");    // of the picture chosen from outside the skin
+    QTest::addColumn<QString>("inFolder"); // what the skin folder holds by that name: "", "file", "folder"
+    QTest::addColumn<Desktop::Answer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("told"); // the start of the message shown; empty: none
+    QTest::addColumn<bool>("applied");
+
+    using A = Desktop::Answer;
+    QTest::newRow("free-name") << "shot.png" << "" << A::Dismissed << false << "" << true;
+    QTest::newRow("taken-kept") << "notes.png" << "file" << A::Second << true << "" << false;
+    QTest::newRow("taken-dismissed") << "notes.png" << "file" << A::Dismissed << true << "" << false;
+    QTest::newRow("taken-replaced-when-told") << "notes.png" << "file" << A::First << true << "" << true;
+    // bar.png is the status bar's picture: a line of the skin names it.
+    QTest::newRow("skin-picture-refused") << "bar.png" << "file" << A::First << false << "Рисунок «" << false;
+    QTest::newRow("skin-picture-in-other-case") << "BAR.PNG" << "" << A::First << false << "Рисунок «" << false;
+    QTest::newRow("copy-fails") << "held.png" << "folder" << A::First << true << "Не удалось скопировать" << false;
+}
+
+// The preview picture lands in the saved skin's folder: a file there is
+// replaced only when the author agrees, a picture of the skin never, and
+// the key is written only once the picture is in place.
+void TestJourneys::previewPictureReplacesNothingUnasked()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, inFolder);
+    QFETCH(Desktop::Answer, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, told);
+    QFETCH(bool, applied);
+    designLoadedSkin(root() + QStringLiteral("skins/My Skin.msf"));
+    saveInto(root() + QStringLiteral("out"), QStringLiteral("My Skin"), Desktop::Answer::First);
+    PreviewPictureDialog *dialog = m_form->previewDialog();
+    QVERIFY(dialog->isVisible());
+    const QString skinFile = root() + QStringLiteral("out/My Skin.msf");
+    const QString destination = root() + QStringLiteral("out/MySkin/") + name;
+    if (inFolder == u"file" && name != u"bar.png")
+        QVERIFY(writeBytes(destination, "the author's"));
+    if (inFolder == u"folder")
+        QVERIFY(QDir().mkpath(destination));
+    savePng(root() + QStringLiteral("outside/") + name, Qt::yellow);
+    const QByteArray chosenBytes = readBytes(root() + QStringLiteral("outside/") + name);
+    const QMap<QString, QByteArray> before = droptest::folderSnapshot(root() + QStringLiteral("out"));
+    const qsizetype questionsBefore = m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+
+    m_desktop.fileAnswers = {root() + QStringLiteral("outside/") + name};
+    m_desktop.askAnswers = {answer};
+    clickIn(dialog, "sBitBtn2");
+    clickIn(dialog, "sBitBtn3");
+
+    const auto questions = m_desktop.callsOf(QStringLiteral("AskWithButtons")).mid(questionsBefore);
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(questions[0].args.mid(2), (QStringList{"Заменить", "Отмена", "Отмена"}));
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(messages[0].args.value(1).startsWith(told), qPrintable(messages[0].args.value(1)));
+    QCOMPARE(dialog->isVisible(), !applied);
+    const QStringList keys = readLines(skinFile).filter(QStringLiteral("Preview="));
+    if (!applied) {
+        QCOMPARE(keys, QStringList());
+        QCOMPARE(droptest::folderSnapshot(root() + QStringLiteral("out")), before);
+        return;
+    }
+    QCOMPARE(keys, QStringList{QStringLiteral("Preview=") + name});
+    QCOMPARE(readBytes(destination), chosenBytes);
+}
+
+void TestJourneys::enterKeepsWhatAQuestionWouldGiveUp_data()
+{
+    QTest::addColumn<std::function<void(TestJourneys *)>>("ask");
+    QTest::addColumn<QStringList>("questions"); // each: its first button > the button Enter presses
+    using T = TestJourneys;
+    using A = Desktop::Answer;
+
+    QTest::newRow("unsaved-design-on-close") << std::function([](T *t) {
+        t->designNewSkin();
+        t->m_form->close();
+    }) << QStringList{"Выйти > Остаться"};
+    QTest::newRow("unsaved-description-on-close") << std::function([](T *t) {
+        t->click("CreateSkinButton");
+        QTest::keyClicks(t->m_form->descriptionPage()->findChild<QLineEdit *>(QStringLiteral("Edit1")), "Skin");
+        t->m_form->close();
+    }) << QStringList{"Выйти > Остаться"};
+    QTest::newRow("replace-a-skin-file") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("MySkin"));
+        t->saveAnswering(t->root() + QStringLiteral("skins"), QStringLiteral("My Skin"), {A::Second});
+    }) << QStringList{"Заменить > Отмена"};
+    QTest::newRow("replace-another-skins-pictures") << std::function([](T *t) {
+        t->designNewSkin(QStringLiteral("MySkin"));
+        savePng(t->m_form->state().workFolder + QStringLiteral("bar.png"), Qt::blue);
+        t->saveAnswering(t->root() + QStringLiteral("skins"), QStringLiteral("Skin Two"), {A::Second});
+    }) << QStringList{"Заменить > Отмена"};
+    QTest::newRow("characters-lost-to-windows-1251") << std::function([](T *t) {
+        t->designNewSkin();
+        t->click("ReturnButton");
+        t->m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText("☃");
+        t->click("NextButton");
+        t->saveAnswering(t->root() + QStringLiteral("out"), QStringLiteral("Skin One"), {A::Second});
+    }) << QStringList{"Сохранить > Отмена"};
+    QTest::newRow("pictures-left-out") << std::function([](T *t) {
+        t->designLoadedSkin(t->root() + QStringLiteral("skins/My Skin.msf"));
+        QVERIFY(QFile::remove(t->m_form->state().workFolder + QStringLiteral("bar.png")));
+        t->saveAnswering(t->root() + QStringLiteral("out"), QStringLiteral("My Skin"), {A::Second});
+    }) << QStringList{"Сохранить > Отмена"};
+    QTest::newRow("preview-replaces-a-file") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveAnswering(t->root() + QStringLiteral("out"), QStringLiteral("Skin One"), {A::First});
+        QVERIFY(writeBytes(t->root() + QStringLiteral("out/SkinOne/shot.png"), "the author's"));
+        savePng(t->root() + QStringLiteral("outside/shot.png"), Qt::yellow);
+        t->m_desktop.fileAnswers = {t->root() + QStringLiteral("outside/shot.png")};
+        t->m_desktop.askAnswers = {A::Second};
+        clickIn(t->m_form->previewDialog(), "sBitBtn2");
+        clickIn(t->m_form->previewDialog(), "sBitBtn3");
+    }) << QStringList{"Добавить > Добавить", "Заменить > Отмена"};
+    // Neither answer gives anything up: Enter goes on.
+    QTest::newRow("make-a-missing-folder") << std::function([](T *t) {
+        t->designNewSkin();
+        t->saveAnswering(t->root() + QStringLiteral("new"), QStringLiteral("Skin One"), {A::Second});
+    }) << QStringList{"Создать > Создать"};
+}
+
+// Where one answer gives something up (the design, a file, characters,
+// pictures), Enter presses the one that keeps it.
+void TestJourneys::enterKeepsWhatAQuestionWouldGiveUp()
+{
+    QFETCH(std::function<void(TestJourneys *)>, ask);
+    QFETCH(QStringList, questions);
+    ask(this);
+    QStringList asked;
+    for (const FakeDesktop::Call &call : m_desktop.callsOf(QStringLiteral("AskWithButtons")))
+        asked << call.args.value(2) + QStringLiteral(" > ") + call.args.value(4);
+    QCOMPARE(asked, questions);
 }
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 #include "app/savepage.h"
 #include "app/settingsfile.h"
 #include "app/skinloadtexts.h"
+#include "app/translations.h"
 #include "cli/commandline.h"
 #include "designer/designpage.h"
 #include "document/skindocument.h"
@@ -109,6 +110,9 @@ private slots:
     void argumentOpensTheSkin();
     void recentSkinsSurviveARestartAndReopen();
     void recentSkinThatIsGoneIsShownDisabled();
+    void fileDialogsStartInTheLastFolderUsed();
+    void loadMessageSpeaksTheProgramsLanguage_data();
+    void loadMessageSpeaksTheProgramsLanguage();
 
 private:
     // Writes `lines` as a skin file with its picture folder; returns its path.
@@ -646,8 +650,11 @@ void TestSkinLoad::recentSkinsSurviveARestartAndReopen()
     for (int k = 0; k < 2; ++k) {
         QToolButton *button = recentButton(k + 1);
         QVERIFY(button && button->isVisible() && button->isEnabled());
-        QCOMPARE(button->text(), QStringLiteral("My Skin.msf"));
-        QCOMPARE(button->toolTip(), QDir::toNativeSeparators(k == 0 ? saved : loaded));
+        // Two skins of one name, told apart by their folders.
+        const QString skin = k == 0 ? saved : loaded;
+        QCOMPARE(button->text(),
+                 QStringLiteral("My Skin.msf — ") + QDir::toNativeSeparators(QFileInfo(skin).absolutePath()));
+        QCOMPARE(button->toolTip(), QDir::toNativeSeparators(skin));
     }
     QVERIFY(!recentButton(3));
 
@@ -673,7 +680,7 @@ void TestSkinLoad::recentSkinThatIsGoneIsShownDisabled()
     QToolButton *first = recentButton(1);
     QVERIFY(first->isVisible());
     QVERIFY(!first->isEnabled());
-    QCOMPARE(first->text(), QStringLiteral("Old.msf"));
+    QCOMPARE(first->text(), QStringLiteral("Old.msf — ") + QDir::toNativeSeparators(m_dir->path() + "/gone"));
     QVERIFY(first->toolTip().contains(QStringLiteral("не найден")));
     QVERIFY(first->toolTip().contains(QDir::toNativeSeparators(gone)));
     QVERIFY(recentButton(2)->isEnabled());
@@ -681,6 +688,78 @@ void TestSkinLoad::recentSkinThatIsGoneIsShownDisabled()
     // A skin loaded after goes first; the gone one stays listed after it.
     loadSkin(there);
     QCOMPARE(m_form->state().settings.recentSkins, (QStringList{there, gone}));
+}
+
+void TestSkinLoad::loadMessageSpeaksTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("russian") << RussianLanguage;
+    QTest::newRow("english") << EnglishLanguage;
+}
+
+// What the load noticed is worded in the language shown, and a button is
+// named as the element list names it, not by its ID in the file.
+void TestSkinLoad::loadMessageSpeaksTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    applyLanguage(language);
+    const auto russianAgain = qScopeGuard([] { applyLanguage(RussianLanguage); });
+    QStringList lines = kSkin;
+    lines.replace(lines.indexOf(QStringLiteral("LeftClientMargin=b7")), QStringLiteral("LeftClientMargin=bx"));
+    // A sound switch without pictures for its "off" states.
+    lines.insert(lines.indexOf(QStringLiteral("[CLUI]")),
+                 QStringLiteral("$snOn=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                                "$snOnF=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                                "$snOnP=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                                "$snOff=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                                "@30=s$snOnP:MButton,ID=soundonoff,Down=1,Value=1\n"
+                                "@31=s$snOnF:MButton,ID=soundonoff,Hovered=1,Value=1\n"
+                                "@32=s$snOn:MButton,ID=soundonoff,Value=1\n"
+                                "@33=s$snOff:MButton,ID=soundonoff,Value=0\n"
+                                "#soundonoff=sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,122,17,L-L--,0,0,Sounds"));
+    const QString path = writeSkin(QStringLiteral("in"), lines.join(u'\n').split(u'\n'));
+    QImage(4, 4, QImage::Format_ARGB32).save(m_dir->path() + QStringLiteral("/in/MySkin/on.png"));
+    loadSkin(path);
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+
+    const auto messages = m_desktop.callsOf(QStringLiteral("Message"));
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages[0].args.value(1);
+    const QString caption = QCoreApplication::translate("ql::ModelTexts", "Кнопка Вкл./Выкл. Звук");
+    QVERIFY2(text.contains(QStringLiteral("«%1»").arg(caption)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("soundonoff")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("LeftClientMargin")), qPrintable(text));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QCOMPARE(text.contains(cyrillic), language == RussianLanguage);
+}
+
+// Not in the program's folder: where the author last picked a file, in this
+// run and the next.
+void TestSkinLoad::fileDialogsStartInTheLastFolderUsed()
+{
+    const QString skin = writeSkin(QStringLiteral("in"), kSkin);
+    const QString folder = QFileInfo(skin).absolutePath();
+    const auto startedIn = [this] { return m_desktop.callsOf(QStringLiteral("OpenFile")).last().args.value(1); };
+    m_desktop.fileAnswers = {QString()};
+    m_form->chooseSkinToLoad();
+    QCOMPARE(startedIn(), QString());
+
+    loadSkin(skin);
+    m_desktop.fileAnswers = {QString()};
+    m_form->chooseSkinToLoad(); // cancelled: the folder stays
+    QCOMPARE(startedIn(), folder);
+    m_desktop.fileAnswers = {QString()};
+    m_form->chooseSkinToLoad();
+    QCOMPARE(startedIn(), folder);
+
+    // A new run, with a desktop that remembers nothing itself.
+    m_form.reset();
+    m_desktop = FakeDesktop();
+    startMainWindow();
+    m_desktop.fileAnswers = {QString()};
+    m_form->chooseSkinToLoad();
+    QCOMPARE(startedIn(), folder);
 }
 
 int main(int argc, char **argv)

@@ -368,7 +368,9 @@ void TestUndo::everyEditUndoesAndRedoes_data()
             droptest::dropUrls(t->designChild<SlotPicture>("Picture1"),
                                droptest::localUrls({t->root() + QStringLiteral("outside/other.png")}));
         QVERIFY(drop.entered && drop.dropped);
-        QVERIFY(shown);
+        // The drop ended before the dialog opened: the dragging program waits for nothing.
+        QVERIFY(!shown);
+        QTRY_VERIFY(shown);
         QCOMPARE(t->m_form->designPage()->state().slotElements[0].FileName, QStringLiteral("other.png"));
     }) << "графические параметры BTNClose" << QStringList{"other.png"}
                                                  << QStringList{"close.png"};

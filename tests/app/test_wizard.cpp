@@ -57,6 +57,9 @@ private slots:
     void saveThenAttachPreview();
     void failedSaveAsksNothingAndKeepsWorkFolder();
     void slotOpensGraphicDialogAndDrawsTheObject();
+    void descriptionStaysAsTypedThroughSaves();
+    void descriptionEditsAskBeforeClosing_data();
+    void descriptionEditsAskBeforeClosing();
 
 private:
     // Creates a skin with the close button and a picture, up to the save page.
@@ -381,10 +384,7 @@ void TestWizard::saveAndLeave()
     QVERIFY(std::any_of(lines.begin(), lines.end(),
                         [](const QString &l) { return l.startsWith(QStringLiteral("#close=sPush,")); }));
     QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/out/SkinOne/close.png")));
-    QVERIFY(m_form->descriptionPage()
-                ->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))
-                ->toPlainText()
-                .endsWith(QStringLiteral("LocalTime = 5/3/2009 7:4:9")));
+    QVERIFY(m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().isEmpty());
 
     const auto asked = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
     QCOMPARE(asked.size(), 1);
@@ -503,6 +503,93 @@ void TestWizard::slotOpensGraphicDialogAndDrawsTheObject()
     QVERIFY(!drawn.isNull());
     QCOMPARE(qAlpha(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), int(element.Alpha & 0xFF));
     QVERIFY(m_shown.isEmpty());
+}
+
+// The save stamps its time into the file's own line; the description stays
+// what the author typed, save after save.
+void TestWizard::descriptionStaysAsTypedThroughSaves()
+{
+    designUpToSavePage();
+    click("ReturnButton");
+    click("ReturnButton");
+    auto *memo = m_form->descriptionPage()->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    memo->setPlainText(QStringLiteral("Dark skin"));
+    click("NextButton");
+    click("NextButton");
+    m_form->savePage()->selectFolder(m_dir->path() + QStringLiteral("/out"));
+    for (int save = 1; save <= 2; ++save) {
+        // The second save replaces the first file, the author agreeing.
+        m_desktop.askAnswers = save == 1 ? QList<Desktop::Answer>{Desktop::Answer::Dismissed}
+                                         : QList<Desktop::Answer>{Desktop::Answer::First, Desktop::Answer::Dismissed};
+        click("SaveButton");
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(u'\n')));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Dark skin"));
+        const QStringList lines = readLines(skinFile());
+        const qsizetype at = lines.indexOf(QStringLiteral("Description=Dark skin"));
+        QVERIFY2(at > 0, qPrintable(QString::number(save)));
+        QCOMPARE(lines.value(at + 1), QStringLiteral("SkinFolder=SkinOne"));
+        QCOMPARE(lines.last(), QStringLiteral(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9"));
+    }
+    // Nothing is left unsaved: ending asks nothing.
+    const qsizetype asked = m_desktop.callsOf(QStringLiteral("AskWithButtons")).size();
+    m_form->close();
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_desktop.callsOf(QStringLiteral("AskWithButtons")).size(), asked);
+}
+
+void TestWizard::descriptionEditsAskBeforeClosing_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("typedInto"); // empty: nothing typed
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("new-untouched") << false << QString() << false << false;
+    QTest::newRow("new-name-typed") << false << "Edit1" << false << true;
+    QTest::newRow("new-typed-then-undone") << false << "Edit1" << true << false;
+    QTest::newRow("loaded-untouched") << true << QString() << false << false;
+    QTest::newRow("loaded-description-typed") << true << "Memo1" << false << true;
+    QTest::newRow("loaded-typed-then-undone") << true << "Memo1" << true << false;
+}
+
+// Before the design page, the description is all the author has edited:
+// closing with it unsaved asks as the design page's question does.
+void TestWizard::descriptionEditsAskBeforeClosing()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QString, typedInto);
+    QFETCH(bool, undone);
+    QFETCH(bool, asked);
+    DescriptionPage *page = m_form->descriptionPage();
+    if (loaded) {
+        const QString skin = m_dir->path() + QStringLiteral("/in/Loaded.msf");
+        QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/in/Loaded")));
+        writeLines(skin, {"[Skin_Description_Section]", "Name=Loaded", "Description=As loaded", "SkinFolder=Loaded"});
+        m_desktop.fileAnswers = {skin};
+        click("LoadSkinButton");
+    } else {
+        click("CreateSkinButton");
+    }
+    QCOMPARE(m_form->activePageName(), QStringLiteral("InfoPage"));
+    const SkinDescription before = page->description();
+    if (!typedInto.isEmpty()) {
+        QWidget *field = page->findChild<QWidget *>(typedInto);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("xy"));
+        QVERIFY(page->description() != before);
+    }
+    if (undone) {
+        click("UndoButton");
+        QCOMPARE(page->description(), before);
+    }
+
+    m_desktop.askAnswers = {Desktop::Answer::Dismissed};
+    m_form->close();
+    const auto questions = m_desktop.callsOf(QStringLiteral("AskWithButtons"));
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    QCOMPARE(m_form->isVisible(), asked);
+    if (asked)
+        QCOMPARE(questions[0].args.mid(2), (QStringList{"Выйти", "Остаться", "Остаться"}));
 }
 
 int main(int argc, char **argv)

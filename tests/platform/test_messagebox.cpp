@@ -6,6 +6,8 @@
 
 using namespace ql;
 
+Q_DECLARE_METATYPE(ql::Desktop::Answer)
+
 class TestMessageBox : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +18,8 @@ private slots:
     void webAddresses();
     void boxesAreNamedForScreenReaders_data();
     void boxesAreNamedForScreenReaders();
+    void enterPressesTheNamedButton_data();
+    void enterPressesTheNamedButton();
 };
 
 void TestMessageBox::singleFocusedOkButtonClosesOnEnter()
@@ -127,9 +131,35 @@ void TestMessageBox::boxesAreNamedForScreenReaders()
 
     const std::unique_ptr<QMessageBox> box = makeMessageBox(nullptr, title, text, Desktop::Icon::Warning);
     QCOMPARE(box->accessibleName(), name);
-    const QuestionBox question = makeQuestionBox(nullptr, title, text, QStringLiteral("Да"), QStringLiteral("Нет"));
+    const QuestionBox question =
+        makeQuestionBox(nullptr, title, text, QStringLiteral("Да"), QStringLiteral("Нет"), Desktop::Answer::First);
     QCOMPARE(question.box->accessibleName(), name);
-    QCOMPARE(question.box->defaultButton(), question.first);
+}
+
+void TestMessageBox::enterPressesTheNamedButton_data()
+{
+    QTest::addColumn<Desktop::Answer>("enterPresses");
+    QTest::addColumn<bool>("viaEnter"); // else Return
+
+    QTest::newRow("keeping-second-return") << Desktop::Answer::Second << false;
+    QTest::newRow("keeping-second-enter") << Desktop::Answer::Second << true;
+    QTest::newRow("first-return") << Desktop::Answer::First << false;
+}
+
+void TestMessageBox::enterPressesTheNamedButton()
+{
+    QFETCH(Desktop::Answer, enterPresses);
+    QFETCH(bool, viaEnter);
+
+    const QuestionBox question = makeQuestionBox(nullptr, QStringLiteral("Выход"), QStringLiteral("Выйти?"),
+                                                 QStringLiteral("Выйти"), QStringLiteral("Остаться"), enterPresses);
+    QPushButton *expected = enterPresses == Desktop::Answer::First ? question.first : question.second;
+    QCOMPARE(question.box->defaultButton(), expected);
+    question.box->show();
+    QVERIFY(QTest::qWaitForWindowActive(question.box.get()));
+    QTest::keyClick(QApplication::focusWidget(), viaEnter ? Qt::Key_Enter : Qt::Key_Return);
+    QVERIFY(!question.box->isVisible());
+    QCOMPARE(question.box->clickedButton(), expected);
 }
 
 QTEST_MAIN(TestMessageBox)

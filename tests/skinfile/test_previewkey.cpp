@@ -13,6 +13,8 @@
 using namespace qltest;
 
 Q_DECLARE_METATYPE(ql::ClosingOffer)
+Q_DECLARE_METATYPE(ql::PreviewPlace)
+Q_DECLARE_METATYPE(ql::PreviewResult)
 
 namespace {
 
@@ -59,11 +61,15 @@ private slots:
     void applyWithoutChoosing();
     void chosenPictureAlreadyInSkinFolder();
     void jpegPreview();
-    void sameNameReplacesPicture();
+    void takenName_data();
+    void takenName();
     void newSkinWithoutPreview();
     void keyAddedToSection();
     void refusedPreviewName();
+    void failedWriteCopiesNothing_data();
     void failedWriteCopiesNothing();
+    void failedCopyWritesNothing_data();
+    void failedCopyWritesNothing();
     void closingQuestion_data();
     void closingQuestion();
 
@@ -98,8 +104,8 @@ void TestPreviewKey::previewName()
 void TestPreviewKey::applyWithoutChoosing()
 {
     // The save flow points the preview path at the kept picture in the skin folder.
-    const bool copied = ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), m_skinFolder + "old.png");
-    QVERIFY(!copied);
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), m_skinFolder + "old.png"),
+             ql::PreviewResult::Recorded);
     QCOMPARE(readBytes(m_skinFile), kSkin);
     QCOMPARE(readBytes(m_skinFolder + "old.png"), QByteArray("old picture"));
     QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
@@ -112,8 +118,8 @@ void TestPreviewKey::chosenPictureAlreadyInSkinFolder()
     const QString chosen = path(QStringLiteral("./Test/../Test/New.png"));
     QCOMPARE(ql::previewNameOf(chosen), QStringLiteral("New.png"));
 
-    const bool copied = ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("New.png"), chosen);
-    QVERIFY(!copied);
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("New.png"), chosen),
+             ql::PreviewResult::Recorded);
     QCOMPARE(readBytes(m_skinFile), withPreview("New.png"));
     QCOMPARE(readBytes(m_skinFolder + "New.png"), QByteArray("new picture"));
     QCOMPARE(entryNames(m_skinFolder), (QStringList{"New.png", "old.png"}));
@@ -127,8 +133,8 @@ void TestPreviewKey::jpegPreview()
     QVERIFY(QDir().mkpath(path(QStringLiteral("Pictures"))));
     QVERIFY(writeBytes(chosen, jpeg));
 
-    const bool copied = ql::applyPreview(m_skinFile, m_skinFolder, ql::previewNameOf(chosen), chosen);
-    QVERIFY(copied);
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, ql::previewNameOf(chosen), chosen),
+             ql::PreviewResult::Copied);
     QCOMPARE(readBytes(m_skinFile), withPreview("preview.jpg"));
     QCOMPARE(readBytes(m_skinFolder + "preview.jpg"), jpeg);
     QCOMPARE(QImage(m_skinFolder + "preview.jpg").size(), QSize(200, 300));
@@ -136,13 +142,46 @@ void TestPreviewKey::jpegPreview()
     QCOMPARE(readBytes(chosen), jpeg);
 }
 
-void TestPreviewKey::sameNameReplacesPicture()
+// A name an entry of the skin folder holds is replaced only when the author
+// agreed, and never when a line of the skin names that picture.
+void TestPreviewKey::takenName_data()
 {
-    const QString chosen = path(QStringLiteral("old.png"));
-    QVERIFY(writeBytes(chosen, "another picture"));
-    QVERIFY(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("old.png"), chosen));
-    QCOMPARE(readBytes(m_skinFile), kSkin);
-    QCOMPARE(readBytes(m_skinFolder + "old.png"), QByteArray("another picture"));
+    QTest::addColumn<QString>("name");  // chosen from outside the skin folder
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<ql::PreviewPlace>("place");
+    QTest::addColumn<ql::PreviewResult>("result");
+
+    using P = ql::PreviewPlace;
+    using R = ql::PreviewResult;
+    QTest::newRow("free") << "shot.png" << false << P::Free << R::Copied;
+    QTest::newRow("old-preview-kept-without-yes") << "old.png" << false << P::Taken << R::Refused;
+    QTest::newRow("old-preview-replaced-when-told") << "old.png" << true << P::Taken << R::Copied;
+    QTest::newRow("other-letter-case-is-taken") << "OLD.png" << false << P::Taken << R::Refused;
+    QTest::newRow("skin-picture-never") << "back.png" << true << P::SkinPicture << R::Refused;
+    QTest::newRow("skin-picture-in-other-case") << "Back.PNG" << true << P::SkinPicture << R::Refused;
+}
+
+void TestPreviewKey::takenName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, replace);
+    QFETCH(ql::PreviewPlace, place);
+    QFETCH(ql::PreviewResult, result);
+    QVERIFY(writeBytes(m_skinFolder + "back.png", "skin picture"));
+    QVERIFY(QDir().mkpath(path("Pictures")));
+    const QString chosen = path("Pictures/" + name);
+    QVERIFY(writeBytes(chosen, "chosen picture"));
+    const QStringList before = entryNames(m_skinFolder);
+
+    QCOMPARE(ql::previewPlace(m_skinFile, m_skinFolder, name, chosen), place);
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, name, chosen, replace), result);
+    const bool copied = result == ql::PreviewResult::Copied;
+    QCOMPARE(readBytes(m_skinFile), copied ? withPreview(name.toUtf8()) : kSkin);
+    QCOMPARE(readBytes(m_skinFolder + "back.png"), QByteArray("skin picture"));
+    QCOMPARE(readBytes(m_skinFolder + "old.png"),
+             copied && name == u"old.png" ? QByteArray("chosen picture") : QByteArray("old picture"));
+    if (!copied)
+        QCOMPARE(entryNames(m_skinFolder), before);
 }
 
 void TestPreviewKey::newSkinWithoutPreview()
@@ -151,7 +190,7 @@ void TestPreviewKey::newSkinWithoutPreview()
     skin.replace("Preview=old.png\r\n", "");
     QVERIFY(writeBytes(m_skinFile, skin));
 
-    QVERIFY(!ql::applyPreview(m_skinFile, m_skinFolder, QString(), QString()));
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, QString(), QString()), ql::PreviewResult::Recorded);
     QByteArray expected = skin;
     expected.replace("SkinFolder=Test\r\n", "SkinFolder=Test\r\nPreview=\r\n");
     QCOMPARE(readBytes(m_skinFile), expected);
@@ -166,7 +205,7 @@ void TestPreviewKey::keyAddedToSection()
     const QString chosen = path(QStringLiteral("shot.png"));
     QVERIFY(writeBytes(chosen, "shot"));
 
-    QVERIFY(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen));
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen), ql::PreviewResult::Copied);
     QByteArray expected = skin;
     expected.replace("SkinFolder=Test\r\n", "SkinFolder=Test\r\nPreview=shot.png\r\n");
     QCOMPARE(readBytes(m_skinFile), expected);
@@ -183,16 +222,58 @@ void TestPreviewKey::refusedPreviewName()
     QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
 }
 
+// The key is written after the copy; when it cannot be, the copy is undone.
+void TestPreviewKey::failedWriteCopiesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("new-file-goes") << "shot.png" << false;
+    QTest::newRow("replaced-file-comes-back") << "old.png" << true;
+}
+
 void TestPreviewKey::failedWriteCopiesNothing()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, replace);
     const QString skinFile = path(QStringLiteral("Test.msf/inside.msf")); // its parent is a file
+    QVERIFY(QDir().mkpath(path("Pictures")));
+    const QString chosen = path("Pictures/" + name);
+    QVERIFY(writeBytes(chosen, "shot"));
+
+    const auto error = errorOf([&] { ql::applyPreview(skinFile, m_skinFolder, name, chosen, replace); });
+    QCOMPARE(factsOf(error), unableToWrite(skinFile, true));
+    QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(readBytes(m_skinFolder + "old.png"), QByteArray("old picture"));
+    QCOMPARE(readBytes(m_skinFile), kSkin);
+}
+
+// A copy that fails is reported, and the key stays as it was.
+void TestPreviewKey::failedCopyWritesNothing_data()
+{
+    QTest::addColumn<QString>("blocker"); // what is made in the way of the copy
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("skin-folder-gone") << "" << false;
+    QTest::newRow("name-held-by-a-folder") << "shot.png/" << true;
+}
+
+void TestPreviewKey::failedCopyWritesNothing()
+{
+    QFETCH(QString, blocker);
+    QFETCH(bool, replace);
+    QString folder = m_skinFolder;
+    if (blocker.isEmpty())
+        folder = path(QStringLiteral("Gone/"));
+    else
+        QVERIFY(QDir().mkpath(m_skinFolder + blocker));
     const QString chosen = path(QStringLiteral("shot.png"));
     QVERIFY(writeBytes(chosen, "shot"));
 
-    const auto error = errorOf([&] { ql::applyPreview(skinFile, m_skinFolder, QStringLiteral("shot.png"), chosen); });
-    QCOMPARE(factsOf(error), unableToWrite(skinFile, true));
-    QCOMPARE(entryNames(m_skinFolder), QStringList{"old.png"});
+    QCOMPARE(ql::applyPreview(m_skinFile, folder, QStringLiteral("shot.png"), chosen, replace),
+             ql::PreviewResult::CopyFailed);
     QCOMPARE(readBytes(m_skinFile), kSkin);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("Gone"))));
 }
 
 void TestPreviewKey::closingQuestion_data()

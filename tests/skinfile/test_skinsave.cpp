@@ -89,7 +89,6 @@ void TestSkinSave::writesExampleAndPictures()
 
     QCOMPARE(saved.paths.skinFile, m_target + QStringLiteral("/My Skin.msf"));
     QCOMPARE(saved.paths.skinFolder, m_target + QStringLiteral("/MySkin/"));
-    QCOMPARE(saved.memo, QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
     const QByteArray expected = readBytes(skinFixture(QStringLiteral("my-skin.msf")));
     QVERIFY(expected.endsWith(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9\r\n"));
     QCOMPARE(readBytes(saved.paths.skinFile), expected);

@@ -61,8 +61,8 @@ private slots:
     void modifiedSkinAndMargins();
     void timeStamp_data();
     void timeStamp();
-    void memoWithLocalTime_data();
-    void memoWithLocalTime();
+    void descriptionAsTyped_data();
+    void descriptionAsTyped();
     void misreadDescriptionLine_data();
     void misreadDescriptionLine();
     void objectName_data();
@@ -75,7 +75,6 @@ void TestSkinWriter::example()
     const QStringList expected = fixtureLines(QStringLiteral("my-skin.msf"));
     QCOMPARE(expected.size(), 31);
     QCOMPARE(text.lines, expected);
-    QCOMPARE(text.memo, QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
 }
 
 void TestSkinWriter::noObjectTicked()
@@ -394,33 +393,32 @@ void TestSkinWriter::timeStamp()
     QCOMPARE(ql::saveTimeStamp(clock), stamp);
 }
 
-void TestSkinWriter::memoWithLocalTime_data()
+// The save's time goes into the file's stamp line only, never into the description.
+void TestSkinWriter::descriptionAsTyped_data()
 {
     QTest::addColumn<QString>("memo");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("lines"); // from "Description=" up to "SkinFolder="
 
-    QTest::newRow("empty") << QString() << QStringLiteral("LocalTime = 5/3/2009 7:4:9");
-    QTest::newRow("one-line") << QStringLiteral("Dark skin") << QStringLiteral("Dark skin\nLocalTime = 5/3/2009 7:4:9");
-    QTest::newRow("ends-with-break") << QStringLiteral("Dark\r\n")
-                                     << QStringLiteral("Dark\r\nLocalTime = 5/3/2009 7:4:9");
+    QTest::newRow("empty") << QString() << QStringList{"Description="};
+    QTest::newRow("one-line") << QStringLiteral("Dark skin") << QStringList{"Description=Dark skin"};
+    QTest::newRow("ends-with-break") << QStringLiteral("Dark\r\n") << QStringList{"Description=Dark", ""};
+    QTest::newRow("an-old-stamp-is-the-authors-text")
+        << QStringLiteral("Dark\nLocalTime = 1/1/2001 1:1:1")
+        << QStringList{"Description=Dark", "LocalTime = 1/1/2001 1:1:1"};
 }
 
-void TestSkinWriter::memoWithLocalTime()
+void TestSkinWriter::descriptionAsTyped()
 {
     QFETCH(QString, memo);
-    QFETCH(QString, expected);
-    QCOMPARE(ql::memoWithLocalTime(memo, exampleClock()), expected);
-
-    // A second save writes the line as the description's last.
+    QFETCH(QStringList, lines);
     ql::SkinWriterInput input = emptyNewSkin();
     input.description.description = memo;
-    const ql::SkinFileText first = ql::buildSkinFile(input);
-    QCOMPARE(first.memo, expected);
-    input.description.description = first.memo;
-    const QStringList second = ql::buildSkinFile(input).lines;
-    QCOMPARE(second[second.indexOf(QStringLiteral("SkinFolder=")) - 1],
-             memo.isEmpty() ? QStringLiteral("Description=LocalTime = 5/3/2009 7:4:9")
-                            : QStringLiteral("LocalTime = 5/3/2009 7:4:9"));
+    const QStringList written = ql::buildSkinFile(input).lines;
+    const qsizetype from = written.indexOf(lines.first());
+    QVERIFY(from > 0);
+    QCOMPARE(written.mid(from, lines.size() + 1), lines + QStringList{"SkinFolder="});
+    QCOMPARE(written.filter(QStringLiteral("5/3/2009")),
+             QStringList{QStringLiteral(";Created by Quiverleaf 0.7.1 at 5/3/2009 7:4:9")});
 }
 
 void TestSkinWriter::misreadDescriptionLine_data()
