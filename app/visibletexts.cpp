@@ -74,10 +74,11 @@ void writeVisibleTexts(const QString &path)
             // A dialog owned by this window is listed under its own title.
             if (child->window() != window || !child->isVisible())
                 continue;
+            const QRect shown = shownRect(child);
+            // A question's answers have no names: the script clicks them by their text.
             const auto *button = qobject_cast<QAbstractButton *>(child);
             if (button && !button->text().isEmpty())
-                out += QStringLiteral("button\t%1\n").arg(plain(button->text()));
-            const QRect shown = shownRect(child);
+                out += placeLine(QStringLiteral("button"), plain(button->text()), shown);
             if (!child->objectName().isEmpty() && !shown.isEmpty())
                 out += placeLine(QStringLiteral("widget"), child->objectName(), shown);
             if (const auto *view = qobject_cast<QAbstractItemView *>(child))

@@ -8,6 +8,10 @@
 # Usage: run_e2e.sh <quiverleaf binary> <output folder for screenshots> [look]
 # The look ("Standart QVL" by default, or "Office 2007") is set in
 # Settings.ops before the first start.
+# Nothing here waits for a fixed time: each step waits for what the program
+# shows (its windows, its list of controls, pixels on the screen), for the
+# files it writes or for its end, polling for up to $patience seconds, so a
+# busy machine makes the run slower, not wrong.
 set -euo pipefail
 
 binary=$1
@@ -28,6 +32,19 @@ fail() {
   import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }
+patience=120
+# A pause between polls that starts no process: a read that times out on a
+# pipe nobody writes to. Hundreds of sleep processes cost seconds on a busy machine.
+exec {idle}<> <(:)
+pause() { read -r -t 0.05 -u "$idle" || :; }
+# Runs a check until it holds; false once the patience is spent.
+until_ok() {
+  local end=$((SECONDS + patience))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    pause
+  done
+}
 
 # A program folder of its own, so Settings.ops and WorkDir land in it.
 prog=$(mktemp -d)
@@ -42,24 +59,82 @@ texts="$out/visible-texts.txt"
 rm -f "$texts"
 export QL_VISIBLE_TEXTS="$texts"
 
-# Starts the program and waits for its main window: sets pid and win.
+# A list of what the program shows, written after this call.
+fresh_list() {
+  rm -f "$texts"
+  until_ok test -f "$texts" || fail "the program wrote no list of what it shows"
+}
+# Input sent before this call has been handled and drawn: the program has
+# been through its event loop twice since, as it writes the list on a timer.
+settle() {
+  fresh_list
+  fresh_list
+}
+# Whether the last list shows, in a window whose title starts with $2, the
+# $1 (widget, row or button) named $3.
+in_list() {
+  awk -F'\t' -v k="$1" -v w="$2" -v n="$3" \
+    '$1 == "window" { on = index($2, w) == 1 } $1 == k && on && $2 == n { found = 1 } END { exit !found }' "$texts"
+}
+# Whether the last list shows a window whose title starts with $1.
+window_in_list() {
+  awk -F'\t' -v w="$1" '$1 == "window" && index($2, w) == 1 { found = 1 } END { exit !found }' "$texts"
+}
+window_listed() {
+  fresh_list
+  window_in_list "$1"
+}
+window_gone() { ! window_listed "$1"; }
+# A message box, such as a question, is shown.
+question_shown() {
+  fresh_list
+  in_list widget "" qt_msgbox_buttonbox
+}
+no_question() { ! question_shown; }
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Starts the program and waits for its main window: sets pid, win and the
+# window's place X, Y.
 start_program() {
   "$prog/quiverleaf" &
   pid=$!
-  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quiverleaf$' | head -1) \
+  win=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quiverleaf$' | head -1) \
     || fail "no window named Quiverleaf"
-  sleep 0.5
+  # Laid out and shown: its controls are listed in the same place twice.
+  place_of widget Quiverleaf LoadSkinButton
+  eval "$(xdotool getwindowgeometry --shell "$win")"
 }
 # Closes the main window as the window manager would; the program must end
-# by itself and without an error.
+# by itself and without an error. A question still shown would keep the
+# window from closing, so there must be none.
 close_program() {
+  until_ok no_question || fail "a question is still shown when the program is to be closed"
   python3 "$here/xclose.py" "$win"
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on close"; }
+  local asked=${EPOCHREALTIME/./}
+  until_ok program_ended || { kill "$pid"; fail "the program did not end on close"; }
   wait "$pid" || fail "the program ended with an error"
+  echo "the program ended $(((${EPOCHREALTIME/./} - asked) / 1000)) ms after the close"
+}
+
+# Where a control is shown on the screen, into px py pw ph, from lists the
+# program wrote after this call: the widget ($1 = widget) named $3, the
+# button ($1 = button) or the list row ($1 = row) with text $3, in the
+# window whose title starts with $2 ("" for any, as for a combo box's
+# popup). Parts clipped by a scroll area are not counted. Two lists in a row
+# must agree, so a control still moving (a band opening, a list scrolling)
+# is not clicked on its way.
+place_of() {
+  local found= seen= end=$((SECONDS + patience))
+  while :; do
+    fresh_list
+    found=$(awk -F'\t' -v k="$1" -v w="$2" -v n="$3" \
+      '$1 == "window" { on = index($2, w) == 1 } $1 == k && on && $2 == n { print $3, $4, $5, $6; exit }' \
+      "$texts") || true
+    [ -n "$found" ] && [ "$found" = "$seen" ] && break
+    seen=$found
+    [ "$SECONDS" -lt "$end" ] || fail "no $1 \"$3\" shown in \"$2\""
+  done
+  read -r px py pw ph <<<"$found"
 }
 
 start_program
@@ -73,10 +148,26 @@ import -window root "$out/startup.png"
 # Controls are clicked where the program says it shows them, as the looks
 # place them differently. Pixels are checked within the window (X, Y), from
 # the fixed layout: the design page at 7,6 with the mock-up at 10,9.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-# The window whose title starts with $1, once it is shown.
+# The X window whose title starts with $1, once it is shown.
 window_named() {
-  timeout 15 xdotool search --sync --onlyvisible --name "^$1" | head -1 || fail "no window \"$1\""
+  timeout "$patience" xdotool search --sync --onlyvisible --name "^$1" | head -1 || fail "no window \"$1\""
+}
+# Keys reach the X window $1 only once it has the keyboard, which a new
+# window gets some time after it is shown.
+has_keys() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+# Waits for the window whose title starts with $1 to be shown and take the keyboard.
+typing_into() {
+  local id
+  id=$(window_named "$1")
+  until_ok has_keys "$id" || fail "the window \"$1\" did not take the keyboard"
+}
+# Screenshots into $out/$1.png until the check $2 holds on it; false once
+# the patience is spent. The check is given the file.
+shot_until() {
+  local file="$out/$1.png" end=$((SECONDS + patience))
+  until import -window root "$file" && "$2" "$file"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+  done
 }
 # "r,g,b" of one pixel of a screenshot, at a place within the window.
 pixel() {
@@ -94,31 +185,12 @@ dark_pixels() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 mock() { echo $((10 + $1)) $((9 + $2)); }
-# Where a control is shown on the screen, into px py pw ph, from a list the
-# program wrote after this call: the widget ($1 = widget) named $3 or the list row
-# ($1 = row) with text $3, in the window whose title starts with $2 ("" for
-# any, as for a combo box's popup). Parts clipped by a scroll area are not
-# counted.
-place_of() {
-  local found=
-  rm -f "$texts"
-  for _ in $(seq 1 50); do
-    found=$(awk -F'\t' -v k="$1" -v w="$2" -v n="$3" \
-      '$1 == "window" { on = index($2, w) == 1 } $1 == k && on && $2 == n { print $3, $4, $5, $6; exit }' \
-      "$texts" 2>/dev/null) || true
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  [ -n "$found" ] || fail "no $1 \"$3\" shown in \"$2\""
-  read -r px py pw ph <<<"$found"
-}
 # Clicks a control found as place_of finds it: in its middle, or at $4,$5
 # within it (arithmetic on its size w and h).
 click_on() {
   place_of "$1" "$2" "$3"
   local w=$pw h=$ph
   xdotool mousemove $((px + ${4:-w / 2})) $((py + ${5:-h / 2})) click 1
-  sleep 0.3
 }
 # A check box is clicked on its box, which lies at its left end.
 tick() { click_on widget Quiverleaf "CheckBox_$1" 8 'h / 2'; }
@@ -127,40 +199,65 @@ buttons_of() {
   awk -F'\t' -v w="$1" '$1 == "window" { on = index($2, w) == 1 } $1 == "button" && on { print $2 }' "$texts" 2>/dev/null
 }
 # The standard open dialog speaks Russian: its buttons are "Открыть" and "Отмена".
+russian_open_buttons() {
+  fresh_list
+  shown=$(buttons_of "Открыть")
+  grep -qx 'Открыть' <<<"$shown" && grep -qx 'Отмена' <<<"$shown"
+}
 require_russian_open_dialog() {
-  local shown
-  for _ in $(seq 1 50); do
-    shown=$(buttons_of "Открыть")
-    if grep -qx 'Открыть' <<<"$shown" && grep -qx 'Отмена' <<<"$shown"; then
-      ! grep -qx -e 'Open' -e 'Cancel' <<<"$shown" || fail "English buttons in the open dialog: $shown"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the open dialog has no buttons \"Открыть\" and \"Отмена\": $(tr '\n' '|' <<<"$shown")"
+  local shown=
+  until_ok russian_open_buttons \
+    || fail "the open dialog has no buttons \"Открыть\" and \"Отмена\": $(tr '\n' '|' <<<"$shown")"
+  ! grep -qx -e 'Open' -e 'Cancel' <<<"$shown" || fail "English buttons in the open dialog: $shown"
 }
-# Types a path into the open dialog and opens it. The dialog's completer may
-# pop up and take the first Return for itself; then Return is pressed again.
+# Opens a file through the open dialog: its folder typed into the name box,
+# then the file's row chosen in the list and "Открыть". The dialog's
+# completer may have popped up its list, which takes a Return for itself, so
+# Return is pressed again while the folder is not shown yet; the folder is
+# typed afresh if that does not show it either. Should the completer have
+# chosen the file itself, the dialog is gone already.
 open_path() {
-  window_named "Открыть" >/dev/null
+  local folder=${1%/*} name=${1##*/}
+  typing_into "Открыть"
   require_russian_open_dialog
-  xdotool type --delay 20 "$1"
-  xdotool key Return
   for _ in 1 2 3; do
-    sleep 0.5
-    xdotool search --onlyvisible --name '^Открыть' >/dev/null 2>&1 || return 0
-    xdotool key Return
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$folder/"
+    for _ in 1 2; do
+      xdotool key Return
+      settle
+      window_in_list "Открыть" || return 0
+      in_list row "Открыть" "$name" && break 2
+    done
   done
+  click_on row "Открыть" "$name"
+  answer "Открыть" "Открыть"
 }
-# Waits up to 10 s for a file: a slow first start must not fail the run.
-wait_for_file() {
-  for _ in $(seq 1 100); do [ -f "$1" ] && return 0; sleep 0.1; done
-  return 1
+wait_for_file() { until_ok test -f "$1"; }
+# Clicks the button $2 of the window whose title starts with $1, such as a
+# question's answer, and waits for the window to go.
+answer() {
+  click_on button "$1" "$2"
+  until_ok window_gone "$1" || fail "the window \"$1\" stayed after \"$2\""
+}
+# Dismisses the question shown with Escape, which is neither answer.
+dismiss_question() {
+  until_ok question_shown || fail "no question shown"
+  # The box is the window other than the main one that takes the keyboard.
+  until_ok question_has_keys || fail "the question did not take the keyboard"
+  xdotool key Escape
+  until_ok no_question || fail "the question stayed after Escape"
+}
+question_has_keys() {
+  local focused
+  focused=$(xdotool getwindowfocus -f 2>/dev/null) || return 1
+  [ "$focused" != "$win" ] && xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$focused"
 }
 
 click_on widget Quiverleaf CreateSkinButton # "Создать!": the description page
 click_on widget Quiverleaf NextButton # the design page
-sleep 0.5
+place_of widget Quiverleaf Band1
+settle
 import -window root "$out/design-empty.png"
 [ "$(caption_pixels "$out/design-empty.png" 130 16 $(mock 60 34))" = 0 ] || fail "a row caption before any row"
 
@@ -179,43 +276,56 @@ picked=$(mktemp -d)
 convert -size 10x10 xc:'rgb(0,0,255)' -fill 'rgb(0,200,0)' -draw 'rectangle 0,0 4,9' "PNG24:$picked/pick.png"
 click_on widget "Настройка графическ" ChangeAllButton # the picture button
 open_path "$picked/pick.png"
-window_named "Переименовать" >/dev/null
+typing_into "Переименовать"
 xdotool type --delay 20 bar # the new name: ".png" is added
-xdotool key Return
+click_on widget "Переименовать" OkButton
 wait_for_file "$prog/WorkDir/Temp/bar.png" || fail "the imported picture is not bar.png in the work folder"
 rm -rf "$picked"
 click_on widget "Настройка графическ" StretchMethod # "Метод:"
 click_on row "" "Замостить в обе стороны"
+settle
 import -window root "$out/graphic-dialog.png"
 click_on widget "Настройка графическ" sButton1 # "Применить" keeps what the dialog shows
-sleep 0.5
-import -window root "$out/design-status-bar.png"
+until_ok window_gone "Настройка графическ" || fail "the graphic parameters dialog stayed after \"Применить\""
 # Alone, the status bar lies at 5,470 (240 x 20), and shows the picture tiled, not stretched.
 green=0,200,0 blue=0,0,255
-[ "$(pixel "$out/design-status-bar.png" $(mock 7 480))" = $green ] || fail "status bar not drawn with the picture"
+status_bar_drawn() { [ "$(pixel "$1" $(mock 7 480))" = $green ]; }
+shot_until design-status-bar status_bar_drawn || fail "status bar not drawn with the picture"
 [ "$(pixel "$out/design-status-bar.png" $(mock 22 480))" = $blue ] || fail "status bar picture not tiled"
 [ "$(pixel "$out/design-status-bar.png" $(mock 27 480))" = $green ] || fail "status bar picture not tiled at 27"
 tick FrameImg
 tick EventAreaImg
-import -window root "$out/design-panels.png"
+# The 10 x 10 middle of each box, in window coordinates.
+boxes=()
 for box in StatusBarPanel FrameImg EventAreaImg; do
   place_of widget Quiverleaf "CheckBox_$box"
-  # The 10 x 10 middle of the box, in window coordinates.
-  [ "$(dark_pixels "$out/design-panels.png" 10 10 $((px - X + 3)) $((py - Y + ph / 2 - 5)))" -gt 5 ] \
-    || fail "panel box $box not ticked"
+  boxes+=("$box $((px - X + 3)) $((py - Y + ph / 2 - 5))")
 done
+all_ticked() {
+  local box x y
+  for at in "${boxes[@]}"; do
+    read -r box x y <<<"$at"
+    [ "$(dark_pixels "$1" 10 10 "$x" "$y")" -gt 5 ] || return 1
+  done
+}
+if ! shot_until design-panels all_ticked; then
+  for at in "${boxes[@]}"; do
+    read -r box x y <<<"$at"
+    [ "$(dark_pixels "$out/design-panels.png" 10 10 "$x" "$y")" -gt 5 ] || fail "panel box $box not ticked"
+  done
+fi
 click_on widget Quiverleaf Band3 # the contact-list elements band, scrolled to its end
 place_of widget Quiverleaf ElementsScrollBox
 xdotool mousemove $((px + pw / 2)) $((py + ph / 2))
 for _ in $(seq 1 10); do xdotool click 5; done
-sleep 0.3
 tick OpenGroup
 click_on widget Quiverleaf ShowGrid 8 'h / 2' # "Сетка редактирования"
 click_on widget Quiverleaf LeftFreeSpace 'w - 7' 'h / 4 + 1' # the up arrow of "Отступ слева:"
-sleep 0.5
-import -window root "$out/design.png"
 
 red=255,0,0
+# The guides are drawn once the grid is on, and the left one moves with the step.
+left_guide_stepped() { [ "$(pixel "$1" $(mock 7 250))" = $red ] && [ "$(pixel "$1" $(mock 5 250))" != $red ]; }
+shot_until design left_guide_stepped || true
 [ "$(pixel "$out/design.png" $(mock 6 250))" = $red ] || fail "left guide not at the stepped margin 6"
 [ "$(pixel "$out/design.png" $(mock 7 250))" = $red ] || fail "left guide not 2 pixels wide"
 [ "$(pixel "$out/design.png" $(mock 5 250))" != $red ] || fail "left guide still at margin 5"
@@ -233,30 +343,29 @@ place_of widget Quiverleaf Select2 # the left edges at the middle of slot 2
   || fail "the open group is not the object being edited after the margin step"
 
 # Save the skin into a folder of its own, typed into the path box. It does
-# not exist yet: the program offers to create it, and "Создать" is the
-# default answer.
+# not exist yet: the program offers to create it, and "Создать" does.
 click_on widget Quiverleaf NextButton # the save page
 click_on widget Quiverleaf ShellComboBox1 # the path box
 xdotool type --delay 20 "$prog/out"
 xdotool key Return
-sleep 0.3
 click_on widget Quiverleaf SaveButton # "Сохранить скин…"
 window_named "Сохранение скина" >/dev/null
 [ ! -e "$prog/out" ] || fail "the typed folder was created before the question was answered"
-for _ in $(seq 1 50); do
+creation_asked() {
+  fresh_list
   asked=$(buttons_of "Сохранение скина" | tr '\n' '|')
-  [ "$asked" = 'Создать|Отмена|' ] && break
-  sleep 0.1
-done
-[ "$asked" = 'Создать|Отмена|' ] || fail "the creation question's buttons: $asked"
-xdotool key Return
+  [ "$asked" = 'Создать|Отмена|' ]
+}
+until_ok creation_asked || fail "the creation question's buttons: $asked"
+answer "Сохранение скина" "Создать"
 skin="$prog/out/My New Skin.msf"
-for _ in $(seq 1 50); do [ -f "$skin" ] && break; sleep 0.1; done
-[ -f "$skin" ] || fail "the skin file was not written"
-sleep 0.5
+wait_for_file "$skin" || fail "the skin file was not written"
+# The question that follows the save is left by neither answer: the
+# program stays on the save page.
+until_ok question_shown || fail "no question after the save"
+settle
 import -window root "$out/save-question.png"
-xdotool key Escape # neither answer: the program stays on the save page
-sleep 0.3
+dismiss_question
 # Every line but the time stamp is fixed; the file ends with CR LF.
 diff <(head -n -1 "$skin" | tr -d '\r') "$here/expected-save.msf" \
   || fail "the written skin differs from expected-save.msf"
@@ -305,18 +414,17 @@ convert -size 4x4 xc:'rgb(90,90,90)' "PNG24:$prog/out/My New Skin/row.png"
 # picture, tiled, in the skin's own margins. The lines it takes nothing from
 # are named in one message after loading.
 start_program
-eval "$(xdotool getwindowgeometry --shell "$win")"
 click_on widget Quiverleaf LoadSkinButton # "Загрузить!"
 open_path "$skin"
-sleep 0.5
-click_on widget Quiverleaf NextButton # the design page, built from the file
+click_on widget Quiverleaf NextButton # shown once the description is read; the design page, built from the file
 window_named "Загрузка скина" >/dev/null
-xdotool key Return
-sleep 1
-import -window root "$out/loaded.png"
+place_of widget "Загрузка скина" qt_msgbox_buttonbox
+fresh_list
+answer "Загрузка скина" "$(buttons_of "Загрузка скина" | head -1)"
 [ -f "$prog/WorkDir/My New Skin/bar.png" ] || fail "the loaded skin's pictures are not in the work folder"
 # Three panels under a bottom margin of 10: the status bar at 6,450.
-[ "$(pixel "$out/loaded.png" $(mock 8 455))" = $green ] || fail "loaded status bar not drawn with its picture"
+loaded_status_bar_drawn() { [ "$(pixel "$1" $(mock 8 455))" = $green ]; }
+shot_until loaded loaded_status_bar_drawn || fail "loaded status bar not drawn with its picture"
 [ "$(pixel "$out/loaded.png" $(mock 23 455))" = $blue ] || fail "loaded status bar picture not tiled"
 [ "$(pixel "$out/loaded.png" $(mock 6 250))" != $red ] || fail "guides shown after loading"
 
@@ -330,15 +438,15 @@ picked=$(mktemp -d)
 convert -size 10x10 xc:'rgb(255,200,0)' -fill 'rgb(200,0,200)' -draw 'rectangle 0,0 4,9' "PNG24:$picked/pick.png"
 click_on widget "Настройка графическ" ChangeAllButton
 open_path "$picked/pick.png"
-window_named "Переименовать" >/dev/null
+typing_into "Переименовать"
 xdotool type --delay 20 bar2
-xdotool key Return
+click_on widget "Переименовать" OkButton
 wait_for_file "$prog/WorkDir/My New Skin/bar2.png" || fail "the new picture is not bar2.png in the work folder"
 rm -rf "$picked"
-xdotool key Escape
-sleep 0.5
-import -window root "$out/loaded-changed.png"
-[ "$(pixel "$out/loaded-changed.png" $(mock 8 455))" = 200,0,200 ] || fail "status bar not drawn with the new picture"
+click_on widget "Настройка графическ" sButton1 # "Применить"
+until_ok window_gone "Настройка графическ" || fail "the graphic parameters dialog stayed after \"Применить\""
+new_status_bar_drawn() { [ "$(pixel "$1" $(mock 8 455))" = 200,0,200 ]; }
+shot_until loaded-changed new_status_bar_drawn || fail "status bar not drawn with the new picture"
 [ "$(pixel "$out/loaded-changed.png" $(mock 23 455))" = 255,200,0 ] || fail "new status bar picture not tiled"
 
 # Saved into a new folder, the author's additions follow the program's own
@@ -348,15 +456,12 @@ click_on widget Quiverleaf ShellComboBox1
 xdotool key ctrl+a
 xdotool type --delay 20 "$prog/out2"
 xdotool key Return
-sleep 0.3
 click_on widget Quiverleaf SaveButton
 window_named "Сохранение скина" >/dev/null
-xdotool key Return # "Создать"
+answer "Сохранение скина" "Создать"
 resaved="$prog/out2/My New Skin.msf"
 wait_for_file "$resaved" || fail "the loaded skin was not saved again"
-sleep 0.5
-xdotool key Escape
-sleep 0.3
+dismiss_question
 plain=$(tr -d '\r' <"$resaved")
 once() { [ "$(grep -cxF -e "$1" <<<"$plain")" = 1 ] || fail "not once in the saved skin: $1"; }
 grep -qxF '$StatusBarPanel=sGlyph,Image,bar2.png,TileBoth,0,0,0,0,255' <<<"$plain" \
