@@ -22,12 +22,28 @@ bool isBuiltInPicture(QStringView fileName)
     return fileName.contains(u'%');
 }
 
+namespace {
+
+// A sign and digits, as many as the author wrote: what a line keeps as written.
+bool isWrittenNumber(const QString &text)
+{
+    static const QRegularExpression integer(QStringLiteral("^[-+]?[0-9]+$"));
+    return integer.match(text).hasMatch();
+}
+
+std::array<int, 4> partValues(const FragmentRect &r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+} // namespace
+
 QString pictureField(const TElement &element)
 {
     if (!element.Fragment)
         return element.FileName;
-    const FragmentRect &r = element.Part;
-    return QStringLiteral("%1|%2|%3|%4|%5").arg(element.FileName).arg(r.x).arg(r.y).arg(r.width).arg(r.height);
+    const std::array<QString, 4> numbers = fragmentNumbers(element);
+    return QStringList{element.FileName, numbers[0], numbers[1], numbers[2], numbers[3]}.join(FragmentSeparator);
 }
 
 void setPictureField(TElement &element, const QString &field)
@@ -35,21 +51,42 @@ void setPictureField(TElement &element, const QString &field)
     element.FileName = field;
     element.Fragment = false;
     element.Part = {};
+    element.PartWritten = {};
     const QStringList parts = field.split(FragmentSeparator);
     if (parts.size() != 5 || parts[0].isEmpty())
         return;
-    std::array<int, 4> numbers{};
-    // Digits only, so that the field reads back as it was written.
-    static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,9}$"));
-    for (size_t k = 0; k < numbers.size(); ++k) {
-        const QString &text = parts[static_cast<qsizetype>(k) + 1];
-        if (!integer.match(text).hasMatch())
+    std::array<QString, 4> texts;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        texts[k] = parts[static_cast<qsizetype>(k) + 1];
+        if (!isWrittenNumber(texts[k]))
             return;
-        numbers[k] = text.toInt();
     }
     element.FileName = parts[0];
     element.Fragment = true;
-    element.Part = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    setFragmentNumbers(element, texts);
+}
+
+void setFragmentNumbers(TElement &element, const std::array<QString, 4> &texts)
+{
+    std::array<int, 4> values{};
+    for (size_t k = 0; k < texts.size(); ++k) {
+        values[k] = atoiValue(texts[k]);
+        const bool kept = isWrittenNumber(texts[k]) && texts[k] != QString::number(values[k]);
+        element.PartWritten[k] = kept ? texts[k] : QString();
+    }
+    element.Part = {values[0], values[1], values[2], values[3]};
+}
+
+std::array<QString, 4> fragmentNumbers(const TElement &element)
+{
+    const std::array<int, 4> values = partValues(element.Part);
+    std::array<QString, 4> texts;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const QString &written = element.PartWritten[k];
+        const bool stillReads = !written.isEmpty() && atoiValue(written) == values[k];
+        texts[k] = stillReads ? written : QString::number(values[k]);
+    }
+    return texts;
 }
 
 std::uint32_t solidColour(QStringView red, QStringView green, QStringView blue)

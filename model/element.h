@@ -41,6 +41,11 @@ struct TElement {
     // A fragment draws from a rectangle of FileName rather than all of it.
     bool Fragment = false;
     FragmentRect Part;
+    // Each number of Part as the skin wrote it, where that differs from its
+    // value in digits ("+7", "007", or digits past int's range, which the
+    // host holds at the range's end); empty otherwise. A skin then saves as
+    // its author wrote it.
+    std::array<QString, 4> PartWritten;
 
     friend bool operator==(const TElement &, const TElement &) = default;
 };
@@ -60,6 +65,15 @@ QString pictureField(const TElement &element);
 // Sets FileName, and the fragment when the field carries one, from a File
 // field. A field with "|" that is no fragment stays a plain (unreadable) name.
 void setPictureField(TElement &element, const QString &field);
+
+// Sets Part and PartWritten from the four numbers of a fragment's rectangle
+// (x, y, width, height) read as the host reads them, like C's atoi. Only a
+// text of a sign and digits is kept as written; any other reads as its value.
+void setFragmentNumbers(TElement &element, const std::array<QString, 4> &texts);
+
+// The four numbers of Part as a skin writes them: as the author wrote each
+// while it still reads as Part's value, otherwise in digits.
+std::array<QString, 4> fragmentNumbers(const TElement &element);
 
 // A solid colour from its red, green and blue fields. Each channel keeps its
 // low byte, as a descriptor is written back and as Windows' RGB macro takes

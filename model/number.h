@@ -17,4 +17,9 @@ public:
 // Integer text to int; raises ConversionError when the text is no integer.
 int strToInt(QStringView text);
 
+// A number as the host's C runtime reads it with atoi: white space, a sign,
+// then digits up to the first other character; none is 0. A value past
+// int's range is held at its nearest end, as that runtime holds it.
+int atoiValue(QStringView text);
+
 } // namespace ql

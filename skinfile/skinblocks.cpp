@@ -37,14 +37,10 @@ QString glyphLine(const QString &glyphName, const Fields &f, int first)
     TElement picture;
     setPictureField(picture, at(f, first + File));
     if (picture.Fragment) {
-        const FragmentRect &r = picture.Part;
+        const std::array<QString, 4> numbers = fragmentNumbers(picture);
         return glyphName +
                QStringLiteral("=sGlyph,Fragment,%1,%2,%3,%4,%5,")
-                   .arg(picture.FileName)
-                   .arg(r.x)
-                   .arg(r.y)
-                   .arg(r.width)
-                   .arg(r.height) +
+                   .arg(picture.FileName, numbers[0], numbers[1], numbers[2], numbers[3]) +
                at(f, first + Method) + u',' + join(f, first + Left, first + Alpha);
     }
     return glyphName + QStringLiteral("=sGlyph,Image,") + at(f, first + File) + u',' + at(f, first + Method) + u',' +

@@ -17,7 +17,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace ql {
@@ -64,22 +63,6 @@ struct Glyph {
     QString element; // in the definition line's order
 };
 
-// A number field as the host reads it, like C's atoi: leading white space,
-// a sign, then digits up to the first other character; none is 0.
-int atoiField(const QString &text)
-{
-    qsizetype k = 0;
-    while (k < text.size() && (text[k] == u' ' || (text[k] >= u'\t' && text[k] <= u'\r')))
-        ++k;
-    const bool negative = k < text.size() && text[k] == u'-';
-    if (k < text.size() && (text[k] == u'-' || text[k] == u'+'))
-        ++k;
-    qint64 n = 0;
-    for (; k < text.size() && text[k] >= u'0' && text[k] <= u'9'; ++k)
-        n = std::min<qint64>(n * 10 + (text[k].unicode() - u'0'), std::numeric_limits<int>::max());
-    return static_cast<int>(negative ? -n : n);
-}
-
 // A picture is looked up in the skin's own folder: a path would reach
 // outside it. "|" cannot be in a Windows file name, and inside a definition
 // line it starts a fragment's rectangle.
@@ -105,7 +88,7 @@ Glyph readGlyph(const QString &glyphLine)
         TElement e;
         e.FileName = f[2];
         e.Fragment = true;
-        e.Part = {atoiField(f[3]), atoiField(f[4]), atoiField(f[5]), atoiField(f[6])};
+        setFragmentNumbers(e, {f[3], f[4], f[5], f[6]});
         // The host would read before the picture's first pixel or row.
         if (e.Part.x < 0 || e.Part.y < 0 || e.Part.width < 0 || e.Part.height < 0)
             return {GlyphKind::Fragment, {}};

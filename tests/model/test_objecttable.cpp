@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <climits>
+
 using namespace ql;
 
 Q_DECLARE_METATYPE(ql::TElement)
@@ -27,10 +29,11 @@ TElement Picture(const QString &method, const QString &file, int l, int t, int r
     return e;
 }
 
-TElement fragment(TElement e, FragmentRect part)
+TElement fragment(TElement e, FragmentRect part, std::array<QString, 4> written = {})
 {
     e.Fragment = true;
     e.Part = part;
+    e.PartWritten = written;
     return e;
 }
 
@@ -76,6 +79,8 @@ private slots:
     void decodeNonIntegerRaisesConversionError();
     void encode_data();
     void encode();
+    void fragmentNumbersReadAsTheHostReadsThem_data();
+    void fragmentNumbersReadAsTheHostReadsThem();
 
     void readFirstElement_data();
     void readFirstElement();
@@ -317,6 +322,17 @@ void TestObjectTable::decode_data()
     QTest::newRow("fragment-off-the-picture")
         << "StretchBoth,a.tga|-4|0|99999|1,0,0,0,0,255"
         << fragment(Picture("StretchBoth", "a.tga", 0, 0, 0, 0, 255), {-4, 0, 99999, 1});
+    // Numbers of any length, read as the host reads them, and kept as written.
+    QTest::newRow("fragment-ten-digits") << "StretchBoth,atlas.png|1000000000|0|8|8,0,0,0,0,255"
+                                         << fragment(Picture("StretchBoth", "atlas.png", 0, 0, 0, 0, 255),
+                                                     {1000000000, 0, 8, 8});
+    QTest::newRow("fragment-past-int") << "TileBoth,atlas.png|0|99999999999|2147483648|-2147483649,0,0,0,0,255"
+                                       << fragment(Picture("TileBoth", "atlas.png", 0, 0, 0, 0, 255),
+                                                   {0, INT_MAX, INT_MAX, INT_MIN},
+                                                   {"", "99999999999", "2147483648", "-2147483649"});
+    QTest::newRow("fragment-sign-and-zeros")
+        << "StretchBoth,atlas.png|+7|007|-0|8,0,0,0,0,255"
+        << fragment(Picture("StretchBoth", "atlas.png", 0, 0, 0, 0, 255), {7, 7, 0, 8}, {"+7", "007", "-0", ""});
     // Only a file name, a "|" and four integers make a fragment.
     QTest::newRow("bar-in-a-name") << "StretchBoth,a|b.png,0,0,0,0,255"
                                    << Picture("StretchBoth", "a|b.png", 0, 0, 0, 0, 255);
@@ -393,6 +409,57 @@ void TestObjectTable::encode()
     QCOMPARE(EncodeElement(element), descriptor);
     if (element.Color <= 0xFFFFFF)
         QVERIFY(DecodeElement(D(descriptor)) == element);
+}
+
+void TestObjectTable::fragmentNumbersReadAsTheHostReadsThem_data()
+{
+    QTest::addColumn<QString>("text");  // one number of a skin's Fragment line
+    QTest::addColumn<int>("value");     // what the host reads, like C's atoi
+    QTest::addColumn<QString>("saved"); // what a save writes back
+
+    QTest::newRow("digits") << "50" << 50 << "50";
+    QTest::newRow("ten-digits") << "1000000000" << 1000000000 << "1000000000";
+    QTest::newRow("largest") << "2147483647" << INT_MAX << "2147483647";
+    QTest::newRow("one-past-largest") << "2147483648" << INT_MAX << "2147483648";
+    QTest::newRow("far-past-largest") << "123456789012345678901234567890" << INT_MAX
+                                      << "123456789012345678901234567890";
+    QTest::newRow("smallest") << "-2147483648" << INT_MIN << "-2147483648";
+    QTest::newRow("past-smallest") << "-99999999999" << INT_MIN << "-99999999999";
+    QTest::newRow("plus-sign") << "+12" << 12 << "+12";
+    QTest::newRow("leading-zeros") << "0012" << 12 << "0012";
+    // What is no plain number is read as the host reads it and saved in digits.
+    QTest::newRow("blank-before") << " \t12" << 12 << "12";
+    QTest::newRow("junk-after") << "12px" << 12 << "12";
+    QTest::newRow("junk-after-long-digits") << "99999999999px" << INT_MAX << "2147483647";
+    QTest::newRow("empty") << "" << 0 << "0";
+    QTest::newRow("no-digits") << "x12" << 0 << "0";
+    QTest::newRow("sign-alone") << "-" << 0 << "0";
+    QTest::newRow("two-signs") << "+-5" << 0 << "0";
+}
+
+void TestObjectTable::fragmentNumbersReadAsTheHostReadsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(QString, saved);
+    TElement e;
+    e.FileName = QStringLiteral("atlas.png");
+    e.Fragment = true;
+    setFragmentNumbers(e, {QStringLiteral("3"), text, QStringLiteral("4"), QStringLiteral("5")});
+    QCOMPARE(e.Part, (FragmentRect{3, value, 4, 5}));
+    const std::array<QString, 4> expected = {QStringLiteral("3"), saved, QStringLiteral("4"), QStringLiteral("5")};
+    QCOMPARE(fragmentNumbers(e), expected);
+
+    // The definition line carries it to the writer unchanged.
+    const QString field = pictureField(e);
+    QCOMPARE(field, QStringLiteral("atlas.png|3|") + saved + QStringLiteral("|4|5"));
+    TElement again;
+    setPictureField(again, field);
+    QVERIFY(again == e);
+
+    // Once the value is edited it is written in digits.
+    e.Part.y = value == 7 ? 8 : 7;
+    QCOMPARE(fragmentNumbers(e)[1], QString::number(e.Part.y));
 }
 
 void TestObjectTable::readFirstElement_data()

@@ -81,6 +81,18 @@ inline QList<AuthorRoundTrip> authorRoundTrips()
          {"$frame=sGlyph,Skip", "@1=s$frame:Main,ID=FrameCaption"},
          {},
          QStringLiteral("draws-nothing")},
+        // The host reads them like C's atoi; a plain number comes back as written.
+        {"fragment-numbers-as-written",
+         {},
+         {"$StatusBarPanel=sGlyph,Fragment,atlas.png,1000000000,0,8,8,StretchBoth,2,2,2,2,255",
+          "@0=s$StatusBarPanel:Main,ID=StatusBar",
+          "$FrameImg=sGlyph,Fragment,atlas.png,+2,007,99999999999,4,TileHorz,1,1,1,1,255",
+          "@1=s$FrameImg:Main,ID=FrameCaption"},
+         margins,
+         {"$StatusBarPanel=sGlyph,Fragment,atlas.png,1000000000,0,8,8,StretchBoth,2,2,2,2,255",
+          "$FrameImg=sGlyph,Fragment,atlas.png,+2,007,99999999999,4,TileHorz,1,1,1,1,255"},
+         {},
+         {}},
     };
 }
 
@@ -114,7 +126,7 @@ inline QStringList authorSkinFile(const AuthorRoundTrip &row)
 // A small picture for every file a glyph line names, in `folder`.
 inline bool makeAuthorPictures(const QStringList &lines, const QString &folder)
 {
-    static const QRegularExpression named(QStringLiteral(R"(,Image,([^,]+),)"));
+    static const QRegularExpression named(QStringLiteral(R"(,(?:Image|Fragment),([^,]+),)"));
     for (const QString &line : lines) {
         const QRegularExpressionMatch m = named.match(line);
         if (!m.hasMatch())

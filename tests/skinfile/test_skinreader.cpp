@@ -668,6 +668,14 @@ void TestSkinReader::groupRows_data()
         << QStringList{rowLine(openHead, QStringLiteral("TileVert,back.tga|7|50|7|0,3,2,3,2,200"), kDefault, kDefault),
                        "", "", ""}
         << QStringLiteral("1000");
+    // A plain number stays as written, however long: the host holds one past
+    // int's range at the largest int.
+    QTest::newRow("fragment-numbers-as-written")
+        << QStringList{"$og=sGlyph,Fragment,atlas.png,1000000000,+0,99999999999,8,TileVert,3,2,3,2,200", openNormal}
+        << QStringList{rowLine(openHead, QStringLiteral("TileVert,atlas.png|1000000000|+0|99999999999|8,3,2,3,2,200"),
+                               kDefault, kDefault),
+                       "", "", ""}
+        << QStringLiteral("1000");
     QTest::newRow("fragment-before-the-picture")
         << QStringList{"$og=sGlyph,Fragment,back.tga,-1,0,7,20,StretchBoth,3,2,3,2,255", openNormal} << kept << none;
     QTest::newRow("fragment-of-a-path")
