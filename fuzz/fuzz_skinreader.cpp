@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         // Saving it back carries over what was not taken.
         input.tableLines = table.lines();
-        input.loaded = LoadedFile{fileLines, report.taken};
+        input.loaded = LoadedFile{fileLines, report.taken, {}};
         (void)buildSkinFile(input);
     } catch (const ConversionError &) {
     } catch (const Error &) {

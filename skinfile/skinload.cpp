@@ -101,7 +101,7 @@ LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress, Recov
     RebuildObjects(lines, skin.table, rebuilt, rows, phase(LoadPhase::Objects), &record);
     RebuildButtons(lines, rebuilt, phase(LoadPhase::Buttons), &record);
     skin.report = reportReading(lines, static_cast<int>(fileLines.size()), rebuilt, record);
-    skin.file = LoadedFile{fileLines, skin.report.taken};
+    skin.file = LoadedFile{fileLines, skin.report.taken, {}};
 
     for (int row = 0; row < LoadedRowCount; ++row) {
         if (!rows[static_cast<size_t>(row)])
@@ -109,14 +109,17 @@ LoadedSkin loadSkinFile(const QString &path, const LoadProgress &progress, Recov
         const int index = loadedRowLine(row);
         skin.objectLines.insert(index, skin.table.LineAt(index));
         skin.included[static_cast<size_t>(index)] = true;
+        skin.file.objects.insert(index, {skin.table.LineAt(index), record.rowElementSelectors.value(index)});
     }
-    for (const QString &line : rebuilt) {
+    for (qsizetype k = 0; k < rebuilt.size(); ++k) {
+        const QString &line = rebuilt[k];
         const int index = loadedLineIndex(line);
         if (index < 0)
             continue;
         skin.table.PutLine(index, line);
         skin.objectLines.insert(index, line);
         skin.included[static_cast<size_t>(index)] = true;
+        skin.file.objects.insert(index, {line, record.elementSelectors.value(k)});
     }
     noteBuiltInPictures(skin);
     return skin;

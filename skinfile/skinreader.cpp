@@ -695,6 +695,8 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
                 rebuilt << *prefix + element;
                 rec.sources.resize(rebuilt.size() - 1);
                 rec.sources << QList<int>{at, lines.glyphAt[g]};
+                rec.elementSelectors.resize(rebuilt.size() - 1);
+                rec.elementSelectors << QList<int>{at};
             }
             continue;
         }
@@ -734,6 +736,9 @@ void RebuildObjects(const SkinLines &lines, ObjectTable &table, QStringList &reb
             table.PutLine(loadedRowLine(row), rowLine);
             rows[static_cast<size_t>(row)] = true;
             rec.rowSources += used;
+            QList<int> &from = rec.rowElementSelectors[loadedRowLine(row)];
+            for (const int s : states)
+                from << (s < 0 ? -1 : lines.selectorAt[s]);
         } else {
             for (const int at : used)
                 fail(rec, at, DropReason::MissingGlyph);
@@ -800,13 +805,18 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
         for (qsizetype s = withId.size() - 1; s >= 0 && found.size() < 6; --s)
             found << withId[s];
         QStringList names(6);
+        QList<int> placeSelector(6, -1); // the selector of each place
+        const auto place = [&](int at, int s) {
+            names[at] = index.selectorGlyphs[s];
+            placeSelector[at] = s;
+        };
         // A switch whose selectors say which states they are, but not all six.
         bool partSwitch = false;
         const bool maybeSwitch = found.size() == 6 || (!found.isEmpty() && !isPushLine(buttonLine));
         if (const auto places = maybeSwitch ? switchPlaces(index, found) : std::nullopt) {
-            for (int place = 0; place < 6; ++place)
-                if (const int s = (*places)[static_cast<size_t>(place)]; s >= 0)
-                    names[place] = index.selectorGlyphs[s];
+            for (int k = 0; k < 6; ++k)
+                if (const int s = (*places)[static_cast<size_t>(k)]; s >= 0)
+                    place(k, s);
             partSwitch = found.size() < 6;
         } else if (found.size() == 6) {
             // By their order in the file, which the writer keeps as
@@ -814,14 +824,14 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             QList<int> forward = found;
             std::sort(forward.begin(), forward.end());
             const std::array<int, 6> order = {2, 1, 0, 5, 4, 3};
-            for (int place = 0; place < 6; ++place)
-                names[place] = index.selectorGlyphs[forward[order[static_cast<size_t>(place)]]];
+            for (int k = 0; k < 6; ++k)
+                place(k, forward[order[static_cast<size_t>(k)]]);
         } else if (const auto places = found.size() == 3 ? pushPlaces(index, found) : std::nullopt) {
-            for (int place = 0; place < 3; ++place)
-                names[place] = index.selectorGlyphs[(*places)[static_cast<size_t>(place)]];
+            for (int k = 0; k < 3; ++k)
+                place(k, (*places)[static_cast<size_t>(k)]);
         } else {
             for (qsizetype k = 0; k < found.size(); ++k)
-                names[k] = index.selectorGlyphs[found[k]];
+                place(static_cast<int>(k), found[k]);
         }
 
         int count = partSwitch ? 6 : static_cast<int>(found.size());
@@ -845,30 +855,33 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
         for (const int s : found)
             used << lines.selectorAt[s];
         QList<int> defaulted;
+        QList<int> from;
         std::optional<DropReason> missing;
         int elements = 0;
-        for (int place = 0; place < count; ++place) {
+        for (int k = 0; k < count; ++k) {
             QString element;
-            if (names[place].isEmpty()) {
+            int selector = placeSelector[k];
+            if (names[k].isEmpty()) {
                 element = DefaultDescriptor.toString();
                 if (partSwitch)
-                    defaulted << place;
-            } else if (const auto picks = glyphElements(index, names[place], GlyphRule::FirstLine); !picks.isEmpty()) {
+                    defaulted << k;
+            } else if (const auto picks = glyphElements(index, names[k], GlyphRule::FirstLine); !picks.isEmpty()) {
                 element = picks.front().first;
                 used << lines.glyphAt[picks.front().second];
-            } else if (const DropReason why = index.whyNothing(names[place]);
+            } else if (const DropReason why = index.whyNothing(names[k]);
                        isSwitch && (why == DropReason::MissingGlyph || why == DropReason::DrawsNothing)) {
                 // The host shows a switch with a state it has no picture for.
                 element = DefaultDescriptor.toString();
-                defaulted << place;
+                defaulted << k;
             } else {
                 // A glyph the host draws and the program cannot take: the
                 // button's lines are carried as they are, not emptied.
                 missing = why;
                 break;
             }
+            from << (selector < 0 ? -1 : lines.selectorAt[selector]);
             line += element;
-            if (place < count - 1)
+            if (k < count - 1)
                 line += u',';
             ++elements;
         }
@@ -877,6 +890,8 @@ void RebuildButtons(const SkinLines &lines, QStringList &rebuilt, const PhaseSte
             rebuilt << line;
             rec.sources.resize(rebuilt.size() - 1);
             rec.sources << used;
+            rec.elementSelectors.resize(rebuilt.size() - 1);
+            rec.elementSelectors << from;
             if (!defaulted.isEmpty())
                 rec.notes << LoadNote{LoadNote::Kind::SwitchStatesEmpty, id, defaulted};
             continue;

@@ -134,8 +134,13 @@ struct LoadNote {
 
 // What the phases learnt about the file's lines on their way.
 struct ReadRecord {
-    QList<QList<int>> sources;     // parallel to the rebuilt lines: the file lines each was made from
-    QList<int> rowSources;         // file lines of the group rows put into the table
+    QList<QList<int>> sources; // parallel to the rebuilt lines: the file lines each was made from
+    QList<int> rowSources;     // file lines of the group rows put into the table
+    // Per element, the file line of the selector it was read for; -1 where
+    // the file gave none. Parallel to the rebuilt lines, and by table index
+    // for the group rows put into the table.
+    QList<QList<int>> elementSelectors;
+    QHash<int, QList<int>> rowElementSelectors;
     QHash<int, DropReason> failed; // file line -> why it gave nothing; the first reason stays
     QList<LoadNote> notes;
 };

@@ -1,9 +1,11 @@
 #include "skinfile/skinwriter.h"
 
+#include "model/fields.h"
 #include "skinfile/skinblocks.h"
 #include "skinfile/skinreader.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -51,14 +53,50 @@ const std::array<int, ObjectCount> &writingOrder()
     return order;
 }
 
+// A selector line as the reader holds it, without its "@" + number + "=".
+QString selectorText(const QStringList &lines, int at)
+{
+    if (at < 0 || at >= lines.size())
+        return QString();
+    const QString read = skinLineAsRead(lines[at]);
+    return read.startsWith(u'@') ? read.mid(read.indexOf(u'=') + 1) : QString();
+}
+
+// Every glyph name the file's glyph and selector lines use.
+QSet<QString> namesIn(const QStringList &lines)
+{
+    QSet<QString> names;
+    for (const QString &line : lines) {
+        const QString read = skinLineAsRead(line);
+        if (read.startsWith(u'$'))
+            names.insert(read.left(read.indexOf(u'=')));
+        else if (read.startsWith(u'@'))
+            names.insert(SelectorGlyphName(read, 0));
+    }
+    return names;
+}
+
 SkinBlocks objectBlocks(const SkinWriterInput &input)
 {
     std::array<bool, ObjectCount> included = input.included;
     included[0] = windowBackgroundIncluded(input.tableLines.value(0));
+    const QSet<QString> fileNames = input.newSkin ? QSet<QString>{} : namesIn(input.loaded.lines);
     SkinBlocks blocks;
     for (const int i : writingOrder()) {
-        if (included[static_cast<size_t>(i)])
+        if (!included[static_cast<size_t>(i)])
+            continue;
+        if (input.newSkin) {
             appendObjectBlocks(i, input.tableLines.value(i), blocks);
+            continue;
+        }
+        AuthorObject author;
+        if (const auto loaded = input.loaded.objects.constFind(i); loaded != input.loaded.objects.cend()) {
+            author.line = loaded->line;
+            author.fileLines = loaded->selectorLines;
+            for (const int at : loaded->selectorLines)
+                author.selectors << selectorText(input.loaded.lines, at);
+        }
+        appendLoadedObjectBlocks(i, input.tableLines.value(i), author, fileNames, blocks);
     }
     return blocks;
 }
@@ -123,8 +161,14 @@ SkinFileText buildSkinFile(const SkinWriterInput &input)
     lines.append(QStringLiteral("[ModernSkin]"));
     lines.append(blocks.glyphs);
     lines.append(QString());
-    for (qsizetype n = 0; n < blocks.selectors.size(); ++n)
-        lines.append(u'@' + QString::number(n) + u'=' + blocks.selectors[n]);
+    // A new skin numbers its selectors as written; a loaded one where they
+    // fall among the file's.
+    std::vector<std::pair<qsizetype, qsizetype>> numbered; // number, selector
+    for (qsizetype k = 0; k < blocks.selectors.size(); ++k)
+        numbered.emplace_back(carried.writtenNumbers.value(k, k), k);
+    std::stable_sort(numbered.begin(), numbered.end());
+    for (const auto &[number, k] : numbered)
+        lines.append(u'@' + QString::number(number) + u'=' + blocks.selectors[k]);
     lines.append(QString());
     lines.append(blocks.buttons);
     lines.append(QString());

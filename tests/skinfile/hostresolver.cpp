@@ -78,6 +78,27 @@ qint64 selectorNumber(QStringView text)
     return negative ? -n : n;
 }
 
+// A key the request lacks reads as empty text: "Key=x" fails and "Key^x"
+// holds for it. That, and a field with neither "=" nor "^" asking nothing,
+// are rules of this library. Blanks around a condition's key and value do
+// not count: the host's own default skin writes "Open = False".
+HostCondition readCondition(const QString &field)
+{
+    const auto op = std::find_if(field.cbegin(), field.cend(), [](QChar c) { return c == u'=' || c == u'^'; });
+    if (op == field.cend())
+        return HostCondition{{}, {}, true, true, {}, {}};
+    const qsizetype at = op - field.cbegin();
+    HostCondition c{trimmedBlanks(QStringView(field).left(at)),
+                    trimmedBlanks(QStringView(field).mid(at + 1)),
+                    *op == u'=',
+                    false,
+                    {},
+                    {}};
+    c.foldedKey = c.key.toCaseFolded();
+    c.foldedValue = c.value.toCaseFolded();
+    return c;
+}
+
 // "s$Name:Class,ID=X,cond,...": the name runs to the last ":" before the
 // first ","; a head without ":" names no class and never matches.
 std::optional<HostSelector> readSelector(const QString &key, const QString &value)
@@ -87,12 +108,19 @@ std::optional<HostSelector> readSelector(const QString &key, const QString &valu
     const qsizetype colon = head.lastIndexOf(u':');
     if (colon < 1)
         return std::nullopt;
-    return HostSelector{selectorNumber(QStringView(key).mid(1)), head.mid(1, colon - 1), head.mid(colon + 1), fields};
+    QList<HostCondition> conditions;
+    for (const QString &field : fields)
+        conditions << readCondition(field);
+    return HostSelector{
+        selectorNumber(QStringView(key).mid(1)), head.mid(1, colon - 1), head.mid(colon + 1), fields, conditions,
+        head.mid(colon + 1).toCaseFolded()};
 }
 
-// "*" stands for any run of characters; case does not count.
+// "*" stands for any run of characters; both sides are case-folded.
 bool wildcardMatch(QStringView pattern, QStringView text)
 {
+    if (!pattern.contains(u'*'))
+        return pattern == text;
     qsizetype p = 0;
     qsizetype t = 0;
     qsizetype star = -1;
@@ -101,7 +129,7 @@ bool wildcardMatch(QStringView pattern, QStringView text)
         if (p < pattern.size() && pattern[p] == u'*') {
             star = p++;
             resume = t;
-        } else if (p < pattern.size() && pattern[p].toCaseFolded() == text[t].toCaseFolded()) {
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
             ++p;
             ++t;
         } else if (star >= 0) {
@@ -116,31 +144,35 @@ bool wildcardMatch(QStringView pattern, QStringView text)
     return p == pattern.size();
 }
 
-// A key the request lacks reads as empty text: "Key=x" fails and "Key^x"
-// holds for it. That, and a field with neither "=" nor "^" asking nothing,
-// are rules of this library. Blanks around a condition's key and value do
-// not count: the host's own default skin writes "Open = False".
-bool conditionHolds(const QString &condition, const HostRequest &request)
+// A request with its class and values case-folded, once for every selector.
+struct FoldedRequest {
+    QString className;
+    QList<std::pair<QString, QString>> values;
+
+    explicit FoldedRequest(const HostRequest &request) : className(request.className.toCaseFolded())
+    {
+        for (const auto &[key, value] : request.values)
+            values.append({key.toCaseFolded(), value.toCaseFolded()});
+    }
+};
+
+bool conditionHolds(const HostCondition &condition, const FoldedRequest &request)
 {
-    const auto op = std::find_if(condition.cbegin(), condition.cend(), [](QChar c) { return c == u'=' || c == u'^'; });
-    if (op == condition.cend())
+    if (condition.asksNothing)
         return true;
-    const qsizetype at = op - condition.cbegin();
-    const QString key = trimmedBlanks(QStringView(condition).left(at));
-    QString asked;
-    for (const auto &[name, value] : request.values)
-        if (same(name, key))
+    QStringView asked;
+    for (const auto &[key, value] : request.values)
+        if (key == condition.foldedKey)
             asked = value;
-    const bool equal = wildcardMatch(trimmedBlanks(QStringView(condition).mid(at + 1)), asked);
-    return *op == u'=' ? equal : !equal;
+    return wildcardMatch(condition.foldedValue, asked) == condition.equal;
 }
 
-bool selects(const HostSelector &selector, const HostRequest &request)
+bool selects(const HostSelector &selector, const FoldedRequest &request)
 {
-    if (!same(selector.className, request.className))
+    if (selector.foldedClass != request.className)
         return false;
-    return std::all_of(selector.fields.cbegin(), selector.fields.cend(),
-                       [&request](const QString &field) { return conditionHolds(field, request); });
+    return std::all_of(selector.conditions.cbegin(), selector.conditions.cend(),
+                       [&request](const HostCondition &c) { return conditionHolds(c, request); });
 }
 
 // "sGlyph,TYPE,...": Image (unless its file is the program's "no picture",
@@ -170,7 +202,7 @@ void addParts(Requests &requests)
         {"Main", "Background", nullptr}, {"Main", "StatusBar", nullptr},        {"Main", "FrameCaption", nullptr},
         {"Main", "EventArea", nullptr},  {"CL", "Background", nullptr},         {"CL", "Selection", nullptr},
         {"Main", "ScrollBar", "Back"},   {"Main", "ScrollBar", "UpLineButton"}, {"Main", "ScrollBar", "DownLineButton"},
-        {"Main", "ScrollBar", "Thumb"},
+        {"Main", "ScrollBar", "Thumb"},  {"ViewMode", "Background", nullptr},
     };
     for (const Part &p : kParts) {
         HostRequest r{QString::fromLatin1(p.className), {{QStringLiteral("ID"), QString::fromLatin1(p.id)}}};
@@ -235,6 +267,77 @@ void addButton(Requests &requests, const QString &id, bool isSwitch)
     }
 }
 
+// The list's rows as its painter asks for them: every type of row, in every
+// place of its group, selected, under the mouse and odd or not, at three
+// depths and three places in the list; a group also open or closed. After
+// each row the painter asks for its overlay, with the same values.
+void addListRows(Requests &requests)
+{
+    const QStringList types = {"Contact", "SubContact", "MetaContact", "Group", "Divider", "Info"};
+    const QStringList places = {"First", "Mid", "Last", "First-Single"};
+    const QStringList truth = {"True", "False"};
+    const QStringList small = {"0", "1", "2"};
+    for (const QString &type : types) {
+        const QStringList opens = type == u"Group" ? truth : QStringList{QString()};
+        for (const QString &open : opens)
+            for (const QString &place : places)
+                for (const QString &selected : truth)
+                    for (const QString &hot : truth)
+                        for (const QString &odd : truth)
+                            for (const QString &indent : small)
+                                for (const QString &index : small) {
+                                    QList<std::pair<QString, QString>> values = {{"Type", type}};
+                                    if (!open.isEmpty())
+                                        values.append({"Open", open});
+                                    values += QList<std::pair<QString, QString>>{
+                                        {"GroupPos", place}, {"Selected", selected}, {"Hot", hot},
+                                        {"Odd", odd},        {"Indent", indent},     {"Index", index}};
+                                    QStringList words = {type};
+                                    for (qsizetype k = 1; k < values.size(); ++k)
+                                        words << values[k].first + u'=' + values[k].second;
+                                    const QString what = words.join(u' ');
+                                    for (const auto &[word, id] :
+                                         {std::pair{"list-row ", "Row"}, std::pair{"overlay ", "Ovl"}}) {
+                                        HostRequest r{QStringLiteral("CL"),
+                                                      {{QStringLiteral("ID"), QLatin1String(id)}}};
+                                        r.values += values;
+                                        requests.append({QLatin1String(word) + what, r});
+                                    }
+                                }
+    }
+}
+
+// A toolbar or view-mode button: under the mouse or not, pressed or not.
+void addBarButton(Requests &requests, const QString &id)
+{
+    for (const char *hovered : {"False", "True"})
+        for (const char *pressed : {"False", "True"})
+            requests.append({QStringLiteral("bar-button %1 Hovered=%2 Pressed=%3")
+                                 .arg(id, QLatin1String(hovered), QLatin1String(pressed)),
+                             HostRequest{QStringLiteral("Button"),
+                                         {{QStringLiteral("ID"), id},
+                                          {QStringLiteral("Hovered"), QLatin1String(hovered)},
+                                          {QStringLiteral("Pressed"), QLatin1String(pressed)}}}});
+}
+
+// The ID a "Button" selector asks for by name; empty for none or a pattern.
+QString barButtonId(const HostSelector &selector)
+{
+    if (!same(selector.className, u"Button"))
+        return QString();
+    for (const HostCondition &c : selector.conditions)
+        if (!c.asksNothing && c.equal && same(c.key, u"ID") && !c.value.contains(u'*'))
+            return c.value;
+    return QString();
+}
+
+// A "t" line is drawn on the object of the glyph its first field names.
+QString drawnText(const HostSkin &skin, const QString &value)
+{
+    const QString glyph = trimmedBlanks(QStringView(value).left(value.indexOf(u','))).mid(1);
+    return value + QStringLiteral(" on ") + skin.glyphs.value(glyph, HostNothing);
+}
+
 } // namespace
 
 HostSkin readHostSkin(const QStringList &skinLines)
@@ -248,6 +351,10 @@ HostSkin readHostSkin(const QStringList &skinLines)
                 skin.selectors.append(std::move(*selector));
         } else if (key.startsWith(u'#')) {
             skin.buttons.append({key.mid(1), value});
+        } else if (key.startsWith(u't')) {
+            skin.texts.append({key, value});
+        } else if (key.startsWith(u'f')) {
+            skin.fonts.append({key, value});
         }
     }
     std::stable_sort(skin.selectors.begin(), skin.selectors.end(),
@@ -255,7 +362,9 @@ HostSkin readHostSkin(const QStringList &skinLines)
     return skin;
 }
 
-QString hostDraws(const HostSkin &skin, const HostRequest &request)
+namespace {
+
+QString drawnFor(const HostSkin &skin, const FoldedRequest &request)
 {
     for (const HostSelector &selector : skin.selectors)
         if (selects(selector, request))
@@ -263,26 +372,71 @@ QString hostDraws(const HostSkin &skin, const HostRequest &request)
     return HostNothing;
 }
 
-QMap<QString, QString> hostDrawing(const QStringList &skinLines)
+// The requests that do not depend on a skin's lines, made once.
+const QList<std::pair<QString, FoldedRequest>> &fixedRequests()
+{
+    static const QList<std::pair<QString, FoldedRequest>> requests = [] {
+        Requests made;
+        addParts(made);
+        addRows(made);
+        addListRows(made);
+        QList<std::pair<QString, FoldedRequest>> folded;
+        for (const auto &[key, request] : made)
+            folded.append({key, FoldedRequest(request)});
+        return folded;
+    }();
+    return requests;
+}
+
+} // namespace
+
+QString hostDraws(const HostSkin &skin, const HostRequest &request)
+{
+    return drawnFor(skin, FoldedRequest(request));
+}
+
+QMap<QString, QString> hostDrawing(const QStringList &skinLines, const QList<QStringList> &alsoAskedBy)
 {
     const HostSkin skin = readHostSkin(skinLines);
+    QList<HostSkin> asking = {skin};
+    for (const QStringList &other : alsoAskedBy)
+        asking << readHostSkin(other);
     Requests requests;
-    addParts(requests);
-    addRows(requests);
 
-    // The catalogue's buttons, then the file's own; a switch by either.
+    // The catalogue's buttons, then the files' own; a switch by either.
     QList<std::pair<QString, bool>> buttons;
     for (int i = 0; i < ql::ObjectCount; ++i)
         if (ql::isButton(i))
             buttons.append({ql::buttonId(i), ql::kindOf(i) == ql::ObjectKind::DBC});
-    for (const auto &[id, value] : skin.buttons) {
-        const bool isSwitch = same(value.section(u',', 0, 0), u"sSwitch");
-        const auto known = std::find_if(buttons.begin(), buttons.end(), [&id](const auto &b) { return b.first == id; });
-        if (known == buttons.end())
-            buttons.append({id, isSwitch});
-        else
-            known->second = known->second || isSwitch;
+    for (const HostSkin &s : asking) {
+        for (const auto &[id, value] : s.buttons) {
+            const bool isSwitch = same(value.section(u',', 0, 0), u"sSwitch");
+            const auto known =
+                std::find_if(buttons.begin(), buttons.end(), [&id](const auto &b) { return b.first == id; });
+            if (known == buttons.end())
+                buttons.append({id, isSwitch});
+            else
+                known->second = known->second || isSwitch;
+        }
     }
+
+    // The view-mode frame's three buttons, a toolbar button no selector
+    // names, and every button a selector names.
+    QStringList barButtons = {"ViewMode.Select", "ViewMode.Setup", "ViewMode.Clear", "Toolbar"};
+    QStringList texts;
+    QStringList fonts;
+    for (const HostSkin &s : asking) {
+        for (const HostSelector &selector : s.selectors)
+            if (const QString id = barButtonId(selector);
+                !id.isEmpty() && !barButtons.contains(id, Qt::CaseInsensitive))
+                barButtons << id;
+        for (const auto &[key, value] : s.texts)
+            texts << key;
+        for (const auto &[key, value] : s.fonts)
+            fonts << key;
+    }
+    for (const QString &id : barButtons)
+        addBarButton(requests, id);
 
     QMap<QString, QString> drawing;
     for (const auto &[id, isSwitch] : buttons) {
@@ -293,6 +447,22 @@ QMap<QString, QString> hostDrawing(const QStringList &skinLines)
                 line = value;
         drawing.insert(QStringLiteral("button-line ") + id, line);
     }
+    for (const QString &key : texts) {
+        QString text = HostNothing;
+        for (const auto &[name, value] : skin.texts)
+            if (name == key)
+                text = drawnText(skin, value);
+        drawing.insert(QStringLiteral("text ") + key, text);
+    }
+    for (const QString &key : fonts) {
+        QString font = HostNothing;
+        for (const auto &[name, value] : skin.fonts)
+            if (name == key)
+                font = value;
+        drawing.insert(QStringLiteral("font ") + key, font);
+    }
+    for (const auto &[key, request] : fixedRequests())
+        drawing.insert(key, drawnFor(skin, request));
     for (const auto &[key, request] : requests)
         drawing.insert(key, hostDraws(skin, request));
     return drawing;

@@ -10,12 +10,25 @@
 
 namespace qltest {
 
+// One condition of a selector: "Key=value" or "Key^value", blanks trimmed.
+struct HostCondition {
+    QString key;
+    QString value;
+    bool equal = true;        // "=", else "^"
+    bool asksNothing = false; // a field with neither "=" nor "^"
+    // Case does not count: key and value case-folded, once.
+    QString foldedKey;
+    QString foldedValue;
+};
+
 // One "@N=..." line as the host sorts and matches it.
 struct HostSelector {
     qint64 number = 0;
-    QString glyph;      // "$Name", bound by exact name
-    QString className;  // "Main", "CL", "MButton", ...
-    QStringList fields; // everything after the head: "ID=X" and the conditions
+    QString glyph;                   // "$Name", bound by exact name
+    QString className;               // "Main", "CL", "MButton", ...
+    QStringList fields;              // everything after the head: "ID=X" and the conditions
+    QList<HostCondition> conditions; // the fields, read once
+    QString foldedClass;
 };
 
 // What the host keeps of a skin file's [ModernSkin] section.
@@ -23,6 +36,8 @@ struct HostSkin {
     QHash<QString, QString> glyphs;             // "$Name" -> value
     QList<HostSelector> selectors;              // by number, ties in file order
     QList<std::pair<QString, QString>> buttons; // "id" of "#id" -> value, file order
+    QList<std::pair<QString, QString>> texts;   // "tName" -> value, file order
+    QList<std::pair<QString, QString>> fonts;   // "fName" -> value, file order
 };
 
 // What the host asks about one object in one state: a class and its values
@@ -40,9 +55,14 @@ HostSkin readHostSkin(const QStringList &skinLines);
 // The winning selector's glyph value, or HostNothing.
 QString hostDraws(const HostSkin &skin, const HostRequest &request);
 
-// Every object and state the mock-up shows -> what the host draws for it:
-// "part Main/StatusBar", "row group-open Focused", "button mainmenu Pressed",
-// "button popup On Pressed", and "button-line mainmenu" for the "#" line itself.
-QMap<QString, QString> hostDrawing(const QStringList &skinLines);
+// Every request the host's list and frame code send -> what the host draws
+// for it: "part Main/StatusBar", "row group-open Focused", "button mainmenu
+// Pressed", "button popup On Pressed", "button-line mainmenu" for the "#"
+// line itself, "list-row Group Open=True GroupPos=First Selected=True
+// Hot=True Odd=False Indent=0 Index=0" and its "overlay ...", "bar-button
+// ViewMode.Select Hovered=True Pressed=False", "text tName", "font fName".
+// Buttons, texts and fonts that only the skins in `alsoAskedBy` name are
+// asked too, so that two skins' drawings cover the same requests.
+QMap<QString, QString> hostDrawing(const QStringList &skinLines, const QList<QStringList> &alsoAskedBy = {});
 
 } // namespace qltest

@@ -170,11 +170,28 @@ QString save(const ql::LoadedSkin &skin, const QString &target, bool newSkin = f
     return ql::WriteSkinFile(target, name, skin.sourceFolder, input).paths.skinFile;
 }
 
-QStringList ownLines(const ql::LoadedSkin &skin)
+// The writer's own lines of a saved file: up to its stamp.
+QStringList ownLines(const QStringList &saved)
 {
-    ql::SkinWriterInput input = ql::writerInputFor(skin, kClock);
-    input.loaded = {};
-    return ql::buildSkinFile(input).lines;
+    const auto stamp = std::find_if(saved.cbegin(), saved.cend(),
+                                    [](const QString &line) { return line.startsWith(u";Mod by Quiverleaf "); });
+    return stamp == saved.cend() ? saved : saved.mid(0, stamp - saved.cbegin() + 1);
+}
+
+// The bodies of a file's selectors in the order the host walks them: by
+// number, lines of one number in file order.
+QStringList walkOrder(const QStringList &lines)
+{
+    QList<std::pair<int, QString>> selectors;
+    for (const QString &line : lines)
+        if (line.trimmed().startsWith(u'@'))
+            selectors.append({selectorNumber(line), selectorBody(line)});
+    std::stable_sort(selectors.begin(), selectors.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList bodies;
+    for (const auto &[number, body] : selectors)
+        bodies << body;
+    return bodies;
 }
 
 } // namespace
@@ -259,8 +276,9 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
         << before + QStringList{";ModernSkin comment", "fProfFont = sVerdana,12,---", "\t; tabbed comment"}
         << QStringList{};
 
-    // The writer writes $bar and the button mainmenu again: lines naming them
-    // would compete with its own.
+    // The writer writes $bar and the button mainmenu again: a glyph or
+    // button line of theirs would replace its own. A selector naming $bar
+    // names the author's glyph, whose name the writer keeps.
     QTest::newRow("names-the-writer-writes")
         << skinFile({"@20=s$bar:Main,ID=Foreign", "@21 = s$bar:Main,ID=Foreign2", "@22\t=\ts$bar:Main,ID=Foreign3",
                      "$bar = sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
@@ -268,12 +286,10 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled_data()
                      "@23 = s$own:CL,ID=Row,Type=Contact, Hot = True",
                      "#MAINMENU=sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign",
                      "#mainmenu = sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign"})
-        << QStringList{"$own=sGlyph,Image,own.png,StretchBoth,0,0,0,0,255",
+        << QStringList{"@20=s$bar:Main,ID=Foreign", "@21 = s$bar:Main,ID=Foreign2", "@22\t=\ts$bar:Main,ID=Foreign3",
+                       "$own=sGlyph,Image,own.png,StretchBoth,0,0,0,0,255",
                        "@23 = s$own:CL,ID=Row,Type=Contact, Hot = True"}
-        << QStringList{"@20=s$bar:Main,ID=Foreign",
-                       "@21 = s$bar:Main,ID=Foreign2",
-                       "@22\t=\ts$bar:Main,ID=Foreign3",
-                       "$bar = sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
+        << QStringList{"$bar = sGlyph,Image,bar.png,StretchBoth,2,2,2,2,255",
                        "#MAINMENU=sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign",
                        "#mainmenu = sSwitch,Foo/Bar,b1,0,3,26,17,L-L--,0,0,Foreign"};
 
@@ -314,9 +330,8 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled()
     const QString savedPath = save(first, path(QStringLiteral("saved")));
     const QStringList saved = ql::readLines(savedPath);
 
-    // The writer's own lines come first, as they are without a loaded file.
-    const QStringList own = ownLines(first);
-    QCOMPARE(saved.mid(0, own.size()), own);
+    // The writer's own lines come first.
+    const QStringList own = ownLines(saved);
     const QStringList tail = saved.mid(own.size());
 
     // Every carried line once, in the file's order, after the writer's.
@@ -342,19 +357,23 @@ void TestCarriedLines::savedLoadedSkinCarriesWhatIsNotModelled()
                      qPrintable(file[at]));
     }
 
-    // Selectors carried over are numbered on after the written ones.
-    QList<int> ownNumbers;
-    QList<int> tailNumbers;
-    for (const QString &line : own)
-        if (line.startsWith(u'@'))
-            ownNumbers << selectorNumber(line);
-    for (const QString &line : tail)
+    // Written and carried selectors alike keep the order the host walked
+    // them in, each under a number of its own.
+    const QStringList fileWalk = walkOrder(file);
+    const QStringList savedWalk = walkOrder(saved);
+    QSet<int> numbers;
+    for (const QString &line : saved)
         if (line.trimmed().startsWith(u'@'))
-            tailNumbers << selectorNumber(line);
-    for (qsizetype k = 0; k < ownNumbers.size(); ++k)
-        QCOMPARE(ownNumbers[k], int(k));
-    for (qsizetype k = 0; k < tailNumbers.size(); ++k)
-        QCOMPARE(tailNumbers[k], int(ownNumbers.size() + k));
+            numbers.insert(selectorNumber(line));
+    QCOMPARE(numbers.size(), savedWalk.size());
+    qsizetype lastPlace = -1;
+    for (const QString &body : savedWalk) {
+        const qsizetype place = fileWalk.indexOf(body);
+        if (place < 0)
+            continue;
+        QVERIFY2(place > lastPlace, qPrintable(QStringLiteral("out of the file's order: ") + body));
+        lastPlace = place;
+    }
 
     // Read back, the saved file gives the same objects, and saves to the same bytes.
     const ql::LoadedSkin second = ql::loadSkinFile(savedPath);
@@ -398,7 +417,7 @@ void TestCarriedLines::realSkinsKeepTheirOtherLines()
     QVERIFY(makePictures(file, first.sourceFolder));
     const QString savedPath = save(first, path(QStringLiteral("saved")));
     const QStringList saved = ql::readLines(savedPath);
-    const QStringList tail = saved.mid(ownLines(first).size());
+    const QStringList tail = saved.mid(ownLines(saved).size());
 
     const QList<QStringList> sections = otherSections(file);
     for (const QStringList &section : sections)

@@ -2,6 +2,7 @@
 #include "skinfixtures.h"
 
 #include "model/catalogue.h"
+#include "model/objectline.h"
 #include "platform/filegate.h"
 #include "platform/textfile.h"
 #include "skinfile/skinload.h"
@@ -168,6 +169,8 @@ private slots:
     void newSkinDrawsEachStateItsOwnElement();
     void roundTripKeepsTheDrawing_data();
     void roundTripKeepsTheDrawing();
+    void editedLoadedSkinDrawsTheEdit_data();
+    void editedLoadedSkinDrawsTheEdit();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -300,6 +303,38 @@ void TestHostResolver::resolverRules_data()
                                  << "button-line close"
                                  << "sPush,Y";
     QTest::newRow("button-line-missing") << modernSkin({}) << "button-line close" << HostNothing;
+
+    // The list's own requests.
+    const QString hotSelectedGroup =
+        "list-row Group Open=False GroupPos=Mid Selected=True Hot=True Odd=False Indent=0 Index=2";
+    QTest::newRow("row-hot-and-selected-first-match")
+        << modernSkin({glyphA, glyphB, "@1=s$A:CL,ID=Row,Type=Group,Open=False,Selected=True",
+                       "@0=s$B:CL,ID=Row,Type=Group,Open=False,Hot=True"})
+        << hotSelectedGroup << b;
+    QTest::newRow("contact-row-index-and-place")
+        << modernSkin({glyphA, glyphB, "@0=s$A:CL,ID=Row,Type=*Contact,Index=0", "@1=s$B:CL,ID=Row,Type=*Contact"})
+        << "list-row MetaContact GroupPos=Last Selected=False Hot=False Odd=True Indent=1 Index=0" << a;
+    QTest::newRow("contact-row-odd")
+        << modernSkin({glyphA, glyphB, "@0=s$A:CL,ID=Row,Odd=True", "@1=s$B:CL,ID=Row"})
+        << "list-row Divider GroupPos=First-Single Selected=False Hot=False Odd=False Indent=2 Index=1" << b;
+    QTest::newRow("overlay-after-each-row")
+        << modernSkin({glyphA, glyphB, "@0=s$A:CL,ID=Row", "@1=s$B:CL,ID=Ovl,Type=Info"})
+        << "overlay Info GroupPos=First Selected=True Hot=False Odd=False Indent=0 Index=0" << b;
+    QTest::newRow("view-mode-button") << modernSkin({glyphA, glyphB, "@0=s$A:Button,ID=ViewMode.Setup,Pressed=True",
+                                                     "@1=s$B:Button"})
+                                      << "bar-button ViewMode.Setup Hovered=True Pressed=True" << a;
+    QTest::newRow("toolbar-button-named-by-a-selector")
+        << modernSkin({glyphA, "@0=s$A:Button,ID=Status.Menu,Hovered=True"})
+        << "bar-button Status.Menu Hovered=True Pressed=False" << a;
+    QTest::newRow("view-mode-background")
+        << modernSkin({glyphA, "@0=s$A:ViewMode,ID=Background"}) << "part ViewMode/Background" << a;
+    QTest::newRow("text-on-its-glyph") << modernSkin({glyphA, "tName = s$A,1,2,3,4,LTRTCC,fFont,0x80535666,0,Miranda"})
+                                       << "text tName"
+                                       << "s$A,1,2,3,4,LTRTCC,fFont,0x80535666,0,Miranda on " + a;
+    QTest::newRow("text-glyph-missing") << modernSkin({"tName=s$Gone,1,2,3,4,LTRTCC,fFont,0,0,X"}) << "text tName"
+                                        << "s$Gone,1,2,3,4,LTRTCC,fFont,0,0,X on " + HostNothing;
+    QTest::newRow("font-line") << modernSkin({"fFont = sVerdana,12,---"}) << "font fFont"
+                               << "sVerdana,12,---";
 }
 
 void TestHostResolver::resolverRules()
@@ -416,6 +451,74 @@ void TestHostResolver::roundTripKeepsTheDrawing_data()
                        {"part Main/FrameCaption", "$BarFirst"},
                        {"button fz Normal", "$fzB"}};
 
+    // The author's Hot before Selected: a group row both selected and under
+    // the mouse shows the Hot glyph, and keeps showing it.
+    QTest::newRow("hot-before-selected")
+        << QString()
+        << skinFile({"$grpHot=sGlyph,Solid,1,1,1,255", "$grpSel=sGlyph,Solid,2,2,2,150", "$grp=sGlyph,Solid,3,3,3,255",
+                     "@20=s$grpHot:CL,ID=Row,Type=Group,Open=False,Hot=True",
+                     "@21=s$grpSel:CL,ID=Row,Type=Group,Open=False,Selected=True",
+                     "@22=s$grp:CL,ID=Row,Type=Group,Open=False"})
+        << GlyphsByKey{{"list-row Group Open=False GroupPos=First Selected=True Hot=True Odd=False Indent=0 Index=0",
+                        "$grpHot"},
+                       {"row group-closed Selected", "$grpSel"}};
+
+    // A selector the program does not model names a group row's glyph: the
+    // first contact of the list is drawn with the open group's picture.
+    QTest::newRow("carried-selector-names-a-written-glyph")
+        << QString()
+        << skinFile({"$$Group/Open=sGlyph,Solid,1,1,1,255", "$$Group/Open/Hot=sGlyph,Solid,2,2,2,255",
+                     "$$Contact=sGlyph,Solid,3,3,3,255",
+                     "@23=s$$Group/Open/Hot:CL,ID=Row,Type=Group,Open=True,Hot=True",
+                     "@25=s$$Group/Open:CL,ID=Row,Type=Group,Open=True",
+                     "@75=s$$Group/Open:CL,ID=Row,Type=*Contact,Index=0", "@78=s$$Contact:CL,ID=Row,Type=*Contact"})
+        << GlyphsByKey{
+               {"list-row Contact GroupPos=First Selected=False Hot=False Odd=False Indent=1 Index=0", "$$Group/Open"},
+               {"list-row Contact GroupPos=First Selected=False Hot=False Odd=False Indent=1 Index=1", "$$Contact"}};
+
+    // An odd row the program does not model comes before the group rows it
+    // does: written again, the group rows must not move in front of it.
+    QTest::newRow("carried-selector-before-written-ones")
+        << QString()
+        << skinFile({"$odd=sGlyph,Solid,1,1,1,255", "$grp=sGlyph,Solid,2,2,2,255", "$bar=sGlyph,Solid,3,3,3,255",
+                     "@0=s$odd:CL,ID=Row,Odd=True", "@1=s$grp:CL,ID=Row,Type=Group,Open=True",
+                     "@2=s$bar:Main,ID=StatusBar"})
+        << GlyphsByKey{
+               {"list-row Group Open=True GroupPos=Last Selected=False Hot=False Odd=True Indent=0 Index=1", "$odd"},
+               {"list-row Group Open=True GroupPos=Last Selected=False Hot=False Odd=False Indent=0 Index=1", "$grp"}};
+
+    // A text drawn on the window's glyph, and a button whose states share
+    // one glyph: written again, the names the text and the selectors use stay.
+    QTest::newRow("text-on-a-written-glyph")
+        << QString()
+        << skinFile({"$$Window=sGlyph,Solid,1,1,1,255", "$$Close=sGlyph,Solid,2,2,2,255",
+                     "@0=s$$Window:Main,ID=Background", "@1=s$$Close:MButton,ID=close,Down=1",
+                     "@2=s$$Close:MButton,ID=close,Hovered=1", "@3=s$$Close:MButton,ID=close",
+                     "#close=sPush,CLIST/HK/CloseMiranda,-20,2,-4,16,R-R--,0,0,Close", "fProfFont = sVerdana,12,---",
+                     "tProfile = s$$Window,26,4,-32,19,LTRTCC,fProfFont,0x80535666,0,Name",
+                     "tPress = s$$Close,0,0,10,10,LTRTCC,fProfFont,0x80535666,0,X"})
+        << GlyphsByKey{{"part Main/Background", "$$Window"}, {"button close Pressed", "$$Close"}};
+
+    // A switch whose file gives four of its six states: the host falls back
+    // to the next selector for the others, and must go on doing so.
+    QTest::newRow("switch-with-states-missing")
+        << QString()
+        << skinFile({"$snOnN=sGlyph,Solid,1,1,1,255", "$snOnF=sGlyph,Solid,2,2,2,255", "$snOffN=sGlyph,Solid,3,3,3,255",
+                     "$snOffF=sGlyph,Solid,4,4,4,255", "@30=s$snOnF:MButton,ID=soundonoff,Hovered=1,Value=1",
+                     "@31=s$snOnN:MButton,ID=soundonoff,Value=1",
+                     "@32=s$snOffF:MButton,ID=soundonoff,Hovered=1,Value=0",
+                     "@33=s$snOffN:MButton,ID=soundonoff,Value=0",
+                     "#soundonoff=sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,122,17,L-L--,0,0,Sounds"})
+        << GlyphsByKey{{"button soundonoff On Pressed", "$snOnF"}, {"button soundonoff Off Pressed", "$snOffF"}};
+
+    // A row state whose picture the host cannot find draws nothing: the
+    // host does not fall back to the plain row.
+    QTest::newRow("row-state-without-picture")
+        << QString()
+        << skinFile({"$grpHot=sGlyph,Image,none.png,StretchBoth,0,0,0,0,255", "$grp=sGlyph,Solid,3,3,3,255",
+                     "@0=s$grpHot:CL,ID=Row,Type=Group,Open=True,Hot=True", "@1=s$grp:CL,ID=Row,Type=Group,Open=True"})
+        << GlyphsByKey{{"row group-open Normal", "$grp"}};
+
     // The host trims tabs as blanks: an indented selector keeps its number.
     QTest::newRow("carried-selector-indented-with-a-tab")
         << QString()
@@ -449,8 +552,110 @@ void TestHostResolver::roundTripKeepsTheDrawing()
 
     const ql::LoadedSkin loaded = ql::loadSkinFile(path);
     const QStringList saved = ql::buildSkinFile(ql::writerInputFor(loaded, exampleClock())).lines;
-    const QStringList changed = differences(before, hostDrawing(saved));
-    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("\n") + changed.join(u'\n')));
+    const QStringList changed = differences(hostDrawing(original, {saved}), hostDrawing(saved, {original}));
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 requests drawn otherwise, among them:\n%2")
+                                               .arg(changed.size())
+                                               .arg(changed.mid(0, 12).join(u'\n'))));
+}
+
+// One change on the design page: an object's element, or its name.
+struct Edit {
+    int object = 0;
+    int slot = -1; // the element replaced; -1 for the name
+    QString value; // the new element's seven fields, or the new name
+};
+using Edits = QList<Edit>;
+// Keys and what the host must draw for them after the edit.
+using Drawn = QMap<QString, QString>;
+
+void TestHostResolver::editedLoadedSkinDrawsTheEdit_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<Drawn>("drawn");
+
+    const QString red = QStringLiteral("Solid,none.png,0,200,0,0,255");
+    const QString redGlyph = QStringLiteral("sGlyph,Solid,200,0,0,255");
+    const QString list =
+        QStringLiteral("list-row Group Open=%1 GroupPos=Mid Selected=%2 Hot=%3 Odd=%4 Indent=0 Index=1");
+
+    // The state goes before the row's plain selector, after the odd rows
+    // the author put first.
+    QTest::newRow("new-row-state-is-reached")
+        << skinFile({"$odd=sGlyph,Solid,1,1,1,255", "$grpHot=sGlyph,Solid,2,2,2,255", "$grp=sGlyph,Solid,3,3,3,255",
+                     "@0=s$odd:CL,ID=Row,Type=Group,Odd=True", "@1=s$grpHot:CL,ID=Row,Type=Group,Open=True,Hot=True",
+                     "@2=s$grp:CL,ID=Row,Type=Group,Open=True"})
+        << Edits{{23, 2, red}}
+        << Drawn{{list.arg("True", "True", "False", "False"), redGlyph},
+                 {list.arg("True", "True", "False", "True"), "sGlyph,Solid,1,1,1,255"},
+                 {list.arg("True", "False", "True", "False"), "sGlyph,Solid,2,2,2,255"},
+                 {list.arg("True", "False", "False", "False"), "sGlyph,Solid,3,3,3,255"}};
+
+    // An object the file did not have is drawn before a row the program
+    // does not model that would match it too.
+    QTest::newRow("new-object-before-a-carried-catch-all")
+        << skinFile({"$any=sGlyph,Solid,1,1,1,255", "$bar=sGlyph,Solid,2,2,2,255", "@0=s$any:CL,ID=Row",
+                     "@1=s$bar:Main,ID=StatusBar"})
+        << Edits{{24, 0, red}}
+        << Drawn{{list.arg("False", "False", "False", "False"), redGlyph},
+                 {list.arg("True", "False", "False", "False"), "sGlyph,Solid,1,1,1,255"},
+                 {"part Main/StatusBar", "sGlyph,Solid,2,2,2,255"}};
+
+    // Three states drew one glyph; one of them changes alone.
+    QTest::newRow("shared-glyph-changed-in-one-state")
+        << skinFile({"$$Close=sGlyph,Solid,2,2,2,255", "@1=s$$Close:MButton,ID=close,Down=1",
+                     "@2=s$$Close:MButton,ID=close,Hovered=1", "@3=s$$Close:MButton,ID=close",
+                     "#close=sPush,CLIST/HK/CloseMiranda,-20,2,-4,16,R-R--,0,0,Close"})
+        << Edits{{12, 2, red}}
+        << Drawn{{"button close Pressed", redGlyph},
+                 {"button close Focused", "sGlyph,Solid,2,2,2,255"},
+                 {"button close Normal", "sGlyph,Solid,2,2,2,255"}};
+
+    // A renamed object keeps its place behind the odd rows, and what the
+    // file drew with its glyph (contacts, a text) follows the new name.
+    QTest::newRow("renamed-object")
+        << skinFile({"$odd=sGlyph,Solid,1,1,1,255", "$grp=sGlyph,Solid,3,3,3,255", "@0=s$odd:CL,ID=Row,Odd=True",
+                     "@1=s$grp:CL,ID=Row,Type=Group,Open=True", "@2=s$grp:CL,ID=Row,Type=Contact",
+                     "tName = s$grp,1,1,9,9,LTRTCC,fFont,0,0,X"})
+        << Edits{{23, -1, "Mine"}}
+        << Drawn{{list.arg("True", "False", "False", "False"), "sGlyph,Solid,3,3,3,255"},
+                 {list.arg("True", "False", "False", "True"), "sGlyph,Solid,1,1,1,255"},
+                 {"list-row Contact GroupPos=Mid Selected=False Hot=False Odd=False Indent=0 Index=1",
+                  "sGlyph,Solid,3,3,3,255"},
+                 {"text tName", "s$MineNormal,1,1,9,9,LTRTCC,fFont,0,0,X on sGlyph,Solid,3,3,3,255"}};
+}
+
+void TestHostResolver::editedLoadedSkinDrawsTheEdit()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(Edits, edits);
+    QFETCH(Drawn, drawn);
+
+    const QString path = m_dir->filePath(QStringLiteral("Skin.msf"));
+    ql::writeLines(path, lines);
+    const ql::FileGate gate(m_dir->path());
+    QVERIFY(gate.makeFolder(ql::sourceSkinFolder(path, QStringLiteral("Pics"))));
+    ql::SkinWriterInput input = ql::writerInputFor(ql::loadSkinFile(path), exampleClock());
+    for (const Edit &edit : edits) {
+        QStringList fields = input.tableLines[edit.object].split(u',');
+        if (edit.slot < 0) {
+            QString &head = fields[0];
+            head = u'$' + edit.value + head.mid(head.indexOf(u':'));
+        } else {
+            const int first = ql::layoutOf(edit.object).firstElement + 7 * edit.slot;
+            const QStringList element = edit.value.split(u',');
+            for (int k = 0; k < 7; ++k)
+                fields[first + k] = element[k];
+        }
+        input.tableLines[edit.object] = fields.join(u',');
+        input.included[static_cast<size_t>(edit.object)] = true;
+    }
+    const QStringList saved = ql::buildSkinFile(input).lines;
+    const QMap<QString, QString> drawing = hostDrawing(saved);
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+        QVERIFY2(drawing.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: %2, want %3\n%4")
+                                .arg(it.key(), drawing.value(it.key()), it.value(), saved.join(u'\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestHostResolver)
