@@ -210,12 +210,13 @@ require_russian_open_dialog() {
     || fail "the open dialog has no buttons \"Открыть\" and \"Отмена\": $(tr '\n' '|' <<<"$shown")"
   ! grep -qx -e 'Open' -e 'Cancel' <<<"$shown" || fail "English buttons in the open dialog: $shown"
 }
-# Opens a file through the open dialog: its folder typed into the name box,
-# then the file's row chosen in the list and "Открыть". The dialog's
-# completer may have popped up its list, which takes a Return for itself, so
-# Return is pressed again while the folder is not shown yet; the folder is
-# typed afresh if that does not show it either. Should the completer have
-# chosen the file itself, the dialog is gone already.
+# Opens a file through the open dialog: its folder typed into the name box
+# and opened, then its name typed and opened. The dialog's completer may pop
+# up its list at any time, and while it is up it takes a Return (or a click
+# elsewhere) for itself. So Return is pressed again while the dialog has not
+# done what was typed, each time once the program has handled the last one;
+# the folder is typed afresh if that does not open it either. Should the
+# completer have chosen the file itself, the dialog is gone already.
 open_path() {
   local folder=${1%/*} name=${1##*/}
   typing_into "Открыть"
@@ -223,15 +224,22 @@ open_path() {
   for _ in 1 2 3; do
     xdotool key ctrl+a
     xdotool type --delay 20 "$folder/"
-    for _ in 1 2; do
+    for _ in 1 2 3; do
       xdotool key Return
       settle
       window_in_list "Открыть" || return 0
       in_list row "Открыть" "$name" && break 2
     done
   done
-  click_on row "Открыть" "$name"
-  answer "Открыть" "Открыть"
+  in_list row "Открыть" "$name" || fail "the open dialog did not go to $folder"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$name"
+  for _ in 1 2 3; do
+    xdotool key Return
+    settle
+    window_in_list "Открыть" || return 0
+  done
+  fail "the open dialog did not open $1"
 }
 wait_for_file() { until_ok test -f "$1"; }
 # Clicks the button $2 of the window whose title starts with $1, such as a
