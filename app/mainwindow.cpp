@@ -588,8 +588,8 @@ void MainWindow::showRecentSkins()
         // The folder tells two skins of one name apart; a long one loses its middle, not its ends.
         const QString folder = QDir::toNativeSeparators(file.absolutePath());
         const int room = m_notebook->width() - 80;
-        button->setText(button->fontMetrics().elidedText(tr("%1 — %2").arg(file.fileName(), folder), Qt::ElideMiddle,
-                                                         room));
+        button->setText(
+            button->fontMetrics().elidedText(tr("%1 — %2").arg(file.fileName(), folder), Qt::ElideMiddle, room));
         button->setEnabled(there);
         button->setToolTip(there ? where : tr("Файл скина не найден: %1").arg(where));
         button->setAccessibleName(tr("Недавний скин %1").arg(file.fileName()));
@@ -750,9 +750,9 @@ void MainWindow::saveSkin()
     for (const QString &name : picturesMissingIn(text.lines, m_state.workFolder))
         if (pictureFileIn(paths.skinFolder, name).isEmpty())
             leftOut << name;
-    if (!leftOut.isEmpty() && m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut),
-                                                       tr("Сохранить"), tr("Отмена"),
-                                                       Desktop::Answer::Second) != Desktop::Answer::First)
+    if (!leftOut.isEmpty() &&
+        m_desktop.AskWithButtons(this, windowTitle(), missingPicturesQuestion(leftOut), tr("Сохранить"), tr("Отмена"),
+                                 Desktop::Answer::Second) != Desktop::Answer::First)
         return;
     // Replacing another skin's file is the author's decision, not a side effect.
     if (QFileInfo(paths.skinFile).isFile() &&

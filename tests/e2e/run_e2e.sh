@@ -273,7 +273,8 @@ close_program
 settings="$prog/Settings.ops"
 [ -f "$settings" ] || fail "Settings.ops was not written"
 keys=$(grep -a '=' "$settings" | sed 's/^\xEF\xBB\xBF//; s/=.*//' | tr '\n' '|')
-expected='Graphic Editor|Work Dir|Skin name|Show P.D.|Render Groups Icons|Render Selected Object Icons|Skin1|'
+# The file dialogs' last folder follows the recent skins, in the program's own section.
+expected='Graphic Editor|Work Dir|Skin name|Show P.D.|Render Groups Icons|Render Selected Object Icons|Skin1|Last Folder|'
 [ "$keys" = "$expected" ] || fail "Settings.ops keys: $keys"
 # The saved skin heads the recent list, in a section after [Main].
 [ "$(grep -a -A1 '^\[Recent\]' "$settings" | tail -n 1 | tr -d '\r')" = "Skin1=$skin" ] \
