@@ -240,9 +240,10 @@ void PreviewPictureDialog::applyChosenPicture()
         return;
     }
     if (place == PreviewPlace::Taken &&
-        m_desktop.AskWithButtons(this, windowTitle(),
-                                 tr("В папке скина уже есть файл «%1». Заменить его выбранным изображением?").arg(shown),
-                                 tr("Заменить"), tr("Отмена"), Desktop::Answer::Second) != Desktop::Answer::First)
+        m_desktop.AskWithButtons(
+            this, windowTitle(),
+            tr("В папке скина уже есть файл «%1». Заменить его выбранным изображением?").arg(shown), tr("Заменить"),
+            tr("Отмена"), Desktop::Answer::Second) != Desktop::Answer::First)
         return;
     // A refused key write raises here, the copy undone, and the dialog stays open.
     switch (ql::applyPreview(m_savedSkinPath, m_previewFolder, m_previewName, m_previewPath,

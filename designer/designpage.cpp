@@ -75,16 +75,27 @@ DesignPage::DesignPage(SkinDocument &document, DesignPageInputs inputs, Desktop 
                 // An excluded object leaves the editor on the window; undo
                 // brings back the object itself.
                 const QString name = m_mockup->control(index)->objectName();
-                commitEdit((on ? QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "включение %1")) : QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "исключение %1"))).arg(name), 0, index);
+                commitEdit((on ? QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "включение %1"))
+                               : QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "исключение %1")))
+                               .arg(name),
+                           0, index);
             }));
-    connect(m_editor->name, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "имя %1")).arg(currentObjectName()), 1); }));
-    connect(m_editor->hint, &QLineEdit::textEdited, this,
-            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "подсказка %1")).arg(currentObjectName()), 2); }));
-    connect(m_placement->binding, &QComboBox::activated, this,
-            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1")).arg(currentObjectName())); }));
-    connect(m_placement->service, &QCheckBox::clicked, this,
-            guarded([this] { commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1")).arg(currentObjectName())); }));
+    connect(m_editor->name, &QLineEdit::textEdited, this, guarded([this] {
+                commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "имя %1")).arg(currentObjectName()),
+                           1);
+            }));
+    connect(m_editor->hint, &QLineEdit::textEdited, this, guarded([this] {
+                commitEdit(
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "подсказка %1")).arg(currentObjectName()), 2);
+            }));
+    connect(m_placement->binding, &QComboBox::activated, this, guarded([this] {
+                commitEdit(
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1")).arg(currentObjectName()));
+            }));
+    connect(m_placement->service, &QCheckBox::clicked, this, guarded([this] {
+                commitEdit(
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "привязка %1")).arg(currentObjectName()));
+            }));
     connect(&m_document, &SkinDocument::objectsChanged, this, guarded(this, &DesignPage::followObjects));
     connect(&m_document, &SkinDocument::marginsChanged, this, guarded(this, &DesignPage::followMargins));
     connect(&m_document, &SkinDocument::picturesChanged, this, guarded([this] {
@@ -138,9 +149,10 @@ void DesignPage::buildLayout()
 }
 
 // The editor column is 200 px, wider up to 230 px when one of its group
-// titles needs the room. Past that, as with large desktop letters, every
-// group title of the page gets the same smaller letters, never one alone;
-// the groups' contents keep the page's.
+// titles or the binding list's longest entry needs the room, and never so
+// wide that the six picture slots lack theirs. Past that, as with large
+// desktop letters, every group title of the page gets the same smaller
+// letters, never one alone; the groups' contents keep the page's.
 void DesignPage::fitGroupTitles()
 {
     constexpr int TitleRoom = 16; // the rounded corners and the title's padding
@@ -149,10 +161,14 @@ void DesignPage::fitGroupTitles()
     const auto needed = [](const QFont &font, const QGroupBox *group) {
         return QFontMetrics(font).horizontalAdvance(QString(group->title()).remove(u'&')) + TitleRoom;
     };
-    int widest = 0;
+    int widest = m_placement->widthShowingEveryBinding();
     for (const QGroupBox *group : m_editorColumn->findChildren<QGroupBox *>())
         widest = qMax(widest, needed(pageFont, group));
-    const int width = qBound(200, widest, 230);
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = static_cast<QBoxLayout *>(layout())->spacing();
+    const int room =
+        this->width() - margins.left() - margins.right() - m_mockup->width() - 2 * spacing - m_slots->minimumWidth();
+    const int width = qBound(200, widest, qMin(230, room));
     m_editorColumn->setFixedWidth(width);
 
     QFont titleFont = pageFont;

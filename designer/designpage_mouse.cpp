@@ -165,7 +165,8 @@ void DesignPage::widthSizeChanged(int value)
         return;
     m_state.current->resize(value, m_state.current->height());
     drawSlot(m_state.current, 1);
-    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1")).arg(currentObjectName()), 4);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1")).arg(currentObjectName()),
+               4);
 }
 
 void DesignPage::heightSizeChanged(int value)
@@ -180,7 +181,8 @@ void DesignPage::heightSizeChanged(int value)
         return;
     m_state.current->resize(m_state.current->width(), value);
     drawSlot(m_state.current, 1);
-    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1")).arg(currentObjectName()), 4);
+    commitEdit(QString::fromUtf8(QT_TRANSLATE_NOOP("ql::MainWindow", "изменение размера %1")).arg(currentObjectName()),
+               4);
 }
 
 } // namespace ql

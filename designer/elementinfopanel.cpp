@@ -90,12 +90,16 @@ ElementInfoPanel::ElementInfoPanel(QWidget *parent) : QGroupBox(parent)
         return caption;
     };
     graphType = label("GraphTypeLabel", QString());
+    // "рисунок, встроенный в Miranda." is wider than the value column with larger letters.
+    graphType->setWordWrap(true);
     alpha = label("AlphaLabel", QStringLiteral("255"));
     // Until an element is shown; then the element's method word, untranslated.
     stretchMethod = label("StretchMethodLabel", QString());
     colour = new ColorPatch(this);
     colour->setObjectName(QStringLiteral("SolidColor"));
     m_graphTypeCaption = addRow("GraphTypeCaption", graphType);
+    grid->setAlignment(graphType, Qt::Alignment()); // the whole column to wrap in
+    m_graphTypeCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_alphaCaption = addRow("AlphaCaption", alpha);
     m_methodCaption = addRow("StretchMethodCaption", stretchMethod);
     m_colourCaption = addRow("SolidColorCaption", colour);

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -119,12 +121,14 @@ PlacementPanel::PlacementPanel(QWidget *parent) : QWidget(parent)
     service = new QCheckBox(m_bindingGroup);
     service->setObjectName(QStringLiteral("MenuStyleCheckBox"));
     bindingHelp = smallPictureButton("InfoOfBindingButton", infoIcon(), m_bindingGroup);
-    auto *bindingRow = new QHBoxLayout;
-    bindingRow->setSpacing(3);
-    bindingRow->addWidget(binding, 1);
-    bindingRow->addWidget(bindingHelp);
-    bindingColumn->addLayout(bindingRow);
-    bindingColumn->addWidget(service);
+    // The list has the group's whole width, so that its longest entry shows whole;
+    // the help button goes beside the check box below it.
+    bindingColumn->addWidget(binding);
+    auto *serviceRow = new QHBoxLayout;
+    serviceRow->setSpacing(3);
+    serviceRow->addWidget(service, 1);
+    serviceRow->addWidget(bindingHelp);
+    bindingColumn->addLayout(serviceRow);
     column->addWidget(m_bindingGroup);
 
     setPositionEnabled(false);
@@ -157,6 +161,23 @@ void PlacementPanel::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+int PlacementPanel::widthShowingEveryBinding() const
+{
+    int widest = 0;
+    for (int i = 0; i < binding->count(); ++i)
+        widest = qMax(widest, binding->fontMetrics().horizontalAdvance(binding->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(binding);
+    option.editable = binding->isEditable();
+    option.frame = binding->hasFrame();
+    // A few pixels of air: the style draws the text inset in its field.
+    const QSize list = binding->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                          QSize(widest + 4, binding->fontMetrics().height()), binding);
+    const QMargins group = m_bindingGroup->contentsMargins();
+    const QMargins inner = m_bindingGroup->layout()->contentsMargins();
+    return list.width() + group.left() + group.right() + inner.left() + inner.right();
 }
 
 void PlacementPanel::setPositionEnabled(bool enabled)

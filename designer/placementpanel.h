@@ -28,6 +28,9 @@ public:
     QToolButton *positionHelp = nullptr; // InfoOfPosButton
     QToolButton *bindingHelp = nullptr;  // InfoOfBindingButton
 
+    // The panel's width at which the binding list shows its longest entry whole.
+    int widthShowingEveryBinding() const;
+
     void setPositionEnabled(bool enabled);
     void setBindingEnabled(bool enabled);
 

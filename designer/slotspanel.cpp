@@ -22,14 +22,26 @@ constexpr int SlotPitch = 56;
 constexpr int SlotLeft = 16;
 constexpr int SlotTop = 20;
 constexpr int FrameMargin = 2;
+constexpr int FrameSize = SlotSize + 2 * FrameMargin;
 // Slots 2-6 in use are a little taller than their frames' inside; out of use
 // they and their frames collapse to thin lines.
 constexpr int InUseHeight = 52;
 constexpr int CollapsedHeight = 2;
+struct SlotRow {
+    int left;  // slot 1's x
+    int pitch; // from one slot's x to the next
+};
 
-int slotX(int slot)
+// The full spacing where the group's inside holds it; in a narrower group
+// the frames come closer, never overlapping, and the row is centred.
+SlotRow slotRow(const QRect &inside)
 {
-    return SlotLeft + SlotPitch * (slot - 1);
+    const int fullRight = SlotLeft - FrameMargin + SlotPitch * (SlotCount - 1) + FrameSize - 1;
+    if (inside.left() <= SlotLeft - FrameMargin && fullRight <= inside.right())
+        return {SlotLeft, SlotPitch};
+    const int pitch = qBound(FrameSize, (inside.width() - FrameSize) / (SlotCount - 1), SlotPitch);
+    const int row = pitch * (SlotCount - 1) + FrameSize;
+    return {inside.left() + qMax(0, (inside.width() - row) / 2) + FrameMargin, pitch};
 }
 
 const char *const kUnused = QT_TRANSLATE_NOOP("ql::SlotsPanel", "Не используется");
@@ -136,10 +148,9 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(parent)
         auto *frame = new SlotFrame(this);
         frame->setObjectName(QStringLiteral("Select%1").arg(k));
         frame->setProperty("tag", k);
-        frame->setGeometry(slotX(k) - FrameMargin, SlotTop - FrameMargin, SlotSize + 2 * FrameMargin,
-                           SlotSize + 2 * FrameMargin);
+        frame->resize(FrameSize, FrameSize);
         auto *picture = new SlotPicture(k, this);
-        picture->setGeometry(slotX(k), SlotTop, SlotSize, SlotSize);
+        picture->resize(SlotSize, SlotSize);
         picture->setEnabled(k == 1);
         connect(picture, &SlotPicture::clicked, this, &SlotsPanel::slotClicked);
         connect(picture, &SlotPicture::rightPressed, this, &SlotsPanel::slotRightPressed);
@@ -154,21 +165,46 @@ SlotsPanel::SlotsPanel(QWidget *parent) : QGroupBox(parent)
         addMenu(k, edit.constData(), reset.constData());
     }
 
-    const auto help = [this](const char *name, int x) {
+    const auto help = [this](const char *name) {
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setIcon(infoIcon());
         button->setIconSize(QSize(14, 14));
         button->setAutoRaise(true);
-        button->setGeometry(x, SlotTop + InUseHeight + 4, 20, 20);
+        button->resize(20, 20);
         return button;
     };
-    infoButton7 = help("InfoButton7", SlotLeft - FrameMargin);
-    information8 = help("Information8", SlotLeft - FrameMargin + 22);
+    infoButton7 = help("InfoButton7");
+    information8 = help("Information8");
     m_stateNames = {QString::fromUtf8(kNormal)};
     setFixedHeight(SlotTop + InUseHeight + 4 + 22);
-    setMinimumWidth(slotX(SlotCount) + SlotSize + FrameMargin + 4);
+    setMinimumWidth(narrowestWidth());
+    placeSlots();
     retranslate();
+}
+
+int SlotsPanel::narrowestWidth() const
+{
+    const QMargins margins = contentsMargins();
+    return margins.left() + SlotCount * FrameSize + margins.right();
+}
+
+void SlotsPanel::placeSlots()
+{
+    const SlotRow row = slotRow(contentsRect());
+    for (int k = 1; k <= SlotCount; ++k) {
+        const int x = row.left + row.pitch * (k - 1);
+        picture(k)->move(x, SlotTop);
+        frame(k)->move(x - FrameMargin, SlotTop - FrameMargin);
+    }
+    infoButton7->move(row.left - FrameMargin, SlotTop + InUseHeight + 4);
+    information8->move(row.left - FrameMargin + 22, SlotTop + InUseHeight + 4);
+}
+
+void SlotsPanel::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    placeSlots();
 }
 
 void SlotsPanel::retranslate()
@@ -191,6 +227,11 @@ void SlotsPanel::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QGroupBox::changeEvent(event);
+    // The group's border and title follow the look and the letters.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+        setMinimumWidth(narrowestWidth());
+        placeSlots();
+    }
 }
 
 void SlotsPanel::addMenu(int slot, const char *editName, const char *resetName)

@@ -89,6 +89,8 @@ public:
     void clearPictures();
     // Opens the slot's menu under its bottom-left corner.
     void popUpMenu(int slot);
+    // The least width that shows the six frames side by side inside the group's border.
+    int narrowestWidth() const;
 
     // Sets every text in the current language, the slots' state names too.
     void retranslate();
@@ -102,9 +104,12 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addMenu(int slot, const char *editName, const char *resetName);
+    // Slots, frames and help buttons placed across the group's width.
+    void placeSlots();
     void showStateNames();
 
     std::array<SlotPicture *, SlotCount> m_pictures{};

@@ -11,7 +11,7 @@ namespace ql {
 class FakeDesktop : public Desktop {
 public:
     struct Call {
-        QString what;     // "OpenFile", "Message", "AskWithButtons", "StartProgram", ...
+        QString what; // "OpenFile", "Message", "AskWithButtons", "StartProgram", ...
         // Title, text, captions, paths as passed (a picker's folder as it
         // starts); a question adds the caption Enter presses.
         QStringList args;

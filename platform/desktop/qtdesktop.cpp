@@ -170,8 +170,7 @@ void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString
 }
 
 Desktop::Answer QtDesktop::AskWithButtons(QWidget *parent, const QString &title, const QString &text,
-                                          const QString &firstButton, const QString &secondButton,
-                                          Answer enterPresses)
+                                          const QString &firstButton, const QString &secondButton, Answer enterPresses)
 {
     const QuestionBox question = makeQuestionBox(parent, title, text, firstButton, secondButton, enterPresses);
     question.box->exec();

@@ -1,5 +1,6 @@
 #include "app/appearance.h"
 #include "app/translations.h"
+#include "designer/designpage.h"
 #include "mainwindowtest.h"
 #include "windowtour.h"
 
@@ -145,7 +146,7 @@ void checkButton(QAbstractButton *b, QStringList &faults)
 
 // Every entry fits the box, or the open list is wide enough for it and the
 // entry carries its full text as a hint.
-void checkCombo(QComboBox *box, QStringList &faults)
+void checkCombo(QComboBox *box, bool lettersAsDesigned, QStringList &faults)
 {
     QStyleOptionComboBox opt;
     opt.initFrom(box);
@@ -168,11 +169,24 @@ void checkCombo(QComboBox *box, QStringList &faults)
     }
     // The closed box shows one entry whole, whichever is chosen: the widest
     // fits the room the style gives the text. The design page's lists stand
-    // in a column of fixed width and show their entries in the open list and
-    // the hints only.
+    // in columns of fixed width: there a list the author chooses from shows
+    // the entry chosen now whole (a test chooses each in turn) while the
+    // letters are the desktop's usual ones; the lists that only show (always
+    // disabled), and every list with larger letters, show it in their hint.
     for (const QWidget *p = box; p != nullptr; p = p->parentWidget())
-        if (p->objectName() == u"DevPage")
+        if (p->objectName() == u"DevPage") {
+            if (!lettersAsDesigned || !box->isEnabled()) {
+                if (box->toolTip() != box->currentText())
+                    faults << QStringLiteral("%1: no hint shows \"%2\"").arg(where(box), box->currentText());
+                return;
+            }
+            if (const int needed = fm.horizontalAdvance(box->currentText()); needed > room)
+                faults << QStringLiteral("%1: closed, \"%2\" needs %3 px, has %4")
+                              .arg(where(box), box->currentText())
+                              .arg(needed)
+                              .arg(room);
             return;
+        }
     int widest = 0;
     QString widestText;
     for (int i = 0; i < box->count(); ++i)
@@ -232,13 +246,31 @@ void checkInsideParent(QWidget *w, QStringList &faults)
         faults << QStringLiteral("%1 sticks out of %2").arg(where(w), where(parent));
 }
 
-QStringList clippedTexts(QWidget *window)
+// A piece placed by hand in a group box stays inside the group's frame: past
+// it, the frame cuts the piece off.
+void checkInsideGroupFrame(QWidget *w, QStringList &faults)
+{
+    auto *group = qobject_cast<QGroupBox *>(w->parentWidget());
+    if (!group || w->isWindow() || (group->layout() && group->layout()->indexOf(w) >= 0))
+        return;
+    const QRect inside = group->contentsRect();
+    if (w->geometry().right() > inside.right() || w->geometry().left() < inside.left())
+        faults << QStringLiteral("%1 crosses the frame of %2: %3..%4 in %5..%6")
+                      .arg(where(w), where(group))
+                      .arg(w->geometry().left())
+                      .arg(w->geometry().right())
+                      .arg(inside.left())
+                      .arg(inside.right());
+}
+
+QStringList clippedTexts(QWidget *window, bool lettersAsDesigned)
 {
     QStringList faults;
     QList<QPushButton *> pushButtons;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->window() != window || !w->isVisible())
             continue;
+        checkInsideGroupFrame(w, faults);
         if (auto *label = qobject_cast<QLabel *>(w)) {
             checkLabel(label, faults);
             checkInsideParent(w, faults);
@@ -248,10 +280,11 @@ QStringList clippedTexts(QWidget *window)
             if (auto *push = qobject_cast<QPushButton *>(w))
                 pushButtons << push;
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            checkCombo(combo, faults);
+            checkCombo(combo, lettersAsDesigned, faults);
             checkInsideParent(w, faults);
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             checkGroupTitle(group, faults);
+            checkInsideParent(w, faults);
         }
     }
     checkButtonSpacing(pushButtons, faults);
@@ -268,8 +301,12 @@ private slots:
 
     void nothingClipped_data();
     void nothingClipped();
+    void designPageClipsNothing_data();
+    void designPageClipsNothing();
 
 private:
+    // The look, language and letter size of the row, set before the first window.
+    void startAsTheRowSays(const QString &look, double scale, const QString &language, const QByteArray &more = {});
     QFont m_font;
 };
 
@@ -334,7 +371,7 @@ void TestClipping::nothingClipped()
 
     QStringList faults;
     tourEveryWindow(m_form.get(), [&](QWidget *window, const QString &name) {
-        for (const QString &fault : clippedTexts(window))
+        for (const QString &fault : clippedTexts(window, scale == 1.0))
             faults << name + QStringLiteral(": ") + fault;
         if (!shots.isEmpty() && scale == 1.0)
             QVERIFY(window->grab().save(QStringLiteral("%1/looks-%2-%3.png").arg(shots, lookTag, name)));
@@ -344,6 +381,74 @@ void TestClipping::nothingClipped()
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(QStringLiteral("clipped texts"))));
     QVERIFY(m_shown.isEmpty());
+}
+
+void TestClipping::startAsTheRowSays(const QString &look, double scale, const QString &language, const QByteArray &more)
+{
+    QFont font = m_font;
+    font.setPointSizeF(m_font.pointSizeF() * scale);
+    QApplication::setFont(font);
+    makeProgramFolder();
+    QFile settings(programFolder() + QStringLiteral("Settings.ops"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Main]\r\nSkin name=" + look.toLatin1() + "\r\n[Quiverleaf]\r\nLanguage=" + language.toLatin1() +
+                   "\r\n" + more);
+    settings.close();
+    startMainWindow();
+}
+
+void TestClipping::designPageClipsNothing_data()
+{
+    nothingClipped_data();
+}
+
+// What one tour of the windows does not show: a switch with all six slots,
+// every entry of the binding box as the closed box shows it, and a picture
+// built into the host in the information panel.
+void TestClipping::designPageClipsNothing()
+{
+    QFETCH(QString, look);
+    QFETCH(double, scale);
+    QFETCH(QString, language);
+    startAsTheRowSays(look, scale, language);
+    // The host's default skin: its pictures are fragments of the atlas built into the host.
+    const QString skin = m_dir->path() + QStringLiteral("/Default.msf");
+    QVERIFY(QFile::copy(QStringLiteral(QL_TEST_FIXTURES "/default-spaced.msf"), skin));
+    m_desktop.fileAnswers = {skin};
+    click("LoadSkinButton");
+    click("NextButton");
+    QCOMPARE(m_form->activePageName(), QStringLiteral("DevPage"));
+
+    QStringList faults;
+    // QL_SCREENSHOTS names a folder that receives a picture of each state.
+    const QString shots = qEnvironmentVariable("QL_SCREENSHOTS");
+    const auto look_ = [&](const QString &state) {
+        settle(m_form.get());
+        for (const QString &fault : clippedTexts(m_form.get(), scale == 1.0))
+            faults << state + QStringLiteral(": ") + fault;
+        if (!shots.isEmpty())
+            QVERIFY(m_form->grab().save(QStringLiteral("%1/design-%2-%3-%4-%5.png")
+                                            .arg(shots, language, look.left(6))
+                                            .arg(int(scale * 100))
+                                            .arg(QString(state).replace(u' ', u'-').remove(u','))));
+    };
+    auto *selector = m_form->findChild<QComboBox *>(QStringLiteral("ObjectSelector"));
+    selector->setCurrentIndex(selector->findText(QStringLiteral("StatusBarPanel")));
+    m_form->designPage()->SelectCurrentObject();
+    QVERIFY(m_form->findChild<QLabel *>(QStringLiteral("GraphTypeLabel"))->text().contains(u"Miranda"));
+    look_(QStringLiteral("built-in picture"));
+
+    m_form->findChild<QAbstractButton *>(QStringLiteral("CheckBox_BTNSound"))->setChecked(true);
+    QVERIFY(m_form->findChild<QWidget *>(QStringLiteral("Picture6"))->isEnabled());
+    auto *binding = m_form->findChild<QComboBox *>(QStringLiteral("BindingSelector"));
+    for (int entry = 0; entry < binding->count(); ++entry) {
+        binding->setCurrentIndex(entry);
+        look_(QStringLiteral("switch, binding %1").arg(entry + 1));
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 %2, listed above").arg(faults.size()).arg(QStringLiteral("clipped texts"))));
 }
 
 int main(int argc, char **argv)

@@ -1238,7 +1238,7 @@ void TestJourneys::previewDialogStaysWhenTold()
 
 void TestJourneys::previewPictureReplacesNothingUnasked_data()
 {
-    QTest::addColumn<QString>("name");    // of the picture chosen from outside the skin
+    QTest::addColumn<QString>("name");     // of the picture chosen from outside the skin
     QTest::addColumn<QString>("inFolder"); // what the skin folder holds by that name: "", "file", "folder"
     QTest::addColumn<Desktop::Answer>("answer");
     QTest::addColumn<bool>("asked");
@@ -1246,14 +1246,21 @@ void TestJourneys::previewPictureReplacesNothingUnasked_data()
     QTest::addColumn<bool>("applied");
 
     using A = Desktop::Answer;
-    QTest::newRow("free-name") << "shot.png" << "" << A::Dismissed << false << "" << true;
-    QTest::newRow("taken-kept") << "notes.png" << "file" << A::Second << true << "" << false;
-    QTest::newRow("taken-dismissed") << "notes.png" << "file" << A::Dismissed << true << "" << false;
-    QTest::newRow("taken-replaced-when-told") << "notes.png" << "file" << A::First << true << "" << true;
+    QTest::newRow("free-name") << "shot.png"
+                               << "" << A::Dismissed << false << "" << true;
+    QTest::newRow("taken-kept") << "notes.png"
+                                << "file" << A::Second << true << "" << false;
+    QTest::newRow("taken-dismissed") << "notes.png"
+                                     << "file" << A::Dismissed << true << "" << false;
+    QTest::newRow("taken-replaced-when-told") << "notes.png"
+                                              << "file" << A::First << true << "" << true;
     // bar.png is the status bar's picture: a line of the skin names it.
-    QTest::newRow("skin-picture-refused") << "bar.png" << "file" << A::First << false << "Рисунок «" << false;
-    QTest::newRow("skin-picture-in-other-case") << "BAR.PNG" << "" << A::First << false << "Рисунок «" << false;
-    QTest::newRow("copy-fails") << "held.png" << "folder" << A::First << true << "Не удалось скопировать" << false;
+    QTest::newRow("skin-picture-refused") << "bar.png"
+                                          << "file" << A::First << false << "Рисунок «" << false;
+    QTest::newRow("skin-picture-in-other-case") << "BAR.PNG"
+                                                << "" << A::First << false << "Рисунок «" << false;
+    QTest::newRow("copy-fails") << "held.png"
+                                << "folder" << A::First << true << "Не удалось скопировать" << false;
 }
 
 // The preview picture lands in the saved skin's folder: a file there is

@@ -707,16 +707,17 @@ void TestSkinLoad::loadMessageSpeaksTheProgramsLanguage()
     QStringList lines = kSkin;
     lines.replace(lines.indexOf(QStringLiteral("LeftClientMargin=b7")), QStringLiteral("LeftClientMargin=bx"));
     // A sound switch without pictures for its "off" states.
-    lines.insert(lines.indexOf(QStringLiteral("[CLUI]")),
-                 QStringLiteral("$snOn=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
-                                "$snOnF=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
-                                "$snOnP=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
-                                "$snOff=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
-                                "@30=s$snOnP:MButton,ID=soundonoff,Down=1,Value=1\n"
-                                "@31=s$snOnF:MButton,ID=soundonoff,Hovered=1,Value=1\n"
-                                "@32=s$snOn:MButton,ID=soundonoff,Value=1\n"
-                                "@33=s$snOff:MButton,ID=soundonoff,Value=0\n"
-                                "#soundonoff=sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,122,17,L-L--,0,0,Sounds"));
+    lines.insert(
+        lines.indexOf(QStringLiteral("[CLUI]")),
+        QStringLiteral("$snOn=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                       "$snOnF=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                       "$snOnP=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                       "$snOff=sGlyph,Image,on.png,StretchBoth,0,0,0,0,255\n"
+                       "@30=s$snOnP:MButton,ID=soundonoff,Down=1,Value=1\n"
+                       "@31=s$snOnF:MButton,ID=soundonoff,Hovered=1,Value=1\n"
+                       "@32=s$snOn:MButton,ID=soundonoff,Value=1\n"
+                       "@33=s$snOff:MButton,ID=soundonoff,Value=0\n"
+                       "#soundonoff=sSwitch,CList/ToggleSound,Skin/UseSound,b1,101,3,122,17,L-L--,0,0,Sounds"));
     const QString path = writeSkin(QStringLiteral("in"), lines.join(u'\n').split(u'\n'));
     QImage(4, 4, QImage::Format_ARGB32).save(m_dir->path() + QStringLiteral("/in/MySkin/on.png"));
     loadSkin(path);

@@ -81,6 +81,8 @@ class TestPictureSlots : public QObject {
     Q_OBJECT
 private slots:
     void startState();
+    void sixSlotsFitTheGroup_data();
+    void sixSlotsFitTheGroup();
     void slotsInUseByKind_data();
     void slotsInUseByKind();
     void clickSelectsThenOpens();
@@ -102,7 +104,8 @@ void TestPictureSlots::startState()
 {
     Page p;
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(slotAt(p, k)->geometry(), QRect(16 + 56 * (k - 1), 20, 50, 50));
+        QCOMPARE(slotAt(p, k)->size(), QSize(50, 50));
+        QCOMPARE(slotAt(p, k)->y(), 20);
         QCOMPARE(slotAt(p, k)->isEnabled(), k == 1);
         QVERIFY(!boxLook(p, k));
         QVERIFY(slotAt(p, k)->picture().isNull());
@@ -113,6 +116,46 @@ void TestPictureSlots::startState()
     QCOMPARE(p.find<ColorPatch>("SolidColor")->colour(), QColor(Qt::black));
     QVERIFY(p.find("InfoButton7")->isVisible());
     QVERIFY(p.find("Information8")->isVisible());
+}
+
+void TestPictureSlots::sixSlotsFitTheGroup_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fullSpacing"); // slot k at x = 16 + 56 (k - 1)
+    QTest::newRow("roomy") << 360 << true;
+    QTest::newRow("just-roomy") << 352 << true;
+    QTest::newRow("a-column-of-the-page") << 333 << false;
+    QTest::newRow("narrowest") << SlotsPanel(nullptr).minimumWidth() << false;
+}
+
+// Each slot's frame lies inside the group's frame, apart from the others: in
+// a narrower group the slots come closer rather than the sixth being cut off.
+void TestPictureSlots::sixSlotsFitTheGroup()
+{
+    QFETCH(int, width);
+    QFETCH(bool, fullSpacing);
+    SlotsPanel panel;
+    panel.resize(width, panel.height());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.width(), width);
+    const QRect inside = panel.contentsRect();
+    for (int k = 1; k <= 6; ++k) {
+        const QRect frame = panel.frame(k)->geometry();
+        QCOMPARE(panel.picture(k)->geometry(), frame.adjusted(2, 2, -2, -2));
+        QVERIFY2(inside.left() <= frame.left() && frame.right() <= inside.right(),
+                 qPrintable(QStringLiteral("%1: %2..%3 in %4..%5")
+                                .arg(k)
+                                .arg(frame.left())
+                                .arg(frame.right())
+                                .arg(inside.left())
+                                .arg(inside.right())));
+        if (k > 1)
+            QVERIFY2(panel.frame(k - 1)->geometry().right() < frame.left(), qPrintable(QString::number(k)));
+        if (fullSpacing)
+            QCOMPARE(panel.picture(k)->pos(), QPoint(16 + 56 * (k - 1), 20));
+    }
+    QCOMPARE(panel.findChild<QWidget *>(QStringLiteral("InfoButton7"))->x(), panel.frame(1)->x());
 }
 
 void TestPictureSlots::slotsInUseByKind_data()

@@ -133,8 +133,7 @@ void TestPreviewKey::jpegPreview()
     QVERIFY(QDir().mkpath(path(QStringLiteral("Pictures"))));
     QVERIFY(writeBytes(chosen, jpeg));
 
-    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, ql::previewNameOf(chosen), chosen),
-             ql::PreviewResult::Copied);
+    QCOMPARE(ql::applyPreview(m_skinFile, m_skinFolder, ql::previewNameOf(chosen), chosen), ql::PreviewResult::Copied);
     QCOMPARE(readBytes(m_skinFile), withPreview("preview.jpg"));
     QCOMPARE(readBytes(m_skinFolder + "preview.jpg"), jpeg);
     QCOMPARE(QImage(m_skinFolder + "preview.jpg").size(), QSize(200, 300));
@@ -146,7 +145,7 @@ void TestPreviewKey::jpegPreview()
 // agreed, and never when a line of the skin names that picture.
 void TestPreviewKey::takenName_data()
 {
-    QTest::addColumn<QString>("name");  // chosen from outside the skin folder
+    QTest::addColumn<QString>("name"); // chosen from outside the skin folder
     QTest::addColumn<bool>("replace");
     QTest::addColumn<ql::PreviewPlace>("place");
     QTest::addColumn<ql::PreviewResult>("result");

@@ -402,9 +402,8 @@ void TestSkinWriter::descriptionAsTyped_data()
     QTest::newRow("empty") << QString() << QStringList{"Description="};
     QTest::newRow("one-line") << QStringLiteral("Dark skin") << QStringList{"Description=Dark skin"};
     QTest::newRow("ends-with-break") << QStringLiteral("Dark\r\n") << QStringList{"Description=Dark", ""};
-    QTest::newRow("an-old-stamp-is-the-authors-text")
-        << QStringLiteral("Dark\nLocalTime = 1/1/2001 1:1:1")
-        << QStringList{"Description=Dark", "LocalTime = 1/1/2001 1:1:1"};
+    QTest::newRow("an-old-stamp-is-the-authors-text") << QStringLiteral("Dark\nLocalTime = 1/1/2001 1:1:1")
+                                                      << QStringList{"Description=Dark", "LocalTime = 1/1/2001 1:1:1"};
 }
 
 void TestSkinWriter::descriptionAsTyped()
